@@ -1,0 +1,63 @@
+# Helpers that every subsystem folder uses to declare its targets.
+#
+#   vv_library(name [SHARED] [GUI] SOURCES ... DEPS ...)
+#       A library of the project. GUI libraries get the full toolkit and its
+#       precompiled header; the others get wxBase only.
+#   vv_test(name [GUI] SOURCES ... DEPS ...)
+#       A GoogleTest program registered with ctest. GUI tests need a display
+#       (the test script runs ctest under Xvfb).
+#   vv_embed_files(target VAR name FILES ...)
+#       Generates a source that holds each file's bytes as a constant array.
+
+set(VV_PCH_BASE ${CMAKE_SOURCE_DIR}/cmake/pch_base.h)
+set(VV_PCH_GUI ${CMAKE_SOURCE_DIR}/cmake/pch_gui.h)
+
+function(_vv_apply_common target gui)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(gui)
+    target_link_libraries(${target} PUBLIC vv_wx_gui)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${VV_PCH_GUI}>")
+  else()
+    target_link_libraries(${target} PUBLIC vv_wx_base)
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${VV_PCH_BASE}>")
+  endif()
+endfunction()
+
+function(vv_library name)
+  cmake_parse_arguments(ARG "SHARED;GUI;MODULE" "" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  elseif(ARG_MODULE)
+    add_library(${name} MODULE ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  _vv_apply_common(${name} "${ARG_GUI}")
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+function(vv_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  _vv_apply_common(${name} "${ARG_GUI}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Threads::Threads)
+  if(NOT ARG_GUI)
+    target_link_libraries(${name} PRIVATE vv_testmain)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "VARNIX_TEST=1")
+endfunction()
+
+function(vv_embed_files target)
+  cmake_parse_arguments(ARG "" "NAME" "FILES" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}_embedded.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DNAME=${ARG_NAME} "-DFILES=${ARG_FILES}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
+    DEPENDS ${ARG_FILES} ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

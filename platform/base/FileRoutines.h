@@ -1,0 +1,25 @@
+// File routines shared by every layer. Names of program units and tables end
+// up in file paths, so the name rule below is also a path-safety rule.
+#pragma once
+#include <wx/string.h>
+
+// A program-unit (or table) name is valid when it is not empty, has no
+// control characters, none of \ / : * ? " < > |, no "..", and does not end in
+// a blank or a dot. Such a name can always be joined to a folder safely.
+bool g_fIsValidSBRName(const wxString& name);
+
+// True when a regular file exists at the path.
+bool g_fFileExists(const wxString& path);
+
+// Deletes a file if it exists (clearing a read-only mode first).
+// True when the file is gone afterwards.
+bool g_fSafeDelFile(const wxString& path);
+
+// Deletes the regular files matched by a pattern "folder/<wildcard>" (the
+// wildcard "*.*" means every file). Sub-folders are left alone.
+// Returns the number of matching files that could not be deleted.
+int g_fDeleteFiles(const wxString& pattern);
+
+// Deletes a folder with everything in it. Symbolic links are removed, never
+// followed. True when the folder is gone afterwards (or never existed).
+bool g_fDelDirTree(const wxString& folder);

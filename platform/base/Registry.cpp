@@ -1,0 +1,152 @@
+#include "platform/base/Registry.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <memory>
+#include <mutex>
+
+const char* const kRegistryAppKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vuvovovir";
+const char* const kRegistrySettingsKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vuvovovir\\Settings";
+
+namespace {
+std::recursive_mutex g_mutex;
+std::unique_ptr<wxFileConfig> g_config;
+
+wxFileConfig& Open() {
+  if (!g_config) {
+    const wxString path = CRegistry::FilePath();
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    g_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                                              wxCONFIG_USE_LOCAL_FILE);
+    g_config->SetUmask(0077);
+  }
+  return *g_config;
+}
+
+// Splits "A\B" + value into the full entry path "/A/B/value".
+wxString EntryPath(const wxString& key, const wxString& value) {
+  return CRegistry::GroupPath(key) + "/" + value;
+}
+}  // namespace
+
+wxString CRegistry::GroupPath(const wxString& key) {
+  wxString path = key;
+  path.Replace("\\", "/");
+  while (path.StartsWith("/")) path.Remove(0, 1);
+  while (path.EndsWith("/")) path.RemoveLast();
+  return "/" + path;
+}
+
+wxString CRegistry::FilePath() {
+  wxString dir;
+  if (!wxGetEnv("VARNIX_SETTINGS_DIR", &dir) || dir.empty()) {
+    wxString xdg;
+    if (wxGetEnv("XDG_CONFIG_HOME", &xdg) && !xdg.empty())
+      dir = xdg + "/varnix-vuvovovir";
+    else
+      dir = wxGetHomeDir() + "/.config/varnix-vuvovovir";
+  }
+  return dir + "/settings.ini";
+}
+
+bool CRegistry::ReadDword(const wxString& key, const wxString& value, long* out) {
+  std::lock_guard lock(g_mutex);
+  wxString text;
+  if (!Open().Read(EntryPath(key, value), &text)) return false;
+  long number = 0;
+  if (!text.ToLong(&number)) return false;
+  *out = number;
+  return true;
+}
+
+bool CRegistry::WriteDword(const wxString& key, const wxString& value, long data) {
+  std::lock_guard lock(g_mutex);
+  const bool ok = Open().Write(EntryPath(key, value), data);
+  Open().Flush();
+  return ok;
+}
+
+bool CRegistry::ReadString(const wxString& key, const wxString& value, wxString* out) {
+  std::lock_guard lock(g_mutex);
+  return Open().Read(EntryPath(key, value), out);
+}
+
+bool CRegistry::WriteString(const wxString& key, const wxString& value, const wxString& data) {
+  std::lock_guard lock(g_mutex);
+  const bool ok = Open().Write(EntryPath(key, value), data);
+  Open().Flush();
+  return ok;
+}
+
+bool CRegistry::ValueExists(const wxString& key, const wxString& value) {
+  std::lock_guard lock(g_mutex);
+  return Open().HasEntry(EntryPath(key, value));
+}
+
+bool CRegistry::DeleteValue(const wxString& key, const wxString& value) {
+  std::lock_guard lock(g_mutex);
+  const bool ok = Open().DeleteEntry(EntryPath(key, value), false);
+  Open().Flush();
+  return ok;
+}
+
+bool CRegistry::KeyExists(const wxString& key) {
+  std::lock_guard lock(g_mutex);
+  return Open().HasGroup(GroupPath(key));
+}
+
+bool CRegistry::DeleteKey(const wxString& key) {
+  std::lock_guard lock(g_mutex);
+  if (!Open().HasGroup(GroupPath(key))) return false;
+  const bool ok = Open().DeleteGroup(GroupPath(key));
+  Open().Flush();
+  return ok;
+}
+
+wxArrayString CRegistry::SubKeys(const wxString& key) {
+  std::lock_guard lock(g_mutex);
+  wxArrayString names;
+  wxFileConfig& cfg = Open();
+  if (!cfg.HasGroup(GroupPath(key))) return names;
+  const wxString old = cfg.GetPath();
+  cfg.SetPath(GroupPath(key));
+  wxString name;
+  long cookie = 0;
+  for (bool more = cfg.GetFirstGroup(name, cookie); more; more = cfg.GetNextGroup(name, cookie))
+    names.Add(name);
+  cfg.SetPath(old);
+  return names;
+}
+
+wxArrayString CRegistry::ValueNames(const wxString& key) {
+  std::lock_guard lock(g_mutex);
+  wxArrayString names;
+  wxFileConfig& cfg = Open();
+  if (!cfg.HasGroup(GroupPath(key))) return names;
+  const wxString old = cfg.GetPath();
+  cfg.SetPath(GroupPath(key));
+  wxString name;
+  long cookie = 0;
+  for (bool more = cfg.GetFirstEntry(name, cookie); more; more = cfg.GetNextEntry(name, cookie))
+    names.Add(name);
+  cfg.SetPath(old);
+  return names;
+}
+
+wxConfigBase& CRegistry::Config() {
+  std::lock_guard lock(g_mutex);
+  return Open();
+}
+
+void CRegistry::Flush() {
+  std::lock_guard lock(g_mutex);
+  if (g_config) g_config->Flush();
+}
+
+void CRegistry::Reload() {
+  std::lock_guard lock(g_mutex);
+  g_config.reset();
+}
