@@ -1,0 +1,32 @@
+// Creates the queryers over the model libraries in the Config folder.
+// Made on the stack for each use.
+#pragma once
+#include <wx/string.h>
+
+#include <vector>
+
+class IHardwareQueryer;
+class IInstructionQueryer;
+class ISpecModalQueryer;
+
+// One supported controller series.
+struct tagZrdLib {
+  int nSeries = 0;         // series number
+  wxString strSeriesName;  // "HX5", "HX5E", "HX5S"
+  wxString strModelFile;   // the project's "HardwareFile" value
+};
+
+class IQueryerCreater {
+ public:
+  // Lists the model libraries of `folder` (one record per series). Returns 0
+  // when one or more were found; otherwise the string id 62177, to be shown
+  // with "Config".
+  int SupportedQuery(const wxString& folder, std::vector<tagZrdLib>* libs);
+  // Non-zero when both queryers were created for a model file that
+  // SupportedQuery lists. Nothing is ever loaded from any other path.
+  int CreateZRDQueryer(const wxString& modelFile, IHardwareQueryer*& hardware,
+                       IInstructionQueryer*& instructions);
+  int CreateSpecModalQueryer(const wxString& modelFile, ISpecModalQueryer*& queryer);
+  // CreateProjectQueryer: added with the project file.
+  // CreateVersionConfigQueryer: added with the update check.
+};
