@@ -1,0 +1,110 @@
+#include "platform/datamodel/FileBytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/datamodel/LocalText.h"
+
+namespace {
+wxString SystemError(int code) { return wxString::FromUTF8(std::strerror(code)); }
+
+wxString CannotRead(const wxString& path, const wxString& why) {
+  return wxString::Format(g_fLocalText("Cannot read the file %s: %s", "无法读取文件 %s：%s"), path, why);
+}
+
+wxString CannotWrite(const wxString& path, const wxString& why) {
+  return wxString::Format(g_fLocalText("Cannot write the file %s: %s", "无法写入文件 %s：%s"), path, why);
+}
+
+bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+}  // namespace
+
+bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error) {
+  const std::string name = path.utf8_string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = CannotRead(path, SystemError(errno));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (error) *error = CannotRead(path, g_fLocalText("not a regular file", "不是普通文件"));
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxDataFileBytes) {
+    ::close(fd);
+    if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
+    return false;
+  }
+  std::vector<uint8_t> data;
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      if (error) *error = CannotRead(path, SystemError(code));
+      return false;
+    }
+    if (n == 0) break;
+    if (data.size() + static_cast<std::size_t>(n) > kMaxDataFileBytes) {
+      ::close(fd);
+      if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
+      return false;
+    }
+    data.insert(data.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  *bytes = std::move(data);
+  return true;
+}
+
+bool g_fWriteFileAtomic(const wxString& path, const std::vector<uint8_t>& bytes, wxString* error) {
+  const std::string target = path.utf8_string();
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+    if (error) *error = CannotWrite(path, g_fLocalText("the file is read-only", "文件为只读"));
+    return false;
+  }
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    if (error) *error = CannotWrite(path, SystemError(errno));
+    return false;
+  }
+  const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const int code = errno;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+  const int failure = ok ? errno : code;
+  ::unlink(temp.c_str());
+  if (error) *error = CannotWrite(path, SystemError(failure));
+  return false;
+}
