@@ -25,13 +25,17 @@ class IInstructionQueryer {
   virtual bool GetAllCommands(std::vector<NewCommand>* commands) = 0;
   // Ladder element kind of a mnemonic; *kind is left unchanged (9999) when unknown.
   virtual bool GetInstructionKind(const wxString& name, int* kind) = 0;
-  // Limits of operand `index` of a stored name: nValueMax, nValueMin and the `type` flag.
+  // Limits of operand `index` of a stored name: nValueMax and nValueMin (0 when
+  // absent) and, as flags, the operand's data_type (the wizard reads the bit
+  // group count range from it: WORD/INT K1-K4, DWORD/DINT/REAL K5-K8).
   virtual bool GetOperandLimits(const wxString& storedName, int index, int* upper, int* lower,
                                 int* flags) = 0;
   virtual bool GetInstructionDesc(const wxString& storedName, wxString* desc) = 0;
   virtual void Release() = 0;
   // data_type of a CASTTYPE kind by its `type` bit value; values above 56 mark 32-bit capable kinds.
   virtual int GetElemDataType(int kind) = 0;
+  // data_type of a CASTTYPE kind by its name ("D", "SD", "X"); 0 when unknown.
+  virtual int GetElemDataType(const wxString& registerName) = 0;
 
  protected:
   virtual ~IInstructionQueryer() = default;
