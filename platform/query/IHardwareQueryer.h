@@ -48,6 +48,11 @@ class IHardwareQueryer {
   virtual bool GetRunInfoText(const wxString& group, int code, wxString* text) = 0;
   // Program limit by element name of "ProgLimit" ("MaxCallDepth", ...).
   virtual bool GetProgLimit(const wxString& name, int* value) = 0;
+  // Default retentive block of a kind (first address as a decimal value, and
+  // count); only M, S, T, C and D have one.
+  virtual bool GetElemDefaultBlock(const wxString& kind, int* start, int* count) = 0;
+  // A run error's text and its level ("normal", "system error", "execution error").
+  virtual bool GetRunErrorText(int code, wxString* description, wxString* level) = 0;
   virtual void Release() = 0;
 
  protected:
