@@ -1,0 +1,43 @@
+// Element records: the unit in which elements are watched, written, forced
+// and unforced, and a map of them keyed by a text that the code filling the
+// map builds (for example the data type code's character and the address).
+#pragma once
+#include <wx/string.h>
+
+#include <map>
+#include <memory>
+
+struct tagSoftAddr {
+  wxString strElemName;  // element name or address
+  wxString strValue;     // value text
+  int nDataType = 1;     // EnumZRDDataType code
+  int nExclude = 0;      // set: neither written nor forced
+  int nForceMark = 0;    // 1 on entries sent with a force command
+  int nValueValid = 0;   // non-zero when the monitor delivered a value
+};
+
+class CSoftAddrMap {
+ public:
+  using Map = std::map<wxString, std::unique_ptr<tagSoftAddr>>;
+
+  int GetCount() const { return static_cast<int>(m_map.size()); }
+  bool IsEmpty() const { return m_map.empty(); }
+  // Takes ownership; an entry already under the key is freed.
+  void SetAt(const wxString& key, std::unique_ptr<tagSoftAddr> entry);
+  void SetAt(const wxString& key, const tagSoftAddr& entry);
+  // Null when the key is absent; the map keeps ownership.
+  tagSoftAddr* Lookup(const wxString& key) const;
+  bool RemoveKey(const wxString& key);
+  void FreeAllElements() { m_map.clear(); }
+
+  // Rewrites the X and Y element numbers of every entry's name from octal to
+  // decimal, as the controller expects them. Keys stay as they are.
+  // Entries whose X or Y number is no octal number are left unchanged.
+  void OctToDec();
+
+  Map::const_iterator begin() const { return m_map.begin(); }
+  Map::const_iterator end() const { return m_map.end(); }
+
+ private:
+  Map m_map;
+};

@@ -1,0 +1,220 @@
+#include "platform/datamodel/SymbolNameParser.h"
+
+namespace {
+constexpr size_t kMaxDigits = 9;
+
+bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(wxUniChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool AllDigits(const wxString& s, size_t maxLength = kMaxDigits) {
+  if (s.empty() || s.length() > maxLength) return false;
+  for (wxUniChar c : s)
+    if (!IsAsciiDigit(c)) return false;
+  return true;
+}
+
+// Splits a leading run of letters; returns the position after it.
+size_t LetterRun(const wxString& s, size_t from) {
+  size_t i = from;
+  while (i < s.length() && IsAsciiLetter(s[i])) ++i;
+  return i;
+}
+
+size_t DigitRun(const wxString& s, size_t from) {
+  size_t i = from;
+  while (i < s.length() && IsAsciiDigit(s[i])) ++i;
+  return i;
+}
+
+bool IsDigitOf(wxUniChar c, int base) {
+  const auto v = c.GetValue();
+  if (base == 2) return v == '0' || v == '1';
+  if (base == 8) return v >= '0' && v <= '7';
+  if (base == 10) return v >= '0' && v <= '9';
+  return (v >= '0' && v <= '9') || (v >= 'A' && v <= 'F') || (v >= 'a' && v <= 'f');
+}
+}  // namespace
+
+bool g_fIsRegisterName(const wxString& name) {
+  static const char* const kRegisters[] = {"X", "Y", "M", "LM", "SM", "S", "T",
+                                           "C", "D", "DD", "Z", "V", "SD", "R"};
+  for (const char* reg : kRegisters)
+    if (name == reg) return true;
+  return false;
+}
+
+int g_fParseDigits(const wxString& digits, int base) {
+  if (!AllDigits(digits)) return -1;
+  long value = 0;
+  for (wxUniChar c : digits) {
+    const int d = static_cast<int>(c.GetValue() - '0');
+    if (d >= base) return -1;
+    value = value * base + d;
+  }
+  return static_cast<int>(value);
+}
+
+CSymbolNameParser::CSymbolNameParser(const wxString& text, int flags) : m_text(text) {
+  if (text.empty()) return;
+  const wxString upper = text.Upper();
+  if (IsAsciiLetter(text[0]) && ParseElement(upper)) return;
+  if (ParseConstant(text)) return;
+  if (!(flags & kParseElementsOnly) && IsName(text)) m_type = SYM_NAME;
+}
+
+bool CSymbolNameParser::ParseElement(const wxString& u) {
+  // Bit group: K <count> <register> <number> [Z <index>]
+  if (u[0] == 'K') {
+    const size_t countEnd = DigitRun(u, 1);
+    if (countEnd > 1) {
+      const size_t regEnd = LetterRun(u, countEnd);
+      const size_t numEnd = DigitRun(u, regEnd);
+      const wxString reg = u.Mid(countEnd, regEnd - countEnd);
+      static const char* const kGroupable[] = {"X", "Y", "M", "S", "LM", "SM"};
+      bool groupable = false;
+      for (const char* r : kGroupable) groupable = groupable || reg == r;
+      if (!groupable || numEnd == regEnd) return false;
+      const wxString count = m_text.Mid(1, countEnd - 1);
+      const wxString number = m_text.Mid(regEnd, numEnd - regEnd);
+      if (!AllDigits(count, 2) || !AllDigits(number)) return false;
+      if (numEnd == u.length()) {
+        m_type = SYM_BIT_GROUP;
+      } else if (u[numEnd] == 'Z' && AllDigits(u.Mid(numEnd + 1))) {
+        m_type = SYM_BIT_GROUP_INDEXED;
+        m_index = m_text.Mid(numEnd + 1);
+      } else {
+        return false;
+      }
+      m_reg = m_text.Mid(countEnd, regEnd - countEnd);
+      m_group = count;
+      m_number = number;
+      return true;
+    }
+  }
+  const size_t regEnd = LetterRun(u, 0);
+  const wxString reg = u.Left(regEnd);
+  if (!g_fIsRegisterName(reg)) return false;
+  const size_t numEnd = DigitRun(u, regEnd);
+  const wxString number = m_text.Mid(regEnd, numEnd - regEnd);
+  if (!AllDigits(number)) return false;
+  if (numEnd == u.length()) {
+    m_type = SYM_ELEMENT;
+  } else if (u[numEnd] == 'Z' && reg != "Z" && AllDigits(u.Mid(numEnd + 1))) {
+    m_type = SYM_INDEXED;
+    m_index = m_text.Mid(numEnd + 1);
+  } else if (u[numEnd] == '.' && reg == "D" && AllDigits(u.Mid(numEnd + 1), 2) &&
+             g_fParseDigits(u.Mid(numEnd + 1), 10) <= 15) {
+    m_type = SYM_DATA_BIT;
+    m_extra = m_text.Mid(numEnd + 1);
+  } else {
+    return false;
+  }
+  m_reg = m_text.Left(regEnd);
+  m_number = number;
+  return true;
+}
+
+bool CSymbolNameParser::ParseConstant(const wxString& t) {
+  if (t.length() >= 2 && t[0] == '"' && t.Last() == '"') {
+    const wxString inner = t.Mid(1, t.length() - 2);
+    if (inner.Find('"') != wxNOT_FOUND) return false;
+    m_type = SYM_STRING;
+    m_extra = inner;
+    return true;
+  }
+  // Radix prefix.
+  const int hash = t.Find('#');
+  if (hash > 0) {
+    const wxString prefix = t.Left(hash);
+    const wxString digits = t.Mid(hash + 1);
+    const int base = prefix == "2" ? 2 : prefix == "8" ? 8 : prefix == "16" ? 16 : 0;
+    if (!base || digits.empty() || digits.length() > 32) return false;
+    for (wxUniChar c : digits)
+      if (!IsDigitOf(c, base)) return false;
+    m_type = SYM_CONST_RADIX;
+    m_number = prefix;
+    m_extra = digits;
+    return true;
+  }
+  // IP address: four decimal parts of 0..255.
+  if (t.Freq('.') == 3) {
+    wxString rest = t;
+    bool ip = true;
+    for (int part = 0; part < 4 && ip; ++part) {
+      const wxString piece = rest.BeforeFirst('.');
+      rest = rest.AfterFirst('.');
+      ip = AllDigits(piece, 3) && g_fParseDigits(piece, 10) <= 255;
+    }
+    if (ip) {
+      m_type = SYM_IP_ADDRESS;
+      return true;
+    }
+    return false;
+  }
+  // Decimal integer or real number.
+  size_t i = 0;
+  if (i < t.length() && (t[i] == '+' || t[i] == '-')) ++i;
+  const size_t intStart = i;
+  i = DigitRun(t, i);
+  const size_t intDigits = i - intStart;
+  size_t fracDigits = 0;
+  bool real = false;
+  if (i < t.length() && t[i] == '.') {
+    real = true;
+    const size_t f = DigitRun(t, i + 1);
+    fracDigits = f - (i + 1);
+    i = f;
+  }
+  if (intDigits + fracDigits == 0) return false;
+  if (i < t.length() && (t[i] == 'e' || t[i] == 'E')) {
+    real = true;
+    size_t e = i + 1;
+    if (e < t.length() && (t[e] == '+' || t[e] == '-')) ++e;
+    const size_t expEnd = DigitRun(t, e);
+    if (expEnd == e || expEnd - e > 3) return false;
+    i = expEnd;
+  }
+  if (i != t.length()) return false;
+  if (real) {
+    m_type = SYM_CONST_REAL;
+  } else {
+    if (intDigits > 10) return false;
+    m_type = SYM_CONST_DECIMAL;
+    m_number = t;
+  }
+  return true;
+}
+
+bool CSymbolNameParser::IsName(const wxString& t) const {
+  size_t i = 0;
+  if (t[0] == '#') ++i;
+  if (i >= t.length()) return false;
+  const wxUniChar first = t[i];
+  if (!(IsAsciiLetter(first) || first == '_' || first.GetValue() > 0x7F)) return false;
+  for (; i < t.length(); ++i) {
+    const wxUniChar c = t[i];
+    if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c.GetValue() > 0x7F)) return false;
+  }
+  return true;
+}
+
+void CSymbolNameParser::GetResult(int* type, wxString* regName, wxString* number, wxString* group,
+                                  wxString* index, wxString* extra) const {
+  if (type) *type = m_type;
+  if (regName) *regName = m_reg;
+  if (number) *number = m_number;
+  if (group) *group = m_group;
+  if (index) *index = m_index;
+  if (extra) *extra = m_extra;
+}
+
+bool CSymbolNameParser::IsElement() const {
+  return m_type == SYM_ELEMENT || m_type == SYM_BIT_GROUP || m_type == SYM_INDEXED ||
+         m_type == SYM_BIT_GROUP_INDEXED || m_type == SYM_DATA_BIT;
+}
+
+int CSymbolNameParser::GetElemNumber() const {
+  if (!IsElement()) return -1;
+  const wxString reg = m_reg.Upper();
+  return g_fParseDigits(m_number, reg == "X" || reg == "Y" ? 8 : 10);
+}
