@@ -1,10 +1,13 @@
 // The four exports of the built model libraries, called as a loader would.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "platform/base/testing/TempFolder.h"
 #include "platform/query/tests/ModelTestSupport.h"
 
 namespace {
@@ -95,6 +98,26 @@ TEST(ModelLibraryExports, MissingResourceGivesNullAndTheOthersStillAnswer) {
   int number = 0;
   EXPECT_STREQ(library.Export<IdentifierExport>("GetModuleIdentifier")(&number), "HX5");
   EXPECT_EQ(number, 10);
+}
+
+// Every series frees what it handed out when it is unloaded, not at process end.
+TEST(ModelLibraryExports, UnloadFreesEveryBufferHandedOut) {
+  for (const char* series : kSeries) {
+    // A private copy: a library of its own, whatever else has the original loaded.
+    TempFolder folder;
+    const auto copy = folder / (std::string(series) + ".so");
+    std::filesystem::copy_file(ModelLibraryPath(series), copy);
+    const size_t before = mallinfo2().uordblks;
+    size_t handedOut = 0;
+    {
+      LoadedLibrary library(copy.string());
+      ASSERT_TRUE(library.ok()) << series;
+      for (int i = 0; i < 40; ++i) handedOut += std::strlen(library.Text("ReadHardwareInfo"));
+    }
+    const size_t after = mallinfo2().uordblks;
+    EXPECT_GT(handedOut, 400000u);
+    EXPECT_LT(after, before + handedOut / 10) << series << ": " << (after - before) << " bytes kept";
+  }
 }
 
 }  // namespace
