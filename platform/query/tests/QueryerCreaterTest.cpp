@@ -93,9 +93,7 @@ TEST(QueryerCreater, HardwareAndInstructionQueryersComeInPairs) {
     const int result = IQueryerCreater().CreateZRDQueryer(file, hardware, instructions);
     EXPECT_EQ(hardware != nullptr, result != 0) << series;
     EXPECT_EQ(instructions != nullptr, result != 0) << series;
-    if (!hasInstructions) {
-      EXPECT_EQ(result, 0) << series;
-    }
+    EXPECT_EQ(result != 0, hasInstructions) << series;
     if (hardware) {
       wxString name;
       EXPECT_TRUE(hardware->GetModuleName(&name));
