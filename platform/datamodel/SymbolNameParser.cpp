@@ -175,10 +175,10 @@ bool CSymbolNameParser::ParseConstant(const wxString& t) {
     i = expEnd;
   }
   if (i != t.length()) return false;
-  if (real) {
+  if (real || intDigits > 10) {
+    // Integers too long for 32 bits still are numbers, read as real ones.
     m_type = SYM_CONST_REAL;
   } else {
-    if (intDigits > 10) return false;
     m_type = SYM_CONST_DECIMAL;
     m_number = t;
   }

@@ -12,7 +12,7 @@
 // Constants and other operands:
 //   38 decimal integer                100, -5
 //   39 integer with a radix prefix    2#1010, 8#17, 16#FF
-//   40 real number                    1.5, -2e3
+//   40 real number                    1.5, -2e3, 12345678901
 //   42 string in double quotes        "abc"
 //   44 IP address                     192.168.1.10
 //   1  symbol name                    Motor_On, #Local (not with kParseElementsOnly)

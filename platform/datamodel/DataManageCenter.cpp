@@ -1,0 +1,76 @@
+#include "platform/datamodel/DataManageCenter.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/datamodel/ElemAddress.h"
+#include "platform/query/IHardwareQueryer.h"
+
+namespace {
+// Byte offset of the capability at `index` in the stored order: sixteen-bit
+// values, except the 32-bit SupportedGuide at index 17 (aligned to 4).
+constexpr int kGuideIndex = 17;
+static_assert(offsetof(tagModCharacter, BigLittleEndian) == 40 + 2 * (kModCharacterCount - 1 - 18));
+
+std::size_t OffsetOf(int index) {
+  if (index < kGuideIndex) return 2 * index;
+  if (index == kGuideIndex) return offsetof(tagModCharacter, SupportedGuide);
+  return offsetof(tagModCharacter, CommCount) + 2 * (index - kGuideIndex - 1);
+}
+}  // namespace
+
+CDataManageCenter::CDataManageCenter() = default;
+
+CDataManageCenter::~CDataManageCenter() {
+  if (m_hardware && g_fGetElemQueryer() == m_hardware) g_fSetElemQueryer(nullptr);
+}
+
+void CDataManageCenter::SetProjectPath(const wxString& folder) {
+  m_projectPath = folder;
+  while (m_projectPath.length() > 1 && m_projectPath.EndsWith("/")) m_projectPath.RemoveLast();
+}
+
+void CDataManageCenter::SetQueryer(IHardwareQueryer* hardware, IInstructionQueryer* instructions,
+                                   ICommLinkedQueryer* /*link*/) {
+  if (m_hardware && g_fGetElemQueryer() == m_hardware && hardware != m_hardware)
+    g_fSetElemQueryer(nullptr);
+  m_hardware = hardware;
+  m_instructions = instructions;
+  m_capability = tagModCharacter{};
+  if (hardware && !hardware->GetModCharacter(&m_capability)) m_capability = tagModCharacter{};
+  if (hardware) g_fSetElemQueryer(hardware);
+}
+
+bool CDataManageCenter::GetCapability(const wxString& name, uint32_t* value) const {
+  for (int i = 0; i < kModCharacterCount; ++i) {
+    if (name != kModCharacterNames[i]) continue;
+    const auto* base = reinterpret_cast<const unsigned char*>(&m_capability);
+    if (i == kGuideIndex) {
+      *value = m_capability.SupportedGuide;
+    } else {
+      uint16_t v;
+      std::memcpy(&v, base + OffsetOf(i), sizeof v);
+      *value = v;
+    }
+    return true;
+  }
+  return false;
+}
+
+void CDataManageCenter::SetProjectTables(std::unique_ptr<IProjectTables> tables) {
+  m_tables = std::move(tables);
+}
+
+bool CDataManageCenter::LoadAll(const wxString& gvt, const wxString& crossRef,
+                                const wxString& sysBlock, const wxString& drive) {
+  m_paths = tagProjectTablePaths{gvt, crossRef, sysBlock, drive};
+  m_error.clear();
+  return !m_tables || m_tables->Load(*this, m_paths, &m_error);
+}
+
+bool CDataManageCenter::SaveAll() {
+  m_error.clear();
+  if (m_tables && !m_tables->Save(*this, m_paths, &m_error)) return false;
+  m_modified = false;
+  return true;
+}

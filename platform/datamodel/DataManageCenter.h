@@ -1,0 +1,90 @@
+// The data centre of an open project: project folder, hardware file, the
+// model queryers and the capability record read from them, the modified
+// flag and the local variable table of the active program window.
+//
+// The project tables (global variables, cross reference, system block, drive
+// table) plug in through IProjectTables: LoadAll and SaveAll hand them the
+// table file paths. Without tables both succeed and do nothing.
+#pragma once
+#include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/query/tagModCharacter.h"
+
+class CDataManageCenter;
+class CLVTList;
+class IHardwareQueryer;
+class IInstructionQueryer;
+class ICommLinkedQueryer;
+
+// Paths of the project's table files; empty when the project has none.
+struct tagProjectTablePaths {
+  wxString strGVT;
+  wxString strCrossRef;
+  wxString strSysBlock;
+  wxString strDrive;
+};
+
+class IProjectTables {
+ public:
+  virtual ~IProjectTables() = default;
+  virtual bool Load(CDataManageCenter& center, const tagProjectTablePaths& paths, wxString* error) = 0;
+  virtual bool Save(CDataManageCenter& center, const tagProjectTablePaths& paths, wxString* error) = 0;
+};
+
+class CDataManageCenter {
+ public:
+  CDataManageCenter();
+  ~CDataManageCenter();
+  CDataManageCenter(const CDataManageCenter&) = delete;
+  CDataManageCenter& operator=(const CDataManageCenter&) = delete;
+
+  void SetProjectPath(const wxString& folder);
+  const wxString& GetProjectPath() const { return m_projectPath; }
+  void SetHardwareFile(const wxString& path) { m_hardwareFile = path; }
+  const wxString& GetHardwareFile() const { return m_hardwareFile; }
+
+  // The queryers stay the caller's. The capability record is read from the
+  // hardware queryer (all zero without one) and the address rules use it
+  // from now on. The link queryer is never created and always null.
+  void SetQueryer(IHardwareQueryer* hardware, IInstructionQueryer* instructions,
+                  ICommLinkedQueryer* link);
+  IHardwareQueryer* GetHardwareQueryer() const { return m_hardware; }
+  IInstructionQueryer* GetInstructionQueryer() const { return m_instructions; }
+
+  // The model's "ModCharacter" values in their stored order.
+  const tagModCharacter& GetModCharacter() const { return m_capability; }
+  // A capability by its stored name ("CryptSupport"); false for an unknown name.
+  bool GetCapability(const wxString& name, uint32_t* value) const;
+
+  void SetModifyFlag(bool modified) { m_modified = modified; }
+  bool IsModified() const { return m_modified; }
+
+  // The local variable table of the active program window (not owned).
+  void SetLVTList(CLVTList* list) { m_currentLVT = list; }
+  CLVTList* GetLVTList() const { return m_currentLVT; }
+
+  void SetProjectTables(std::unique_ptr<IProjectTables> tables);
+  IProjectTables* GetProjectTables() const { return m_tables.get(); }
+  // Loads the tables from these files and remembers the paths for SaveAll.
+  bool LoadAll(const wxString& gvt, const wxString& crossRef, const wxString& sysBlock,
+               const wxString& drive);
+  bool SaveAll();
+  const tagProjectTablePaths& GetTablePaths() const { return m_paths; }
+  // Message of the last failed LoadAll or SaveAll.
+  const wxString& GetErrorText() const { return m_error; }
+
+ private:
+  wxString m_projectPath;
+  wxString m_hardwareFile;
+  IHardwareQueryer* m_hardware = nullptr;
+  IInstructionQueryer* m_instructions = nullptr;
+  tagModCharacter m_capability{};
+  bool m_modified = false;
+  CLVTList* m_currentLVT = nullptr;
+  std::unique_ptr<IProjectTables> m_tables;
+  tagProjectTablePaths m_paths;
+  wxString m_error;
+};
