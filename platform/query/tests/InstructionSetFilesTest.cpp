@@ -222,7 +222,9 @@ TEST(InstructionSetFiles, ZIndexingIsNoneOrTheListedKinds) {
         EXPECT_TRUE(op.dwInputTypeZ == 0 || op.dwInputTypeZ == 257726u)
             << series << " " << def.strElemName;
         // An operand that allows Z must accept at least one indexable kind.
-        if (op.dwInputTypeZ) EXPECT_NE(op.dwInputType & listed, 0u) << def.strElemName;
+        if (op.dwInputTypeZ) {
+          EXPECT_NE(op.dwInputType & listed, 0u) << def.strElemName;
+        }
       }
     }
   }
