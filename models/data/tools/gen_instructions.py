@@ -90,8 +90,8 @@ CASTTYPES = [
 ]
 
 # ---------------------------------------------------------------------------
-# Operand templates: data_type, io_type, input_type, Z indexing, input_type
-# added in HX5E/HX5S (the bit of a data register, Dx.y, on the bit operands).
+# Operand templates: data_type, io_type, input_type, Z indexing, and the kinds
+# added in HX5E/HX5S (Dx.y on the bit operands, file registers R on tables).
 # io_type: 0 input, 1 output, 2 input and output, 3 timing value.
 
 WORD_IN = K | KN_ALL | D | SD | C | T | V | Z                # 8191
@@ -149,8 +149,8 @@ OPERAND_TEMPLATES = {
     # strings: a string constant or the registers holding one
     "str": (30, 0, STR | D, Z_INDEXABLE, 0),
 }
-# Templates whose added HX5E/HX5S kinds come with them only there: STR exists
-# only in HX5E and HX5S, so the string template is plain D in HX5.
+# Kinds that exist only in HX5E and HX5S; HX5 masks never name them (the
+# string template, for one, is plain D there).
 ONLY_NEWER_KINDS = STR | R | DXY | HN
 
 # Operand texts (oper_desc) by role.
