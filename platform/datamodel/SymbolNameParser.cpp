@@ -57,7 +57,13 @@ int g_fParseDigits(const wxString& digits, int base) {
 CSymbolNameParser::CSymbolNameParser(const wxString& text, int flags) : m_text(text) {
   if (text.empty()) return;
   const wxString upper = text.Upper();
-  if (IsAsciiLetter(text[0]) && ParseElement(upper)) return;
+  if (IsAsciiLetter(text[0])) {
+    if (ParseElement(upper)) return;
+    // A register with an over-long number is a broken address, never a name.
+    const size_t regEnd = LetterRun(upper, 0);
+    if (g_fIsRegisterName(upper.Left(regEnd)) && DigitRun(upper, regEnd) == upper.length())
+      return;
+  }
   if (ParseConstant(text)) return;
   if (!(flags & kParseElementsOnly) && IsName(text)) m_type = SYM_NAME;
 }
