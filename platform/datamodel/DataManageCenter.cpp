@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/datamodel/ElemAddress.h"
+#include "platform/datamodel/tables/ProjectTables.h"
 #include "platform/query/IHardwareQueryer.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::size_t OffsetOf(int index) {
 }
 }  // namespace
 
-CDataManageCenter::CDataManageCenter() = default;
+CDataManageCenter::CDataManageCenter() : m_tables(g_fCreateProjectTables()) {}
 
 CDataManageCenter::~CDataManageCenter() {
   if (m_hardware && g_fGetElemQueryer() == m_hardware) g_fSetElemQueryer(nullptr);

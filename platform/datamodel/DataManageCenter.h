@@ -14,7 +14,14 @@
 #include "platform/query/tagModCharacter.h"
 
 class CDataManageCenter;
+class CCrossRefData;
+class CGVTList;
+class CGVTTable;
+class CLinkedData;
 class CLVTList;
+class CPOUTable;
+class CSysBlockData;
+struct tagSysBlockInfo;
 class IHardwareQueryer;
 class IInstructionQueryer;
 class ICommLinkedQueryer;
@@ -73,6 +80,19 @@ class CDataManageCenter {
                const wxString& drive);
   bool SaveAll();
   const tagProjectTablePaths& GetTablePaths() const { return m_paths; }
+
+  // The project tables (tables/DataCentreTables.cpp); null without them.
+  CGVTTable* GetGVTTable() const;
+  CGVTList* GetGVTList() const;
+  // Writes the global variable table (to the loaded path when `path` is empty).
+  bool SaveGVTTable(const wxString& path = wxString());
+  CCrossRefData* GetCrossRefData() const;
+  CLinkedData* GetLinkedData() const;
+  CSysBlockData* GetSysBlockData() const;
+  tagSysBlockInfo* GetSysBlockInfoPtr() const;
+  // Resets the system block to the defaults of the current model.
+  void RenewSysBlock();
+  CPOUTable* GetPOUTable() const;
   // Message of the last failed LoadAll or SaveAll.
   const wxString& GetErrorText() const { return m_error; }
 

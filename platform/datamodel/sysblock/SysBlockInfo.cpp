@@ -55,6 +55,12 @@ void g_fRenewSysBlock(tagSysBlockInfo& info, IHardwareQueryer* hardware,
 
   info.intPriority.assign(kInterruptCount, 0);
   if (hardware) {
+    const char* const kinds[RETAIN_KIND_COUNT] = {"M", "S", "C", "T", "D"};
+    for (int k = 0; k < RETAIN_KIND_COUNT; ++k) {
+      int start = 0, count = 0;
+      if (hardware->GetElemDefaultBlock(kinds[k], &start, &count))
+        b.retentive[k].nStart1 = static_cast<int16_t>(start), b.retentive[k].nCount1 = static_cast<int16_t>(count);
+    }
     std::vector<uint8_t> priorities;
     if (hardware->GetDefaultIntPriority(&priorities) && !priorities.empty())
       info.intPriority = priorities;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/datamodel/DataArchive.h"
+#include "platform/datamodel/ILData.h"
+#include "platform/datamodel/tables/ILSymbolConversion.h"
 
 namespace {
 wxString AddressKey(const wxString& address) { return address.Upper(); }
@@ -20,7 +22,14 @@ void CGVTItem::Serialize(CDataArchive& ar) {
   }
 }
 
-CGVTList::CGVTList(const CGVTList& other) { *this = other; }
+// Any IL conversion goes through a global variable list, so the first list
+// made installs the converter of IL texts (the IL data sits below this layer).
+CGVTList::CGVTList() {
+  static const bool installed = (CILData::SetAddressConverter(&g_fConvertILAddressWay), true);
+  (void)installed;
+}
+
+CGVTList::CGVTList(const CGVTList& other) : CGVTList() { *this = other; }
 
 CGVTList& CGVTList::operator=(const CGVTList& other) {
   if (this == &other) return *this;

@@ -50,7 +50,7 @@ class CGVTItem {
 
 class CGVTList {
  public:
-  CGVTList() = default;
+  CGVTList();
   CGVTList(const CGVTList& other);
   CGVTList& operator=(const CGVTList& other);
 

@@ -1,0 +1,104 @@
+#include "platform/datamodel/monitor/MonitElemBuffer.h"
+
+#include <cstring>
+
+namespace {
+bool Is32Bit(int type) { return type == 8 || type == 16 || type == 32; }
+}  // namespace
+
+bool CMonitElemBuffer::WriteMonitBuf(const CSoftAddrMap* map, int keepValues) {
+  if (!map) return false;
+  CSoftAddrMap fresh;
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const auto& [key, entry] : *map) {
+    tagSoftAddr copy = *entry;
+    const tagSoftAddr* old = keepValues ? m_watched.Lookup(key) : nullptr;
+    if (old && old->nDataType == copy.nDataType) {
+      copy.strValue = old->strValue;
+      copy.nValueValid = old->nValueValid;
+    } else {
+      copy.strValue.clear();
+      copy.nValueValid = 0;
+    }
+    fresh.SetAt(key, copy);
+  }
+  m_watched = std::move(fresh);
+  return true;
+}
+
+bool CMonitElemBuffer::AddMap(const CSoftAddrMap* map) {
+  if (!map) return false;
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const auto& [key, entry] : *map) {
+    if (m_watched.Lookup(key)) continue;
+    tagSoftAddr copy = *entry;
+    copy.strValue.clear();
+    copy.nValueValid = 0;
+    m_watched.SetAt(key, copy);
+  }
+  return true;
+}
+
+bool CMonitElemBuffer::ReadMonitBuf(CSoftAddrMap* map) const {
+  if (!map) return false;
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const auto& [key, entry] : m_watched) map->SetAt(key, *entry);
+  return true;
+}
+
+void CMonitElemBuffer::ClearBuffer() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_watched.FreeAllElements();
+}
+
+int CMonitElemBuffer::GetCount() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_watched.GetCount();
+}
+
+void CMonitElemBuffer::SetByteOrder(uint8_t order) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_byteOrder = order;
+}
+
+uint8_t CMonitElemBuffer::GetByteOrder() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_byteOrder;
+}
+
+CSoftAddrMap CMonitElemBuffer::GetWatchedElements() const {
+  CSoftAddrMap copy;
+  ReadMonitBuf(&copy);
+  return copy;
+}
+
+bool CMonitElemBuffer::StoreWords(const wxString& key, const std::vector<uint16_t>& words) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  tagSoftAddr* entry = m_watched.Lookup(key);
+  if (!entry) return false;
+  if (words.size() != (Is32Bit(entry->nDataType) ? 2u : 1u)) return false;
+  entry->strValue = g_fWordsToValueText(words, entry->nDataType, m_byteOrder & 1);
+  entry->nValueValid = 1;
+  return true;
+}
+
+wxString g_fWordsToValueText(const std::vector<uint16_t>& words, int dataType, bool lowWordFirst) {
+  if (words.empty()) return wxString();
+  uint32_t raw = words[0];
+  if (Is32Bit(dataType) && words.size() >= 2)
+    raw = lowWordFirst ? (words[0] | (uint32_t{words[1]} << 16))
+                       : ((uint32_t{words[0]} << 16) | words[1]);
+  switch (dataType) {
+    case 1: return raw ? "ON" : "OFF";
+    case 2: return wxString::Format("%u", raw & 0xFFFF);
+    case 4: return wxString::Format("%d", static_cast<int16_t>(raw & 0xFFFF));
+    case 8: return wxString::Format("%u", raw);
+    case 16: return wxString::Format("%d", static_cast<int32_t>(raw));
+    case 32: {
+      float f;
+      std::memcpy(&f, &raw, sizeof f);
+      return wxString::FromCDouble(f);
+    }
+    default: return wxString();
+  }
+}

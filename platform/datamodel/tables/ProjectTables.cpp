@@ -1,0 +1,60 @@
+#include "platform/datamodel/tables/ProjectTables.h"
+
+#include "platform/datamodel/LocalText.h"
+
+namespace {
+
+// Loads `path` into `data` (an empty path leaves the fresh object); false
+// with the file named in `error`.
+bool LoadOne(CBaseData& data, const wxString& path, wxString* error) {
+  if (path.empty() || data.OpenFile(path)) return true;
+  if (error) {
+    if (!error->empty()) *error << "\n";
+    *error << path << ": " << data.GetErrorText();
+  }
+  return false;
+}
+
+bool SaveOne(CBaseData& data, const wxString& path, wxString* error) {
+  if (path.empty() || data.SaveFile(path)) return true;
+  if (error) {
+    if (!error->empty()) *error << "\n";
+    *error << path << ": " << data.GetErrorText();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CProjectTables::Load(CDataManageCenter& center, const tagProjectTablePaths& paths, wxString* error) {
+  CGVTTable gvt;
+  CCrossRefData crossRef;
+  CSysBlockData sysBlock;
+  CLinkedData drives;
+  if (paths.strSysBlock.empty())
+    g_fRenewSysBlock(*sysBlock.GetSysBlockInfoPtr(), center.GetHardwareQueryer(), &center.GetModCharacter());
+  bool ok = LoadOne(gvt, paths.strGVT, error);
+  ok = LoadOne(crossRef, paths.strCrossRef, error) && ok;
+  ok = LoadOne(sysBlock, paths.strSysBlock, error) && ok;
+  ok = LoadOne(drives, paths.strDrive, error) && ok;
+  if (!ok) {
+    if (error)
+      *error = g_fLocalText("The project tables could not be loaded:\n", "无法加载工程表：\n") + *error;
+    return false;
+  }
+  m_gvt = std::move(gvt);
+  m_crossRef = std::move(crossRef);
+  m_sysBlock = std::move(sysBlock);
+  m_drives = std::move(drives);
+  return true;
+}
+
+bool CProjectTables::Save(CDataManageCenter&, const tagProjectTablePaths& paths, wxString* error) {
+  bool ok = SaveOne(m_gvt, paths.strGVT, error);
+  ok = SaveOne(m_crossRef, paths.strCrossRef, error) && ok;
+  ok = SaveOne(m_sysBlock, paths.strSysBlock, error) && ok;
+  ok = SaveOne(m_drives, paths.strDrive, error) && ok;
+  return ok;
+}
+
+std::unique_ptr<IProjectTables> g_fCreateProjectTables() { return std::make_unique<CProjectTables>(); }
