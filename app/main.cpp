@@ -1,0 +1,4 @@
+// The program's entry point.
+#include "app/startup/WendralApp.h"
+
+wxIMPLEMENT_APP(CWendralApp);

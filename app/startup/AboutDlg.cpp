@@ -1,0 +1,36 @@
+#include "app/startup/AboutDlg.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "app/common/CommonRoutines.h"
+#include "resources/ResourceModule.h"
+
+wxString g_fGetProgramVersion() { return "2.1.2"; }
+
+CAboutDlg::CAboutDlg(wxWindow* parent)
+    : wxDialog(parent, IDD_ABOUTBOX, wxString::Format("About %s", kProductName)) {
+  SetBackgroundColour(*wxWHITE);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  const unsigned char* data = nullptr;
+  std::size_t size = 0;
+  if (g_fGetBitmapResource(246, &data, &size)) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(data, size);
+    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    if (image.IsOk()) sizer->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmap(image)));
+  }
+  auto* version = new wxStaticText(this, IDC_VERSION_TEXT, "V" + g_fGetProgramVersion());
+  version->SetBackgroundColour(*wxWHITE);
+  sizer->Add(version, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 8);
+  SetSizerAndFit(sizer);
+  CentreOnParent();
+  // A click on the dialog or on any of its controls closes it as OK.
+  Bind(wxEVT_LEFT_DOWN, &CAboutDlg::OnClick, this);
+  for (wxWindow* child : GetChildren()) child->Bind(wxEVT_LEFT_DOWN, &CAboutDlg::OnClick, this);
+}
+
+void CAboutDlg::OnClick(wxMouseEvent&) { EndModal(wxID_OK); }

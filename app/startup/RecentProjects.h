@@ -1,0 +1,34 @@
+// The list of recently used projects (4 entries, newest first), kept in the
+// settings under "Recent File List" as "File1".."File4". Commands 57616 + n
+// open entry n.
+#pragma once
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+constexpr int ID_FILE_MRU_FIRST = 57616;
+constexpr int ID_FILE_MRU_LAST = 57631;
+
+class CRecentProjectList {
+ public:
+  static constexpr std::size_t kMaxEntries = 4;
+
+  void Load();
+  void Save() const;
+  // Puts a path at the top (moving it when already listed), keeping 4 entries.
+  void Add(const wxString& path);
+  void Remove(std::size_t index);
+  const std::vector<wxString>& Entries() const { return m_entries; }
+
+  // What opening entry `index` does:
+  //  - ignored while `busy` (an action pending or monitoring);
+  //  - nothing when the entry is the project already open;
+  //  - otherwise `open` is called, and an entry that cannot be opened is removed.
+  // Returns true when `open` was called and succeeded.
+  bool OpenEntry(std::size_t index, bool busy, const wxString& openProjectPath,
+                 const std::function<bool(const wxString&)>& open);
+
+ private:
+  std::vector<wxString> m_entries;
+};

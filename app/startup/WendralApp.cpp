@@ -1,0 +1,110 @@
+#include "app/startup/WendralApp.h"
+
+#include <wx/utils.h>
+
+#include "app/common/CommandIds.h"
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/language/LanguageManager.h"
+#include "app/language/SystemLanguage.h"
+#include "app/startup/AboutDlg.h"
+#include "app/startup/AppHooks.h"
+#include "app/startup/DocTemplates.h"
+#include "app/startup/MainFrameAccess.h"
+#include "app/startup/Relaunch.h"
+#include "app/startup/SplashWnd.h"
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/base/ProgramPaths.h"
+#include "platform/base/Registry.h"
+
+constexpr int kLanguagesLibraryMissing = 64001;
+
+CWendralApp::CWendralApp() { g_fReadUILanguage(); }
+
+bool CWendralApp::OnInitGui() {
+  g_fInstallCommandIdAssertFilter();
+  return wxApp::OnInitGui();
+}
+
+bool CWendralApp::ChooseLanguage() {
+  g_fCreateLanguageManager();
+  g_fApplyUILanguage();
+  CLanguageManager* manager = g_fGetLanguageManager();
+  // Without the English library every choice falls back to Chinese; say so
+  // when the user (or the system) asked for something else.
+  const int stored = manager->GetSelectedLangId();
+  const int wanted = stored != 0 ? stored : g_fGetSystemDefaultLangID();
+  if (!manager->HasLanguagesLibrary() && wanted != 0 && wanted != LANGID_CHINESE_PRC)
+    g_fMessageBox(CResString(kLanguagesLibraryMissing), MB_ICONWARNING);
+  return true;
+}
+
+bool CWendralApp::OnInit() {
+  SetAppName(kProductName);
+  SetVendorName("MOLTRANE ZOZUZUZU");
+  ChooseLanguage();
+  CSplashWnd::SetShowAtStartup(true);
+  m_recent.Load();
+
+  m_docManager = std::make_unique<wxDocManager>();
+  g_fRegisterDocTemplates(m_docManager.get());
+
+  m_mainFrame = g_fCreateMainFrame(m_docManager.get());
+  if (!m_mainFrame) return false;
+  SetTopWindow(m_mainFrame->GetFrame());
+
+  // Only a file to open is honoured on the command line.
+  if (argc > 1 && !OpenDocumentFile(argv[1])) return false;
+
+  m_strHelpFilePath = g_fGetModulePath() + kProductName + ".htb";
+  m_mainFrame->GetFrame()->Show();
+  m_mainFrame->GetFrame()->Update();
+
+  // Test runs ask the program to close once its window is up.
+  wxString exitAfterStart;
+  if (wxGetEnv("VARNIX_EXIT_AFTER_START", &exitAfterStart) && exitAfterStart == "1") {
+    CallAfter([this] {
+      wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
+      CSplashWnd::HideSplashScreen();
+      m_mainFrame->GetFrame()->Close();
+    });
+  }
+  return true;
+}
+
+int CWendralApp::OnExit() {
+  g_fRunExitSavers();
+  if (g_fIsLanguageChanged()) g_fResetStoredLayout();
+  CRegistry::WriteDword(kRegistrySettingsKey, "SelectedSkin", m_nAppLook);
+  m_recent.Save();
+  g_fDestroyLanguageManager();
+  if (m_bRestart)
+    g_fRelaunchProgram(g_fBuildRelaunchArguments(g_fGetProgramFile(), m_strRestartProject));
+  m_docManager.reset();
+  return wxApp::OnExit();
+}
+
+int CWendralApp::FilterEvent(wxEvent& event) {
+  if (CSplashWnd::PreTranslateAppEvent(event)) return Event_Processed;
+  return Event_Skip;
+}
+
+void CWendralApp::SetRestartRequest(bool restart, const wxString& projectPath) {
+  m_bRestart = restart;
+  m_strRestartProject = projectPath;
+}
+
+bool CWendralApp::OpenDocumentFile(const wxString& path) { return g_fOpenProjectFile(path); }
+
+void CWendralApp::OnAppAbout() {
+  CAboutDlg dialog(m_mainFrame ? m_mainFrame->GetFrame() : nullptr);
+  g_fUserInteraction().RunModal(dialog);
+}
+
+void CWendralApp::OnOpenRecentFile(int commandId) {
+  const bool busy = m_mainFrame && m_mainFrame->IsBusy();
+  m_recent.OpenEntry(static_cast<std::size_t>(commandId - ID_FILE_MRU_FIRST), busy,
+                     m_strOpenProjectPath, [this](const wxString& p) { return OpenDocumentFile(p); });
+  if (m_mainFrame) m_mainFrame->RefreshRecentMenu();
+}

@@ -1,0 +1,60 @@
+// The application object: brings the program up in the chosen interface
+// language, registers the document templates, creates the main frame, opens
+// a project named on the command line, and at exit saves the settings and,
+// after a language change, starts the program again.
+#pragma once
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <memory>
+
+#include "app/startup/RecentProjects.h"
+
+class IMainFrameAccess;
+
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_VIEW_APPLOOK_FIRST = 32984;
+constexpr int ID_VIEW_APPLOOK_LAST = 32988;
+
+class CWendralApp : public wxApp {
+ public:
+  CWendralApp();
+
+  bool OnInitGui() override;
+  bool OnInit() override;
+  int OnExit() override;
+  int FilterEvent(wxEvent& event) override;
+
+  // Stored at exit: relaunch with that project (empty: none) after a language change.
+  void SetRestartRequest(bool restart, const wxString& projectPath);
+  // Opens a project file (command line, recent list, shell); false on failure.
+  bool OpenDocumentFile(const wxString& path);
+  void OnAppAbout();
+  // Commands 57616 + n.
+  void OnOpenRecentFile(int commandId);
+  void OnAppLook(int) {}  // the frame's update handler compares the look id
+
+  CRecentProjectList& GetRecentProjects() { return m_recent; }
+  wxDocManager* GetDocManager() { return m_docManager.get(); }
+  IMainFrameAccess* GetMainFrameAccess() { return m_mainFrame; }
+  int GetAppLook() const { return m_nAppLook; }
+  const wxString& GetHelpFilePath() const { return m_strHelpFilePath; }
+  // The path of the open project (empty when none); the project code sets it.
+  const wxString& GetOpenProjectPath() const { return m_strOpenProjectPath; }
+  void SetOpenProjectPath(const wxString& path) { m_strOpenProjectPath = path; }
+
+ private:
+  bool ChooseLanguage();
+
+  int m_nAppLook = ID_VIEW_APPLOOK_FIRST;
+  std::unique_ptr<wxDocManager> m_docManager;
+  IMainFrameAccess* m_mainFrame = nullptr;
+  CRecentProjectList m_recent;
+  bool m_bRestart = false;
+  wxString m_strRestartProject;
+  wxString m_strHelpFilePath;
+  wxString m_strOpenProjectPath;
+};
+
+wxDECLARE_APP(CWendralApp);

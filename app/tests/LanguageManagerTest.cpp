@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/common/ResString.h"
+#include "app/language/LanguageManager.h"
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/base/ProgramPaths.h"
+#include "platform/base/Registry.h"
+#include "platform/base/testing/TempFolder.h"
+
+namespace {
+// Sets the system language through the locale environment for one test.
+class ScopedSystemLocale {
+ public:
+  explicit ScopedSystemLocale(const char* locale) {
+    if (const char* old = getenv("LC_ALL")) old_ = old, had_ = true;
+    if (locale)
+      setenv("LC_ALL", locale, 1);
+    else
+      unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    unsetenv("LANG");
+  }
+  ~ScopedSystemLocale() {
+    if (had_)
+      setenv("LC_ALL", old_.c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+// Starts the language manager as the program does and tears it down after.
+struct StartedLanguage {
+  StartedLanguage() {
+    g_fCreateLanguageManager();
+    g_fApplyUILanguage();
+  }
+  ~StartedLanguage() { g_fDestroyLanguageManager(); }
+};
+
+const wxString kProjectNotFoundZh = wxString::FromUTF8("找不到工程文件!");
+}  // namespace
+
+TEST(LanguageChoice, StoredValueOrSystemLanguageDecidesTheInterface) {
+  const struct {
+    long stored;  // 0: none stored
+    const char* systemLocale;
+    int expectedLangId;
+  } cases[] = {
+      {2052, "en_US.UTF-8", 2052},
+      {1033, "zh_CN.UTF-8", 1033},
+      {0, "en_US.UTF-8", 1033},
+      {0, "zh_CN.UTF-8", 2052},
+      // Neither language: the first entry, the English library's first translation.
+      {0, "de_DE.UTF-8", 1033},
+      {0, nullptr, 1033},
+      // A stored id that no entry has: the first entry.
+      {1041, "zh_CN.UTF-8", 1033},
+  };
+  for (const auto& c : cases) {
+    ScopedSettingsFolder settings;
+    ScopedSystemLocale locale(c.systemLocale);
+    if (c.stored) CRegistry::WriteDword(kRegistrySettingsKey, "Language", c.stored);
+    StartedLanguage started;
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored << " system "
+                                    << (c.systemLocale ? c.systemLocale : "none"));
+    EXPECT_EQ(g_fGetUILanguageID(), c.expectedLangId);
+    EXPECT_EQ(g_fGetInterfaceLanguage(), c.expectedLangId);
+    EXPECT_EQ(g_fIsEnglishUI(), c.expectedLangId == 1033);
+    EXPECT_EQ(g_fIsChineseUI(), c.expectedLangId == 2052);
+    const wxString text = CResString(63817);
+    EXPECT_EQ(text, c.expectedLangId == 1033 ? wxString("Project file not found!") : kProjectNotFoundZh);
+  }
+}
+
+TEST(LanguageChoice, WithoutTheLanguagesLibraryEveryChoiceKeepsChinese) {
+  ScopedSettingsFolder settings;
+  ScopedSystemLocale locale("en_US.UTF-8");
+  TempFolder emptyProgramFolder;
+  g_fSetModulePathOverride(emptyProgramFolder.str());
+  CRegistry::WriteDword(kRegistrySettingsKey, "Language", 1033);
+  {
+    StartedLanguage started;
+    CLanguageManager* manager = g_fGetLanguageManager();
+    EXPECT_FALSE(manager->HasLanguagesLibrary());
+    ASSERT_EQ(manager->GetEntryCount(), 1);
+    EXPECT_EQ(manager->GetSelectedIndex(), 0);
+    EXPECT_EQ(g_fGetUILanguageID(), 2052);
+    EXPECT_EQ(CResString(63817), kProjectNotFoundZh);
+  }
+  g_fSetModulePathOverride("");
+}
+
+TEST(LanguageChoice, StoringAChoiceTakesEffectOnlyAtTheNextStart) {
+  ScopedSettingsFolder settings;
+  ScopedSystemLocale locale("zh_CN.UTF-8");
+  {
+    StartedLanguage started;
+    CLanguageManager* manager = g_fGetLanguageManager();
+    ASSERT_EQ(manager->GetEntryCount(), 2);
+    EXPECT_EQ(manager->GetEntry(0)->m_nLangId, 1033);
+    EXPECT_EQ(manager->GetEntry(1)->m_nLangId, 2052);
+    EXPECT_EQ(manager->GetEntry(0)->m_strDisplayName, "English (United States)[en-US]");
+    const wxString startName = g_fGetCurrentLanguageName();
+    EXPECT_EQ(startName, manager->GetEntry(1)->m_strDisplayName);
+
+    manager->StoreLanguage(0);
+    long stored = 0;
+    ASSERT_TRUE(CRegistry::ReadDword(kRegistrySettingsKey, "Language", &stored));
+    EXPECT_EQ(stored, 1033);
+    EXPECT_EQ(manager->GetSelectedIndex(), 0);
+    EXPECT_EQ(g_fGetCurrentLanguageName(), startName) << "the language in effect stays";
+    EXPECT_EQ(CResString(63817), kProjectNotFoundZh);
+    EXPECT_FALSE(g_fIsLanguageChanged());
+    g_fSetLanguageChanged(true);
+    EXPECT_TRUE(g_fIsLanguageChanged());
+  }
+  EXPECT_FALSE(g_fIsLanguageChanged()) << "no manager, no change";
+  StartedLanguage restarted;
+  EXPECT_EQ(g_fGetUILanguageID(), 1033);
+}
+
+TEST(LanguageChoice, ResettingTheLayoutKeepsToolbarsAndDropsTheRest) {
+  ScopedSettingsFolder settings;
+  const wxString layout = wxString(kRegistryAppKey) + "\\Settings 1.0";
+  const wxString resource = wxString(kRegistryAppKey) + "\\Resource";
+  CRegistry::WriteDword(layout + "\\BCGToolbarParameters", "Tooltips", 1);
+  CRegistry::WriteDword(layout + "\\bcgtoolbarparameters2", "x", 1);
+  CRegistry::WriteDword(layout + "\\DockingManager-128", "Panes", 3);
+  CRegistry::WriteDword(layout + "\\MainFrame", "Maximised", 1);
+  CRegistry::WriteString(resource + "\\LDFontText", "Face", "Sans");
+  CRegistry::WriteString(resource + "\\SFC_FONT", "Face", "Sans");
+  CRegistry::WriteString(resource + "\\Other", "Keep", "yes");
+  CRegistry::WriteDword(kRegistrySettingsKey, "Language", 1033);
+
+  g_fResetStoredLayout();
+
+  const wxArrayString left = CRegistry::SubKeys(layout);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0], "BCGToolbarParameters");
+  EXPECT_FALSE(CRegistry::KeyExists(resource + "\\LDFontText"));
+  EXPECT_FALSE(CRegistry::KeyExists(resource + "\\SFC_FONT"));
+  EXPECT_TRUE(CRegistry::KeyExists(resource + "\\Other"));
+  EXPECT_TRUE(CRegistry::ValueExists(kRegistrySettingsKey, "Language"));
+  g_fResetStoredLayout();  // nothing left to delete: no harm
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "app/startup/RecentProjects.h"
+#include "platform/base/testing/TempFolder.h"
+
+TEST(RecentProjects, NewestFirstNoRepeatsAtMostFourAndKeptInTheSettings) {
+  ScopedSettingsFolder settings;
+  CRecentProjectList list;
+  for (const char* p : {"/p/a.sfr", "/p/b.sfr", "/p/c.sfr", "/p/d.sfr", "/p/e.sfr", "/p/c.sfr"})
+    list.Add(p);
+  const std::vector<wxString> expected{"/p/c.sfr", "/p/e.sfr", "/p/d.sfr", "/p/b.sfr"};
+  EXPECT_EQ(list.Entries(), expected);
+  list.Save();
+  CRecentProjectList reloaded;
+  reloaded.Load();
+  EXPECT_EQ(reloaded.Entries(), expected);
+}
+
+TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
+  CRecentProjectList list;
+  list.Add("/p/b.sfr");
+  list.Add("/p/a.sfr");
+  std::vector<wxString> opened;
+  auto openOk = [&](const wxString& p) { return opened.push_back(p), true; };
+  auto openFails = [&](const wxString& p) { return opened.push_back(p), false; };
+
+  EXPECT_FALSE(list.OpenEntry(0, /*busy=*/true, "", openOk));
+  EXPECT_TRUE(opened.empty()) << "ignored while busy";
+  EXPECT_FALSE(list.OpenEntry(0, false, "/p/a.sfr", openOk));
+  EXPECT_TRUE(opened.empty()) << "the project already open is not reopened";
+  EXPECT_FALSE(list.OpenEntry(7, false, "", openOk));
+
+  EXPECT_TRUE(list.OpenEntry(1, false, "/p/a.sfr", openOk));
+  EXPECT_EQ(opened.back(), "/p/b.sfr");
+  EXPECT_EQ(list.Entries().size(), 2u);
+
+  EXPECT_FALSE(list.OpenEntry(0, false, "", openFails));
+  ASSERT_EQ(list.Entries().size(), 1u) << "an entry that cannot be opened disappears";
+  EXPECT_EQ(list.Entries()[0], "/p/b.sfr");
+}
