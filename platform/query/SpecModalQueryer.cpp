@@ -1,7 +1,9 @@
 #include "platform/query/SpecModalQueryer.h"
 
 #include "platform/base/InterfaceLanguage.h"
+#include "platform/datamodel/modules/SpecModal.h"
 #include "platform/query/ISpecModalQueryer.h"
+#include "platform/query/SpecModalInitModule.h"
 #include "platform/query/SpecModuleSet.h"
 
 namespace {
@@ -31,8 +33,7 @@ class CSpecModalQueryer final : public ISpecModalQueryer {
     return true;
   }
 
-  // Needs the data model's module record, which does not exist yet.
-  bool InitModule(SpecModal*) override { return false; }
+  bool InitModule(SpecModal* record) override;
 
   bool GetChannelModes(const wxString& model, int* closedIn, int* closedOut,
                        std::vector<uint16_t>* inIds, wxArrayString* inTexts,
@@ -82,6 +83,11 @@ class CSpecModalQueryer final : public ISpecModalQueryer {
 };
 
 }  // namespace
+
+bool CSpecModalQueryer::InitModule(SpecModal* record) {
+  const tagSpecModuleDef* module = record ? m_modules->Find(record->m_strModel) : nullptr;
+  return module && g_fInitSpecModal(*module, record);
+}
 
 ISpecModalQueryer* g_fNewSpecModalQueryer(std::shared_ptr<const CSpecModuleSet> modules,
                                           int language) {
