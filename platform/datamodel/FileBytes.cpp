@@ -88,7 +88,9 @@ bool g_fWriteFileAtomic(const wxString& path, const std::vector<uint8_t>& bytes,
   const std::string target = path.utf8_string();
   struct stat st {};
   const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && (!S_ISREG(st.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+  // No write bit at all is the read-only attribute, whoever runs the program.
+  if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+                 ::access(target.c_str(), W_OK) != 0)) {
     if (error) *error = CannotWrite(path, g_fLocalText("the file is read-only", "文件为只读"));
     return false;
   }
