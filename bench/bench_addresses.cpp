@@ -1,0 +1,83 @@
+// Parses and normalises 1,000,000 element addresses and round-trips a
+// 100,000-line IL program file; prints the time per item.
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/datamodel/ElemAddress.h"
+#include "platform/datamodel/ILData.h"
+#include "platform/datamodel/SymbolNameParser.h"
+#include "platform/query/IHardwareQueryer.h"
+#include "platform/query/IInstructionQueryer.h"
+#include "platform/query/IQueryerCreater.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
+}  // namespace
+
+int main() {
+  wxInitializer toolkit;
+  IHardwareQueryer* hardware = nullptr;
+  IInstructionQueryer* instructions = nullptr;
+  if (!IQueryerCreater().CreateZRDQueryer("HX5E.so", hardware, instructions)) {
+    std::fprintf(stderr, "cannot load the HX5E model library (run from the program folder)\n");
+    return 1;
+  }
+
+  const char* const forms[] = {"x%o", "D%d", "K4M%d", "D%dZ3", "K2Y%oZ1", "m%d", "SD%d", "D%d.7"};
+  constexpr int kAddresses = 1000000;
+  std::vector<wxString> texts;
+  texts.reserve(kAddresses);
+  for (int i = 0; i < kAddresses; ++i)
+    texts.push_back(wxString::Format(forms[i % 8], (i / 8) % 170));
+
+  auto start = Clock::now();
+  int elements = 0;
+  for (const wxString& text : texts) elements += CSymbolNameParser(text).IsElement() ? 1 : 0;
+  const double parse = Seconds(start);
+
+  start = Clock::now();
+  int valid = 0;
+  wxString normal;
+  for (const wxString& text : texts) valid += g_fNormalizeElemAddress(text, hardware, &normal) ? 1 : 0;
+  const double normalise = Seconds(start);
+
+  std::printf("parse:     %d addresses, %.1f ns each (%d elements)\n", kAddresses,
+              parse * 1e9 / kAddresses, elements);
+  std::printf("normalise: %d addresses, %.1f ns each (%d valid)\n", kAddresses,
+              normalise * 1e9 / kAddresses, valid);
+
+  constexpr int kLines = 100000;
+  CILData program;
+  for (int i = 0; i < kLines; ++i)
+    program.AddNewLine(wxString::Format("MOV %d D%d // step %d", i, i % 8000, i));
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "bench_addresses.il").string();
+
+  start = Clock::now();
+  const bool saved = program.SaveFile(wxString::FromUTF8(path));
+  const double save = Seconds(start);
+  start = Clock::now();
+  CILData back;
+  const bool opened = back.OpenFile(wxString::FromUTF8(path));
+  const double open = Seconds(start);
+  std::filesystem::remove(path);
+  if (!saved || !opened || back.GetLineCount() != kLines) {
+    std::fprintf(stderr, "IL round trip failed\n");
+    return 1;
+  }
+  std::printf("IL save:   %d lines, %.1f ns per line\n", kLines, save * 1e9 / kLines);
+  std::printf("IL open:   %d lines, %.1f ns per line\n", kLines, open * 1e9 / kLines);
+
+  hardware->Release();
+  instructions->Release();
+  return 0;
+}
