@@ -8,7 +8,7 @@
 namespace {
 std::atomic<IHardwareQueryer*> g_queryer{nullptr};
 
-bool IsOctalRegister(const wxString& upperReg) { return upperReg == "X" || upperReg == "Y"; }
+bool IsOctalRegister(const wxString& upperReg) { return upperReg == L"X" || upperReg == L"Y"; }
 
 wxString Compose(int type, const wxString& reg, const wxString& number, const wxString& group,
                  const wxString& index, const wxString& extra) {
@@ -87,14 +87,14 @@ int CanForceOrWrite(IHardwareQueryer* hardware, const wxString& address, int mod
   const int type = parsed.GetSymType();
   if (type == SYM_INDEXED || type == SYM_BIT_GROUP_INDEXED) return 0;
   const wxString reg = parsed.GetRegName();
-  if (reg == "LM" || reg == "V") return 0;
-  const bool inputLike = reg == "X" || (type == SYM_BIT_GROUP && reg == "SM");
+  if (reg == L"LM" || reg == L"V") return 0;
+  const bool inputLike = reg == L"X" || (type == SYM_BIT_GROUP && reg == L"SM");
   if (mode == 0 && inputLike) return 0;
   if (type == SYM_BIT_GROUP) {
     // Every bit of the group must be writable.
     const int first = parsed.GetElemNumber();
     const int count = 4 * g_fParseDigits(parsed.GetGroupText(), 10);
-    const bool octal = reg == "Y" || reg == "X";
+    const bool octal = reg == L"Y" || reg == L"X";
     for (int n = first; n < first + count; ++n) {
       const wxString bitAddress = reg + wxString::Format(octal ? "%o" : "%d", n);
       if (hardware->IsReadOnlyElement(bitAddress)) return 0;

@@ -36,9 +36,10 @@ bool IsDigitOf(wxUniChar c, int base) {
 }  // namespace
 
 bool g_fIsRegisterName(const wxString& name) {
-  static const char* const kRegisters[] = {"X", "Y", "M", "LM", "SM", "S", "T",
-                                           "C", "D", "DD", "Z", "V", "SD", "R"};
-  for (const char* reg : kRegisters)
+  // Wide literals: comparing with them needs no conversion.
+  static const wchar_t* const kRegisters[] = {L"X", L"Y", L"M", L"LM", L"SM", L"S", L"T",
+                                              L"C", L"D", L"DD", L"Z", L"V", L"SD", L"R"};
+  for (const wchar_t* reg : kRegisters)
     if (name == reg) return true;
   return false;
 }
@@ -76,9 +77,9 @@ bool CSymbolNameParser::ParseElement(const wxString& u) {
       const size_t regEnd = LetterRun(u, countEnd);
       const size_t numEnd = DigitRun(u, regEnd);
       const wxString reg = u.Mid(countEnd, regEnd - countEnd);
-      static const char* const kGroupable[] = {"X", "Y", "M", "S", "LM", "SM"};
+      static const wchar_t* const kGroupable[] = {L"X", L"Y", L"M", L"S", L"LM", L"SM"};
       bool groupable = false;
-      for (const char* r : kGroupable) groupable = groupable || reg == r;
+      for (const wchar_t* r : kGroupable) groupable = groupable || reg == r;
       if (!groupable || numEnd == regEnd) return false;
       const wxString count = m_text.Mid(1, countEnd - 1);
       const wxString number = m_text.Mid(regEnd, numEnd - regEnd);
@@ -108,7 +109,7 @@ bool CSymbolNameParser::ParseElement(const wxString& u) {
   } else if (u[numEnd] == 'Z' && reg != "Z" && AllDigits(u.Mid(numEnd + 1))) {
     m_type = SYM_INDEXED;
     m_index = m_text.Mid(numEnd + 1);
-  } else if (u[numEnd] == '.' && reg == "D" && AllDigits(u.Mid(numEnd + 1), 2) &&
+  } else if (u[numEnd] == '.' && reg == L"D" && AllDigits(u.Mid(numEnd + 1), 2) &&
              g_fParseDigits(u.Mid(numEnd + 1), 10) <= 15) {
     m_type = SYM_DATA_BIT;
     m_extra = m_text.Mid(numEnd + 1);
@@ -133,7 +134,7 @@ bool CSymbolNameParser::ParseConstant(const wxString& t) {
   if (hash > 0) {
     const wxString prefix = t.Left(hash);
     const wxString digits = t.Mid(hash + 1);
-    const int base = prefix == "2" ? 2 : prefix == "8" ? 8 : prefix == "16" ? 16 : 0;
+    const int base = prefix == L"2" ? 2 : prefix == L"8" ? 8 : prefix == L"16" ? 16 : 0;
     if (!base || digits.empty() || digits.length() > 32) return false;
     for (wxUniChar c : digits)
       if (!IsDigitOf(c, base)) return false;
@@ -222,5 +223,5 @@ bool CSymbolNameParser::IsElement() const {
 int CSymbolNameParser::GetElemNumber() const {
   if (!IsElement()) return -1;
   const wxString reg = m_reg.Upper();
-  return g_fParseDigits(m_number, reg == "X" || reg == "Y" ? 8 : 10);
+  return g_fParseDigits(m_number, reg == L"X" || reg == L"Y" ? 8 : 10);
 }
