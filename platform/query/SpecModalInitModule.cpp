@@ -8,7 +8,7 @@ namespace {
 tagBFMItem ItemOf(const tagBfmCell& cell) {
   tagBFMItem item;
   item.nBFMId = cell.nId;
-  item.nAccess = cell.nWRAttr <= BFM_WRITE_REPEATED ? cell.nWRAttr : BFM_READ_ONCE;
+  item.nAccess = cell.nWRAttr <= BFM_WRITE_REPEATED ? cell.nWRAttr : uint8_t{BFM_READ_ONCE};
   return item;
 }
 
