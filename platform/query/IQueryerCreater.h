@@ -8,6 +8,7 @@
 class IHardwareQueryer;
 class IInstructionQueryer;
 class ISpecModalQueryer;
+class IProjectQueryer;
 
 // One supported controller series.
 struct tagZrdLib {
@@ -27,6 +28,8 @@ class IQueryerCreater {
   int CreateZRDQueryer(const wxString& modelFile, IHardwareQueryer*& hardware,
                        IInstructionQueryer*& instructions);
   int CreateSpecModalQueryer(const wxString& modelFile, ISpecModalQueryer*& queryer);
-  // CreateProjectQueryer: added with the project file.
+  // Non-zero with a queryer over the project file at `path`, or over a new,
+  // empty document when `path` is empty. Zero when the file cannot be read.
+  int CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer);
   // CreateVersionConfigQueryer: added with the update check.
 };

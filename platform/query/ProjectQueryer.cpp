@@ -1,0 +1,214 @@
+#include "platform/query/ProjectQueryer.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/query/IQueryerCreater.h"
+
+namespace {
+
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
+wxString FromUtf8(const char* text) { return wxString::FromUTF8(text); }
+
+bool ParseInt(const char* text, int* value) {
+  if (!text || !*text) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+  *value = static_cast<int>(parsed);
+  return true;
+}
+
+// Field names of a "file" element: numbers as attributes, texts as children.
+constexpr const char* kFileElement = "file";
+
+struct StringWriter : pugi::xml_writer {
+  std::string bytes;
+  void write(const void* data, size_t size) override {
+    bytes.append(static_cast<const char*>(data), size);
+  }
+};
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CProjectQueryer::Fail(const wxString& reason) {
+  m_error = reason;
+  return false;
+}
+
+pugi::xml_node CProjectQueryer::Find(const wxString& path) {
+  try {
+    return m_doc.select_node(Utf8(path).c_str()).node();
+  } catch (const pugi::xpath_exception&) {
+    return pugi::xml_node();
+  }
+}
+
+bool CProjectQueryer::Load(const wxString& path) {
+  const pugi::xml_parse_result result =
+      m_doc.load_file(path.fn_str(), pugi::parse_default | pugi::parse_declaration);
+  if (!result) return Fail(FromUtf8(result.description()));
+  return true;
+}
+
+bool CProjectQueryer::AddDeclaration(const wxString& target, const wxString& content) {
+  if (target != "xml" || m_doc.first_child()) return Fail("misplaced declaration");
+  pugi::xml_node decl = m_doc.append_child(pugi::node_declaration);
+  // "version='1.0' encoding='UTF-16'" -> attributes.
+  std::istringstream in(Utf8(content));
+  std::string pair;
+  while (in >> pair) {
+    const size_t eq = pair.find('=');
+    if (eq == std::string::npos || pair.size() < eq + 3) return Fail("malformed declaration");
+    const char quote = pair[eq + 1];
+    if ((quote != '\'' && quote != '"') || pair.back() != quote) return Fail("malformed declaration");
+    decl.append_attribute(pair.substr(0, eq).c_str())
+        .set_value(pair.substr(eq + 2, pair.size() - eq - 3).c_str());
+  }
+  return true;
+}
+
+bool CProjectQueryer::AddRootElement(const wxString& name, const wxString& text) {
+  if (m_doc.document_element()) return Fail("the document has a root already");
+  pugi::xml_node root = m_doc.append_child(Utf8(name).c_str());
+  if (!text.empty()) root.text().set(Utf8(text).c_str());
+  return true;
+}
+
+bool CProjectQueryer::AddText(const wxString& parentPath, const wxString& name,
+                              const wxString& text) {
+  pugi::xml_node parent = Find(parentPath);
+  if (!parent) return Fail("no element " + parentPath);
+  parent.append_child(Utf8(name).c_str()).text().set(Utf8(text).c_str());
+  return true;
+}
+
+bool CProjectQueryer::AddInteger(const wxString& parentPath, const wxString& name, int value) {
+  return AddText(parentPath, name, wxString::Format("%d", value));
+}
+
+bool CProjectQueryer::WriteFileList(const wxString& parentPath,
+                                    const std::vector<tagProjFileEntry>& files) {
+  pugi::xml_node parent = Find(parentPath);
+  if (!parent) return Fail("no element " + parentPath);
+  for (const tagProjFileEntry& f : files) {
+    pugi::xml_node node = parent.append_child(kFileElement);
+    node.append_attribute("ID") = f.nId;
+    node.append_attribute("FileType") = f.nFileType;
+    node.append_attribute("ProgType") = f.nProgType;
+    node.append_attribute("Number") = f.nNumber;
+    node.append_attribute("Encrypted") = f.bEncrypted ? 1 : 0;
+    const std::pair<const char*, const wxString*> texts[] = {
+        {"Path", &f.strPath},         {"Name", &f.strName},
+        {"Author", &f.strAuthor},     {"CreateTime", &f.strCreateTime},
+        {"ModifyTime", &f.strModifyTime}, {"Description", &f.strDescription}};
+    for (const auto& [name, value] : texts) node.append_child(name).text().set(Utf8(*value).c_str());
+  }
+  return true;
+}
+
+bool CProjectQueryer::ReadText(const wxString& path, wxString* text) {
+  pugi::xml_node node = Find(path);
+  if (!node) return Fail("no element " + path);
+  *text = FromUtf8(node.text().get());
+  return true;
+}
+
+bool CProjectQueryer::ReadInteger(const wxString& path, int* value) {
+  pugi::xml_node node = Find(path);
+  if (!node) return Fail("no element " + path);
+  if (!ParseInt(node.text().get(), value)) return Fail("not a number: " + path);
+  return true;
+}
+
+bool CProjectQueryer::ReadFileList(const wxString& path, std::vector<tagProjFileEntry>* files) {
+  pugi::xpath_node_set nodes;
+  try {
+    nodes = m_doc.select_nodes(Utf8(path).c_str());
+  } catch (const pugi::xpath_exception&) {
+    return Fail("bad path " + path);
+  }
+  std::vector<tagProjFileEntry> read;
+  for (const pugi::xpath_node& xn : nodes) {
+    const pugi::xml_node node = xn.node();
+    tagProjFileEntry f;
+    int encrypted = 0;
+    const std::pair<const char*, int*> numbers[] = {{"ID", &f.nId},
+                                                    {"FileType", &f.nFileType},
+                                                    {"ProgType", &f.nProgType},
+                                                    {"Number", &f.nNumber},
+                                                    {"Encrypted", &encrypted}};
+    for (const auto& [name, value] : numbers) {
+      const pugi::xml_attribute a = node.attribute(name);
+      if (!a || !ParseInt(a.value(), value))
+        return Fail(wxString::Format("file entry %zu: bad %s", read.size() + 1, name));
+    }
+    f.bEncrypted = encrypted != 0;
+    const std::pair<const char*, wxString*> texts[] = {
+        {"Path", &f.strPath},         {"Name", &f.strName},
+        {"Author", &f.strAuthor},     {"CreateTime", &f.strCreateTime},
+        {"ModifyTime", &f.strModifyTime}, {"Description", &f.strDescription}};
+    for (const auto& [name, value] : texts) {
+      const pugi::xml_node child = node.child(name);
+      if (!child) return Fail(wxString::Format("file entry %zu: no %s", read.size() + 1, name));
+      *value = FromUtf8(child.text().get());
+    }
+    read.push_back(std::move(f));
+  }
+  *files = std::move(read);
+  return true;
+}
+
+bool CProjectQueryer::SaveToFile(const wxString& path) {
+  StringWriter writer;
+  m_doc.save(writer, "  ", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf16_le);
+  const std::string target = path.fn_str().data();
+  // A fixed temporary name beside the target: the rename stays on one file
+  // system, and a leftover from a crash is simply replaced.
+  const std::string temp = target + ".saving";
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(FromUtf8(strerror(errno)));
+  const bool written = WriteAll(fd, writer.bytes) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  if (::close(fd) != 0 || !written) {
+    ::unlink(temp.c_str());
+    return Fail(FromUtf8(strerror(written ? errno : writeError)));
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int renameError = errno;
+    ::unlink(temp.c_str());
+    return Fail(FromUtf8(strerror(renameError)));
+  }
+  return true;
+}
+
+int IQueryerCreater::CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer) {
+  queryer = nullptr;
+  auto* created = new CProjectQueryer();
+  if (!path.empty() && !created->Load(path)) {
+    created->Release();
+    return 0;
+  }
+  queryer = created;
+  return 1;
+}
