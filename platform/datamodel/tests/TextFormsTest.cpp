@@ -51,7 +51,9 @@ TEST(NumberText, IsNumberStringAcceptsDecimalAndRealTextsOnly) {
   for (const Case& c : cases) {
     double value = -99;
     EXPECT_EQ(IsNumberString(c.text, value), c.number) << c.text;
-    if (c.number) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    if (c.number) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
   }
 }
 
