@@ -17,6 +17,7 @@
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
 
 constexpr int kLanguagesLibraryMissing = 64001;
 
@@ -74,6 +75,7 @@ bool CWendralApp::OnInit() {
 }
 
 int CWendralApp::OnExit() {
+  CResourceCenter::SaveToReg();
   g_fRunExitSavers();
   if (g_fIsLanguageChanged()) g_fResetStoredLayout();
   CRegistry::WriteDword(kRegistrySettingsKey, "SelectedSkin", m_nAppLook);
