@@ -1,27 +1,129 @@
 #include "mainframe/MainFrame.h"
 
+#include <wx/artprov.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
+#include "app/childframe/ChildFrame.h"
+#include "app/childframe/PlaceholderUnits.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "app/docbase/MDIDocBase.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
+#include "app/output/OutputBar.h"
+#include "app/startup/RecentProjects.h"
 #include "app/startup/SplashWnd.h"
 #include "app/startup/WendralApp.h"
+#include "app/tree/WorkspaceBar.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameBars.h"
+#include "mainframe/FrameTitle.h"
+#include "mainframe/ToolbarArt.h"
+#include "mainframe/settings/SettingsDefaults.h"
+#include "platform/base/Registry.h"
+#include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "resources/ResourceModule.h"
 
 IMainFrameAccess* g_fCreateMainFrame(wxDocManager* manager) { return new CMainFrame(manager); }
 
+namespace {
+constexpr int IDS_PANE_PROJECT = 63024;
+constexpr int IDS_PANE_INSTRUCTION = 63026;
+constexpr int IDS_PANE_OUTPUT = 63028;
+constexpr int IDS_CONNECTED = 161;
+constexpr int IDS_UNCONNECTED = 162;
+constexpr int IDS_CLOSE_CONNECTION = 169;
+constexpr int IDS_OVR = 63032;
+constexpr int IDS_INS = 63031;
+constexpr int IDS_NOT_AVAILABLE = 64201;
+constexpr int IDR_TAB_MENU = 247;
+
+const char* const kLayoutKey = "Settings 1.0\\Workspace";
+const char* const kLayoutValue = "Perspective";
+const int kZoomPercents[] = {50, 75, 100, 125, 150, 175, 200};
+
+wxString PaneName(int id) { return wxString::Format("pane%d", id); }
+
+wxString LayoutKey() { return wxString(kRegistryAppKey) + "\\" + kLayoutKey; }
+
+// The program's application; null in test programs, which bring their own.
+CWendralApp* App() { return dynamic_cast<CWendralApp*>(wxTheApp); }
+}  // namespace
+
 CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocParentFrame(manager, nullptr, wxID_ANY, kProductName, wxDefaultPosition,
-                       wxSize(1024, 720)) {
-  ReloadMenuBar();
+    : wxFrame(nullptr, wxID_ANY, kProductName, wxDefaultPosition, wxSize(1024, 720)),
+      m_docManager(manager) {
+  g_fSetDocumentHost(this);
+  g_fSetChildFrameHost(this);
+  if (m_docManager) g_fInstallPlaceholderUnits(m_docManager);
+  m_aui.SetManagedWindow(this);
+  CreateMenuAndBars();
+  g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);
+  g_fApplyDrawingSettings(*CResourceCenter::m_pSimpleDatas, m_gdiItems);
+  // The link starts with the records' defaults until the link settings load.
+  RestoreLayout();
+  m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE)).Hide();
+  m_aui.Update();
+
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_MENU, &CMainFrame::OnAbout, this, ID_APP_ABOUT);
   Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ID_APP_EXIT);
   Bind(wxEVT_MENU, &CMainFrame::OnRecent, this, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRecent, this, ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST);
+  for (int id : {ID_VIEW_PROJECT_PANE, ID_VIEW_INSTRUCTION_PANE, ID_VIEW_OUTPUT_PANE}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnTogglePane, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTogglePane, this, id);
+  }
+  Bind(wxEVT_MENU, &CMainFrame::OnHideOutput, this, ID_HIDE_OUTPUT_PANE);
+  for (const tagToolbarInfo& t : g_fToolbarTable()) {
+    Bind(wxEVT_MENU, &CMainFrame::OnToggleToolbar, this, t.controlId);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateToggleToolbar, this, t.controlId);
+  }
+  Bind(wxEVT_MENU, &CMainFrame::OnResetLayout, this, ID_RESET_LAYOUT);
+  Bind(wxEVT_MENU, &CMainFrame::OnZoom, this, ID_ZOOM_FIRST, ID_ZOOM_LAST);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateZoom, this, ID_ZOOM_FIRST, ID_ZOOM_LAST);
+  Bind(wxEVT_CHOICE, &CMainFrame::OnZoom, this, ID_ZOOM_BOX);
+  Bind(wxEVT_MENU, &CMainFrame::OnSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
+  Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_TOGGLE_OVERWRITE);
+  Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_INDICATOR_OVR);
+  Bind(wxEVT_MENU, &CMainFrame::OnSaveAll, this, ID_SAVE_ALL);
+  Bind(wxEVT_MENU, &CMainFrame::OnSaveDocument, this, ID_FILE_SAVE_DOC);
+  Bind(wxEVT_MENU, &CMainFrame::OnCloseDocumentCmd, this, ID_FILE_CLOSE_DOC);
+  Bind(wxEVT_MENU, &CMainFrame::OnCloseAll, this, ID_CLOSE_ALL);
+  Bind(wxEVT_MENU, &CMainFrame::OnCloseAll, this, ID_CLOSE_ALL_HOLD_CURRENT);
+  Bind(wxEVT_MENU, &CMainFrame::OnAppLook, this, ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateAppLook, this, ID_VIEW_APPLOOK_FIRST,
+       ID_VIEW_APPLOOK_LAST);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateShellCommand, this);
+  Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
+
+  UpdateTitle();
   CentreOnScreen();
   CSplashWnd::ShowSplashScreen(this);
+}
+
+CMainFrame::~CMainFrame() {
+  CErrorCenter::SetOutputWnd(nullptr);
+  if (&g_fDocumentHost() == this) g_fSetDocumentHost(nullptr);
+  if (g_fGetChildFrameHost() == this) g_fSetChildFrameHost(nullptr);
+  m_aui.UnInit();
+}
+
+// ---------------------------------------------------------------- creation
+
+void CMainFrame::CreateMenuAndBars() {
+  ReloadMenuBar();
+  CreateToolbars();
+  CreateStatusPanes();
+  CreatePanes();
 }
 
 void CMainFrame::ReloadMenuBar() {
@@ -30,6 +132,10 @@ void CMainFrame::ReloadMenuBar() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(g_fBuildMenuBar(*tree));
   delete old;
+  for (int id = ID_ZOOM_FIRST; id <= ID_ZOOM_LAST; ++id) {
+    wxMenuItem* item = GetMenuBar()->FindItem(id);
+    if (item) item->SetKind(wxITEM_CHECK);
+  }
   // The placeholder entry of the recent list marks where the entries go.
   m_recentMenu = nullptr;
   wxMenuItem* placeholder = GetMenuBar()->FindItem(ID_FILE_MRU_FIRST, &m_recentMenu);
@@ -43,11 +149,209 @@ void CMainFrame::ReloadMenuBar() {
   RefreshRecentMenu();
 }
 
+void CMainFrame::CreateToolbars() {
+  const std::map<int, wxString> labels = g_fCommandLabels(*g_fGetCurrentResourceModule());
+  int row0 = 0, row1 = 0;
+  for (const tagToolbarInfo& info : g_fToolbarTable()) {
+    auto* bar = new wxAuiToolBar(this, info.controlId, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
+    for (int command : info.buttons) {
+      if (command == ID_ZOOM_BOX) {
+        auto* zoom = new wxChoice(bar, ID_ZOOM_BOX);
+        for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
+        zoom->SetSelection(2);
+        bar->AddControl(zoom);
+        continue;
+      }
+      const auto found = labels.find(command);
+      const wxString label = found != labels.end() ? found->second : wxString::Format("%d", command);
+      bar->AddTool(command, label, g_fToolbarBitmap(command, label), label);
+    }
+    bar->Realize();
+    m_toolbars[info.controlId] = bar;
+    // Standard, compile and PLC on the first row; SFC and ladder on the second.
+    const bool firstRow = info.controlId == ID_TOOLBAR_STANDARD ||
+                          info.controlId == ID_TOOLBAR_COMPILE ||
+                          info.controlId == ID_TOOLBAR_PLC || info.controlId == ID_TOOLBAR_BOOKMARK;
+    wxAuiPaneInfo pane;
+    pane.Name(PaneName(info.controlId))
+        .Caption(CResString(info.captionId))
+        .ToolbarPane()
+        .Top()
+        .Row(firstRow ? 0 : 1)
+        .Position(firstRow ? row0++ : row1++)
+        .Show(info.initiallyShown);
+    m_aui.AddPane(bar, pane);
+  }
+}
+
+void CMainFrame::CreateStatusPanes() {
+  const auto& panes = g_fStatusPaneTable();
+  wxStatusBar* status = CreateStatusBar(static_cast<int>(panes.size()), wxSTB_SHOW_TIPS |
+                                        wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE,
+                                        ID_STATUS_BAR);
+  std::vector<int> widths;
+  for (const tagStatusPaneInfo& p : panes) widths.push_back(p.width);
+  status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+  SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(IDS_UNCONNECTED));
+  SetStatusPaneText(ID_INDICATOR_OVR, CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS));
+  status->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnStatusDoubleClick, this);
+}
+
+void CMainFrame::CreatePanes() {
+  m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+  m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnNotebookPageChanged, this);
+  m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnNotebookPageClose, this);
+  m_notebook->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &CMainFrame::OnNotebookTabMenu, this);
+
+  m_workspaceBar = new CWorkspaceBar(this, ID_VIEW_PROJECT_PANE);
+  m_aui.AddPane(m_workspaceBar, wxAuiPaneInfo()
+                                    .Name(PaneName(ID_VIEW_PROJECT_PANE))
+                                    .Caption(CResString(IDS_PANE_PROJECT))
+                                    .Left()
+                                    .Layer(1)
+                                    .Position(0)
+                                    .BestSize(200, 300)
+                                    .MinSize(160, 200)
+                                    .CloseButton(true));
+  // The instruction tree joins with the ladder editor; the pane is there
+  // from the start so its place and command work.
+  m_instructionBar = new wxPanel(this, ID_VIEW_INSTRUCTION_PANE);
+  m_aui.AddPane(m_instructionBar, wxAuiPaneInfo()
+                                      .Name(PaneName(ID_VIEW_INSTRUCTION_PANE))
+                                      .Caption(CResString(IDS_PANE_INSTRUCTION))
+                                      .Left()
+                                      .Layer(1)
+                                      .Position(1)
+                                      .BestSize(200, 200)
+                                      .MinSize(160, 200)
+                                      .CloseButton(true));
+  m_outputBar = new COutputBar(this, ID_VIEW_OUTPUT_PANE);
+  m_aui.AddPane(m_outputBar, wxAuiPaneInfo()
+                                 .Name(PaneName(ID_VIEW_OUTPUT_PANE))
+                                 .Caption(CResString(IDS_PANE_OUTPUT))
+                                 .Bottom()
+                                 .BestSize(150, 150)
+                                 .MinSize(150, 100)
+                                 .CloseButton(true));
+  COutputBar::Hooks hooks;
+  hooks.showBar = [this](bool show) { ShowOutputBar(show); };
+  hooks.isBarShown = [this] { return IsPaneShown(ID_VIEW_OUTPUT_PANE); };
+  hooks.focusActiveChild = [this] { FocusActiveChild(); };
+  m_outputBar->SetHooks(std::move(hooks));
+  CErrorCenter::SetOutputWnd(m_outputBar);
+}
+
+// ------------------------------------------------------------------ layout
+
+void CMainFrame::RestoreLayout() {
+  wxString perspective;
+  if (CRegistry::ReadString(LayoutKey(), kLayoutValue, &perspective) && !perspective.empty())
+    m_aui.LoadPerspective(perspective, false);
+}
+
+void CMainFrame::SaveLayout() {
+  CRegistry::WriteString(LayoutKey(), kLayoutValue, m_aui.SavePerspective());
+}
+
+void CMainFrame::ResetStoredLayout() { CRegistry::DeleteKey(LayoutKey()); }
+
+bool CMainFrame::IsPaneShown(int paneId) {
+  wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(paneId));
+  return pane.IsOk() && pane.IsShown();
+}
+
+void CMainFrame::ShowOutputBar(bool show) {
+  wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE));
+  if (pane.IsShown() == show) return;
+  pane.Show(show);
+  m_aui.Update();
+}
+
+wxAuiToolBar* CMainFrame::GetToolbar(int controlId) const {
+  const auto it = m_toolbars.find(controlId);
+  return it == m_toolbars.end() ? nullptr : it->second;
+}
+
+// ------------------------------------------------------------------ title
+
+void CMainFrame::SetProjectPath(const wxString& path) {
+  m_strProjectPath = path;
+  UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle() { SetTitle(g_fFrameTitle(CResString(IDR_MAINFRAME), m_strProjectPath)); }
+
+// ------------------------------------------------------------------ routing
+
+bool CMainFrame::TryBefore(wxEvent& event) {
+  const wxEventType type = event.GetEventType();
+  if (!m_bRouting && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI)) {
+    CChildFrame* child = GetActiveChild();
+    wxView* view = child ? child->GetProgramView() : nullptr;
+    if (view) {
+      m_bRouting = true;
+      bool handled = view->ProcessEventLocally(event);
+      wxDocument* doc = view->GetDocument();
+      if (!handled && doc) handled = doc->ProcessEventLocally(event);
+      m_bRouting = false;
+      if (handled) return true;
+    }
+  }
+  return wxFrame::TryBefore(event);
+}
+
+tagFrameState CMainFrame::GetFrameState() const {
+  tagFrameState s;
+  s.projectOpen = !m_strProjectPath.empty();
+  s.monitoring = m_bMonitoring;
+  s.onlineEditing = m_bOnlineEditing;
+  s.actionPending = m_bActionPending;
+  CChildFrame* child = GetActiveChild();
+  CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+  s.hasActiveChild = child != nullptr;
+  s.activeViewKind = child ? child->GetActiveViewKind() : VIEW_KIND_NONE;
+  if (doc) {
+    tagDocFileInfo info;
+    s.activeRecordExists = const_cast<CMainFrame*>(this)->GetFileInfo(doc->GetFileID(), &info);
+    s.activeEncrypted = doc->IsEncrypted();
+  }
+  s.editorViewActive = s.activeViewKind == 0 || s.activeViewKind == 1 || s.activeViewKind == 4;
+  return s;
+}
+
+void CMainFrame::OnUpdateShellCommand(wxUpdateUIEvent& event) {
+  const int id = event.GetId();
+  if (g_fIsPendingFeatureCommand(id)) {
+    event.Enable(false);
+    return;
+  }
+  const int rule = g_fShellCommandRule(id, GetFrameState());
+  if (rule == RULE_NONE) {
+    event.Skip();
+    return;
+  }
+  event.Enable(rule == RULE_ENABLE);
+}
+
+void CMainFrame::OnPendingFeature(wxCommandEvent& event) {
+  if (g_fIsPendingFeatureCommand(event.GetId()))
+    g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
+  else
+    event.Skip();
+}
+
+// --------------------------------------------------------- shell commands
+
 void CMainFrame::RefreshRecentMenu() {
   if (!m_recentMenu) return;
   for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id)
     if (m_recentMenu->FindItem(id)) m_recentMenu->Destroy(id);
-  const auto& entries = wxGetApp().GetRecentProjects().Entries();
+  static const std::vector<wxString> none;
+  const auto& entries = App() ? App()->GetRecentProjects().Entries() : none;
   if (entries.empty()) {
     m_recentMenu->Insert(m_recentPosition, ID_FILE_MRU_FIRST, m_recentPlaceholder);
     return;
@@ -57,13 +361,372 @@ void CMainFrame::RefreshRecentMenu() {
                          wxString::Format("&%zu %s", i + 1, entries[i]));
 }
 
-void CMainFrame::OnAbout(wxCommandEvent&) { wxGetApp().OnAppAbout(); }
+void CMainFrame::OnAbout(wxCommandEvent&) {
+  if (App()) App()->OnAppAbout();
+}
 
-void CMainFrame::OnExit(wxCommandEvent&) { Close(); }
+void CMainFrame::OnExit(wxCommandEvent&) {
+  if (!m_bActionPending) Close();
+}
 
-void CMainFrame::OnRecent(wxCommandEvent& event) { wxGetApp().OnOpenRecentFile(event.GetId()); }
+void CMainFrame::OnRecent(wxCommandEvent& event) {
+  if (App()) App()->OnOpenRecentFile(event.GetId());
+}
 
 void CMainFrame::OnUpdateRecent(wxUpdateUIEvent& event) {
-  const bool hasEntries = !wxGetApp().GetRecentProjects().Entries().empty();
+  const bool hasEntries = App() && !App()->GetRecentProjects().Entries().empty();
   event.Enable(hasEntries && !IsBusy());
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  if (m_outputBar && m_outputBar->IsDelivering() && event.CanVeto()) {
+    m_outputBar->ClearDelivering();
+    event.Veto();
+    return;
+  }
+  if (m_bActionPending && event.CanVeto()) {
+    event.Veto();
+    return;
+  }
+  if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
+    event.Veto();
+    return;
+  }
+  SaveLayout();
+  Destroy();
+}
+
+void CMainFrame::OnTogglePane(wxCommandEvent& event) {
+  wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(event.GetId()));
+  if (!pane.IsOk()) return;
+  pane.Show(!pane.IsShown());
+  m_aui.Update();
+}
+
+void CMainFrame::OnUpdateTogglePane(wxUpdateUIEvent& event) {
+  event.Check(IsPaneShown(event.GetId()));
+}
+
+void CMainFrame::OnHideOutput(wxCommandEvent&) { ShowOutputBar(false); }
+
+void CMainFrame::OnToggleToolbar(wxCommandEvent& event) { OnTogglePane(event); }
+
+void CMainFrame::OnUpdateToggleToolbar(wxUpdateUIEvent& event) {
+  event.Check(IsPaneShown(event.GetId()));
+}
+
+void CMainFrame::OnResetLayout(wxCommandEvent&) {
+  ResetStoredLayout();
+  int row0 = 0, row1 = 0;
+  for (const tagToolbarInfo& info : g_fToolbarTable()) {
+    const bool firstRow = info.controlId == ID_TOOLBAR_STANDARD ||
+                          info.controlId == ID_TOOLBAR_COMPILE ||
+                          info.controlId == ID_TOOLBAR_PLC || info.controlId == ID_TOOLBAR_BOOKMARK;
+    m_aui.GetPane(PaneName(info.controlId))
+        .Dock()
+        .Top()
+        .Row(firstRow ? 0 : 1)
+        .Position(firstRow ? row0++ : row1++)
+        .Show(info.initiallyShown);
+  }
+  m_aui.GetPane(PaneName(ID_VIEW_PROJECT_PANE)).Dock().Left().Layer(1).Position(0).Show();
+  m_aui.GetPane(PaneName(ID_VIEW_INSTRUCTION_PANE)).Dock().Left().Layer(1).Position(1).Show();
+  m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE)).Dock().Bottom();
+  m_aui.Update();
+}
+
+void CMainFrame::OnZoom(wxCommandEvent& event) {
+  int percent = 100;
+  if (event.GetId() == ID_ZOOM_BOX) {
+    const int index = event.GetSelection();
+    if (index >= 0 && index < 7) percent = kZoomPercents[index];
+  } else if (event.GetId() >= ID_ZOOM_FIRST && event.GetId() <= ID_ZOOM_LAST) {
+    percent = kZoomPercents[event.GetId() - ID_ZOOM_FIRST];
+  }
+  CResourceCenter::m_pSimpleDatas->Write("nZoomScale", static_cast<long>(percent));
+  if (CMDIDocBase* doc = GetActiveDocument()) doc->SetZoomScale(percent);
+  if (auto* box = wxDynamicCast(FindWindow(ID_ZOOM_BOX), wxChoice))
+    for (int i = 0; i < 7; ++i)
+      if (kZoomPercents[i] == percent) box->SetSelection(i);
+}
+
+void CMainFrame::OnUpdateZoom(wxUpdateUIEvent& event) {
+  if (!GetActiveChild()) return;
+  long scale = 100;
+  CResourceCenter::m_pSimpleDatas->Read("nZoomScale", &scale);
+  event.Check(kZoomPercents[event.GetId() - ID_ZOOM_FIRST] == scale);
+}
+
+void CMainFrame::OnSymbolAddressing(wxCommandEvent&) {
+  int showSymbol = 0;
+  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
+  showSymbol = !showSymbol;
+  CResourceCenter::m_pSimpleDatas->Write("bShowSymbol", showSymbol);
+  if (!m_docManager) return;
+  for (wxDocument* doc : m_docManager->GetDocumentsVector())
+    if (auto* base = dynamic_cast<CMDIDocBase*>(doc)) base->SetAddressingWay(showSymbol);
+}
+
+void CMainFrame::OnUpdateSymbolAddressing(wxUpdateUIEvent& event) {
+  int showSymbol = 0;
+  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
+  event.Check(showSymbol != 0);
+  event.Enable(g_fShellCommandRule(ID_SYMBOL_ADDRESSING, GetFrameState()) == RULE_ENABLE);
+}
+
+int CMainFrame::ToggleOverwriteMode() {
+  m_nOverwriteMode = m_nOverwriteMode ? 0 : 1;
+  SetStatusPaneText(ID_INDICATOR_OVR, CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS));
+  return m_nOverwriteMode;
+}
+
+void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {
+  if (GetFrameState().editorViewActive) ToggleOverwriteMode();
+}
+
+void CMainFrame::OnSaveAll(wxCommandEvent&) { SaveAllModified(); }
+
+void CMainFrame::OnSaveDocument(wxCommandEvent&) {
+  if (CChildFrame* child = GetActiveChild()) child->SaveActiveDocument();
+}
+
+void CMainFrame::OnCloseDocumentCmd(wxCommandEvent&) {
+  CMDIDocBase* doc = GetActiveDocument();
+  if (doc && m_docManager) m_docManager->CloseDocument(doc);
+}
+
+void CMainFrame::OnCloseAll(wxCommandEvent& event) {
+  CloseAllDocuments(event.GetId() == ID_CLOSE_ALL_HOLD_CURRENT);
+}
+
+void CMainFrame::OnAppLook(wxCommandEvent& event) {
+  if (App()) App()->OnAppLook(event.GetId());
+  m_aui.Update();
+}
+
+void CMainFrame::OnUpdateAppLook(wxUpdateUIEvent& event) {
+  event.Check(App() && App()->GetAppLook() == event.GetId());
+}
+
+void CMainFrame::OnStatusDoubleClick(wxMouseEvent& event) {
+  wxStatusBar* status = GetStatusBar();
+  for (int i = 0; i < status->GetFieldsCount(); ++i) {
+    wxRect rect;
+    if (!status->GetFieldRect(i, rect) || !rect.Contains(event.GetPosition())) continue;
+    const int paneId = g_fStatusPaneTable()[i].id;
+    if (paneId == ID_INDICATOR_CONNECT) {
+      if (status->GetStatusText(i) != CResString(IDS_CONNECTED)) return;
+      if (g_fMessageBoxYesNo(CResString(IDS_CLOSE_CONNECTION), MB_ICONQUESTION, this) != IDNO) {
+        wxCommandEvent close(wxEVT_MENU, ID_CLOSE_COMM_PORT);
+        ProcessWindowEvent(close);
+      }
+    } else if (paneId == ID_INDICATOR_OVR) {
+      if (GetFrameState().editorViewActive) ToggleOverwriteMode();
+    } else if (paneId != 0 && paneId != ID_INDICATOR_ADDRESS && paneId != ID_INDICATOR_POS) {
+      wxCommandEvent command(wxEVT_MENU, paneId);
+      ProcessWindowEvent(command);
+    }
+    return;
+  }
+}
+
+void CMainFrame::SetStatusPaneText(int paneId, const wxString& text) {
+  const int index = g_fStatusPaneIndex(paneId);
+  if (index >= 0 && GetStatusBar()) GetStatusBar()->SetStatusText(text, index);
+}
+
+wxString CMainFrame::GetStatusPaneText(int paneId) const {
+  const int index = g_fStatusPaneIndex(paneId);
+  return index >= 0 && GetStatusBar() ? GetStatusBar()->GetStatusText(index) : wxString();
+}
+
+// --------------------------------------------------------- child windows
+
+CChildFrame* CMainFrame::CreateChildFrame(CWorkspaceView* view, bool programLayout) {
+  return new CChildFrame(m_notebook, view, programLayout);
+}
+
+void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
+  if (!frame) return;
+  int index = m_notebook->GetPageIndex(frame);
+  if (index == wxNOT_FOUND) {
+    wxView* view = frame->GetProgramView();
+    const wxString title = view && view->GetDocument() ? view->GetDocument()->GetTitle() : wxString();
+    m_notebook->AddPage(frame, title, true);
+    index = m_notebook->GetPageIndex(frame);
+  }
+  if (m_notebook->GetSelection() != index) m_notebook->SetSelection(index);
+  if (frame->GetProgramView()) frame->GetProgramView()->Activate(true);
+}
+
+void CMainFrame::RefreshChildTitle(CChildFrame* frame) {
+  const int index = m_notebook->GetPageIndex(frame);
+  wxView* view = frame->GetProgramView();
+  if (index != wxNOT_FOUND && view && view->GetDocument())
+    m_notebook->SetPageText(index, view->GetDocument()->GetTitle());
+}
+
+void CMainFrame::DestroyChildFrame(CChildFrame* frame) {
+  const int index = m_notebook->GetPageIndex(frame);
+  if (index != wxNOT_FOUND)
+    m_notebook->DeletePage(index);
+  else
+    frame->Destroy();
+}
+
+CChildFrame* CMainFrame::GetActiveChild() const {
+  if (!m_notebook) return nullptr;
+  const int index = m_notebook->GetSelection();
+  return index == wxNOT_FOUND ? nullptr : dynamic_cast<CChildFrame*>(m_notebook->GetPage(index));
+}
+
+CMDIDocBase* CMainFrame::GetActiveDocument() const {
+  CChildFrame* child = GetActiveChild();
+  return child ? child->GetActiveDocument() : nullptr;
+}
+
+int CMainFrame::GetActiveViewKind() const {
+  CChildFrame* child = GetActiveChild();
+  return child ? child->GetActiveViewKind() : VIEW_KIND_NONE;
+}
+
+bool CMainFrame::FocusActiveChild() {
+  CChildFrame* child = GetActiveChild();
+  if (!child) return false;
+  child->SetFocus();
+  return true;
+}
+
+CChildFrame* CMainFrame::FindChildByFileId(int fileId) const {
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (child && child->GetActiveDocument() && child->GetActiveFileID() == fileId) return child;
+  }
+  return nullptr;
+}
+
+CMDIDocBase* CMainFrame::FindDocByFileId(int fileId) const {
+  CChildFrame* child = FindChildByFileId(fileId);
+  return child ? child->GetActiveDocument() : nullptr;
+}
+
+void CMainFrame::CloseDocument(int fileId) {
+  CMDIDocBase* doc = FindDocByFileId(fileId);
+  if (!doc) return;
+  // The window goes without a question, as when the file itself goes.
+  doc->Modify(false);
+  if (m_docManager) m_docManager->CloseDocument(doc, true);
+}
+
+bool CMainFrame::SaveDocIfModified(int fileId) {
+  CChildFrame* child = FindChildByFileId(fileId);
+  return child ? child->SaveActiveDocument() : true;
+}
+
+void CMainFrame::RefreshDocumentName(int fileId, const wxString& newPath) {
+  CMDIDocBase* doc = FindDocByFileId(fileId);
+  if (!doc) return;
+  doc->SetTitle(doc->GetBaseTitle());
+  if (!newPath.empty()) doc->SetPathName(newPath);
+  doc->UpdateModifiedTitle();
+  if (CChildFrame* child = FindChildByFileId(fileId)) RefreshChildTitle(child);
+}
+
+bool CMainFrame::SaveAllModified() {
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc && doc->IsModified() && !doc->Save()) return false;
+  }
+  return true;
+}
+
+void CMainFrame::CloseAllDocuments(bool holdCurrent) {
+  CMDIDocBase* current = holdCurrent ? GetActiveDocument() : nullptr;
+  std::vector<CMDIDocBase*> docs;
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc && doc != current && !doc->IsEmbeddedLadder()) docs.push_back(doc);
+  }
+  for (CMDIDocBase* doc : docs)
+    if (m_docManager) m_docManager->CloseDocument(doc);
+}
+
+void CMainFrame::BroadcastMonitorMode(int mode) {
+  if (!m_docManager) return;
+  for (wxDocument* doc : m_docManager->GetDocumentsVector())
+    if (auto* base = dynamic_cast<CMDIDocBase*>(doc)) base->SetMonitorMode(mode);
+}
+
+void CMainFrame::InvalidateLDLayouts(int how) {
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (child && child->GetActiveViewKind() == 1) child->GetActiveDocument()->InvalidateElements(how);
+  }
+}
+
+void CMainFrame::RelayoutLDViews() {
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    if (child && child->GetActiveViewKind() == 1) child->GetActiveDocument()->OnCommentLinesChanged();
+  }
+}
+
+void CMainFrame::DropInstruction(const wxString& text, int x, int y) {
+  if (CMDIDocBase* doc = GetActiveDocument()) doc->DropInstruction(text, x, y);
+}
+
+bool CMainFrame::CanDropInstruction(const wxString& text, int x, int y) {
+  CMDIDocBase* doc = GetActiveDocument();
+  return doc && doc->CanDropInstruction(text, x, y);
+}
+
+void CMainFrame::InsertInstruction(const wxString& text) {
+  if (CMDIDocBase* doc = GetActiveDocument()) doc->InsertInstruction(text);
+}
+
+void CMainFrame::ClearProjectPanes() {
+  SetStatusPaneText(ID_INDICATOR_MODEL, wxString());
+  m_workspaceBar->ClearProjectTree();
+}
+
+void CMainFrame::RefreshProjectView() { m_workspaceBar->RefreshProjectTree(); }
+
+void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
+  event.Skip();
+  CChildFrame* child = GetActiveChild();
+  if (child) child->ActivateProgramView();
+}
+
+void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
+  // The document decides; its views take the page with them.
+  event.Veto();
+  auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(event.GetSelection()));
+  CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+  if (doc && m_docManager) m_docManager->CloseDocument(doc);
+  else if (child) DestroyChildFrame(child);
+}
+
+void CMainFrame::OnNotebookTabMenu(wxAuiNotebookEvent& event) {
+  if (event.GetSelection() != wxNOT_FOUND) m_notebook->SetSelection(event.GetSelection());
+  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_TAB_MENU);
+  if (!tree || tree->items.empty()) return;
+  std::unique_ptr<wxMenu> menu(g_fBuildMenu(tree->items.front()));
+  PopupMenu(menu.get());
+}
+
+// ----------------------------------------------------- document host
+
+bool CMainFrame::GetFileInfo(int fileId, tagDocFileInfo* info) {
+  return m_fileLookup && fileId >= 0 && m_fileLookup(fileId, info);
+}
+
+wxString CMainFrame::GetFileDisplayName(int fileId) {
+  tagDocFileInfo info;
+  return GetFileInfo(fileId, &info) ? info.strName : wxString();
+}
+
+void CMainFrame::RenumberWizardProgram(int) {
+  // The project centre renumbers wizard programs once it is there.
 }

@@ -1,32 +1,179 @@
-// The main window: menu bar from menu 128 of the current language, the
-// shell commands (about, exit, recent projects). Panes, toolbars and the
-// status bar join with the workspace.
+// The main window: menu bar from menu 128 of the current language, seven
+// toolbars, the docking panes (project manager, instruction tree, output
+// window) around one notebook of child windows, the status bar with its nine
+// panes. It routes every command explicitly: active view, its document,
+// the frame, then the application.
 #pragma once
-#include <wx/docview.h>
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
 
+#include <map>
+#include <memory>
+
+#include "app/childframe/WorkspaceView.h"
+#include "app/docbase/DocumentHost.h"
 #include "app/startup/MainFrameAccess.h"
+#include "mainframe/CommandRules.h"
+#include "platform/datamodel/link/GDIItems.h"
+#include "platform/datamodel/link/LinkRecords.h"
+
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxAuiToolBar;
+class wxDocManager;
+class wxStatusBar;
+class CChildFrame;
+class CMDIDocBase;
+class COutputBar;
+class CWorkspaceBar;
 
 constexpr int IDR_MAINFRAME = 128;
 
-class CMainFrame : public wxDocParentFrame, public IMainFrameAccess {
+class CMainFrame : public wxFrame,
+                   public IMainFrameAccess,
+                   public IDocumentHost,
+                   public IChildFrameHost {
  public:
   explicit CMainFrame(wxDocManager* manager);
+  ~CMainFrame() override;
 
   // Rebuilds the menu bar from menu 128 of the current resources.
   void ReloadMenuBar();
 
+  // IMainFrameAccess
   bool IsBusy() const override { return m_bActionPending || m_bMonitoring; }
   void RefreshRecentMenu() override;
   wxFrame* GetFrame() override { return this; }
 
+  // IDocumentHost
+  bool GetFileInfo(int fileId, tagDocFileInfo* info) override;
+  wxString GetFileDisplayName(int fileId) override;
+  bool IsMonitoring() override { return m_bMonitoring; }
+  bool IsOnlineEditing() override { return m_bOnlineEditing; }
+  bool IsActionPending() override { return m_bActionPending; }
+  void RenumberWizardProgram(int fileId) override;
+  wxWindow* GetMainWindow() override { return this; }
+
+  // IChildFrameHost
+  CChildFrame* CreateChildFrame(CWorkspaceView* view, bool programLayout) override;
+  void DestroyChildFrame(CChildFrame* frame) override;
+  void ActivateChildFrame(CChildFrame* frame) override;
+  void RefreshChildTitle(CChildFrame* frame) override;
+
+  // State of the controller operations (set by them; tests set it too).
+  void SetMonitoring(bool on) { m_bMonitoring = on; }
+  void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
+  void SetActionPending(bool pending) { m_bActionPending = pending; }
+  // The project's path (empty when none); the title follows it.
+  void SetProjectPath(const wxString& path);
+  const wxString& GetProjectPath() const { return m_strProjectPath; }
+  // File records the documents read; the project installs the lookup.
+  using FileInfoLookup = std::function<bool(int, tagDocFileInfo*)>;
+  void SetFileInfoLookup(FileInfoLookup lookup) { m_fileLookup = std::move(lookup); }
+
+  // Accessors of the documents and views.
+  int IsOverwriteMode() const { return m_nOverwriteMode; }
+  int ToggleOverwriteMode();
+  CGDIItems* GetGDIItems() { return &m_gdiItems; }
+  void ShowOutputBar(bool show);
+  bool IsPaneShown(int paneId);
+  wxAuiManager& GetAuiManager() { return m_aui; }
+  wxAuiNotebook* GetChildNotebook() const { return m_notebook; }
+  COutputBar* GetOutputBar() const { return m_outputBar; }
+  CWorkspaceBar* GetWorkspaceBar() const { return m_workspaceBar; }
+  wxAuiToolBar* GetToolbar(int controlId) const;
+
+  CChildFrame* GetActiveChild() const;
+  CMDIDocBase* GetActiveDocument() const;
+  int GetActiveViewKind() const;
+  bool FocusActiveChild();
+  CChildFrame* FindChildByFileId(int fileId) const;
+  CMDIDocBase* FindDocByFileId(int fileId) const;
+  void CloseDocument(int fileId);
+  bool SaveDocIfModified(int fileId);
+  void RefreshDocumentName(int fileId, const wxString& newPath);
+  bool SaveAllModified();
+  void CloseAllDocuments(bool holdCurrent);
+  void BroadcastMonitorMode(int mode);
+  void InvalidateLDLayouts(int how);
+  void RelayoutLDViews();
+  void DropInstruction(const wxString& text, int x, int y);
+  bool CanDropInstruction(const wxString& text, int x, int y);
+  void InsertInstruction(const wxString& text);
+  void ClearProjectPanes();
+  void RefreshProjectView();
+  // Link state placeholder until the link code: the status panes' texts.
+  void SetStatusPaneText(int paneId, const wxString& text);
+  wxString GetStatusPaneText(int paneId) const;
+
+  // The state the command rules read.
+  tagFrameState GetFrameState() const;
+
+  // Deletes the stored pane layout (the next start uses the default one).
+  static void ResetStoredLayout();
+
+ protected:
+  bool TryBefore(wxEvent& event) override;
+
  private:
+  void CreateMenuAndBars();
+  void CreateToolbars();
+  void CreateStatusPanes();
+  void CreatePanes();
+  void RestoreLayout();
+  void SaveLayout();
+  void UpdateTitle();
+
+  void OnClose(wxCloseEvent& event);
   void OnAbout(wxCommandEvent& event);
   void OnExit(wxCommandEvent& event);
   void OnRecent(wxCommandEvent& event);
   void OnUpdateRecent(wxUpdateUIEvent& event);
+  void OnTogglePane(wxCommandEvent& event);
+  void OnUpdateTogglePane(wxUpdateUIEvent& event);
+  void OnHideOutput(wxCommandEvent& event);
+  void OnToggleToolbar(wxCommandEvent& event);
+  void OnUpdateToggleToolbar(wxUpdateUIEvent& event);
+  void OnResetLayout(wxCommandEvent& event);
+  void OnZoom(wxCommandEvent& event);
+  void OnUpdateZoom(wxUpdateUIEvent& event);
+  void OnSymbolAddressing(wxCommandEvent& event);
+  void OnUpdateSymbolAddressing(wxUpdateUIEvent& event);
+  void OnToggleOverwrite(wxCommandEvent& event);
+  void OnSaveAll(wxCommandEvent& event);
+  void OnSaveDocument(wxCommandEvent& event);
+  void OnCloseDocumentCmd(wxCommandEvent& event);
+  void OnCloseAll(wxCommandEvent& event);
+  void OnAppLook(wxCommandEvent& event);
+  void OnUpdateAppLook(wxUpdateUIEvent& event);
+  void OnUpdateShellCommand(wxUpdateUIEvent& event);
+  void OnPendingFeature(wxCommandEvent& event);
+  void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+  void OnNotebookPageClose(wxAuiNotebookEvent& event);
+  void OnNotebookTabMenu(wxAuiNotebookEvent& event);
+  void OnStatusDoubleClick(wxMouseEvent& event);
 
+  wxDocManager* m_docManager;
+  wxAuiManager m_aui;
+  wxAuiNotebook* m_notebook = nullptr;
+  COutputBar* m_outputBar = nullptr;
+  CWorkspaceBar* m_workspaceBar = nullptr;
+  wxWindow* m_instructionBar = nullptr;
+  std::map<int, wxAuiToolBar*> m_toolbars;
+  FileInfoLookup m_fileLookup;
+  CGDIItems m_gdiItems;
+  tagSerialInfo m_serialInfo;
+  tagModbusSerialInfo m_modbusInfo;
+  tagUsbInfo m_usbInfo;
+  tagSocketInfo m_socketInfo;
+  wxString m_strProjectPath;
+
+  int m_nOverwriteMode = 1;
   bool m_bActionPending = false;
   bool m_bMonitoring = false;
+  bool m_bOnlineEditing = false;
+  bool m_bRouting = false;  // guards the explicit routing against re-entry
+
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries
   int m_recentPosition = -1;       // where the entries start in it
   wxString m_recentPlaceholder;    // label shown while the list is empty

@@ -1,0 +1,66 @@
+#include "app/childframe/ChildFrame.h"
+
+#include <wx/docview.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+
+#include "app/childframe/WorkspaceView.h"
+#include "app/docbase/MDIDocBase.h"
+
+CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
+    : wxPanel(parent, wxID_ANY), m_view(view) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  if (programLayout) {
+    m_splitter = new wxSplitterWindow(this, 59648, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3DSASH);
+    m_splitter->SetMinimumPaneSize(20);
+    // The local-variable table joins with the table views; until then the
+    // pane is an empty panel of its height.
+    m_lvtPane = new wxPanel(m_splitter, wxID_ANY);
+    m_lvtPane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    m_viewParent = m_splitter;
+    sizer->Add(m_splitter, 1, wxEXPAND);
+  } else {
+    m_viewParent = this;
+  }
+  SetSizer(sizer);
+}
+
+void CChildFrame::SetViewWindow(wxWindow* window) {
+  if (m_splitter) {
+    m_splitter->SplitHorizontally(m_lvtPane, window, kLVTPaneHeight);
+  } else {
+    GetSizer()->Add(window, 1, wxEXPAND);
+  }
+  Layout();
+}
+
+CMDIDocBase* CChildFrame::GetActiveDocument() const {
+  return m_view ? dynamic_cast<CMDIDocBase*>(m_view->GetDocument()) : nullptr;
+}
+
+int CChildFrame::GetActiveViewKind() const {
+  auto* view = dynamic_cast<CWorkspaceView*>(m_view);
+  return view && view->GetDocument() ? view->GetViewKind() : VIEW_KIND_NONE;
+}
+
+int CChildFrame::GetActiveFileID() const {
+  CMDIDocBase* doc = GetActiveDocument();
+  return doc ? doc->GetFileID() : -1;
+}
+
+wxString CChildFrame::GetActiveDocPath() const {
+  CMDIDocBase* doc = GetActiveDocument();
+  return doc ? doc->GetFilename() : wxString();
+}
+
+bool CChildFrame::SaveActiveDocument() {
+  CMDIDocBase* doc = GetActiveDocument();
+  if (!doc) return false;
+  if (!doc->IsModified()) return true;
+  return doc->Save();
+}
+
+void CChildFrame::ActivateProgramView() {
+  if (m_view) m_view->Activate(true);
+}

@@ -1,0 +1,152 @@
+#include "app/output/OutputBar.h"
+
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/common/ResString.h"
+#include "app/language/MenuBarBuilder.h"
+#include "app/language/ResMenuList.h"
+#include "platform/datamodel/ErrorCenter.h"
+
+namespace {
+constexpr int kTabLabels[] = {62763, 62765, 62764, 62850};  // compile, comm., conversion, find
+constexpr int IDS_MONITOR_TAB = 173;
+}  // namespace
+
+COutputBar::COutputBar(wxWindow* parent, wxWindowID id) : wxPanel(parent, id) {
+  m_tabs = new wxNotebook(this, 101, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
+  wxFont font(wxFontInfo(9).FaceName(CResString(63108)));
+  for (int tab = 0; tab < COutputPages::kPageCount; ++tab) {
+    auto* list = new wxListBox(m_tabs, tab + 1, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxLB_SINGLE | wxLB_HSCROLL | wxLB_ALWAYS_SB);
+    if (font.IsOk()) list->SetFont(font);
+    m_lists[COutputPages::PageOfTab(tab) - 1] = list;
+    m_tabs->AddPage(list, CResString(kTabLabels[tab]));
+    list->Bind(wxEVT_LISTBOX, &COutputBar::OnListSelect, this);
+    list->Bind(wxEVT_LISTBOX_DCLICK, &COutputBar::OnListDoubleClick, this);
+    list->Bind(wxEVT_CONTEXT_MENU, &COutputBar::OnListContextMenu, this);
+  }
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_tabs, 1, wxEXPAND);
+  SetSizer(sizer);
+  Bind(EVT_OUTPUT_MESSAGE, &COutputBar::OnOutputMessage, this);
+}
+
+COutputBar::~COutputBar() = default;
+
+wxListBox* COutputBar::GetList(int page) const {
+  return (page >= 1 && page <= COutputPages::kPageCount) ? m_lists[page - 1] : nullptr;
+}
+
+int COutputBar::PageOfList(const wxObject* list) const {
+  for (int page = 1; page <= COutputPages::kPageCount; ++page)
+    if (m_lists[page - 1] == list) return page;
+  return 0;
+}
+
+void COutputBar::RefreshList(int page) {
+  wxListBox* list = GetList(page);
+  if (!list) return;
+  wxArrayString lines;
+  for (const wxString& line : m_pages.Lines(page)) lines.Add(line);
+  list->Freeze();
+  list->Set(lines);
+  const int selection = m_pages.GetSelection(page);
+  if (selection >= 0) list->SetSelection(selection);
+  list->Thaw();
+}
+
+void COutputBar::OnOutputMessage(COutputMessageEvent& event) {
+  m_bDelivering = true;
+  const bool shown = m_hooks.isBarShown ? m_hooks.isBarShown() : IsShownOnScreen();
+  const COutputPages::Delivery d =
+      m_pages.Deliver(event.GetRequest(), &event.GetMessageRecord(), shown);
+  if (d.showBar && m_hooks.showBar) m_hooks.showBar(true);
+  if (d.changed) RefreshList(d.page);
+  if (d.tabToFront != COutputPages::kNoTab && d.tabToFront != m_tabs->GetSelection())
+    m_tabs->ChangeSelection(d.tabToFront);
+  m_bDelivering = false;
+}
+
+void COutputBar::ClearPage(int page) {
+  m_pages.ClearPage(page);
+  RefreshList(page);
+}
+
+void COutputBar::ClearAllPages() {
+  for (int page = 1; page <= COutputPages::kPageCount; ++page) ClearPage(page);
+}
+
+void COutputBar::HideBar() {
+  if (m_hooks.showBar) m_hooks.showBar(false);
+}
+
+bool COutputBar::ShowElemMonPage() {
+  if (!m_elemMon) {
+    // The element monitor pane joins with the table views; until then the
+    // tab holds an empty page.
+    m_elemMon = new wxPanel(m_tabs, 460);
+    m_tabs->AddPage(m_elemMon, CResString(IDS_MONITOR_TAB));
+  }
+  m_tabs->ChangeSelection(COutputPages::kPageCount);
+  m_bElemMonDirty = true;
+  return true;
+}
+
+bool COutputBar::HideElemMonPage() {
+  m_tabs->ChangeSelection(0);
+  if (m_elemMon) {
+    m_tabs->DeletePage(COutputPages::kPageCount);
+    m_elemMon = nullptr;
+  }
+  Layout();
+  return true;
+}
+
+void COutputBar::SetMonitorMode(int on) { m_pages.SetMonitoring(on != 0); }
+
+void COutputBar::OnListSelect(wxCommandEvent& event) {
+  const int page = PageOfList(event.GetEventObject());
+  if (page) m_pages.SetSelection(page, event.GetSelection());
+}
+
+void COutputBar::LocateSelection(int page) {
+  wxListBox* list = GetList(page);
+  if (!list) return;
+  const int selection = list->GetSelection();
+  m_pages.SetSelection(page, selection);
+  if (selection == wxNOT_FOUND) return;
+  tagErrorMessage stored;
+  if (!CErrorCenter::GetMessageA(selection, page, stored)) return;
+  const tagLocateTarget target = COutputPages::LocateTarget(page, selection, stored);
+  if (target.kind != tagLocateTarget::NONE && m_hooks.locate) m_hooks.locate(target);
+}
+
+void COutputBar::OnListDoubleClick(wxCommandEvent& event) {
+  LocateSelection(PageOfList(event.GetEventObject()));
+  if (m_hooks.focusActiveChild) m_hooks.focusActiveChild();
+}
+
+void COutputBar::OnListContextMenu(wxContextMenuEvent& event) {
+  auto* list = wxDynamicCast(event.GetEventObject(), wxListBox);
+  const int page = PageOfList(list);
+  if (!list || !page) return;
+  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_OUTPUT_MENU);
+  list->SetFocus();
+  if (!tree || tree->items.empty()) return;
+  std::unique_ptr<wxMenu> menu(g_fBuildMenu(tree->items.front()));
+  const int selection = list->GetSelection();
+  tagErrorMessage stored;
+  const bool hasStored =
+      selection != wxNOT_FOUND && CErrorCenter::GetMessageA(selection, page, stored);
+  if (menu->FindItem(ID_OUTPUT_POSITION))
+    menu->Enable(ID_OUTPUT_POSITION,
+                 hasStored && COutputPages::CanPositionToWrong(page, selection, stored.strCode));
+  const int chosen = list->GetPopupMenuSelectionFromUser(*menu);
+  if (chosen == ID_OUTPUT_CLEAR_PAGE) ClearPage(page);
+  else if (chosen == ID_OUTPUT_POSITION) LocateSelection(page);
+  else if (chosen == ID_OUTPUT_HIDE) HideBar();
+}

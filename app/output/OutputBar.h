@@ -1,0 +1,68 @@
+// The output window: the four pages of the error centre's lines as tabs at
+// the bottom (compile, communication, conversion, find), and the element
+// monitor tab while the controller is monitored. The page rules live in
+// COutputPages; this window only shows them.
+#pragma once
+#include <wx/panel.h>
+
+#include <functional>
+
+#include "app/output/OutputPages.h"
+
+class wxListBox;
+class wxNotebook;
+class COutputMessageEvent;
+
+constexpr int ID_OUTPUT_CLEAR_PAGE = 32975;
+constexpr int ID_OUTPUT_POSITION = 32996;
+constexpr int ID_OUTPUT_HIDE = 33035;
+constexpr int IDR_OUTPUT_MENU = 245;
+
+class COutputBar : public wxPanel {
+ public:
+  // What the window asks of the frame around it.
+  struct Hooks {
+    std::function<void(bool)> showBar;                     // show or hide the pane
+    std::function<bool()> isBarShown;
+    std::function<void(const tagLocateTarget&)> locate;    // go to the line's source
+    std::function<void()> focusActiveChild;
+  };
+
+  COutputBar(wxWindow* parent, wxWindowID id);
+  ~COutputBar() override;
+
+  void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+  void ClearPage(int page);
+  void ClearAllPages();
+  void HideBar();
+  bool ShowElemMonPage();
+  bool HideElemMonPage();
+  void SetMonitorMode(int on);
+  bool IsElemMonDirty() const { return m_bElemMonDirty; }
+
+  wxListBox* GetList(int page) const;
+  wxNotebook* GetTabs() const { return m_tabs; }
+  const COutputPages& GetPages() const { return m_pages; }
+  // True while a delivered line is being handled (closing waits for it).
+  bool IsDelivering() const { return m_bDelivering; }
+  void ClearDelivering() { m_bDelivering = false; }
+
+  // Locates the selected line of a page (double click, command 32996).
+  void LocateSelection(int page);
+
+ private:
+  void OnOutputMessage(COutputMessageEvent& event);
+  void OnListSelect(wxCommandEvent& event);
+  void OnListDoubleClick(wxCommandEvent& event);
+  void OnListContextMenu(wxContextMenuEvent& event);
+  void RefreshList(int page);
+  int PageOfList(const wxObject* list) const;
+
+  COutputPages m_pages;
+  Hooks m_hooks;
+  wxNotebook* m_tabs = nullptr;
+  wxListBox* m_lists[COutputPages::kPageCount] = {};
+  wxWindow* m_elemMon = nullptr;
+  bool m_bElemMonDirty = false;
+  bool m_bDelivering = false;
+};

@@ -1,0 +1,54 @@
+// Command and control ids of the main frame, with the numbers the menus,
+// toolbars and accelerators have always used.
+#pragma once
+
+constexpr int ID_NEW_PROJECT = 32858;
+constexpr int ID_OPEN_PROJECT = 32859;
+constexpr int ID_CLOSE_PROJECT = 32860;
+constexpr int ID_SAVE_PROJECT = 32861;
+constexpr int ID_SAVE_PROJECT_AS = 32862;
+constexpr int ID_SAVE_ALL = 33008;
+constexpr int ID_FILE_CLOSE_DOC = 57602;
+constexpr int ID_FILE_SAVE_DOC = 57603;
+constexpr int ID_CLOSE_ALL = 32989;
+constexpr int ID_CLOSE_ALL_HOLD_CURRENT = 33015;
+constexpr int ID_APP_EXIT_FRAME = 57665;
+constexpr int ID_FILE_EXPORT = 33032;
+constexpr int ID_FILE_IMPORT = 33031;
+constexpr int ID_OPTIONS = 33022;
+constexpr int ID_INSTRUCTION_WIZARD = 33019;
+constexpr int ID_FIND = 57636;
+constexpr int ID_REPLACE = 57641;
+constexpr int ID_GOTO = 32866;
+constexpr int ID_FIND_IN_PROJECT = 33097;
+constexpr int ID_TOGGLE_OVERWRITE = 33098;
+constexpr int ID_SYMBOL_ADDRESSING = 32938;
+constexpr int ID_ZOOM_FIRST = 32874;  // 50%
+constexpr int ID_ZOOM_LAST = 32880;   // 200%
+constexpr int ID_ZOOM_BOX = 32997;
+constexpr int ID_VIEW_PROJECT_PANE = 32803;
+constexpr int ID_VIEW_INSTRUCTION_PANE = 33037;
+constexpr int ID_VIEW_OUTPUT_PANE = 32804;
+constexpr int ID_HIDE_OUTPUT_PANE = 32974;
+constexpr int ID_TOOLBAR_STANDARD = 59392;
+constexpr int ID_TOOLBAR_BOOKMARK = 32959;
+constexpr int ID_TOOLBAR_COMPILE = 32854;
+constexpr int ID_TOOLBAR_PLC = 32972;
+constexpr int ID_TOOLBAR_LADDER = 32917;
+constexpr int ID_TOOLBAR_SFC = 33011;
+constexpr int ID_TOOLBAR_ZOOM = 33016;
+constexpr int ID_USER_TOOLBAR_FIRST = 32793;
+constexpr int ID_USER_TOOLBAR_LAST = 32802;
+constexpr int ID_RESET_LAYOUT = 32770;
+constexpr int ID_WINDOW_MANAGEMENT = 32823;
+constexpr int ID_HELP_TOPIC = 33052;
+constexpr int ID_STATUS_BAR = 59393;
+constexpr int ID_INDICATOR_CONNECT = 160;
+constexpr int ID_INDICATOR_MODEL = 145;
+constexpr int ID_INDICATOR_ADDRESS = 144;
+constexpr int ID_INDICATOR_SCAN = 143;
+constexpr int ID_INDICATOR_LINK = 135;
+constexpr int ID_INDICATOR_RUN = 62752;
+constexpr int ID_INDICATOR_OVR = 59140;
+constexpr int ID_INDICATOR_POS = 59139;
+constexpr int ID_CLOSE_COMM_PORT = 33171;

@@ -1,0 +1,64 @@
+#include "mainframe/CommandRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "mainframe/CommandIdsFrame.h"
+
+namespace {
+int Rule(bool enabled) { return enabled ? RULE_ENABLE : RULE_DISABLE; }
+
+// Compile, transfer, controller, monitoring, online editing, passwords,
+// bookmarks, ladder and SFC editing, wizards, export and import, options.
+const int kPendingFeatureCommands[] = {
+    32992, 32993, 32867, 32868, 32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
+    32883, 32885, 32886, 32978, 32887, 32889, 32890, 33108, 33071, 33024, 33116, 33118,
+    33171, 32893, 32899, 32966, 32895, 32896, 32897, 33100, 33101, 33102, 33122, 33142,
+    33143, 33155, 33051, 33178, 33130, 33103, 33104, 33166, 33169, 33175, 33088, 33090,
+    33106, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
+    32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019, 33032, 33031, 33022,
+    33097, 57636, 57641, 32866, 57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
+};
+}  // namespace
+
+bool g_fIsPendingFeatureCommand(int commandId) {
+  return std::find(std::begin(kPendingFeatureCommands), std::end(kPendingFeatureCommands),
+                   commandId) != std::end(kPendingFeatureCommands);
+}
+
+int g_fShellCommandRule(int id, const tagFrameState& s) {
+  switch (id) {
+    case ID_NEW_PROJECT:
+    case ID_OPEN_PROJECT:
+      return Rule(!s.Busy());
+    case ID_SAVE_PROJECT:
+    case ID_SAVE_PROJECT_AS:
+    case ID_CLOSE_PROJECT:
+    case ID_INSTRUCTION_WIZARD:
+      return Rule(s.projectOpen && !s.Busy());
+    case ID_APP_EXIT_FRAME:
+      return Rule(!s.actionPending);
+    case ID_FILE_EXPORT:
+      return Rule(s.projectOpen);
+    case ID_FILE_IMPORT:
+      return Rule(s.projectOpen && !s.onlineEditing && !s.monitoring);
+    case ID_FIND:
+    case ID_REPLACE:
+    case ID_GOTO:
+    case ID_SYMBOL_ADDRESSING:
+      return Rule(s.hasActiveChild && s.activeRecordExists && !s.activeEncrypted);
+    case ID_FIND_IN_PROJECT:
+      return Rule(s.projectOpen);
+    case ID_TOGGLE_OVERWRITE:
+    case ID_INDICATOR_OVR:
+      return s.editorViewActive ? RULE_ENABLE : (id == ID_INDICATOR_OVR ? RULE_DISABLE : RULE_NONE);
+    case ID_ZOOM_BOX:
+      return Rule(s.projectOpen && (s.activeViewKind == 1 || s.activeViewKind == 2));
+    case ID_CLOSE_ALL_HOLD_CURRENT:
+      return Rule(!s.activeIsEmbeddedLadder);
+    default:
+      if (id >= ID_USER_TOOLBAR_FIRST && id <= ID_USER_TOOLBAR_LAST) return RULE_DISABLE;
+      return RULE_NONE;
+  }
+}
