@@ -1,0 +1,207 @@
+#include "platform/compiler/ILVerifier.h"
+
+#include "platform/compiler/CheckResult.h"
+#include "platform/compiler/CompilerMessages.h"
+#include "platform/compiler/LineSplitter.h"
+#include "platform/compiler/OperandCheck.h"
+#include "platform/compiler/SymbolLookup.h"
+#include "platform/datamodel/DataManageCenter.h"
+
+namespace {
+
+// Any element, constant or variable: what a subprogram argument may be.
+const NewOperand kArgumentOperand{wxString(), 0x3F, 0,
+                                  ~g_fKindMask(KIND_SUBPROGRAM) & ~g_fKindMask(KIND_IP),
+                                  0xFFFFFFFFu};
+
+struct tagOperandWord {
+  wxString strWritten;
+  int nPosition = 0;
+  tagOperandForm form;  // of the address when the word is a known symbol
+  wxString strAddress;
+  wxString strSymbol;
+  bool bUnknownName = false;
+};
+
+struct tagFormOutcome {
+  bool bAccepted = false;
+  int nFailedOperand = -1;
+  tagCheckMessage error;
+  std::vector<int> dataTypes;
+};
+
+tagCheckMessage Message(const char* code, std::initializer_list<wxString> params, int position) {
+  tagCheckMessage message;
+  message.strCode = code;
+  for (const wxString& p : params) message.params.Add(p);
+  message.nPosition = position;
+  return message;
+}
+
+bool CountFits(const tagInstructionForm& form, size_t count) {
+  const size_t own = form.command.operands.size();
+  return count == own || (form.bTakesArguments && count > own);
+}
+
+tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOperandWord>& words,
+                         const wxString& mnemonic, IHardwareQueryer* hardware,
+                         const tagElemDataTypes& dataTypes) {
+  tagFormOutcome outcome;
+  tagOperandContext context{hardware, &dataTypes, mnemonic, 1};
+  for (size_t i = 0; i < words.size(); ++i) {
+    const tagOperandWord& word = words[i];
+    const bool own = i < form.command.operands.size();
+    const NewOperand& operand = own ? form.command.operands[i] : kArgumentOperand;
+    context.nNumber = static_cast<int>(i + 1);
+    int dataType = DATATYPE_INT;
+    bool fits;
+    const bool namesSubprogram = operand.dwElemMask & g_fKindMask(KIND_SUBPROGRAM);
+    if (word.form.nForm == FORM_NAME && namesSubprogram) {
+      fits = true;
+      dataType = DATATYPE_WORD;
+    } else if (word.bUnknownName) {
+      outcome.error.strCode = E_UNKNOWN_SYMBOL;
+      outcome.error.params.Add(word.strWritten);
+      fits = false;
+    } else {
+      const tagOperandLimits limits = own ? form.limits[i] : tagOperandLimits{};
+      fits = g_fCheckOperand(word.form, word.strWritten, operand, limits, context, &outcome.error,
+                             &dataType);
+    }
+    if (!fits) {
+      outcome.nFailedOperand = static_cast<int>(i);
+      outcome.error.nPosition = word.nPosition;
+      return outcome;
+    }
+    outcome.dataTypes.push_back(dataType);
+  }
+  outcome.bAccepted = true;
+  return outcome;
+}
+
+// The kinds any fitting form allows at an operand: what a refusal names.
+uint32_t AllowedKinds(const std::vector<tagInstructionForm>& forms, size_t count, size_t index) {
+  uint32_t mask = 0;
+  for (const tagInstructionForm& form : forms)
+    if (CountFits(form, count) && index < form.command.operands.size())
+      mask |= form.command.operands[index].dwElemMask;
+  return mask;
+}
+
+int OperandKindOf(const tagOperandWord& word, const NewOperand* operand) {
+  if (word.form.nForm == FORM_NAME && operand &&
+      (operand->dwElemMask & g_fKindMask(KIND_SUBPROGRAM)))
+    return OPERAND_SUBPROGRAM;
+  return word.form.IsElement() ? OPERAND_ELEMENT : OPERAND_CONSTANT;
+}
+
+}  // namespace
+
+CILVerifier::CILVerifier(CDataManageCenter* center) : m_center(center) {}
+
+const CInstructionIndex* CILVerifier::IndexOf(IInstructionQueryer* queryer) {
+  if (!queryer) return nullptr;
+  if (queryer != m_indexedQueryer || !m_index) {
+    m_index = CInstructionIndex::Build(*queryer);
+    m_indexedQueryer = queryer;
+  }
+  return m_index.get();
+}
+
+int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/) {
+  tagCheckResult local;
+  tagCheckResult& result = out ? *out : local;
+  result.Clear();
+  const tagSplitLine split = g_fSplitLine(line);
+  result.strComment = split.strComment;
+  if (split.words.empty()) return 1;
+
+  auto refuse = [&result](tagCheckMessage message) {
+    result.nFirstErrorPos = message.nPosition;
+    result.messages.push_back(std::move(message));
+    return 0;
+  };
+  const tagLineWord& head = split.words.front();
+  const CInstructionIndex* index = IndexOf(m_center->GetInstructionQueryer());
+  if (!index) return refuse(Message(E_NO_INSTRUCTION_SET, {line}, head.nPosition));
+  const wxString mnemonic = head.strText.Upper();
+  const std::vector<tagInstructionForm>* forms = index->FindForms(mnemonic);
+  if (!forms) return refuse(Message(E_UNKNOWN_INSTRUCTION, {head.strText}, head.nPosition));
+  const tagInstructionForm& first = forms->front();
+  result.strInsName = first.command.strName;
+
+  // Read each operand once; symbols resolve to their addresses.
+  const CSymbolLookup symbols(m_center->GetGVTList(), m_center->GetLVTList());
+  std::vector<tagOperandWord> words;
+  for (size_t i = 1; i < split.words.size(); ++i) {
+    tagOperandWord word;
+    word.strWritten = split.words[i].strText;
+    word.nPosition = split.words[i].nPosition;
+    if (split.bOpenQuote && i + 1 == split.words.size())
+      return refuse(Message(E_BAD_OPERAND, {word.strWritten}, word.nPosition));
+    word.form = g_fReadOperandForm(word.strWritten);
+    wxString address;
+    // A variable may be named like a K or H constant; the variable wins.
+    const bool maybeSymbol = word.form.nForm == FORM_NAME ||
+                             (word.form.nKindBit == KIND_CONSTANT && symbols.IsKnownName(word.strWritten));
+    if (maybeSymbol && symbols.AddressOf(word.strWritten, &address)) {
+      word.form = g_fReadOperandForm(address);
+      word.strAddress = word.form.strNormal;
+      word.strSymbol = word.strWritten;
+      if (!word.form.IsElement()) word.bUnknownName = true;
+    } else {
+      word.bUnknownName = word.form.nForm == FORM_NAME;
+      word.strAddress = word.form.strNormal.empty() ? word.strWritten : word.form.strNormal;
+      word.strSymbol = word.form.IsElement() ? symbols.NameOf(word.strAddress) : word.strAddress;
+    }
+    words.push_back(std::move(word));
+  }
+
+  // The first form that takes every operand wins; otherwise the refusal of
+  // the form that got furthest.
+  const tagInstructionForm* accepted = nullptr;
+  tagFormOutcome best;
+  bool countFitted = false;
+  for (const tagInstructionForm& form : *forms) {
+    if (!CountFits(form, words.size())) continue;
+    countFitted = true;
+    tagFormOutcome outcome = CheckForm(form, words, result.strInsName,
+                                       m_center->GetHardwareQueryer(), index->ElemDataTypes());
+    if (outcome.bAccepted) {
+      accepted = &form;
+      best = std::move(outcome);
+      break;
+    }
+    if (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)
+      best = std::move(outcome);
+  }
+  if (!countFitted) {
+    const size_t expected = first.command.operands.size();
+    const int position = words.size() > expected ? words[expected].nPosition : head.nPosition;
+    return refuse(Message(E_OPERAND_COUNT,
+                          {result.strInsName, wxString::Format("%zu", expected),
+                           wxString::Format("%zu", words.size())},
+                          position));
+  }
+  if (!accepted) {
+    if (best.error.strCode == E_OPERAND_KIND && best.error.params.size() > 3)
+      best.error.params[3] =
+          g_fKindMaskText(AllowedKinds(*forms, words.size(), best.nFailedOperand));
+    return refuse(best.error);
+  }
+
+  const NewCommand& command = accepted->command;
+  result.strStoredName = command.strElemName;
+  result.nInsClass = static_cast<int>(command.dwScope);
+  result.nInsType = static_cast<int>(command.dwInsType);
+  result.nElemKind = static_cast<uint16_t>(command.dwElemType);
+  result.dwCode = command.dwCode;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const NewOperand* operand = i < command.operands.size() ? &command.operands[i] : nullptr;
+    result.strAddrList.Add(words[i].strAddress);
+    result.strSymbolList.Add(words[i].strSymbol);
+    result.nOperandKinds.push_back(OperandKindOf(words[i], operand));
+    result.nDataTypes.push_back(best.dataTypes[i]);
+  }
+  return 1;
+}

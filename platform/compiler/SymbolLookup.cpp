@@ -1,0 +1,31 @@
+#include "platform/compiler/SymbolLookup.h"
+
+#include "platform/datamodel/tables/GVTList.h"
+#include "platform/datamodel/tables/LVTList.h"
+
+bool CSymbolLookup::IsKnownName(const wxString& name) const {
+  wxString address;
+  return AddressOf(name, &address);
+}
+
+bool CSymbolLookup::AddressOf(const wxString& name, wxString* address) const {
+  if (name.StartsWith("#")) {
+    int dataType = 0;
+    return m_locals && m_locals->FindAddressByName(name.Mid(1), address, &dataType) &&
+           !address->empty();
+  }
+  return m_globals && m_globals->FindAddressByName(name, address) && !address->empty();
+}
+
+wxString CSymbolLookup::NameOf(const wxString& address) const {
+  if (m_locals) {
+    for (int i = 0; i < m_locals->GetSize(); ++i) {
+      const CLVTItem* item = m_locals->GetAt(i);
+      if (!item->GetValueName().empty() && item->GetAddress().IsSameAs(address, false))
+        return "#" + item->GetValueName();
+    }
+  }
+  wxString name;
+  if (m_globals && m_globals->FindNameByAddress(address, &name) && !name.empty()) return name;
+  return address;
+}
