@@ -1,5 +1,7 @@
 #include "platform/compiler/ILVerifier.h"
 
+#include <bit>
+
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/compiler/LineSplitter.h"
@@ -88,6 +90,14 @@ uint32_t AllowedKinds(const std::vector<tagInstructionForm>& forms, size_t count
   return mask;
 }
 
+// How many element kinds the form's operands allow together.
+int MaskWidth(const tagInstructionForm& form) {
+  int width = 0;
+  for (const NewOperand& operand : form.command.operands)
+    width += std::popcount(operand.dwElemMask);
+  return width;
+}
+
 int OperandKindOf(const tagOperandWord& word, const NewOperand* operand) {
   if (word.form.nForm == FORM_NAME && operand &&
       (operand->dwElemMask & g_fKindMask(KIND_SUBPROGRAM)))
@@ -157,10 +167,12 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     words.push_back(std::move(word));
   }
 
-  // The first form that takes every operand wins; otherwise the refusal of
-  // the form that got furthest.
+  // Of the forms that take every operand the narrowest wins (LD LM3 is the
+  // LM form of LD, RST T3 the timer reset); without one, the refusal of the
+  // form that got furthest.
   const tagInstructionForm* accepted = nullptr;
   tagFormOutcome best;
+  int acceptedWidth = 0;
   bool countFitted = false;
   for (const tagInstructionForm& form : *forms) {
     if (!CountFits(form, words.size())) continue;
@@ -168,12 +180,16 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     tagFormOutcome outcome = CheckForm(form, words, result.strInsName,
                                        m_center->GetHardwareQueryer(), index->ElemDataTypes());
     if (outcome.bAccepted) {
-      accepted = &form;
+      const int width = MaskWidth(form);
+      if (!accepted || width < acceptedWidth) {
+        accepted = &form;
+        acceptedWidth = width;
+        best = std::move(outcome);
+      }
+    } else if (!accepted &&
+               (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)) {
       best = std::move(outcome);
-      break;
     }
-    if (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)
-      best = std::move(outcome);
   }
   if (!countFitted) {
     const size_t expected = first.command.operands.size();
