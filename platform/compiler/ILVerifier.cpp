@@ -45,11 +45,12 @@ bool CountFits(const tagInstructionForm& form, size_t count) {
   return count == own || (form.bTakesArguments && count > own);
 }
 
+// With `explain` a refusal carries its message; without, checking is cheaper.
 tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOperandWord>& words,
                          const wxString& mnemonic, IHardwareQueryer* hardware,
-                         const tagElemDataTypes& dataTypes) {
+                         const tagElemDataTypes& dataTypes, bool explain) {
   tagFormOutcome outcome;
-  tagOperandContext context{hardware, &dataTypes, mnemonic, 1};
+  tagOperandContext context{hardware, &dataTypes, &mnemonic, 1};
   for (size_t i = 0; i < words.size(); ++i) {
     const tagOperandWord& word = words[i];
     const bool own = i < form.command.operands.size();
@@ -62,13 +63,15 @@ tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOp
       fits = true;
       dataType = DATATYPE_WORD;
     } else if (word.bUnknownName) {
-      outcome.error.strCode = E_UNKNOWN_SYMBOL;
-      outcome.error.params.Add(word.strWritten);
+      if (explain) {
+        outcome.error.strCode = E_UNKNOWN_SYMBOL;
+        outcome.error.params.Add(word.strWritten);
+      }
       fits = false;
     } else {
       const tagOperandLimits limits = own ? form.limits[i] : tagOperandLimits{};
-      fits = g_fCheckOperand(word.form, word.strWritten, operand, limits, context, &outcome.error,
-                             &dataType);
+      fits = g_fCheckOperand(word.form, word.strWritten, operand, limits, context,
+                             explain ? &outcome.error : nullptr, &dataType);
     }
     if (!fits) {
       outcome.nFailedOperand = static_cast<int>(i);
@@ -143,6 +146,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   // Read each operand once; symbols resolve to their addresses.
   const CSymbolLookup symbols(m_center->GetGVTList(), m_center->GetLVTList());
   std::vector<tagOperandWord> words;
+  words.reserve(split.words.size());
   for (size_t i = 1; i < split.words.size(); ++i) {
     tagOperandWord word;
     word.strWritten = split.words[i].strText;
@@ -174,21 +178,27 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   tagFormOutcome best;
   int acceptedWidth = 0;
   bool countFitted = false;
+  IHardwareQueryer* hardware = m_center->GetHardwareQueryer();
   for (const tagInstructionForm& form : *forms) {
     if (!CountFits(form, words.size())) continue;
     countFitted = true;
-    tagFormOutcome outcome = CheckForm(form, words, result.strInsName,
-                                       m_center->GetHardwareQueryer(), index->ElemDataTypes());
-    if (outcome.bAccepted) {
-      const int width = MaskWidth(form);
-      if (!accepted || width < acceptedWidth) {
-        accepted = &form;
-        acceptedWidth = width;
-        best = std::move(outcome);
-      }
-    } else if (!accepted &&
-               (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)) {
+    tagFormOutcome outcome =
+        CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), false);
+    const int width = outcome.bAccepted ? MaskWidth(form) : 0;
+    if (outcome.bAccepted && (!accepted || width < acceptedWidth)) {
+      accepted = &form;
+      acceptedWidth = width;
       best = std::move(outcome);
+    }
+  }
+  // Refused: check again, now explaining, and report the form that got furthest.
+  if (!accepted) {
+    for (const tagInstructionForm& form : *forms) {
+      if (!CountFits(form, words.size())) continue;
+      tagFormOutcome outcome =
+          CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), true);
+      if (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)
+        best = std::move(outcome);
     }
   }
   if (!countFitted) {

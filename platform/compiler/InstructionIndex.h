@@ -3,7 +3,10 @@
 // mnemonic as shown or as stored, with the bit group limits of each operand.
 // Built once from an instruction queryer; immutable afterwards.
 #pragma once
+#include <wx/hashmap.h>
 #include <wx/string.h>
+
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -26,10 +29,11 @@ struct tagInstructionForm {
   bool bTakesArguments = false;
 };
 
-// Data types of element kinds (CASTTYPE data_type), by register or form.
+// Data types (CASTTYPE data_type) each kind bit of the masks may carry;
+// timers and counters are bits as contacts and values as registers, so
+// theirs join both. 0 where the instruction set does not tell.
 struct tagElemDataTypes {
-  std::unordered_map<std::string, int> byCastName;
-  int Of(const char* castName) const;
+  uint32_t byKindBit[32] = {};
 };
 
 class CInstructionIndex {
@@ -42,6 +46,9 @@ class CInstructionIndex {
   const tagElemDataTypes& ElemDataTypes() const { return m_dataTypes; }
 
  private:
-  std::unordered_map<std::string, std::vector<tagInstructionForm>> m_forms;  // by shown mnemonic
+  // By mnemonic as shown.
+  std::unordered_map<wxString, std::vector<tagInstructionForm>, wxStringHash, wxStringEqual> m_forms;
+  // Comparison mnemonics as stored ("LD20") to their shown form ("LD>=").
+  std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> m_storedNames;
   tagElemDataTypes m_dataTypes;
 };

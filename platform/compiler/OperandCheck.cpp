@@ -20,27 +20,9 @@ tagCheckMessage Message(const char* code, std::initializer_list<wxString> params
 
 wxString Number(long long n) { return wxString::Format("%lld", n); }
 
-// The data types an element or constant may carry (CASTTYPE data_type);
-// 0 when the instruction set does not tell.
+// The data types an element or constant may carry; 0 when unknown.
 uint32_t ElemDataTypes(const tagOperandForm& form, const tagElemDataTypes& types) {
-  switch (form.nForm) {
-    case FORM_INTEGER:
-    case FORM_REAL:
-      return types.Of("K");
-    case FORM_STRING:
-      return types.Of("STR");
-    case FORM_DATA_BIT:
-      return types.Of("DXY");
-    case FORM_GROUP:
-      return types.Of(("KN" + form.strReg).utf8_str());
-    case FORM_ELEMENT:
-      // Timers and counters are bits as contacts and values as registers.
-      if (form.strReg == "T") return types.Of("T") | types.Of("TV");
-      if (form.strReg == "C") return types.Of("C") | types.Of("CV");
-      return types.Of(form.strReg.utf8_str());
-    default:
-      return 0;
-  }
+  return form.nKindBit >= 0 ? types.byKindBit[form.nKindBit] : 0;
 }
 
 wxString DataTypeText(uint32_t types) {
@@ -68,21 +50,21 @@ int PreferredDataType(uint32_t types) {
   return DATATYPE_INT;
 }
 
-bool IsWordRegister(const wxString& reg) {
-  return reg == "D" || reg == "V" || reg == "SD" || reg == "R";
+bool IsWordRegister(int kindBit) {
+  return kindBit == KIND_D || kindBit == KIND_V || kindBit == KIND_SD || kindBit == KIND_R;
 }
 
 bool CheckConstant(const tagOperandForm& form, const wxString& written, const NewOperand& operand,
                    const tagOperandContext& context, tagCheckMessage* error) {
   const uint32_t types = operand.dwDataType;
-  const wxString number = Number(context.nNumber);
+  const auto number = [&context] { return Number(context.nNumber); };
   if (form.nForm == FORM_REAL) {
     if (!(types & DATATYPE_REAL)) {
-      *error = Message(E_WHOLE_NUMBER, {written, number, context.strMnemonic});
+      if (error) *error = Message(E_WHOLE_NUMBER, {written, number(), *context.mnemonic});
       return false;
     }
     if (form.dValue > FLT_MAX || form.dValue < -FLT_MAX) {
-      *error = Message(E_CONSTANT_RANGE, {written, number, context.strMnemonic,
+      if (error) *error = Message(E_CONSTANT_RANGE, {written, number(), *context.mnemonic,
                                           wxString::FromCDouble(-FLT_MAX),
                                           wxString::FromCDouble(FLT_MAX)});
       return false;
@@ -99,8 +81,8 @@ bool CheckConstant(const tagOperandForm& form, const wxString& written, const Ne
     high = 16777216LL;
   }
   if (form.nValue < low || form.nValue > high) {
-    *error = Message(E_CONSTANT_RANGE,
-                     {written, number, context.strMnemonic, Number(low), Number(high)});
+    if (error) *error = Message(E_CONSTANT_RANGE,
+                     {written, number(), *context.mnemonic, Number(low), Number(high)});
     return false;
   }
   return true;
@@ -122,27 +104,25 @@ wxString g_fElemRangeText(IHardwareQueryer* hardware, const wxString& reg) {
 bool g_fCheckElementOnModel(const tagOperandForm& form, const wxString& written,
                             IHardwareQueryer* hardware, tagCheckMessage* error) {
   const wxString& reg = form.strReg;
-  const wxString range = g_fElemRangeText(hardware, reg);
-  if (range.empty()) {
-    *error = Message(E_NO_SUCH_ELEMENT, {written, reg});
+  int low = 0, high = 0, radix = 10;
+  if (!hardware->GetElemRange(reg, &low, &high, &radix)) {
+    if (error) *error = Message(E_NO_SUCH_ELEMENT, {written, reg});
     return false;
   }
-  if (form.nNumber < 0) {
-    *error = (reg == "X" || reg == "Y") ? Message(E_OCTAL_NUMBER, {written})
-                                        : Message(E_OUT_OF_RANGE, {written, range});
+  if (form.nNumber < 0 && (form.nKindBit == KIND_X || form.nKindBit == KIND_Y ||
+                           form.nKindBit == KIND_KNX || form.nKindBit == KIND_KNY)) {
+    if (error) *error = Message(E_OCTAL_NUMBER, {written});
     return false;
   }
-  if (!IsValid(hardware, reg, form.nNumber)) {
-    *error = Message(E_OUT_OF_RANGE, {written, range});
+  const long long last =
+      form.nForm == FORM_GROUP ? static_cast<long long>(form.nNumber) + 4LL * form.nGroup - 1
+                               : form.nNumber;
+  if (form.nNumber < low || last > high) {
+    if (error) *error = Message(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, reg)});
     return false;
   }
-  if (form.nForm == FORM_GROUP &&
-      !IsValid(hardware, reg, static_cast<long long>(form.nNumber) + 4LL * form.nGroup - 1)) {
-    *error = Message(E_OUT_OF_RANGE, {written, range});
-    return false;
-  }
-  if (form.nIndex >= 0 && !IsValid(hardware, "Z", form.nIndex)) {
-    *error = Message(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, "Z")});
+  if (form.nIndex >= 0 && !IsValid(hardware, L"Z", form.nIndex)) {
+    if (error) *error = Message(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, "Z")});
     return false;
   }
   return true;
@@ -151,24 +131,24 @@ bool g_fCheckElementOnModel(const tagOperandForm& form, const wxString& written,
 bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const NewOperand& operand,
                      const tagOperandLimits& limits, const tagOperandContext& context,
                      tagCheckMessage* error, int* dataType) {
-  const wxString number = Number(context.nNumber);
+  const auto number = [&context] { return Number(context.nNumber); };
   if (form.nForm == FORM_BROKEN) {
-    *error = Message(form.nKindBit == KIND_CONSTANT ? E_BAD_NUMBER : E_BAD_OPERAND, {written});
+    if (error) *error = Message(form.nKindBit == KIND_CONSTANT ? E_BAD_NUMBER : E_BAD_OPERAND, {written});
     return false;
   }
   if (form.nKindBit == KIND_NONE || !(operand.dwElemMask & g_fKindMask(form.nKindBit))) {
-    *error = Message(E_OPERAND_KIND, {written, number, context.strMnemonic,
+    if (error) *error = Message(E_OPERAND_KIND, {written, number(), *context.mnemonic,
                                       g_fKindMaskText(operand.dwElemMask)});
     return false;
   }
   if (form.nIndex >= 0 && !(operand.dwIndexFlag & g_fKindMask(form.nKindBit))) {
-    *error = Message(E_NO_INDEX, {written, number, context.strMnemonic});
+    if (error) *error = Message(E_NO_INDEX, {written, number(), *context.mnemonic});
     return false;
   }
   if (form.IsConstant() && !CheckConstant(form, written, operand, context, error)) return false;
   if (form.IsElement()) {
     if (!context.hardware) {
-      *error = Message(E_NO_INSTRUCTION_SET, {written});
+      if (error) *error = Message(E_NO_INSTRUCTION_SET, {written});
       return false;
     }
     if (form.nForm == FORM_GROUP) {
@@ -177,8 +157,8 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
       if (limits.nGroupMin > 0) low = limits.nGroupMin;
       if (limits.nGroupMax > 0) high = limits.nGroupMax;
       if (form.nGroup < low || form.nGroup > high) {
-        *error = Message(E_GROUP_COUNT,
-                         {written, Number(low), Number(high), number, context.strMnemonic});
+        if (error) *error = Message(E_GROUP_COUNT,
+                         {written, Number(low), Number(high), number(), *context.mnemonic});
         return false;
       }
     }
@@ -187,16 +167,16 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
   const uint32_t elemTypes = context.dataTypes ? ElemDataTypes(form, *context.dataTypes) : 0;
   const uint32_t common = elemTypes ? (elemTypes & operand.dwDataType) : operand.dwDataType;
   if (elemTypes && !common && operand.dwDataType) {
-    *error = Message(E_DATA_TYPE, {written, DataTypeText(elemTypes), number, context.strMnemonic,
+    if (error) *error = Message(E_DATA_TYPE, {written, DataTypeText(elemTypes), number(), *context.mnemonic,
                                    DataTypeText(operand.dwDataType)});
     return false;
   }
   // A value wider than 16 bits in a word register takes the next one too.
   const bool only32 = !(operand.dwDataType & (kBitTypes | k16BitTypes)) &&
                       (operand.dwDataType & (k32BitIntegerTypes | DATATYPE_REAL));
-  if (only32 && form.nForm == FORM_ELEMENT && IsWordRegister(form.strReg) &&
+  if (only32 && form.nForm == FORM_ELEMENT && IsWordRegister(form.nKindBit) &&
       !IsValid(context.hardware, form.strReg, static_cast<long long>(form.nNumber) + 1)) {
-    *error = Message(E_DOUBLE_PAST_END,
+    if (error) *error = Message(E_DOUBLE_PAST_END,
                      {written, form.strReg + Number(static_cast<long long>(form.nNumber) + 1)});
     return false;
   }

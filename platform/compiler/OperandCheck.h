@@ -15,12 +15,12 @@ class IHardwareQueryer;
 struct tagOperandContext {
   IHardwareQueryer* hardware = nullptr;
   const tagElemDataTypes* dataTypes = nullptr;
-  wxString strMnemonic;
+  const wxString* mnemonic = nullptr;
   int nNumber = 1;  // operand number, from 1
 };
 
 // True when the operand fits; `dataType` then receives its data type code.
-// Otherwise `error` gets the code and parameters (not the position).
+// Otherwise `error` (when given) gets the code and parameters, not the position.
 bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const NewOperand& operand,
                      const tagOperandLimits& limits, const tagOperandContext& context,
                      tagCheckMessage* error, int* dataType);

@@ -1,6 +1,7 @@
 #include "platform/compiler/OperandForm.h"
 
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include "platform/compiler/CompilerMessages.h"
@@ -63,7 +64,7 @@ bool ReadPrefixedConstant(const wxString& text, tagOperandForm& form) {
     }
     form.nForm = FORM_INTEGER;
     form.nValue = negative ? -value : value;
-    form.strNormal = wxString::Format("K%lld", static_cast<long long>(form.nValue));
+    form.strNormal = L"K" + std::to_wstring(form.nValue);
     return true;
   }
   if (prefix == 'H') {
@@ -78,7 +79,7 @@ bool ReadPrefixedConstant(const wxString& text, tagOperandForm& form) {
     }
     form.nForm = FORM_INTEGER;
     form.nValue = value;
-    form.strNormal = "H" + digits.Upper();
+    form.strNormal = L"H" + digits.Upper();
     return true;
   }
   return false;
@@ -132,27 +133,27 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
                        {L"S", KIND_KNS}, {L"LM", KIND_KNLM}, {L"SM", KIND_KNSM}};
         for (const auto& g : kGroups)
           if (form.strReg == g.reg) form.nKindBit = g.bit;
-        form.strNormal = wxString::Format("K%d", form.nGroup) + form.strNormal;
+        form.strNormal = L"K" + std::to_wstring(form.nGroup) + form.strNormal;
       } else if (type == SYM_DATA_BIT) {
         form.nForm = FORM_DATA_BIT;
         form.nKindBit = KIND_DATA_BIT;
         form.nBit = g_fParseDigits(parsed.GetExtraText(), 10);
-        form.strNormal << "." << form.nBit;
+        form.strNormal << L'.' << std::to_wstring(form.nBit);
       } else {
         form.nForm = FORM_ELEMENT;
         form.nKindBit = g_fRegisterKindBit(form.strReg);
       }
       if (!parsed.GetIndexText().empty()) {
         form.nIndex = g_fParseDigits(parsed.GetIndexText(), 10);
-        form.strNormal << "Z" << form.nIndex;
+        form.strNormal << L'Z' << std::to_wstring(form.nIndex);
       }
       return form;
     }
     case SYM_CONST_DECIMAL: {
       int64_t value = 0;
       wxString digits = text;
-      const bool negative = digits.StartsWith("-");
-      if (negative || digits.StartsWith("+")) digits = digits.Mid(1);
+      const bool negative = digits[0] == '-';
+      if (negative || digits[0] == '+') digits = digits.Mid(1);
       form.nKindBit = KIND_CONSTANT;
       if (!ReadDigits(digits, 10, &value)) {
         form.nForm = FORM_BROKEN;
@@ -174,7 +175,7 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
       }
       form.nForm = FORM_INTEGER;
       form.nValue = value;
-      form.strNormal = parsed.GetNumberText() + "#" + parsed.GetExtraText().Upper();
+      form.strNormal = parsed.GetNumberText() + L"#" + parsed.GetExtraText().Upper();
       return form;
     }
     case SYM_CONST_REAL: {

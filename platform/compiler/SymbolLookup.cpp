@@ -9,7 +9,7 @@ bool CSymbolLookup::IsKnownName(const wxString& name) const {
 }
 
 bool CSymbolLookup::AddressOf(const wxString& name, wxString* address) const {
-  if (name.StartsWith("#")) {
+  if (!name.empty() && name[0] == '#') {
     int dataType = 0;
     return m_locals && m_locals->FindAddressByName(name.Mid(1), address, &dataType) &&
            !address->empty();
@@ -22,7 +22,7 @@ wxString CSymbolLookup::NameOf(const wxString& address) const {
     for (int i = 0; i < m_locals->GetSize(); ++i) {
       const CLVTItem* item = m_locals->GetAt(i);
       if (!item->GetValueName().empty() && item->GetAddress().IsSameAs(address, false))
-        return "#" + item->GetValueName();
+        return L"#" + item->GetValueName();
     }
   }
   wxString name;
