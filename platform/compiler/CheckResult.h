@@ -52,6 +52,7 @@ struct tagCheckResult {
   wxArrayString strSymbolList;  // the same operands, symbol names where there are some
   std::vector<int> nOperandKinds;  // EnumOperandKind per operand
   std::vector<int> nDataTypes;     // EnumOperandDataType per operand
+  std::vector<int> nOperandPositions;  // character index of each operand in the line
   wxString strComment;             // the comment with its "//", or empty
 
   std::vector<tagCheckMessage> messages;

@@ -55,6 +55,7 @@ int CDBVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     if (split.words.size() == 1)
       return refuse(Message(E_DB_NO_VALUES, {address.strNormal}, head.nPosition));
     result.strAddrList.Add(address.strNormal);
+    result.nOperandPositions.push_back(head.nPosition);
     next = address.nNumber;
     firstValue = 1;
   }
@@ -73,6 +74,7 @@ int CDBVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
                             word.nPosition));
     if (next >= 0) ++next;
     result.strAddrList.Add(value.strNormal);
+    result.nOperandPositions.push_back(word.nPosition);
   }
   result.strSymbolList = result.strAddrList;
   result.nOperandKinds.assign(result.strAddrList.size(), OPERAND_CONSTANT);

@@ -22,6 +22,7 @@ struct tagOperandWord {
   tagOperandForm form;  // of the address when the word is a known symbol
   wxString strAddress;
   wxString strSymbol;
+  bool bWrittenAsName = false;  // a name as written, before any variable look-up
   bool bUnknownName = false;
 };
 
@@ -59,7 +60,7 @@ tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOp
     int dataType = DATATYPE_INT;
     bool fits;
     const bool namesSubprogram = operand.dwElemMask & g_fKindMask(KIND_SUBPROGRAM);
-    if (word.form.nForm == FORM_NAME && namesSubprogram) {
+    if (word.bWrittenAsName && namesSubprogram) {
       fits = true;
       dataType = DATATYPE_WORD;
     } else if (word.bUnknownName) {
@@ -102,7 +103,7 @@ int MaskWidth(const tagInstructionForm& form) {
 }
 
 int OperandKindOf(const tagOperandWord& word, const NewOperand* operand) {
-  if (word.form.nForm == FORM_NAME && operand &&
+  if (word.bWrittenAsName && operand &&
       (operand->dwElemMask & g_fKindMask(KIND_SUBPROGRAM)))
     return OPERAND_SUBPROGRAM;
   return word.form.IsElement() ? OPERAND_ELEMENT : OPERAND_CONSTANT;
@@ -154,6 +155,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     if (split.bOpenQuote && i + 1 == split.words.size())
       return refuse(Message(E_BAD_OPERAND, {word.strWritten}, word.nPosition));
     word.form = g_fReadOperandForm(word.strWritten);
+    word.bWrittenAsName = word.form.nForm == FORM_NAME;
     wxString address;
     // A variable may be named like a K or H constant; the variable wins.
     const bool maybeSymbol = word.form.nForm == FORM_NAME ||
@@ -224,10 +226,13 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   result.dwCode = command.dwCode;
   for (size_t i = 0; i < words.size(); ++i) {
     const NewOperand* operand = i < command.operands.size() ? &command.operands[i] : nullptr;
-    result.strAddrList.Add(words[i].strAddress);
-    result.strSymbolList.Add(words[i].strSymbol);
-    result.nOperandKinds.push_back(OperandKindOf(words[i], operand));
+    const int kind = OperandKindOf(words[i], operand);
+    // A subprogram is named as written, even when a variable bears its name.
+    result.strAddrList.Add(kind == OPERAND_SUBPROGRAM ? words[i].strWritten : words[i].strAddress);
+    result.strSymbolList.Add(kind == OPERAND_SUBPROGRAM ? words[i].strWritten : words[i].strSymbol);
+    result.nOperandKinds.push_back(kind);
     result.nDataTypes.push_back(best.dataTypes[i]);
+    result.nOperandPositions.push_back(words[i].nPosition);
   }
   return 1;
 }

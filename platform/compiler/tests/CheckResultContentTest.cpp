@@ -45,6 +45,7 @@ TEST_F(CheckResultContent, AcceptedLineCarriesDefinitionOperandsAndComment) {
   EXPECT_EQ(r.strAddrList[1], "D0");
   EXPECT_EQ(r.nOperandKinds, (std::vector<int>{OPERAND_CONSTANT, OPERAND_ELEMENT}));
   EXPECT_EQ(r.nDataTypes, (std::vector<int>{DATATYPE_INT, DATATYPE_INT}));
+  EXPECT_EQ(r.nOperandPositions, (std::vector<int>{4, 9}));
   EXPECT_EQ(r.strComment, "// preset");
   EXPECT_TRUE(r.messages.empty());
   EXPECT_EQ(r.nFirstErrorPos, -1);
@@ -142,6 +143,8 @@ TEST_F(CheckResultContent, CallKeepsTheSubprogramNameAndChecksItsArguments) {
             (std::vector<int>{OPERAND_SUBPROGRAM, OPERAND_ELEMENT, OPERAND_CONSTANT, OPERAND_ELEMENT}));
   EXPECT_EQ(r.strAddrList[0], "Pump");
   EXPECT_EQ(r.strAddrList[1], "X0");
+  ASSERT_TRUE(project.Accepts("CALL Total K1"));  // a subprogram named like a variable
+  EXPECT_EQ(project.Result().strAddrList[0], "Total");
   EXPECT_FALSE(project.Accepts("CALL Pump D20000"));
   EXPECT_EQ(project.Result().GetFirstCode(), "E1005");
 }
