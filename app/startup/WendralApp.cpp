@@ -21,7 +21,11 @@
 
 constexpr int kLanguagesLibraryMissing = 64001;
 
-CWendralApp::CWendralApp() { g_fReadUILanguage(); }
+CWendralApp::CWendralApp() {
+  g_fReadUILanguage();
+  SetRecentList(&m_recent);
+  g_fSetProjectOpener([this](const wxString& path) { return OpenProjectPath(path); });
+}
 
 bool CWendralApp::OnInitGui() {
   g_fInstallCommandIdAssertFilter();
@@ -77,6 +81,9 @@ bool CWendralApp::OnInit() {
 int CWendralApp::OnExit() {
   CResourceCenter::SaveToReg();
   g_fRunExitSavers();
+  // The main frame is gone by now: the project objects are released directly.
+  ReleaseModelQueryers();
+  DetachProject();
   if (g_fIsLanguageChanged()) g_fResetStoredLayout();
   CRegistry::WriteDword(kRegistrySettingsKey, "SelectedSkin", m_nAppLook);
   m_recent.Save();

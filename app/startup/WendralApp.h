@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "app/services/AppServices.h"
 #include "app/startup/RecentProjects.h"
 
 class IMainFrameAccess;
@@ -17,7 +18,7 @@ constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_VIEW_APPLOOK_FIRST = 32984;
 constexpr int ID_VIEW_APPLOOK_LAST = 32988;
 
-class CWendralApp : public wxApp {
+class CWendralApp : public wxApp, public CAppServices {
  public:
   CWendralApp();
 

@@ -1,0 +1,23 @@
+#include "app/project/CustomSaveDlg.h"
+
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/project/SaveAsCheck.h"
+
+CCustomSaveDlg::CCustomSaveDlg(wxWindow* parent, const wxString& initialFolder)
+    : wxFileDialog(parent, wxFileSelectorPromptStr, initialFolder, wxEmptyString,
+                   CResString(64100) + "|*.sfr|" + CResString(61442) + "|*.*", wxFD_SAVE) {
+  SetFilterIndex(0);
+}
+
+bool CCustomSaveDlg::ChoosePath(wxString* path) {
+  for (;;) {
+    if (g_fUserInteraction().RunModal(*this) != wxID_OK) return false;
+    wxString chosen = GetPath();
+    if (chosen.empty()) continue;
+    if (g_fCheckSaveAsName(chosen)) {
+      *path = chosen;
+      return true;
+    }
+  }
+}

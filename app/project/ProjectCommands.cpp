@@ -1,0 +1,236 @@
+// The project commands of the application: new, open, save, save as, the
+// unsaved-changes question and close.
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
+#include <string.h>
+
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/project/CustomSaveDlg.h"
+#include "app/project/ProjCenter.h"
+#include "app/project/ProjProperty.h"
+#include "app/project/ProjectFrame.h"
+#include "app/services/AppServices.h"
+#include "app/startup/RecentProjects.h"
+#include "platform/base/FileRoutines.h"
+#include "platform/base/FileTypes.h"
+#include "platform/base/ProgramPaths.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ErrorCenter.h"
+
+namespace {
+
+void ShowQueryerFailure(const wxString& model, int secondId) {
+  g_fMessageBox(wxString::Format(CResString(62730), model, wxString(CResString(secondId))), MB_ICONWARNING);
+}
+
+// Creates the project's sub-folders; existing ones are left as they are.
+void CreateProjectFolders(const wxString& folder) {
+  for (const char* sub : kProjectSubFolders) {
+    const wxString path = g_fJoinPath(folder, sub);
+    if (!wxDirExists(path)) wxMkdir(path);
+  }
+}
+
+wxWindow* MainWindow() { return nullptr; }
+
+}  // namespace
+
+bool CAppServices::NewProject(int mode, const wxString& model, int editorCode) {
+  if (mode == 1) return false;
+  CProjProperty dialog(MainWindow(), mode, editorCode, model, wxString(), wxString());
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return false;
+
+  if (IsProjectOpen()) {
+    if (!SaveModifiedProject()) return false;
+    CloseProject(mode == 2, true);
+  }
+  const wxString hardwareFile = g_fGetConfigPath() + dialog.GetHardwareFile();
+  if (!CreateModelQueryers(hardwareFile)) {
+    ShowQueryerFailure(dialog.GetModel(), 62900);
+    return false;
+  }
+  auto project = std::make_unique<CProjCenter>();
+  auto dataCenter = std::make_unique<CDataManageCenter>();
+  const wxString folder = dialog.GetLocation();
+  project->SetProjectInfo(dialog.GetModel(), dialog.GetDescription(), hardwareFile,
+                          dialog.GetEditorCode(), GetHardwareQueryer());
+  project->SetProjectFilePath(
+      g_fJoinPath(folder, wxString(dialog.GetProjectName()).Trim(true).Trim(false) + kProjectFileExt));
+  dataCenter->SetProjectPath(folder);
+  dataCenter->SetHardwareFile(hardwareFile);
+  dataCenter->SetQueryer(GetHardwareQueryer(), GetInstructionQueryer(), nullptr);
+  if (!project->CreateDefaultFileList(mode == 0)) return false;
+  if (project->Lock() != CProjectLock::Result::Locked) {
+    g_fMessageBox(CResString(63818), MB_ICONWARNING);
+    return false;
+  }
+  AttachProject(std::move(project), std::move(dataCenter));
+
+  CreateProjectFolders(folder);
+  CreateDefaultDataFiles();
+  if (!GetProjCenter()->SaveProjectFile()) {
+    g_fMessageBox(wxString::Format(CResString(62899), GetProjCenter()->GetLastError()),
+                  MB_ICONWARNING);
+    DetachProject();
+    ReleaseModelQueryers();
+    return false;
+  }
+  if (mode == 2) return true;
+
+  if (GetRecentList()) GetRecentList()->Add(GetProjectFilePath());
+  if (GetProjectFrame()) GetProjectFrame()->RefreshProjectView();
+  if (!LoadInstructionNames()) return false;
+  OpenProjectFile(1);
+  return true;
+}
+
+wxDocument* CAppServices::PromptOpenProject() {
+  wxFileDialog dialog(MainWindow(), wxFileSelectorPromptStr, wxEmptyString, wxEmptyString,
+                      CResString(64100) + "|*.sfr", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return nullptr;
+  return OpenProject(dialog.GetPath());
+}
+
+wxDocument* CAppServices::OpenProject(const wxString& path) {
+  if (!OpenProjectPath(path)) return nullptr;
+  return GetProjectFrame() ? GetProjectFrame()->ActivateChildByFileId(1) : nullptr;
+}
+
+bool CAppServices::OpenProjectPath(const wxString& path) {
+  if (IsProjectOpen()) {
+    if (path == GetProjectFilePath()) return false;
+    if (!SaveModifiedProject()) return false;
+    CloseProject(false, true);
+  }
+  auto project = std::make_unique<CProjCenter>();
+  auto dataCenter = std::make_unique<CDataManageCenter>();
+  project->SetProjectFilePath(path);
+  dataCenter->SetProjectPath(project->GetProjectFolder());
+  if (!g_fFileExists(path)) {
+    g_fMessageBox(CResString(63817), MB_ICONWARNING);
+    return false;
+  }
+  // The lock comes first: nothing is read while another instance has the project.
+  switch (project->Lock()) {
+    case CProjectLock::Result::Locked: break;
+    case CProjectLock::Result::InUse: g_fMessageBox(CResString(63818), MB_ICONWARNING); return false;
+    case CProjectLock::Result::Failed: g_fMessageBox(CResString(62204), MB_ICONWARNING); return false;
+  }
+  int version = 0;
+  if (!project->LoadProjectFile(path, &version)) {
+    g_fMessageBox(CResString(62204), MB_ICONWARNING);
+    return false;
+  }
+  const wxString hardwareFile = project->GetHardwareFile();
+  const wxString model = project->GetModel();
+  AttachProject(std::move(project), std::move(dataCenter));
+
+  // Older project files gain the records added since.
+  if (version == 10) AddProjectFile(PROG_TYPE_NONE, FILE_TYPE_DRIVE, false);
+  if (version == 10 || version == 20) {
+    GetProjCenter()->NewFileProp(FILE_TYPE_USAGE, PROG_TYPE_NONE);
+    GetProjCenter()->SaveProjectFile();
+  }
+  if (version == 23) {
+    GetProjCenter()->SetModified(true);
+    GetProjCenter()->SaveProjectFile();
+  }
+
+  if (!CreateModelQueryers(hardwareFile)) {
+    ShowQueryerFailure(model, 62901);
+    DetachProject();
+    return false;
+  }
+  GetDataManageCenter()->SetHardwareFile(hardwareFile);
+  GetDataManageCenter()->SetQueryer(GetHardwareQueryer(), GetInstructionQueryer(), nullptr);
+  LoadProjectData();
+  if (GetProjectFrame()) GetProjectFrame()->RefreshProjectView();
+  if (GetRecentList()) GetRecentList()->Add(path);
+  if (!LoadInstructionNames()) return true;
+  OpenProjectFile(1);
+  return true;
+}
+
+bool CAppServices::SaveAll() { return IsProjectOpen() && SaveProject(false); }
+
+bool CAppServices::SaveProject(bool saveAs) {
+  if (!IsProjectOpen()) return false;
+  wxBusyCursor wait;
+  CProjCenter& project = *GetProjCenter();
+  IProjectFrame* frame = GetProjectFrame();
+  if (saveAs) {
+    const wxString oldPath = project.GetProjectFilePath();
+    // The folder that holds the project folder.
+    const wxString initial = oldPath.BeforeLast(wxFILE_SEP_PATH).BeforeLast(wxFILE_SEP_PATH);
+    CCustomSaveDlg dialog(MainWindow(), initial);
+    wxString newPath;
+    if (!dialog.ChoosePath(&newPath)) return false;
+    const wxString newFolder = newPath.BeforeLast(wxFILE_SEP_PATH);
+    CreateProjectFolders(newFolder);
+    wxArrayString oldPaths, newPaths;
+    project.GetFilePathList(oldPaths);
+    const auto pointTo = [&](const wxString& path) {
+      project.SetProjectFilePath(path);
+      GetDataManageCenter()->SetProjectPath(project.GetProjectFolder());
+    };
+    pointTo(newPath);
+    project.GetFilePathList(newPaths);
+    for (std::size_t i = 0; i < oldPaths.size() && i < newPaths.size(); ++i) {
+      if (oldPaths[i] == newPaths[i] || !g_fFileExists(oldPaths[i])) continue;
+      if (!wxCopyFile(oldPaths[i], newPaths[i], true)) {
+        const int error = errno;
+        g_fMessageBox(wxString::Format(CResString(62899), wxString::FromUTF8(strerror(error))),
+                      MB_ICONWARNING);
+        pointTo(oldPath);
+        return false;
+      }
+    }
+    if (frame && !frame->UpdateDocumentPaths()) {
+      g_fMessageBox(CResString(62200), MB_ICONWARNING);
+      return false;
+    }
+    if (frame) frame->RefreshTitle();
+  }
+  GetDataManageCenter()->SaveAll();
+  if (frame && !frame->SaveAllModified()) {
+    g_fMessageBox(CResString(62200), MB_ICONWARNING);
+    return false;
+  }
+  if (!SaveProjectFile()) {
+    g_fMessageBox(CResString(62200), MB_ICONWARNING);
+    return false;
+  }
+  if (saveAs && GetRecentList()) GetRecentList()->Add(project.GetProjectFilePath());
+  return LoadInstructionNames();
+}
+
+bool CAppServices::SaveModifiedProject() {
+  if (!IsProjectOpen() || !GetProjCenter()->IsModified()) return true;
+  const int answer = g_fMessageBoxYesNoCancel(
+      wxString::Format(CResString(62173), GetProjectFileName()), MB_ICONQUESTION);
+  if (answer == IDYES) return SaveAll();
+  return answer == IDNO;
+}
+
+void CAppServices::CloseProject(bool keepLink, bool clearOutput) {
+  if (!IsProjectOpen()) return;
+  IProjectFrame* frame = GetProjectFrame();
+  if (clearOutput) CErrorCenter::ClearAllMessage();
+  if (frame) {
+    frame->CloseAllDocuments();
+    frame->ClearProjectPanes();
+  }
+  ReleaseModelQueryers();
+  DetachProject();
+  ClearInstructionNames();
+  // Closing the programming-port link comes with the link library.
+  (void)keepLink;
+  if (frame) {
+    frame->RefreshTitle();
+    frame->ResetLink();
+  }
+}

@@ -1,0 +1,131 @@
+// What the application holds for every subsystem while a project is open: the
+// project centre, the data centre, the model's queryer pair, the keyword
+// list, the instruction names and the monitoring-table menu map; besides, the
+// update information of the whole run. The application object derives from
+// this class, so tests use the services without a running application.
+#pragma once
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <array>
+#include <list>
+#include <memory>
+#include <utility>
+
+#include "app/project/FileProp.h"
+
+class CBaseData;
+class CDataManageCenter;
+class CKeyWord;
+class CProjCenter;
+class CRecentProjectList;
+class IHardwareQueryer;
+class IInstructionQueryer;
+class IProjectFrame;
+class wxDocument;
+class wxMenu;
+
+constexpr int kMonitorMenuFirstCommand = 33074;  // .. 33081
+constexpr int kMonitorMenuEntries = 8;
+constexpr int kOwnFileDocType = 0xFFFF;
+
+class CAppServices {
+ public:
+  CAppServices();
+  virtual ~CAppServices();
+  CAppServices(const CAppServices&) = delete;
+  CAppServices& operator=(const CAppServices&) = delete;
+
+  // Where the project code reaches the main frame and the recent list (not owned).
+  void SetProjectFrame(IProjectFrame* frame) { m_frame = frame; }
+  IProjectFrame* GetProjectFrame() const { return m_frame; }
+  void SetRecentList(CRecentProjectList* recent) { m_recent = recent; }
+  CRecentProjectList* GetRecentList() const { return m_recent; }
+
+  // Project and file list.
+  bool IsProjectOpen() const { return m_project != nullptr; }
+  CProjCenter* GetProjCenter() const { return m_project.get(); }
+  CDataManageCenter* GetDataManageCenter() const { return m_dataCenter.get(); }
+  const std::list<tagFileProp>* GetFileList() const;
+  bool GetFileProp(int id, tagFileProp& record) const;
+  bool FindFileIdByPath(const wxString& path, int* id) const;
+  bool GetFilePathById(int id, wxString* path) const;
+  wxString GetFilePathOfType(int fileType) const;
+  wxString GetProjectFilePath() const;
+  wxString GetProjectFileName() const;
+  bool GetPLCModel(wxString* model) const;
+  wxString GetHardwareFile() const;
+  wxString GetFileDisplayName(int id) const;
+  void GetProgramCounts(int* subs, int* ints, int* maxSubs, int* maxInts) const;
+  int CountMonitorTables() const;
+  bool SaveProjectFile();
+  void SetProjectModified(bool modified);
+  bool LoadProjectData();
+  // A new, empty data object of a file type; null for types without one.
+  std::unique_ptr<CBaseData> CreateDataObject(int fileType) const;
+
+  // Model services.
+  bool CreateModelQueryers(const wxString& hardwareFile);
+  void ReleaseModelQueryers();
+  IHardwareQueryer* GetHardwareQueryer() const { return m_hardware; }
+  IInstructionQueryer* GetInstructionQueryer() const { return m_instructions; }
+  void* GetCommLinkedQueryer() const { return nullptr; }
+  bool LoadInstructionNames();
+  const wxArrayString& GetInstructionNames() const { return m_instructionNames; }
+  CKeyWord* GetKeyWord();
+
+  // Monitoring-table menu: at most 8 tables, commands 33074.. (caller owns the menu).
+  wxMenu* BuildMonitorTableMenu();
+  int GetMonitorMenuFileId(int command) const;
+
+  // Update information.
+  void SetUpdateInfo(const wxString& newest, const wxString& setupUrl, const wxArrayString& lines);
+  const wxString& GetNewestVersion() const { return m_newestVersion; }
+  const wxString& GetSetupUrl() const { return m_setupUrl; }
+  void FindUpdateEntry(const wxString& key, wxString* field, wxString* rest) const;
+  static int CompareVersion(const wxString& a, const wxString& b);
+
+  // Project commands.
+  bool NewProject(int mode, const wxString& model, int editorCode);
+  wxDocument* PromptOpenProject();
+  // True when the project is open afterwards (its main program may still
+  // have no window); OpenProject's document result is the main program's.
+  bool OpenProjectPath(const wxString& path);
+  wxDocument* OpenProject(const wxString& path);
+  bool SaveAll();
+  bool SaveProject(bool saveAs);
+  bool SaveModifiedProject();
+  void CloseProject(bool keepLink, bool clearOutput);
+
+  // Project file operations.
+  wxDocument* OpenProjectFile(int fileId, int docType = kOwnFileDocType);
+  bool GotoPosition(const wxString& path, int a, int b, int c, int d);
+  void RenewCrossRefTable();
+  int AddProjectFile(int role, int fileType, bool open);
+  void CreateDefaultDataFiles();
+  void RemoveProjectFile(int fileId);
+  bool OpenSystemBlock(int startNode);
+
+  // Used by the project commands: the project objects come and go together.
+  void AttachProject(std::unique_ptr<CProjCenter> project,
+                     std::unique_ptr<CDataManageCenter> dataCenter);
+  void DetachProject();
+  void ClearInstructionNames() { m_instructionNames.clear(); }
+
+ private:
+  IProjectFrame* m_frame = nullptr;
+  CRecentProjectList* m_recent = nullptr;
+  std::unique_ptr<CProjCenter> m_project;
+  std::unique_ptr<CDataManageCenter> m_dataCenter;
+  IHardwareQueryer* m_hardware = nullptr;
+  IInstructionQueryer* m_instructions = nullptr;
+  std::unique_ptr<CKeyWord> m_keyWord;
+  wxArrayString m_instructionNames;
+  std::array<std::pair<int, int>, kMonitorMenuEntries> m_monitorMenu{};
+  wxString m_newestVersion;
+  wxString m_setupUrl;
+  wxArrayString m_updateLines;
+};
+
+// Appends the pieces of `text` between separators (one piece without any).
+void g_fSplitString(const wxString& text, const wxString& separator, wxArrayString& list);

@@ -1,0 +1,98 @@
+// Shared pieces of the project tests: a main frame that records the calls,
+// and a new project made through the project property dialog, headless.
+#pragma once
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/common/ScriptedUserInteraction.h"
+#include "app/project/ProjProperty.h"
+#include "app/project/ProjectFrame.h"
+#include "app/services/AppServices.h"
+#include "platform/base/testing/TempFolder.h"
+
+class FakeProjectFrame : public IProjectFrame {
+ public:
+  void RefreshProjectView() override { calls.push_back("RefreshProjectView"); }
+  void CloseAllDocuments() override { calls.push_back("CloseAllDocuments"); }
+  void ClearProjectPanes() override { calls.push_back("ClearProjectPanes"); }
+  void ResetLink() override { calls.push_back("ResetLink"); }
+  void RefreshTitle() override { calls.push_back("RefreshTitle"); }
+  wxDocument* ActivateChildByFileId(int fileId) override {
+    for (auto& [id, doc] : open)
+      if (id == fileId) return doc.get();
+    return nullptr;
+  }
+  wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
+                           const wxString& title) override {
+    opened.push_back({fileId, fileType, path, title});
+    open.emplace_back(fileId, std::make_unique<wxDocument>());
+    return open.back().second.get();
+  }
+  void GoToPositionInActiveView(int a, int b, int c, int d) override {
+    positions.push_back({a, b, c, d});
+  }
+  void CloseDocument(int fileId) override { closed.push_back(fileId); }
+  bool UpdateDocumentPaths() override { return calls.push_back("UpdateDocumentPaths"), true; }
+  bool SaveAllModified() override { return calls.push_back("SaveAllModified"), saveSucceeds; }
+  bool HasModifiedDocuments() const override { return modifiedDocuments; }
+  bool IsOnlineBusy() const override { return false; }
+
+  struct Opened {
+    int id, type;
+    wxString path, title;
+  };
+  std::vector<std::string> calls;
+  std::vector<Opened> opened;
+  std::list<std::pair<int, std::unique_ptr<wxDocument>>> open;
+  std::vector<std::vector<int>> positions;
+  std::vector<int> closed;
+  bool saveSucceeds = true;
+  bool modifiedDocuments = false;
+};
+
+inline wxString Wx(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers the next project property dialog with a name in a base folder.
+inline void QueueNewProjectDialog(ScriptedUserInteraction& script, const wxString& baseFolder,
+                                  const wxString& name, const wxString& model = "HX5",
+                                  int editor = 0) {
+  script.QueueDialog([=](wxDialog& d) {
+    auto& dialog = dynamic_cast<CProjProperty&>(d);
+    dialog.SetBaseFolder(baseFolder);
+    dialog.SetProjectName(name);
+    dialog.SelectModel(model);
+    dialog.SelectEditor(editor);
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+}
+
+// Application services with a recording frame, in a settings folder of their own.
+struct ProjectFixture : testing::Test {
+  ScopedSettingsFolder settings;
+  TempFolder work;
+  FakeProjectFrame frame;
+  CAppServices app;
+  ProjectFixture() { app.SetProjectFrame(&frame); }
+
+  // Creates "<work>/<name>/<name>.sfr".
+  wxString NewProject(const wxString& name, int editor = 0, const wxString& model = "HX5") {
+    ScriptedUserInteraction script;
+    QueueNewProjectDialog(script, Wx(work.path()), name, model, editor);
+    EXPECT_TRUE(app.NewProject(0, "", editor));
+    EXPECT_TRUE(script.Messages().empty());
+    return app.GetProjectFilePath();
+  }
+};
