@@ -132,6 +132,10 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
                      const tagOperandLimits& limits, const tagOperandContext& context,
                      tagCheckMessage* error, int* dataType) {
   const auto number = [&context] { return Number(context.nNumber); };
+  if (form.nForm == FORM_INVALID) {
+    if (error) *error = Message(E_BAD_OPERAND, {written});
+    return false;
+  }
   if (form.nForm == FORM_BROKEN) {
     if (error) *error = Message(form.nKindBit == KIND_CONSTANT ? E_BAD_NUMBER : E_BAD_OPERAND, {written});
     return false;

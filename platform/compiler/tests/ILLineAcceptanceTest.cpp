@@ -130,6 +130,9 @@ const LineCase kCases[] = {
     {"HX5", "LD D100.5", "E1003"},
     {"HX5E", "STRMOV \"abc\" D0", ""},
     {"HX5", "MOV D0 R0", "E1003"},
+    {"HX5E", "PUSH D0 R0", "E1016"},  // the instruction set allows R; this model has none
+    {"HX5", "LD X0;", "E1004"},
+    {"HX5", "MOV D0 D100.16", "E1004"},
     // Comments and symbols that no table knows.
     {"HX5", "// only a comment", ""},
     {"HX5", "   ", ""},
