@@ -13,7 +13,11 @@ CCustomSaveDlg::CCustomSaveDlg(wxWindow* parent, const wxString& initialFolder)
 bool CCustomSaveDlg::ChoosePath(wxString* path) {
   for (;;) {
     if (g_fUserInteraction().RunModal(*this) != wxID_OK) return false;
+    // Before the native chooser was shown (a scripted run) only the folder
+    // and the name are known.
     wxString chosen = GetPath();
+    if (chosen.empty() && !GetFilename().empty())
+      chosen = GetDirectory() + wxFILE_SEP_PATH + GetFilename();
     if (chosen.empty()) continue;
     if (g_fCheckSaveAsName(chosen)) {
       *path = chosen;

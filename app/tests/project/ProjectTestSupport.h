@@ -21,7 +21,10 @@
 class FakeProjectFrame : public IProjectFrame {
  public:
   void RefreshProjectView() override { calls.push_back("RefreshProjectView"); }
-  void CloseAllDocuments() override { calls.push_back("CloseAllDocuments"); }
+  void CloseAllDocuments() override {
+    calls.push_back("CloseAllDocuments");
+    open.clear();
+  }
   void ClearProjectPanes() override { calls.push_back("ClearProjectPanes"); }
   void ResetLink() override { calls.push_back("ResetLink"); }
   void RefreshTitle() override { calls.push_back("RefreshTitle"); }
