@@ -49,6 +49,10 @@ const LineCase kCases[] = {
     {"HX5", "MOV K4X0 K4Y0", ""},
     {"HX5", "MOV D0, D1", ""},        // commas separate too
     {"HX5", "MOV SD10 V3", ""},
+    {"HX5", "LD SM0", ""},
+    {"HX5", "MOV K2SM0 D0", ""},
+    {"HX5", "MOV D0 K2SM0", "E1003"},  // special relays are not written as a group
+    {"HX5", "MOV D0 K2X0", "E1003"},
     {"HX5", "MOV C5 T7", ""},
     {"HX5", "MOV Z1 D0", ""},
     {"HX5", "RMOV 1.5 D0", ""},
