@@ -5,7 +5,7 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/modules/CommCanOpen.h"
 #include "platform/datamodel/tables/ProjectTables.h"
-#include "platform/datamodel/tests/DM2FakeHardware.h"
+#include "platform/datamodel/tests/FakeHardwareQueryer.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ TEST(ProjectTables, SystemBlockImageRefusesDamage) {
 }
 
 TEST(ProjectTables, RenewSysBlockUsesTheModel) {
-  FakeHardware hw;
+  FakeHardwareQueryer hw;
   hw.priorities.assign(40, 0);
   hw.priorities[3] = 1;
   hw.defaultBlocks["D"] = {5120, 140};

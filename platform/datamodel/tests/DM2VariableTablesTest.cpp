@@ -4,7 +4,7 @@
 #include "platform/datamodel/tables/GVTTable.h"
 #include "platform/datamodel/tables/LVTList.h"
 #include "platform/datamodel/tables/LinkedData.h"
-#include "platform/datamodel/tests/DM2FakeHardware.h"
+#include "platform/datamodel/tests/FakeHardwareQueryer.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(LocalVariableLimits, SixtyFourVariablesAndSixteenParameters) {
 }
 
 TEST(LocalVariableRoles, OrderTempResetAndAddresses) {
-  FakeHardware hw;
+  FakeHardwareQueryer hw;
   hw.ranges["LM"] = {0, 1, 10};
   hw.ranges["V"] = {0, 4, 10};
   CLVTList list;
