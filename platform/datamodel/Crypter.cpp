@@ -1,3 +1,4 @@
+#include "platform/datamodel/NumberText.h"
 #include "platform/datamodel/Crypter.h"
 
 #include <sodium.h>
@@ -28,14 +29,6 @@ thread_local wxString t_lastError;
 
 bool Init() { return sodium_init() >= 0; }
 
-int HexValue(wxUniChar c) {
-  const auto v = c.GetValue();
-  if (v >= '0' && v <= '9') return static_cast<int>(v - '0');
-  if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
-  if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
-  return -1;
-}
-
 bool ProtectionKey(uint8_t key[kKeyBytes], wxString* error) {
   wxString text;
   if (!CResourceCenter::m_pSimpleDatas->Read(kProtectionKeySetting, &text)) {
@@ -49,8 +42,8 @@ bool ProtectionKey(uint8_t key[kKeyBytes], wxString* error) {
     return false;
   }
   for (std::size_t i = 0; i < kKeyBytes; ++i) {
-    const int high = HexValue(text[2 * i]);
-    const int low = HexValue(text[2 * i + 1]);
+    const int high = g_fHexDigitValue(text[2 * i]);
+    const int low = g_fHexDigitValue(text[2 * i + 1]);
     if (high < 0 || low < 0) {
       if (error)
         *error = g_fLocalText("the program-protection key setting is not 64 hexadecimal digits",

@@ -8,14 +8,6 @@
 #include "platform/datamodel/SymbolNameParser.h"
 
 namespace {
-int HexDigit(wxUniChar c) {
-  const auto v = c.GetValue();
-  if (v >= '0' && v <= '9') return static_cast<int>(v - '0');
-  if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
-  if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
-  return -1;
-}
-
 wxString StripLeadingZeros(const wxString& digits) {
   size_t i = 0;
   while (i + 1 < digits.length() && digits[i] == '0') ++i;
@@ -60,7 +52,7 @@ wxString HexToBin(const wxString& hex) {
   std::string binary;
   binary.reserve(digits.length() * 4);
   for (wxUniChar c : digits) {
-    const int v = HexDigit(c);
+    const int v = g_fHexDigitValue(c);
     if (v < 0) return wxString();
     for (int bit = 3; bit >= 0; --bit) binary.push_back((v >> bit) & 1 ? '1' : '0');
   }
@@ -71,4 +63,12 @@ wxString TransFloatToString(float value) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return wxString::FromAscii(buffer, result.ptr - buffer);
+}
+
+int g_fHexDigitValue(wxUniChar c) {
+  const auto v = c.GetValue();
+  if (v >= '0' && v <= '9') return static_cast<int>(v - '0');
+  if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
+  if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
+  return -1;
 }

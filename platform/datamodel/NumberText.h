@@ -19,3 +19,6 @@ wxString HexToBin(const wxString& hex);
 // The shortest decimal text that reads back as the same float; it is
 // accepted by IsNumberString and by "%e" scanning for every finite value.
 wxString TransFloatToString(float value);
+
+// Value of one hexadecimal digit (either case); -1 for any other character.
+int g_fHexDigitValue(wxUniChar c);

@@ -1,3 +1,4 @@
+#include "platform/datamodel/NumberText.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 #include <wx/config.h>
@@ -24,21 +25,13 @@ wxString ToHex(const std::vector<uint8_t>& bytes) {
   return wxString::FromAscii(text.c_str());
 }
 
-int HexValue(wxUniChar c) {
-  const auto v = c.GetValue();
-  if (v >= '0' && v <= '9') return static_cast<int>(v - '0');
-  if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
-  if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
-  return -1;
-}
-
 bool FromHex(const wxString& text, std::vector<uint8_t>* bytes) {
   if (text.length() % 2 != 0) return false;
   bytes->clear();
   bytes->reserve(text.length() / 2);
   for (size_t i = 0; i < text.length(); i += 2) {
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
+    const int high = g_fHexDigitValue(text[i]);
+    const int low = g_fHexDigitValue(text[i + 1]);
     if (high < 0 || low < 0) return false;
     bytes->push_back(static_cast<uint8_t>(high * 16 + low));
   }
