@@ -89,7 +89,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnResetLayout, this, ID_RESET_LAYOUT);
   Bind(wxEVT_MENU, &CMainFrame::OnZoom, this, ID_ZOOM_FIRST, ID_ZOOM_LAST);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateZoom, this, ID_ZOOM_FIRST, ID_ZOOM_LAST);
-  Bind(wxEVT_CHOICE, &CMainFrame::OnZoom, this, ID_ZOOM_BOX);
   Bind(wxEVT_MENU, &CMainFrame::OnSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_TOGGLE_OVERWRITE);
@@ -153,11 +152,18 @@ void CMainFrame::CreateToolbars() {
   const std::map<int, wxString> labels = g_fCommandLabels(*g_fGetCurrentResourceModule());
   int row0 = 0, row1 = 0;
   for (const tagToolbarInfo& info : g_fToolbarTable()) {
-    auto* bar = new wxAuiToolBar(this, info.controlId, wxDefaultPosition, wxDefaultSize,
+    // Window ids stay below the toolkit's 32767; the pane name carries the command id.
+    auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
     for (int command : info.buttons) {
       if (command == ID_ZOOM_BOX) {
-        auto* zoom = new wxChoice(bar, ID_ZOOM_BOX);
+        auto* zoom = new wxChoice(bar, wxID_ANY);
+        zoom->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
+          wxCommandEvent command(wxEVT_MENU, ID_ZOOM_BOX);
+          command.SetInt(e.GetSelection());
+          OnZoom(command);
+        });
+        m_zoomBox = zoom;
         for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
         zoom->SetSelection(2);
         bar->AddControl(zoom);
@@ -187,9 +193,9 @@ void CMainFrame::CreateToolbars() {
 
 void CMainFrame::CreateStatusPanes() {
   const auto& panes = g_fStatusPaneTable();
-  wxStatusBar* status = CreateStatusBar(static_cast<int>(panes.size()), wxSTB_SHOW_TIPS |
-                                        wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE,
-                                        ID_STATUS_BAR);
+  wxStatusBar* status = CreateStatusBar(static_cast<int>(panes.size()),
+                                        wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END |
+                                            wxFULL_REPAINT_ON_RESIZE);
   std::vector<int> widths;
   for (const tagStatusPaneInfo& p : panes) widths.push_back(p.width);
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
@@ -207,7 +213,7 @@ void CMainFrame::CreatePanes() {
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnNotebookPageClose, this);
   m_notebook->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &CMainFrame::OnNotebookTabMenu, this);
 
-  m_workspaceBar = new CWorkspaceBar(this, ID_VIEW_PROJECT_PANE);
+  m_workspaceBar = new CWorkspaceBar(this, wxID_ANY);
   m_aui.AddPane(m_workspaceBar, wxAuiPaneInfo()
                                     .Name(PaneName(ID_VIEW_PROJECT_PANE))
                                     .Caption(CResString(IDS_PANE_PROJECT))
@@ -219,7 +225,7 @@ void CMainFrame::CreatePanes() {
                                     .CloseButton(true));
   // The instruction tree joins with the ladder editor; the pane is there
   // from the start so its place and command work.
-  m_instructionBar = new wxPanel(this, ID_VIEW_INSTRUCTION_PANE);
+  m_instructionBar = new wxPanel(this, wxID_ANY);
   m_aui.AddPane(m_instructionBar, wxAuiPaneInfo()
                                       .Name(PaneName(ID_VIEW_INSTRUCTION_PANE))
                                       .Caption(CResString(IDS_PANE_INSTRUCTION))
@@ -229,7 +235,7 @@ void CMainFrame::CreatePanes() {
                                       .BestSize(200, 200)
                                       .MinSize(160, 200)
                                       .CloseButton(true));
-  m_outputBar = new COutputBar(this, ID_VIEW_OUTPUT_PANE);
+  m_outputBar = new COutputBar(this, wxID_ANY);
   m_aui.AddPane(m_outputBar, wxAuiPaneInfo()
                                  .Name(PaneName(ID_VIEW_OUTPUT_PANE))
                                  .Caption(CResString(IDS_PANE_OUTPUT))
@@ -445,9 +451,9 @@ void CMainFrame::OnZoom(wxCommandEvent& event) {
   }
   CResourceCenter::m_pSimpleDatas->Write("nZoomScale", static_cast<long>(percent));
   if (CMDIDocBase* doc = GetActiveDocument()) doc->SetZoomScale(percent);
-  if (auto* box = wxDynamicCast(FindWindow(ID_ZOOM_BOX), wxChoice))
+  if (m_zoomBox)
     for (int i = 0; i < 7; ++i)
-      if (kZoomPercents[i] == percent) box->SetSelection(i);
+      if (kZoomPercents[i] == percent) m_zoomBox->SetSelection(i);
 }
 
 void CMainFrame::OnUpdateZoom(wxUpdateUIEvent& event) {

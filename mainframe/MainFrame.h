@@ -20,6 +20,7 @@
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxAuiToolBar;
+class wxChoice;
 class wxDocManager;
 class wxStatusBar;
 class CChildFrame;
@@ -160,6 +161,7 @@ class CMainFrame : public wxFrame,
   CWorkspaceBar* m_workspaceBar = nullptr;
   wxWindow* m_instructionBar = nullptr;
   std::map<int, wxAuiToolBar*> m_toolbars;
+  wxChoice* m_zoomBox = nullptr;
   FileInfoLookup m_fileLookup;
   CGDIItems m_gdiItems;
   tagSerialInfo m_serialInfo;

@@ -43,11 +43,12 @@ wxColour GroupColour(int commandId) {
 // Two significant letters of the label, e.g. "Co" for "&Compile".
 wxString Badge(const wxString& label) {
   wxString letters;
+  if (label.IsNumber()) return letters;  // no menu text: a plain badge
   for (wxUniChar c : label) {
     if (wxIsalnum(c)) letters += c;
     if (letters.length() == 2) break;
   }
-  return letters.empty() ? wxString("?") : letters;
+  return letters;
 }
 }  // namespace
 

@@ -11,7 +11,7 @@ CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
     : wxPanel(parent, wxID_ANY), m_view(view) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   if (programLayout) {
-    m_splitter = new wxSplitterWindow(this, 59648, wxDefaultPosition, wxDefaultSize,
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(20);
     // The local-variable table joins with the table views; until then the

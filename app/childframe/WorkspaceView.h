@@ -35,6 +35,9 @@ class CWorkspaceView : public wxView {
   CChildFrame* GetChildFrame() const { return m_childFrame; }
 
  protected:
+  // The frame routes commands to the view, then to its document: the view
+  // does not hand them to the document first, as the toolkit's view would.
+  bool TryBefore(wxEvent& event) override { return wxEvtHandler::TryBefore(event); }
   // The view's own window, made inside `parent`.
   virtual wxWindow* CreateViewWindow(wxWindow* parent) = 0;
 

@@ -88,7 +88,7 @@ bool COutputBar::ShowElemMonPage() {
   if (!m_elemMon) {
     // The element monitor pane joins with the table views; until then the
     // tab holds an empty page.
-    m_elemMon = new wxPanel(m_tabs, 460);
+    m_elemMon = new wxPanel(m_tabs, wxID_ANY);
     m_tabs->AddPage(m_elemMon, CResString(IDS_MONITOR_TAB));
   }
   m_tabs->ChangeSelection(COutputPages::kPageCount);

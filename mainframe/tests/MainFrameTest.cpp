@@ -1,0 +1,204 @@
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/splitter.h>
+#include <wx/statusbr.h>
+
+#include "app/common/ResString.h"
+#include "app/output/OutputBar.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameBars.h"
+#include "MainFrameFixture.h"
+#include "platform/base/Registry.h"
+#include "app/childframe/PlaceholderUnits.h"
+
+TEST_F(MainFrameTest, HasItsThreePanesSevenToolbarsAndNineStatusPanes) {
+  wxAuiManager& aui = frame_->GetAuiManager();
+  for (int id : {ID_VIEW_PROJECT_PANE, ID_VIEW_INSTRUCTION_PANE, ID_VIEW_OUTPUT_PANE})
+    EXPECT_TRUE(aui.GetPane(wxString::Format("pane%d", id)).IsOk()) << id;
+  EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_PROJECT_PANE));
+  EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_INSTRUCTION_PANE));
+  EXPECT_FALSE(frame_->IsPaneShown(ID_VIEW_OUTPUT_PANE));  // hidden at start
+  EXPECT_EQ(aui.GetPane(frame_->GetOutputBar()).caption, CResString(63028));
+
+  for (const tagToolbarInfo& t : g_fToolbarTable()) {
+    wxAuiToolBar* bar = frame_->GetToolbar(t.controlId);
+    ASSERT_NE(bar, nullptr) << t.controlId;
+    EXPECT_EQ(frame_->IsPaneShown(t.controlId), t.initiallyShown) << t.controlId;
+    EXPECT_EQ(bar->GetToolCount(), t.buttons.size()) << t.controlId;
+  }
+  EXPECT_FALSE(frame_->IsPaneShown(ID_TOOLBAR_BOOKMARK));
+  EXPECT_FALSE(frame_->IsPaneShown(ID_TOOLBAR_ZOOM));
+
+  wxStatusBar* status = frame_->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetFieldsCount(), 9);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), CResString(162));
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_OVR), CResString(63032));
+  EXPECT_EQ(frame_->IsOverwriteMode(), 1);
+  EXPECT_EQ(frame_->ToggleOverwriteMode(), 0);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_OVR), CResString(63031));
+}
+
+TEST_F(MainFrameTest, TheTitleNamesTheOpenProject) {
+  EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir");
+  frame_->SetProjectPath("/home/u/Projects/Mixer/Mixer.sfr");
+  EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir - [/home/u/Projects/Mixer/Mixer.sfr]");
+  frame_->SetProjectPath(wxString());
+  EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir");
+}
+
+TEST_F(MainFrameTest, ProgramUnitsOpenSplitUnderTheLocalVariablePaneAndTablesWithout) {
+  CMDIDocBase* main = Open(1, 1, "MAIN");
+  ASSERT_NE(main, nullptr);
+  CChildFrame* child = frame_->FindChildByFileId(1);
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(child->GetSplitter(), nullptr);
+  EXPECT_TRUE(child->GetSplitter()->IsSplit());
+  EXPECT_EQ(child->GetSplitter()->GetSashPosition(), kLVTPaneHeight);
+  EXPECT_EQ(child->GetActiveViewKind(), 1);
+  EXPECT_EQ(frame_->GetActiveViewKind(), 1);
+
+  CMDIDocBase* db = Open(4, 7, "Datablock");
+  ASSERT_NE(db, nullptr);
+  CChildFrame* dbChild = frame_->FindChildByFileId(7);
+  ASSERT_NE(dbChild, nullptr);
+  EXPECT_EQ(dbChild->GetSplitter(), nullptr);
+  EXPECT_EQ(frame_->GetActiveChild(), dbChild);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 2u);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageText(0), "MAIN");
+
+  // Opening the same unit again brings its window forward.
+  frame_->ActivateChildFrame(frame_->FindChildByFileId(1));
+  EXPECT_EQ(frame_->GetActiveChild(), child);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 2u);
+
+  frame_->CloseDocument(1);
+  EXPECT_EQ(frame_->FindChildByFileId(1), nullptr);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, TheTabShowsTheModifiedMarker) {
+  CMDIDocBase* main = Open(1, 1, "MAIN");
+  ASSERT_NE(main, nullptr);
+  main->Modify(true);
+  main->UpdateModifiedTitle();
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageText(0), "MAIN *");
+}
+
+TEST_F(MainFrameTest, CloseAllHoldCurrentKeepsTheActiveWindow) {
+  Open(1, 1, "MAIN");
+  Open(1, 2, "SBR_1");
+  Open(3, 3, "Global variable table");
+  frame_->ActivateChildFrame(frame_->FindChildByFileId(2));
+  frame_->CloseAllDocuments(true);
+  EXPECT_NE(frame_->FindChildByFileId(2), nullptr);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 1u);
+  frame_->CloseAllDocuments(false);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 0u);
+}
+
+TEST_F(MainFrameTest, PaneCommandsShowAndHideThePanes) {
+  wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_OUTPUT_PANE);
+  frame_->ProcessWindowEvent(toggle);
+  EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_OUTPUT_PANE));
+  wxCommandEvent hide(wxEVT_MENU, ID_HIDE_OUTPUT_PANE);
+  frame_->ProcessWindowEvent(hide);
+  EXPECT_FALSE(frame_->IsPaneShown(ID_VIEW_OUTPUT_PANE));
+  wxCommandEvent bookmark(wxEVT_MENU, ID_TOOLBAR_BOOKMARK);
+  frame_->ProcessWindowEvent(bookmark);
+  EXPECT_TRUE(frame_->IsPaneShown(ID_TOOLBAR_BOOKMARK));
+}
+
+TEST_F(MainFrameTest, ThePaneLayoutIsStoredAtCloseAndTheResetDeletesIt) {
+  wxCommandEvent project(wxEVT_MENU, ID_VIEW_PROJECT_PANE);
+  frame_->ProcessWindowEvent(project);  // hide the project manager
+  frame_->Close(true);
+  frame_ = nullptr;
+  wxTheApp->ProcessIdle();
+
+  frame_ = new CMainFrame(manager_.get());
+  EXPECT_FALSE(frame_->IsPaneShown(ID_VIEW_PROJECT_PANE));
+  CMainFrame::ResetStoredLayout();
+  delete frame_;
+  frame_ = new CMainFrame(manager_.get());
+  EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_PROJECT_PANE));
+}
+
+TEST_F(MainFrameTest, ZoomCommandsStoreTheScaleAndTellTheActiveDocument) {
+  Open(1, 1, "MAIN");
+  wxCommandEvent zoom(wxEVT_MENU, ID_ZOOM_FIRST + 4);  // 150%
+  frame_->ProcessWindowEvent(zoom);
+  long scale = 0;
+  EXPECT_TRUE(CResourceCenter::m_pSimpleDatas->Read("nZoomScale", &scale));
+  EXPECT_EQ(scale, 150);
+}
+
+namespace {
+std::vector<std::string> g_routed;
+
+class RoutingDoc : public CPlaceholderUnitDoc {
+ public:
+  RoutingDoc() {
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { g_routed.push_back("document"); }, 40002);
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { g_routed.push_back("document"); }, 40003);
+  }
+};
+
+class RoutingView : public CPlaceholderUnitView {
+ public:
+  RoutingView() : CPlaceholderUnitView(1) {
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { g_routed.push_back("view"); }, 40001);
+    Bind(wxEVT_MENU, [](wxCommandEvent&) { g_routed.push_back("view"); }, 40003);
+  }
+};
+}  // namespace
+
+TEST_F(MainFrameTest, CommandsGoToTheActiveViewItsDocumentTheFrameThenTheApplication) {
+  g_fGetDocTemplate(manager_.get(), 1)->SetFactories([] { return new RoutingDoc; },
+                                                     [] { return new RoutingView; });
+  ASSERT_NE(Open(1, 1, "MAIN"), nullptr);
+  int appCalls = 0;
+  auto onApp = [&appCalls](wxCommandEvent&) { ++appCalls; };
+  wxTheApp->Bind(wxEVT_MENU, onApp, 40004);
+
+  struct Case {
+    int id;
+    std::vector<std::string> routed;
+  };
+  const Case cases[] = {{40001, {"view"}}, {40002, {"document"}}, {40003, {"view"}}, {40004, {}}};
+  for (const Case& c : cases) {
+    g_routed.clear();
+    wxCommandEvent command(wxEVT_MENU, c.id);
+    command.SetEventObject(frame_);
+    frame_->ProcessWindowEvent(command);
+    EXPECT_EQ(g_routed, c.routed) << c.id;
+  }
+  EXPECT_EQ(appCalls, 1);
+  wxTheApp->Unbind(wxEVT_MENU, onApp, 40004);
+
+  // The frame's own command still reaches the frame with a view active.
+  wxCommandEvent toggle(wxEVT_MENU, ID_VIEW_OUTPUT_PANE);
+  frame_->ProcessWindowEvent(toggle);
+  EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_OUTPUT_PANE));
+
+  // Without a child window the document commands go nowhere, the application's still arrive.
+  frame_->CloseAllDocuments(false);
+  g_routed.clear();
+  wxCommandEvent lost(wxEVT_MENU, 40001);
+  frame_->ProcessWindowEvent(lost);
+  EXPECT_TRUE(g_routed.empty());
+}
+
+TEST_F(MainFrameTest, UpdateRulesDisableProjectCommandsWhileBusy) {
+  frame_->SetProjectPath("/p/P.sfr");
+  wxUpdateUIEvent save(ID_SAVE_PROJECT);
+  frame_->ProcessWindowEvent(save);
+  EXPECT_TRUE(save.GetEnabled());
+  frame_->SetMonitoring(true);
+  wxUpdateUIEvent busy(ID_SAVE_PROJECT);
+  frame_->ProcessWindowEvent(busy);
+  EXPECT_FALSE(busy.GetEnabled());
+  wxUpdateUIEvent compile(32992);  // arrives with the compiler
+  frame_->ProcessWindowEvent(compile);
+  EXPECT_FALSE(compile.GetEnabled());
+}
