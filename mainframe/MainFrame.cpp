@@ -17,9 +17,13 @@
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
 #include "app/output/OutputBar.h"
+#include "app/project/ProjCenter.h"
+#include "app/services/AppServices.h"
+#include "app/startup/DocTemplates.h"
 #include "app/startup/RecentProjects.h"
 #include "app/startup/SplashWnd.h"
 #include "app/startup/WendralApp.h"
+#include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
@@ -104,12 +108,14 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateShellCommand, this);
   Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
 
+  SetServices(App());
   UpdateTitle();
   CentreOnScreen();
   CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame() {
+  if (m_services && m_services->GetProjectFrame() == this) m_services->SetProjectFrame(nullptr);
   CErrorCenter::SetOutputWnd(nullptr);
   if (&g_fDocumentHost() == this) g_fSetDocumentHost(nullptr);
   if (g_fGetChildFrameHost() == this) g_fSetChildFrameHost(nullptr);
@@ -243,6 +249,13 @@ void CMainFrame::CreatePanes() {
                                  .BestSize(150, 150)
                                  .MinSize(150, 100)
                                  .CloseButton(true));
+  m_workspaceBar->GetTree()->SetStateReader([this] {
+    tagTreeState state;
+    state.actionPending = m_bActionPending;
+    state.monitoring = m_bMonitoring;
+    state.onlineEditing = m_bOnlineEditing;
+    return state;
+  });
   COutputBar::Hooks hooks;
   hooks.showBar = [this](bool show) { ShowOutputBar(show); };
   hooks.isBarShown = [this] { return IsPaneShown(ID_VIEW_OUTPUT_PANE); };
@@ -289,7 +302,30 @@ void CMainFrame::SetProjectPath(const wxString& path) {
   UpdateTitle();
 }
 
-void CMainFrame::UpdateTitle() { SetTitle(g_fFrameTitle(CResString(IDR_MAINFRAME), m_strProjectPath)); }
+void CMainFrame::UpdateTitle() {
+  wxString path = m_strProjectPath;
+  if (m_services && m_services->IsProjectOpen()) path = m_services->GetProjectFilePath();
+  SetTitle(g_fFrameTitle(CResString(IDR_MAINFRAME), path));
+}
+
+void CMainFrame::SetServices(CAppServices* services) {
+  m_services = services;
+  if (!m_services) return;
+  m_services->SetProjectFrame(this);
+  m_workspaceBar->SetServices(m_services);
+  COutputBar::Hooks hooks = m_outputBar->GetHooks();
+  hooks.locate = [this](const tagLocateTarget& t) {
+    if (!m_services) return;
+    if (t.kind == tagLocateTarget::SYSTEM_BLOCK_SAVING_RANGE) {
+      m_services->OpenSystemBlock(63825);
+    } else if (t.nLine >= 0) {
+      m_services->GotoPosition(t.strPath, t.nLine, -1, -1, -1);
+    } else {
+      m_services->GotoPosition(t.strPath, t.nLDRow, t.nLDCol, t.nSFCRow, t.nSFCCol);
+    }
+  };
+  m_outputBar->SetHooks(std::move(hooks));
+}
 
 // ------------------------------------------------------------------ routing
 
@@ -312,7 +348,7 @@ bool CMainFrame::TryBefore(wxEvent& event) {
 
 tagFrameState CMainFrame::GetFrameState() const {
   tagFrameState s;
-  s.projectOpen = !m_strProjectPath.empty();
+  s.projectOpen = !m_strProjectPath.empty() || (m_services && m_services->IsProjectOpen());
   s.monitoring = m_bMonitoring;
   s.onlineEditing = m_bOnlineEditing;
   s.actionPending = m_bActionPending;
@@ -697,7 +733,68 @@ void CMainFrame::ClearProjectPanes() {
   m_workspaceBar->ClearProjectTree();
 }
 
-void CMainFrame::RefreshProjectView() { m_workspaceBar->RefreshProjectTree(); }
+void CMainFrame::RefreshProjectView() {
+  if (m_services && m_services->IsProjectOpen()) {
+    wxString model;
+    if (m_services->GetPLCModel(&model)) SetStatusPaneText(ID_INDICATOR_MODEL, model);
+    m_workspaceBar->RefreshProjectTree();
+  }
+  UpdateTitle();
+}
+
+wxDocument* CMainFrame::ActivateChildByFileId(int fileId) {
+  CChildFrame* child = FindChildByFileId(fileId);
+  if (!child) return nullptr;
+  ActivateChildFrame(child);
+  return child->GetActiveDocument();
+}
+
+wxDocument* CMainFrame::OpenDocument(int fileId, int fileType, const wxString& path,
+                                     const wxString& title) {
+  CVVDocTemplate* t = m_docManager ? g_fGetDocTemplate(m_docManager, fileType) : nullptr;
+  if (!t) return nullptr;
+  wxDocument* doc = t->CreateDocument(wxString(), wxDOC_NEW);
+  auto* base = dynamic_cast<CMDIDocBase*>(doc);
+  if (!base) return doc;
+  base->SetFileID(fileId);
+  if (!path.empty()) {
+    if (!base->OnOpenDocument(path)) {
+      m_docManager->CloseDocument(base, true);
+      return nullptr;
+    }
+    base->SetPathName(path);
+  }
+  base->SetTitle(title);
+  if (CChildFrame* child = FindChildByFileId(fileId)) RefreshChildTitle(child);
+  return base;
+}
+
+void CMainFrame::GoToPositionInActiveView(int, int, int, int) {
+  // The editors move their cursors; until they are there the window is
+  // only brought forward.
+  FocusActiveChild();
+}
+
+bool CMainFrame::UpdateDocumentPaths() {
+  if (!m_services || !m_services->IsProjectOpen()) return true;
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    wxString path;
+    if (doc && !doc->GetFilename().empty() && m_services->GetFilePathById(doc->GetFileID(), &path))
+      doc->SetPathName(path);
+  }
+  return true;
+}
+
+bool CMainFrame::HasModifiedDocuments() const {
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc && doc->IsModified()) return true;
+  }
+  return false;
+}
 
 void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   event.Skip();
@@ -725,14 +822,30 @@ void CMainFrame::OnNotebookTabMenu(wxAuiNotebookEvent& event) {
 // ----------------------------------------------------- document host
 
 bool CMainFrame::GetFileInfo(int fileId, tagDocFileInfo* info) {
-  return m_fileLookup && fileId >= 0 && m_fileLookup(fileId, info);
+  if (fileId < 0) return false;
+  if (m_fileLookup) return m_fileLookup(fileId, info);
+  tagFileProp record;
+  if (!m_services || !m_services->GetFileProp(fileId, record)) return false;
+  info->nType = record.nFileType;
+  info->nRole = record.nProgType;
+  info->nNumber = record.nNumber;
+  info->strName = record.strName;
+  info->strPath = record.strPath;
+  info->bEncrypted = record.bEncrypted;
+  return true;
 }
 
 wxString CMainFrame::GetFileDisplayName(int fileId) {
+  if (!m_fileLookup && m_services) return m_services->GetFileDisplayName(fileId);
   tagDocFileInfo info;
   return GetFileInfo(fileId, &info) ? info.strName : wxString();
 }
 
-void CMainFrame::RenumberWizardProgram(int) {
-  // The project centre renumbers wizard programs once it is there.
+void CMainFrame::RenumberWizardProgram(int fileId) {
+  if (!m_services || !m_services->IsProjectOpen()) return;
+  tagFileProp record;
+  if (!m_services->GetFileProp(fileId, record)) return;
+  record.nNumber = m_services->GetProjCenter()->AllocProgNumber(false);
+  m_services->GetProjCenter()->UpdateFileProp(fileId, record, true);
+  m_services->SaveProjectFile();
 }

@@ -12,6 +12,7 @@
 
 #include "app/childframe/WorkspaceView.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/project/ProjectFrame.h"
 #include "app/startup/MainFrameAccess.h"
 #include "mainframe/CommandRules.h"
 #include "platform/datamodel/link/GDIItems.h"
@@ -30,10 +31,13 @@ class CWorkspaceBar;
 
 constexpr int IDR_MAINFRAME = 128;
 
+class CAppServices;
+
 class CMainFrame : public wxFrame,
                    public IMainFrameAccess,
                    public IDocumentHost,
-                   public IChildFrameHost {
+                   public IChildFrameHost,
+                   public IProjectFrame {
  public:
   explicit CMainFrame(wxDocManager* manager);
   ~CMainFrame() override;
@@ -60,6 +64,27 @@ class CMainFrame : public wxFrame,
   void DestroyChildFrame(CChildFrame* frame) override;
   void ActivateChildFrame(CChildFrame* frame) override;
   void RefreshChildTitle(CChildFrame* frame) override;
+
+  // IProjectFrame
+  void RefreshProjectView() override;
+  void CloseAllDocuments() override { CloseAllDocuments(false); }
+  void ClearProjectPanes() override;
+  void ResetLink() override {}
+  void RefreshTitle() override { UpdateTitle(); }
+  wxDocument* ActivateChildByFileId(int fileId) override;
+  wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
+                           const wxString& title) override;
+  void GoToPositionInActiveView(int a, int b, int c, int d) override;
+  void CloseDocument(int fileId) override;
+  bool UpdateDocumentPaths() override;
+  bool SaveAllModified() override;
+  bool HasModifiedDocuments() const override;
+  bool IsOnlineBusy() const override { return m_bMonitoring || m_bOnlineEditing; }
+
+  // The application's services (the program's application by default);
+  // tests hand in their own.
+  void SetServices(CAppServices* services);
+  CAppServices* GetServices() const { return m_services; }
 
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
@@ -90,10 +115,8 @@ class CMainFrame : public wxFrame,
   bool FocusActiveChild();
   CChildFrame* FindChildByFileId(int fileId) const;
   CMDIDocBase* FindDocByFileId(int fileId) const;
-  void CloseDocument(int fileId);
   bool SaveDocIfModified(int fileId);
   void RefreshDocumentName(int fileId, const wxString& newPath);
-  bool SaveAllModified();
   void CloseAllDocuments(bool holdCurrent);
   void BroadcastMonitorMode(int mode);
   void InvalidateLDLayouts(int how);
@@ -101,8 +124,6 @@ class CMainFrame : public wxFrame,
   void DropInstruction(const wxString& text, int x, int y);
   bool CanDropInstruction(const wxString& text, int x, int y);
   void InsertInstruction(const wxString& text);
-  void ClearProjectPanes();
-  void RefreshProjectView();
   // Link state placeholder until the link code: the status panes' texts.
   void SetStatusPaneText(int paneId, const wxString& text);
   wxString GetStatusPaneText(int paneId) const;
@@ -163,6 +184,7 @@ class CMainFrame : public wxFrame,
   std::map<int, wxAuiToolBar*> m_toolbars;
   wxChoice* m_zoomBox = nullptr;
   FileInfoLookup m_fileLookup;
+  CAppServices* m_services = nullptr;
   CGDIItems m_gdiItems;
   tagSerialInfo m_serialInfo;
   tagModbusSerialInfo m_modbusInfo;

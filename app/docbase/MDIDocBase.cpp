@@ -159,3 +159,11 @@ bool g_fIsCrossRefOperand(const wxString& text) {
   const int kind = CSymbolNameParser(trimmed, 0).GetSymType();
   return kind == 2 || kind == 14 || kind == 16 || kind == 18;
 }
+
+CMDIDocBase* g_fFindOpenDocument(int fileId) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (!manager || fileId < 0) return nullptr;
+  for (wxDocument* doc : manager->GetDocumentsVector())
+    if (auto* base = dynamic_cast<CMDIDocBase*>(doc); base && base->GetFileID() == fileId) return base;
+  return nullptr;
+}

@@ -96,6 +96,9 @@ class CMDIDocBase : public wxDocument {
 // so a user who could write anyway (root) is refused the same.
 bool g_fIsFileWritable(const wxString& path);
 
+// The open document of a project file, null when none is open.
+CMDIDocBase* g_fFindOpenDocument(int fileId);
+
 // True when the text is an operand the cross reference lists: a register
 // and number, a K-group, or either indexed by Z.
 bool g_fIsCrossRefOperand(const wxString& text);

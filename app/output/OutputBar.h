@@ -32,6 +32,7 @@ class COutputBar : public wxPanel {
   ~COutputBar() override;
 
   void SetHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+  const Hooks& GetHooks() const { return m_hooks; }
   void ClearPage(int page);
   void ClearAllPages();
   void HideBar();

@@ -23,3 +23,5 @@ void CWorkspaceBar::ClearProjectTree() {
   m_tree->DeleteAllItems();
   m_bLayoutBuilt = false;
 }
+
+void CWorkspaceBar::SetServices(CAppServices* services) { m_tree->SetServices(services); }

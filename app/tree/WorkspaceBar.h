@@ -2,6 +2,7 @@
 #pragma once
 #include <wx/panel.h>
 
+class CAppServices;
 class CWorkSpaceTreeCtrl;
 
 class CWorkspaceBar : public wxPanel {
@@ -14,6 +15,7 @@ class CWorkspaceBar : public wxPanel {
   // Project closed: every item goes and the fixed layout is built again next time.
   void ClearProjectTree();
   CWorkSpaceTreeCtrl* GetTree() const { return m_tree; }
+  void SetServices(CAppServices* services);
 
  private:
   CWorkSpaceTreeCtrl* m_tree;
