@@ -53,7 +53,7 @@ CFilePropDlg::CFilePropDlg(CAppServices* services, const tagFileProp& record, bo
   grid->Add(new wxStaticText(this, wxID_ANY, CResString(64207)), 0);
   m_description = new wxTextCtrl(this, wxID_ANY, record.strDescription, wxDefaultPosition,
                                  wxSize(280, 90), wxTE_MULTILINE);
-  m_description->SetMaxLength(kMaxDescriptionLength);
+  // A multi-line field takes no length limit here; the text is cut on OK.
   grid->Add(m_description, 1, wxEXPAND);
   if (!m_bInterrupt) {
     eventLabel->Hide();
@@ -106,7 +106,7 @@ tagFileProp CFilePropDlg::GetResult() const {
   tagFileProp result = m_record;
   result.strName = m_name->GetValue();
   result.strAuthor = m_author->GetValue();
-  result.strDescription = m_description->GetValue();
+  result.strDescription = m_description->GetValue().Left(kMaxDescriptionLength);
   result.nNumber = m_nNumber;
   return result;
 }

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+#include <wx/docview.h>
+
+#include <filesystem>
+
+#include "app/childframe/ChildFrame.h"
+#include "app/common/ResString.h"
+#include "app/encrypt/CryptCheck.h"
+#include "app/encrypt/CryptDlg.h"
+#include "app/project/ProjCenter.h"
+#include "app/startup/DocTemplates.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "app/tree/WorkSpaceTreeCtrl.h"
+#include "app/tree/WorkspaceBar.h"
+#include "app/unitprops/FilePropDlg.h"
+#include "mainframe/MainFrame.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
+
+namespace {
+class ProjectWorkspace : public testing::Test {
+ protected:
+  void SetUp() override {
+    CResourceCenter::LoadFromReg();
+    manager_ = std::make_unique<wxDocManager>();
+    g_fRegisterDocTemplates(manager_.get());
+    frame_ = new CMainFrame(manager_.get());
+    frame_->SetServices(&app_);
+  }
+  void TearDown() override {
+    if (app_.IsProjectOpen()) app_.CloseProject(false, true);
+    manager_->CloseDocuments(true);
+    delete frame_;
+    manager_.reset();
+    CResourceCenter::LoadFromReg();
+  }
+  void NewProject(const wxString& name) {
+    QueueNewProjectDialog(ui_, Wx(work_.path()), name);
+    ASSERT_TRUE(app_.NewProject(0, "", 0));
+  }
+  CWorkSpaceTreeCtrl* Tree() { return frame_->GetWorkspaceBar()->GetTree(); }
+  std::vector<wxString> Children(EnumTreeNode parent) {
+    std::vector<wxString> texts;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId p = Tree()->GetFixedNode(parent);
+    for (wxTreeItemId c = Tree()->GetFirstChild(p, cookie); c.IsOk(); c = Tree()->GetNextChild(p, cookie))
+      texts.push_back(Tree()->GetItemText(c));
+    return texts;
+  }
+  tagFileProp Record(const wxString& name) {
+    for (const tagFileProp& f : *app_.GetFileList())
+      if (f.strName == name) return f;
+    return tagFileProp{};
+  }
+  void Select(const wxString& name) { Tree()->SelectItem(Tree()->FindFileNode(Record(name).nId)); }
+
+  ScopedSettingsFolder settings_;
+  TempFolder work_;
+  ScriptedUserInteraction ui_;
+  std::unique_ptr<wxDocManager> manager_;
+  CAppServices app_;
+  CMainFrame* frame_ = nullptr;
+};
+}  // namespace
+
+TEST_F(ProjectWorkspace, ANewProjectShowsItsUnitsTablesTitleAndMainProgram) {
+  NewProject("Mixer");
+  EXPECT_EQ(Tree()->GetItemText(Tree()->GetFixedNode(NODE_ROOT)), "Mixer.sfr");
+  EXPECT_EQ(Children(NODE_PROGRAM_BLOCK), (std::vector<wxString>{"MAIN", "SBR_1", "INT_1"}));
+  for (EnumTreeNode table : {NODE_GVT, NODE_DATABLOCK, NODE_SYSBLOCK, NODE_CROSSREF})
+    EXPECT_NE(Tree()->GetItemFileId(Tree()->GetFixedNode(table)), -1) << table;
+  EXPECT_EQ(Children(NODE_SYSBLOCK).size(), 10u);
+  EXPECT_FALSE(Tree()->GetFixedNode(NODE_SOCKET).IsOk());  // HX5 has no network link
+  EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir - [" + app_.GetProjectFilePath() + "]");
+  EXPECT_EQ(frame_->GetStatusPaneText(145), "HX5");
+  // The main program opened; opening it again activates the same window.
+  ASSERT_NE(frame_->FindChildByFileId(1), nullptr);
+  const size_t pages = frame_->GetChildNotebook()->GetPageCount();
+  app_.OpenProjectFile(Record("SBR_1").nId);
+  CChildFrame* sbr = frame_->GetActiveChild();
+  app_.OpenProjectFile(1);
+  app_.OpenProjectFile(Record("SBR_1").nId);
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), pages + 1);
+  EXPECT_EQ(frame_->GetActiveChild(), sbr);
+}
+
+TEST_F(ProjectWorkspace, UnitsSortByRoleThenNameWithoutCase) {
+  NewProject("Sorted");
+  Tree()->SelectItem(Tree()->GetFixedNode(NODE_PROGRAM_BLOCK));
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  const tagFileProp added = app_.GetFileList()->back();
+  tagFileProp renamed = added;
+  renamed.strName = "a";
+  app_.GetProjCenter()->UpdateFileProp(added.nId, renamed, true);
+  tagFileProp sbr = Record("SBR_1");
+  sbr.strName = "B";
+  app_.GetProjCenter()->UpdateFileProp(sbr.nId, sbr, true);
+  frame_->RefreshProjectView();
+  EXPECT_EQ(Children(NODE_PROGRAM_BLOCK), (std::vector<wxString>{"MAIN", "a", "B", "INT_1"}));
+}
+
+TEST_F(ProjectWorkspace, AddingAndDeletingUnitsChangesDiskProjectAndTree) {
+  NewProject("Units");
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  const tagFileProp added = app_.GetFileList()->back();
+  EXPECT_EQ(added.nProgType, 1);
+  EXPECT_TRUE(std::filesystem::exists(added.strPath.utf8_string()));
+  EXPECT_TRUE(Tree()->FindFileNode(added.nId).IsOk());
+  EXPECT_NE(frame_->FindChildByFileId(added.nId), nullptr);  // opened
+
+  Tree()->SelectItem(Tree()->FindFileNode(added.nId));
+  ui_.QueueAnswer(IDCANCEL);
+  Tree()->RunCommand(ID_TREE_DELETE);
+  EXPECT_TRUE(std::filesystem::exists(added.strPath.utf8_string()));
+  ui_.QueueAnswer(IDOK);
+  Tree()->RunCommand(ID_TREE_DELETE);
+  EXPECT_FALSE(std::filesystem::exists(added.strPath.utf8_string()));
+  EXPECT_FALSE(Tree()->FindFileNode(added.nId).IsOk());
+  EXPECT_EQ(frame_->FindChildByFileId(added.nId), nullptr);
+  tagFileProp gone;
+  EXPECT_FALSE(app_.GetFileProp(added.nId, gone));
+
+  // The main program is never deleted here, not even by the Delete key.
+  Select("MAIN");
+  const size_t asked = ui_.Messages().size();
+  Tree()->RunCommand(ID_TREE_DELETE);
+  EXPECT_EQ(ui_.Messages().size(), asked);
+  EXPECT_TRUE(Tree()->FindFileNode(1).IsOk());
+}
+
+TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
+  NewProject("Tables");
+  while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  EXPECT_EQ(Children(NODE_MONITOR_PARENT).size(), 8u);
+  Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  EXPECT_EQ(app_.CountMonitorTables(), 8);
+  wxString expected = CResString(62833);
+  expected.Replace("%d", "8");
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, expected);
+}
+
+TEST_F(ProjectWorkspace, RenamingAUnitRenamesItsFileAndRecordAndRefusesBadNames) {
+  NewProject("Rename");
+  const tagFileProp before = Record("SBR_1");
+  Select("SBR_1");
+  Tree()->StartRename();
+  EXPECT_TRUE(Tree()->FinishRename("SBR_1"));  // its own name: nothing happens
+  EXPECT_EQ(ui_.Messages().size(), 0u);
+
+  EXPECT_FALSE(Tree()->FinishRename("bad/name"));
+  EXPECT_EQ(ui_.Messages().back().text, CResString(63158));
+  EXPECT_FALSE(Tree()->FinishRename(""));
+  EXPECT_EQ(ui_.Messages().back().text, CResString(63159));
+
+  EXPECT_TRUE(Tree()->FinishRename("Pump"));
+  const tagFileProp after = Record("Pump");
+  EXPECT_EQ(after.nId, before.nId);
+  EXPECT_FALSE(std::filesystem::exists(before.strPath.utf8_string()));
+  EXPECT_TRUE(std::filesystem::exists(after.strPath.utf8_string()));
+  EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(after.nId)), "Pump");
+}
+
+TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
+  NewProject("Secret");
+  const tagFileProp sbr = Record("SBR_1");
+  CCrossRefData* crossRef = app_.GetDataManageCenter()->GetCrossRefData();
+  ASSERT_NE(crossRef, nullptr);
+  auto entry = std::make_unique<CCrossRefInfo>();
+  entry->SetElemName("M0");
+  entry->SetFileName(sbr.strPath.AfterLast(wxFILE_SEP_PATH));
+  crossRef->Add(std::move(entry));
+
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CCryptDlg&>(d);
+    EXPECT_TRUE(dialog.IsConfirmationShown());
+    dialog.SetPassword("pump-1");
+    dialog.SetConfirmation("pump-2");
+    EXPECT_FALSE(dialog.TryAccept());
+    EXPECT_EQ(dialog.GetFocusField(), CRYPT_FIELD_CONFIRM);
+    dialog.SetConfirmation("pump-1");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_CRYPT);
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  EXPECT_EQ(ui_.Messages()[0].text, CResString(62907));
+  EXPECT_EQ(ui_.Messages().back().text, CResString(62910));
+  EXPECT_NE(CCrypter::IsCrypted(sbr.strPath), 0);
+  EXPECT_TRUE(Record("SBR_1").bEncrypted);
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 16);
+  EXPECT_TRUE(crossRef->GetAt(0)->m_bEncrypted);
+
+  // Decrypting asks once; a wrong password keeps the dialog open.
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CCryptDlg&>(d);
+    EXPECT_FALSE(dialog.IsConfirmationShown());
+    dialog.SetPassword("wrong");
+    EXPECT_FALSE(dialog.TryAccept());
+    EXPECT_EQ(dialog.GetFocusField(), CRYPT_FIELD_PASSWORD);
+    dialog.SetPassword("pump-1");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Tree()->RunCommand(ID_TREE_CRYPT);
+  EXPECT_EQ(CCrypter::IsCrypted(sbr.strPath), 0);
+  EXPECT_FALSE(Record("SBR_1").bEncrypted);
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 3);
+  EXPECT_FALSE(crossRef->GetAt(0)->m_bEncrypted);
+}
+
+TEST_F(ProjectWorkspace, ThePropertiesDialogEditsNameDescriptionAndInterruptEvent) {
+  NewProject("Props");
+  const tagFileProp interrupt = Record("INT_1");
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    EXPECT_TRUE(dialog.IsEventShown());
+    dialog.SetUnitName("   ");
+    EXPECT_FALSE(dialog.TryAccept());
+    dialog.SetUnitName("sbr_1");  // another unit's name in another case
+    EXPECT_FALSE(dialog.TryAccept());
+    dialog.SetUnitName("  Alarm ");
+    dialog.SetDescription("Stops the mixer");
+    dialog.SetInterruptNumber(3);
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Tree()->SelectItem(Tree()->FindFileNode(interrupt.nId));
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  ASSERT_GE(ui_.Messages().size(), 2u);
+  EXPECT_EQ(ui_.Messages()[0].text, CResString(62934));
+  EXPECT_EQ(ui_.Messages()[1].text, CResString(62936));
+  const tagFileProp after = Record("Alarm");
+  EXPECT_EQ(after.nId, interrupt.nId);
+  EXPECT_EQ(after.strDescription, "Stops the mixer");
+  EXPECT_EQ(after.nNumber, 3);
+  EXPECT_TRUE(std::filesystem::exists(after.strPath.utf8_string()));
+  EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(after.nId)), "Alarm");
+
+  // Its own name in another case is accepted; not editable: OK is disabled.
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("ALARM");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_FALSE(Record("ALARM").strPath.empty());
+  frame_->SetMonitoring(true);
+  ui_.QueueDialog([](wxDialog& d) {
+    EXPECT_FALSE(dynamic_cast<CFilePropDlg&>(d).IsOkEnabled());
+    return wxID_CANCEL;
+  });
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
