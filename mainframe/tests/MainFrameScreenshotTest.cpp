@@ -6,23 +6,20 @@
 
 #include <set>
 
-#include "mainframe/CommandIdsFrame.h"
-#include "MainFrameFixture.h"
 #include "platform/datamodel/ErrorCenter.h"
+#include "ProjectWorkspaceFixture.h"
 
-// The main window with a project open is drawn: toolbars, panes, a program
-// window and output lines, not a blank rectangle. The picture is kept beside
-// the test program for a person to look at.
-TEST_F(MainFrameTest, TheMainWindowWithAProjectOpenIsNotBlank) {
-  frame_->SetProjectPath("/home/user/Projects/Mixer/Mixer.sfr");
-  ASSERT_NE(Open(1, 1, "MAIN"), nullptr);
-  ASSERT_NE(Open(3, 2, "Global variable table"), nullptr);
-  frame_->ActivateChildFrame(frame_->FindChildByFileId(1));
+// The main window with a project open is drawn: toolbars, the project tree,
+// program windows and output lines, not a blank rectangle. The picture is
+// kept beside the test program for a person to look at.
+TEST_F(ProjectWorkspace, TheMainWindowWithAProjectOpenIsNotBlank) {
+  NewProject("Mixer");
+  app_.OpenProjectFile(Tree()->GetItemFileId(Tree()->GetFixedNode(NODE_GVT)));
+  app_.OpenProjectFile(1);
   tagErrorMessage line;
   line.strText = "MAIN: compiled, 0 errors, 0 warnings";
   line.nPage = PAGE_COMPILE;
   CErrorCenter::AddMessage(line);
-  frame_->RefreshProjectView();
   frame_->SetSize(1024, 720);
   frame_->Show();
   frame_->Raise();

@@ -15,57 +15,13 @@
 #include "app/tree/WorkspaceBar.h"
 #include "app/unitprops/FilePropDlg.h"
 #include "mainframe/MainFrame.h"
+#include "ProjectWorkspaceFixture.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/datamodel/Crypter.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
 
-namespace {
-class ProjectWorkspace : public testing::Test {
- protected:
-  void SetUp() override {
-    CResourceCenter::LoadFromReg();
-    manager_ = std::make_unique<wxDocManager>();
-    g_fRegisterDocTemplates(manager_.get());
-    frame_ = new CMainFrame(manager_.get());
-    frame_->SetServices(&app_);
-  }
-  void TearDown() override {
-    if (app_.IsProjectOpen()) app_.CloseProject(false, true);
-    manager_->CloseDocuments(true);
-    delete frame_;
-    manager_.reset();
-    CResourceCenter::LoadFromReg();
-  }
-  void NewProject(const wxString& name) {
-    QueueNewProjectDialog(ui_, Wx(work_.path()), name);
-    ASSERT_TRUE(app_.NewProject(0, "", 0));
-  }
-  CWorkSpaceTreeCtrl* Tree() { return frame_->GetWorkspaceBar()->GetTree(); }
-  std::vector<wxString> Children(EnumTreeNode parent) {
-    std::vector<wxString> texts;
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId p = Tree()->GetFixedNode(parent);
-    for (wxTreeItemId c = Tree()->GetFirstChild(p, cookie); c.IsOk(); c = Tree()->GetNextChild(p, cookie))
-      texts.push_back(Tree()->GetItemText(c));
-    return texts;
-  }
-  tagFileProp Record(const wxString& name) {
-    for (const tagFileProp& f : *app_.GetFileList())
-      if (f.strName == name) return f;
-    return tagFileProp{};
-  }
-  void Select(const wxString& name) { Tree()->SelectItem(Tree()->FindFileNode(Record(name).nId)); }
-
-  ScopedSettingsFolder settings_;
-  TempFolder work_;
-  ScriptedUserInteraction ui_;
-  std::unique_ptr<wxDocManager> manager_;
-  CAppServices app_;
-  CMainFrame* frame_ = nullptr;
-};
-}  // namespace
 
 TEST_F(ProjectWorkspace, ANewProjectShowsItsUnitsTablesTitleAndMainProgram) {
   NewProject("Mixer");
