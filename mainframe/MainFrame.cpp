@@ -98,6 +98,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_TOGGLE_OVERWRITE);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_INDICATOR_OVR);
   Bind(wxEVT_MENU, &CMainFrame::OnSaveAll, this, ID_SAVE_ALL);
+  for (int id : {ID_NEW_PROJECT, ID_OPEN_PROJECT, ID_SAVE_PROJECT, ID_SAVE_PROJECT_AS, ID_CLOSE_PROJECT})
+    Bind(wxEVT_MENU, &CMainFrame::OnProjectCommand, this, id);
   Bind(wxEVT_MENU, &CMainFrame::OnSaveDocument, this, ID_FILE_SAVE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnCloseDocumentCmd, this, ID_FILE_CLOSE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnCloseAll, this, ID_CLOSE_ALL);
@@ -430,6 +432,13 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
+  if (m_services && m_services->IsProjectOpen()) {
+    if (event.CanVeto() && !m_services->SaveModifiedProject()) {
+      event.Veto();
+      return;
+    }
+    m_services->CloseProject(false, true);
+  }
   if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
     event.Veto();
     return;
@@ -527,6 +536,32 @@ void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {
 }
 
 void CMainFrame::OnSaveAll(wxCommandEvent&) { SaveAllModified(); }
+
+void CMainFrame::OnProjectCommand(wxCommandEvent& event) {
+  if (!m_services) return;
+  // The menu and toolbar states are refreshed lazily: check the rule again.
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  switch (event.GetId()) {
+    case ID_NEW_PROJECT:
+      if (m_services->NewProject(0, wxString(), 0)) ResetLink();
+      break;
+    case ID_OPEN_PROJECT:
+      m_services->PromptOpenProject();
+      break;
+    case ID_SAVE_PROJECT:
+      m_services->SaveAll();
+      break;
+    case ID_SAVE_PROJECT_AS:
+      m_services->SaveProject(true);
+      break;
+    case ID_CLOSE_PROJECT:
+      if (m_services->SaveModifiedProject()) m_services->CloseProject(false, true);
+      break;
+    default:
+      break;
+  }
+  UpdateTitle();
+}
 
 void CMainFrame::OnSaveDocument(wxCommandEvent&) {
   if (CChildFrame* child = GetActiveChild()) child->SaveActiveDocument();

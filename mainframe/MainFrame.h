@@ -163,6 +163,7 @@ class CMainFrame : public wxFrame,
   void OnUpdateSymbolAddressing(wxUpdateUIEvent& event);
   void OnToggleOverwrite(wxCommandEvent& event);
   void OnSaveAll(wxCommandEvent& event);
+  void OnProjectCommand(wxCommandEvent& event);
   void OnSaveDocument(wxCommandEvent& event);
   void OnCloseDocumentCmd(wxCommandEvent& event);
   void OnCloseAll(wxCommandEvent& event);

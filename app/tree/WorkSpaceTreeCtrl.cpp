@@ -73,9 +73,13 @@ wxTreeItemId CWorkSpaceTreeCtrl::AddNode(const wxTreeItemId& parent, EnumTreeNod
   return item;
 }
 
-void CWorkSpaceTreeCtrl::BuildFixedNodes() {
+void CWorkSpaceTreeCtrl::ClearAll() {
   DeleteAllItems();
   m_fixed.clear();
+}
+
+void CWorkSpaceTreeCtrl::BuildFixedNodes() {
+  ClearAll();
   const wxTreeItemId root = AddNode(wxTreeItemId(), NODE_ROOT, 62192, 0);
   AddNode(root, NODE_PROGRAM_BLOCK, 62191, 1);
   AddNode(root, NODE_GVT, 62190, 6);

@@ -16,6 +16,8 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
   void SetStateReader(std::function<tagTreeState()> reader) { m_stateReader = std::move(reader); }
 
   void BuildFixedNodes();
+  // Every item goes (project closed).
+  void ClearAll();
   void RefreshFileNodes();
 
   // The node kind and record id of an item (-1: no record).

@@ -20,7 +20,7 @@ void CWorkspaceBar::RefreshProjectTree() {
 }
 
 void CWorkspaceBar::ClearProjectTree() {
-  m_tree->DeleteAllItems();
+  m_tree->ClearAll();
   m_bLayoutBuilt = false;
 }
 

@@ -212,3 +212,16 @@ TEST_F(ProjectWorkspace, ThePropertiesDialogEditsNameDescriptionAndInterruptEven
   Tree()->RunCommand(ID_TREE_PROPERTY);
   EXPECT_TRUE(ui_.AllAnswersUsed());
 }
+
+TEST_F(ProjectWorkspace, CloseProjectEmptiesTreeWindowsAndTitle) {
+  NewProject("Closing");
+  ASSERT_GT(frame_->GetChildNotebook()->GetPageCount(), 0u);
+  wxCommandEvent close(wxEVT_MENU, 32860);
+  frame_->ProcessWindowEvent(close);
+  EXPECT_FALSE(app_.IsProjectOpen());
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 0u);
+  EXPECT_FALSE(Tree()->GetFixedNode(NODE_ROOT).IsOk());
+  EXPECT_EQ(Tree()->GetCount(), 0u);
+  EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir");
+  EXPECT_EQ(frame_->GetStatusPaneText(145), "");
+}
