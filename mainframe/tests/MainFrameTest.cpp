@@ -8,6 +8,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "MainFrameFixture.h"
+#include "platform/base/MessageBoxTypes.h"
 #include "platform/base/Registry.h"
 #include "app/childframe/PlaceholderUnits.h"
 
@@ -201,4 +202,37 @@ TEST_F(MainFrameTest, UpdateRulesDisableProjectCommandsWhileBusy) {
   wxUpdateUIEvent compile(32992);  // arrives with the compiler
   frame_->ProcessWindowEvent(compile);
   EXPECT_FALSE(compile.GetEnabled());
+}
+
+TEST_F(MainFrameTest, ACloseWhileAnActionIsPendingIsRefusedSilently) {
+  frame_->SetActionPending(true);
+  EXPECT_FALSE(frame_->Close(false));
+  EXPECT_FALSE(frame_->IsBeingDeleted());
+  EXPECT_TRUE(ui_.Messages().empty());
+  frame_->SetActionPending(false);
+}
+
+TEST_F(MainFrameTest, DoubleClickingTheUnconnectedPaneDoesNothing) {
+  int closeRequests = 0;
+  frame_->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++closeRequests; }, ID_CLOSE_COMM_PORT);
+  wxStatusBar* status = frame_->GetStatusBar();
+  wxRect rect;
+  ASSERT_TRUE(status->GetFieldRect(g_fStatusPaneIndex(ID_INDICATOR_CONNECT), rect));
+  wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
+  dclick.SetPosition(rect.GetPosition() + wxPoint(2, 2));
+  dclick.SetEventObject(status);
+  status->GetEventHandler()->ProcessEvent(dclick);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_EQ(closeRequests, 0);
+
+  // Connected: the question comes, and any answer but No closes the port.
+  frame_->SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(161));
+  ui_.QueueAnswer(IDNO);
+  status->GetEventHandler()->ProcessEvent(dclick);
+  EXPECT_EQ(closeRequests, 0);
+  ui_.QueueAnswer(IDYES);
+  status->GetEventHandler()->ProcessEvent(dclick);
+  EXPECT_EQ(closeRequests, 1);
+  ASSERT_EQ(ui_.Messages().size(), 2u);
+  EXPECT_EQ(ui_.Messages()[0].text, CResString(169));
 }
