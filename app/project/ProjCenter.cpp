@@ -60,6 +60,10 @@ std::pair<const char*, wxString> Placement(const tagFileProp& f) {
   }
 }
 
+bool UsesRecordName(const tagFileProp& f) {
+  return IsProgram(f) || f.nFileType == FILE_TYPE_MONITOR || f.nFileType == FILE_TYPE_TRAJECTORY;
+}
+
 }  // namespace
 
 wxString g_fJoinPath(const wxString& folder, const wxString& name) {
@@ -92,6 +96,8 @@ wxString CProjCenter::GetFilePath(const tagFileProp& record) const {
   const wxString folder = GetProjectFolder();
   if (folder.empty()) return wxString();
   const auto [sub, name] = Placement(record);
+  // A record name that forms the file name must be a valid unit name itself.
+  if (UsesRecordName(record) && !g_fIsValidSBRName(record.strName)) return wxString();
   if (name.empty() || !g_fIsValidSBRName(name)) return wxString();
   const wxString subFolder = g_fJoinPath(folder, sub);
   return g_fJoinPath(subFolder, g_fFindNameIgnoringCase(subFolder, name));

@@ -1,0 +1,130 @@
+// The checks of the project property dialog, in their order, with the
+// message and the control that gets the focus.
+#include "app/common/ResString.h"
+#include "app/project/ProjPropertyCheck.h"
+#include "app/project/ProjProperty.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/base/ProgramPaths.h"
+#include "platform/base/Registry.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<tagZrdLib> Models() {
+  std::vector<tagZrdLib> libs;
+  IQueryerCreater().SupportedQuery(g_fGetConfigPath(), &libs);
+  return libs;
+}
+
+TEST(ProjPropertyCheck, RefusalsInOrderWithMessageAndFocus) {
+  ScopedSettingsFolder settings;
+  TempFolder work;
+  work.Write("Busy/a.sfr", "x");
+  work.Write("file", "a file where a folder must go");
+  const wxString base = Wx(work.path()) + "/";
+  const struct {
+    const char* name;
+    const char* location;  // below the work folder; "-" for empty
+    const char* model;
+    int editor;
+    int message;  // 0: accepted
+    EnumPropFocus focus;
+  } cases[] = {
+      {"  ", "A/", "HX5", 0, 62776, EnumPropFocus::Name},
+      {".hidden", "A/", "HX5", 0, 62778, EnumPropFocus::Name},
+      {"a:b", "A/", "HX5", 0, 62778, EnumPropFocus::Name},
+      {"a|b", "A/", "HX5", 0, 62778, EnumPropFocus::Name},
+      {"ok", "-", "HX5", 0, 62777, EnumPropFocus::Browse},
+      {"ok", "A/", "", 0, 62175, EnumPropFocus::PlcType},
+      {"ok", "A/", "HX5", -1, 62176, EnumPropFocus::Editor},
+      {"ok", "file/A/", "HX5", 0, 63166, EnumPropFocus::Browse},
+      {"ok", "Busy/", "HX5", 0, 62780, EnumPropFocus::Browse},
+      {"my.project", "New/Deep/", "hx5e", 1, 0, EnumPropFocus::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name + std::string(" in ") + c.location);
+    ScriptedUserInteraction script;
+    tagProjPropertyValues v;
+    v.strName = c.name;
+    v.strBaseFolder = base;
+    v.strLocation = std::string(c.location) == "-" ? wxString() : base + c.location;
+    v.strModelChoice = c.model;
+    v.nEditorCode = c.editor;
+    CProjPropertyCheck check(Models(), {});
+    const bool accepted = check.Accept(v);
+    EXPECT_EQ(accepted, c.message == 0);
+    EXPECT_EQ(check.GetFocus(), c.focus);
+    if (c.message) {
+      ASSERT_EQ(script.Messages().size(), 1u);
+      EXPECT_EQ(script.Messages()[0].text, CResString(c.message));
+      EXPECT_EQ(script.Messages()[0].style & MB_ICONMASK, MB_ICONWARNING);
+    } else {
+      EXPECT_TRUE(fs::is_directory(work / "New" / "Deep"));
+      EXPECT_EQ(v.strLocation, base + "New/Deep") << "trailing separator removed";
+      EXPECT_EQ(v.strModel, "HX5E");
+      EXPECT_EQ(v.strHardwareFile, "HX5E.so");
+      wxString stored;
+      EXPECT_TRUE(CRegistry::ReadString(kRegistrySettingsKey, "RecentProjPath", &stored));
+      EXPECT_EQ(stored, base);
+    }
+  }
+}
+
+TEST(ProjPropertyCheck, UnknownModelKeepsTheDialogOpenSilently) {
+  ScriptedUserInteraction script;
+  tagProjPropertyValues v;
+  v.nMode = 1;
+  v.strModelChoice = "HX9";
+  v.nEditorCode = 0;
+  EXPECT_FALSE(CProjPropertyCheck(Models(), {}).Accept(v));
+  EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST(ProjPropertyCheck, ModelChangeAsksAndRefusesEncryptionWithoutSupport) {
+  const struct {
+    bool encrypted;
+    int answer;
+    bool accepted;
+  } cases[] = {{false, IDYES, true}, {false, IDNO, false}, {true, IDYES, true}};
+  for (const auto& c : cases) {
+    ScriptedUserInteraction script;
+    script.QueueAnswer(c.answer);
+    tagProjPropertyValues v;
+    v.nMode = 1;
+    v.strCurrentModel = "HX5";
+    v.strModelChoice = "HX5S";
+    v.nEditorCode = 0;
+    EXPECT_EQ(CProjPropertyCheck(Models(), [&] { return c.encrypted; }).Accept(v), c.accepted);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, CResString(63245));
+  }
+  // The same model in mode 1 asks nothing.
+  ScriptedUserInteraction script;
+  tagProjPropertyValues same;
+  same.nMode = 1;
+  same.strCurrentModel = same.strModelChoice = "HX5";
+  same.nEditorCode = 2;
+  EXPECT_TRUE(CProjPropertyCheck(Models(), [] { return true; }).Accept(same));
+  EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST(ProjProperty, NameTypedBuildsTheLocationAndSettingsChooseTheDefaults) {
+  ScopedSettingsFolder settings;
+  TempFolder recent;
+  CRegistry::WriteString(kRegistrySettingsKey, "RecentProjPath", Wx(recent.path()) + "/");
+  CRegistry::WriteString(kRegistrySettingsKey, "DefaultPLCModel", "HX5S");
+  CRegistry::WriteDword(kRegistrySettingsKey, "DefaultLanguage", 1);
+  CProjProperty dialog(nullptr, 0, 0, "", "", "");
+  EXPECT_EQ(dialog.GetTitle(), CResString(63162));
+  EXPECT_EQ(dialog.GetModelChoice(), "HX5S");
+  EXPECT_EQ(dialog.GetLocation(), Wx(recent.path()) + "/");
+  dialog.SetProjectName("  Demo ");
+  EXPECT_EQ(dialog.GetLocation(), Wx(recent.path()) + "/Demo/");
+  ScriptedUserInteraction script;
+  ASSERT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(dialog.GetEditorCode(), 1);
+  EXPECT_EQ(dialog.GetHardwareFile(), "HX5S.so");
+}
+
+}  // namespace

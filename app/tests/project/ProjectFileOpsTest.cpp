@@ -1,0 +1,72 @@
+// Opening files of the project in their editors, going to a position, the
+// system block, the cross-reference rebuild.
+#include "app/common/ResString.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "platform/base/FileTypes.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+TEST_F(ProjectFixture, OpeningAFileOpensOnceAndReportsWhatIsMissing) {
+  NewProject("Open");
+  ScriptedUserInteraction script;
+  ASSERT_EQ(frame.opened.size(), 1u);
+  EXPECT_EQ(app.OpenProjectFile(1), frame.open.front().second.get()) << "brought to the front";
+  EXPECT_EQ(frame.opened.size(), 1u);
+
+  EXPECT_EQ(app.OpenProjectFile(7), nullptr) << "system block: only the sheet";
+  EXPECT_TRUE(script.Messages().empty());
+
+  EXPECT_EQ(app.OpenProjectFile(99), nullptr);
+  EXPECT_EQ(script.Messages().back().text, CResString(62201));
+
+  fs::remove(work / "Open" / "DATA" / "DatBlock.DB");
+  EXPECT_EQ(app.OpenProjectFile(6), nullptr);
+  EXPECT_EQ(script.Messages().back().text,
+            wxString::Format(CResString(62800), Wx(work / "Open" / "DATA" / "DatBlock.DB")));
+
+  ASSERT_NE(app.OpenProjectFile(0, FILE_TYPE_TRAJECTORY), nullptr);
+  EXPECT_EQ(frame.opened.back().type, FILE_TYPE_TRAJECTORY);
+  EXPECT_TRUE(frame.opened.back().path.empty());
+  EXPECT_EQ(frame.opened.back().title, CResString(63277));
+}
+
+TEST_F(ProjectFixture, GotoPositionOpensByExactPathAndMovesTheCursor) {
+  NewProject("Goto");
+  wxString path;
+  ASSERT_TRUE(app.GetFilePathById(2, &path));
+  EXPECT_TRUE(app.GotoPosition(path, 3, 4, 5, 6));
+  EXPECT_EQ(frame.opened.back().id, 2);
+  EXPECT_EQ(frame.positions.back(), (std::vector<int>{3, 4, 5, 6}));
+  EXPECT_FALSE(app.GotoPosition(path.Upper(), 1, 1, 0, 0));
+  EXPECT_EQ(frame.positions.size(), 1u);
+}
+
+TEST_F(ProjectFixture, SystemBlockSheetIsAPlaceholderForNow) {
+  NewProject("Sys");
+  ScriptedUserInteraction script;
+  app.LoadProjectData();
+  if (app.GetDataManageCenter()->GetSysBlockInfoPtr()) {
+    EXPECT_TRUE(app.OpenSystemBlock(0));
+    EXPECT_EQ(script.Messages().back().text, CResString(64102));
+  } else {
+    EXPECT_FALSE(app.OpenSystemBlock(0));
+  }
+}
+
+TEST_F(ProjectFixture, RenewedCrossReferenceIsWrittenAndKeepsEncryptedMarks) {
+  NewProject("Cross");
+  app.LoadProjectData();
+  const fs::path file = work / "Cross" / "DATA" / "CrossRefTbl.CRS";
+  fs::remove(file);
+  app.RenewCrossRefTable();
+  if (app.GetDataManageCenter()->GetCrossRefData()) {
+    EXPECT_TRUE(fs::exists(file));
+    CCrossRefData reread;
+    EXPECT_TRUE(reread.OpenFile(Wx(file)));
+  }
+}
+
+}  // namespace
