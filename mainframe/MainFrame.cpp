@@ -695,6 +695,20 @@ void CMainFrame::CloseDocument(int fileId) {
   if (m_docManager) m_docManager->CloseDocument(doc, true);
 }
 
+void CMainFrame::GetOpenProgramNames(wxArrayString& names, bool activeOnly) {
+  names.clear();
+  const int count = static_cast<int>(m_notebook->GetPageCount());
+  const int active = m_notebook->GetSelection();
+  if (active == wxNOT_FOUND) return;
+  for (int step = 0; step < count; ++step) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage((active + step) % count));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    tagDocFileInfo info;
+    if (doc && GetFileInfo(doc->GetFileID(), &info) && info.nType <= 2) names.Add(info.strName);
+    if (activeOnly) break;
+  }
+}
+
 bool CMainFrame::SaveDocIfModified(int fileId) {
   CChildFrame* child = FindChildByFileId(fileId);
   return child ? child->SaveActiveDocument() : true;

@@ -116,6 +116,9 @@ class CMainFrame : public wxFrame,
   CChildFrame* FindChildByFileId(int fileId) const;
   CMDIDocBase* FindDocByFileId(int fileId) const;
   bool SaveDocIfModified(int fileId);
+  // The record names of the open IL, LD and SFC units, the active one first;
+  // only the active one with `activeOnly`.
+  void GetOpenProgramNames(wxArrayString& names, bool activeOnly);
   void RefreshDocumentName(int fileId, const wxString& newPath);
   void CloseAllDocuments(bool holdCurrent);
   void BroadcastMonitorMode(int mode);

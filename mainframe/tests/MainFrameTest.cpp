@@ -3,6 +3,8 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 
+#include <array>
+
 #include "app/common/ResString.h"
 #include "app/output/OutputBar.h"
 #include "mainframe/CommandIdsFrame.h"
@@ -76,6 +78,18 @@ TEST_F(MainFrameTest, ProgramUnitsOpenSplitUnderTheLocalVariablePaneAndTablesWit
   frame_->CloseDocument(1);
   EXPECT_EQ(frame_->FindChildByFileId(1), nullptr);
   EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, OpenProgramNamesStartWithTheActiveOneAndSkipTables) {
+  Open(1, 1, "MAIN");
+  Open(3, 2, "Global variable table");
+  Open(0, 3, "SBR_1");
+  frame_->ActivateChildFrame(frame_->FindChildByFileId(2));
+  wxArrayString names;
+  frame_->GetOpenProgramNames(names, false);
+  EXPECT_EQ(names, wxArrayString(2, std::array<wxString, 2>{"SBR_1", "MAIN"}.data()));
+  frame_->GetOpenProgramNames(names, true);
+  EXPECT_TRUE(names.empty());  // the active window is a table
 }
 
 TEST_F(MainFrameTest, TheTabShowsTheModifiedMarker) {
