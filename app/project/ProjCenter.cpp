@@ -1,5 +1,6 @@
 #include "app/project/ProjCenter.h"
 
+#include <wx/log.h>
 #include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -75,6 +76,7 @@ wxString g_fJoinPath(const wxString& folder, const wxString& name) {
 wxString g_fFindNameIgnoringCase(const wxString& folder, const wxString& name) {
   if (wxFileName::Exists(g_fJoinPath(folder, name))) return name;
   wxDir dir;
+  wxLogNull quiet;  // an unreadable folder simply has no match
   if (!wxDir::Exists(folder) || !dir.Open(folder)) return name;
   wxString entry;
   for (bool more = dir.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;

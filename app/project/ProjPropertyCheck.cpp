@@ -1,5 +1,6 @@
 #include "app/project/ProjPropertyCheck.h"
 
+#include <wx/log.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -23,11 +24,13 @@ bool CProjPropertyCheck::IsLegalProjectName(const wxString& name) {
 
 bool CProjPropertyCheck::CreateFolderChain(const wxString& path) {
   if (wxDir::Exists(path)) return true;
+  wxLogNull quiet;  // the caller tells the user
   return wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 }
 
 bool CProjPropertyCheck::FolderHasProjectFile(const wxString& folder) {
   wxDir dir;
+  wxLogNull quiet;
   if (!wxDir::Exists(folder) || !dir.Open(folder)) return false;
   wxString entry;
   for (bool more = dir.GetFirst(&entry, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;

@@ -1,9 +1,11 @@
 // The project commands of the application: new, open, save, save as, the
 // unsaved-changes question and close.
+#include <wx/log.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
+#include <errno.h>
 #include <string.h>
 
 #include "app/common/CommonRoutines.h"
@@ -29,6 +31,7 @@ void ShowQueryerFailure(const wxString& model, int secondId) {
 
 // Creates the project's sub-folders; existing ones are left as they are.
 void CreateProjectFolders(const wxString& folder) {
+  wxLogNull quiet;  // a folder that cannot be made shows when its files are written
   for (const char* sub : kProjectSubFolders) {
     const wxString path = g_fJoinPath(folder, sub);
     if (!wxDirExists(path)) wxMkdir(path);
@@ -181,8 +184,14 @@ bool CAppServices::SaveProject(bool saveAs) {
     project.GetFilePathList(newPaths);
     for (std::size_t i = 0; i < oldPaths.size() && i < newPaths.size(); ++i) {
       if (oldPaths[i] == newPaths[i] || !g_fFileExists(oldPaths[i])) continue;
-      if (!wxCopyFile(oldPaths[i], newPaths[i], true)) {
-        const int error = errno;
+      bool copied;
+      int error = 0;
+      {
+        wxLogNull quiet;  // reported below with the reason
+        copied = wxCopyFile(oldPaths[i], newPaths[i], true);
+        error = errno;
+      }
+      if (!copied) {
         g_fMessageBox(wxString::Format(CResString(62899), wxString::FromUTF8(strerror(error))),
                       MB_ICONWARNING);
         pointTo(oldPath);
