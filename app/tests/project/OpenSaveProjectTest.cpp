@@ -283,3 +283,25 @@ TEST_F(ProjectFixture, SaveAsOverAnotherProjectFileAsksAndRefusesReadOnly) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ProjectFixture, SaveAsCopyFailureKeepsTheOldProject) {
+  const wxString path = NewProject("Keep");
+  // A folder stands where a copied file must go.
+  std::filesystem::create_directories(work / "Dest" / "POUS" / "MAIN.LD" / "x");
+  ScriptedUserInteraction script;
+  script.QueueDialog([&](wxDialog& d) {
+    dynamic_cast<wxFileDialog&>(d).SetPath(Wx(work / "Dest" / "Keep"));
+    return wxID_OK;
+  });
+  EXPECT_FALSE(app.SaveProject(true));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_TRUE(script.Messages()[0].text.StartsWith(
+      wxString(CResString(62899)).BeforeFirst('%')));
+  EXPECT_EQ(app.GetProjectFilePath(), path);
+  tagFileProp main;
+  ASSERT_TRUE(app.GetFileProp(1, main));
+  EXPECT_EQ(main.strPath, Wx(work / "Keep" / "POUS" / "MAIN.LD"));
+  EXPECT_FALSE(std::filesystem::exists(work / "Dest" / "Keep.sfr"));
+}
+}  // namespace
