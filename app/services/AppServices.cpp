@@ -1,5 +1,7 @@
 #include "app/services/AppServices.h"
 
+#include <wx/app.h>
+
 #include <wx/menu.h>
 
 #include <cstdlib>
@@ -9,6 +11,7 @@
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/PlaceholderProgramData.h"
+#include "platform/compiler/ICompileExecuter.h"
 #include "platform/base/FileTypes.h"
 #include "platform/base/XmlSettings.h"
 #include "platform/datamodel/DBData.h"
@@ -188,12 +191,49 @@ bool CAppServices::CreateModelQueryers(const wxString& hardwareFile) {
 }
 
 void CAppServices::ReleaseModelQueryers() {
+  ReleaseVerifiers();
   m_keyWord.reset();
   if (m_dataCenter) m_dataCenter->SetQueryer(nullptr, nullptr, nullptr);
   if (m_hardware) m_hardware->Release();
   if (m_instructions) m_instructions->Release();
   m_hardware = nullptr;
   m_instructions = nullptr;
+}
+
+void CAppServices::ReleaseVerifiers() {
+  if (m_ilVerifier) m_ilVerifier->Release();
+  if (m_dbVerifier) m_dbVerifier->Release();
+  m_ilVerifier = nullptr;
+  m_dbVerifier = nullptr;
+}
+
+namespace {
+// Messages of the checkers go to the main window.
+wxEvtHandler* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+}  // namespace
+
+ICompileExecuter* CAppServices::GetILVerifier() {
+  if (!m_dataCenter) return nullptr;
+  m_dataCenter->SetQueryer(m_hardware, m_instructions, nullptr);
+  if (!m_ilVerifier) m_ilVerifier = ICompilerCreater().CreateILVerifier(MainWindow(), m_dataCenter.get());
+  return m_ilVerifier;
+}
+
+ICompileExecuter* CAppServices::GetDBVerifier() {
+  if (!m_dataCenter) return nullptr;
+  m_dataCenter->SetQueryer(m_hardware, m_instructions, nullptr);
+  if (!m_dbVerifier) {
+    int highestD = -1;
+    int highestR = -1;
+    int low = 0;
+    int radix = 10;
+    if (m_hardware) {
+      m_hardware->GetElemRange("D", &low, &highestD, &radix);
+      m_hardware->GetElemRange("R", &low, &highestR, &radix);
+    }
+    m_dbVerifier = ICompilerCreater().CreateDBVerifier(MainWindow(), highestD, highestR);
+  }
+  return m_dbVerifier;
 }
 
 bool CAppServices::LoadInstructionNames() {

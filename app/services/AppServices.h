@@ -15,6 +15,7 @@
 #include "app/project/FileProp.h"
 
 class CBaseData;
+class ICompileExecuter;
 class CDataManageCenter;
 class CKeyWord;
 class CProjCenter;
@@ -73,6 +74,10 @@ class CAppServices {
   bool LoadInstructionNames();
   const wxArrayString& GetInstructionNames() const { return m_instructionNames; }
   CKeyWord* GetKeyWord();
+  // The project's line checkers, created on first request and bound to the
+  // current queryers (released with them); null without a data centre.
+  ICompileExecuter* GetILVerifier();
+  ICompileExecuter* GetDBVerifier();
 
   // Monitoring-table menu: at most 8 tables, commands 33074.. (caller owns the menu).
   wxMenu* BuildMonitorTableMenu();
@@ -120,6 +125,9 @@ class CAppServices {
   IHardwareQueryer* m_hardware = nullptr;
   IInstructionQueryer* m_instructions = nullptr;
   std::unique_ptr<CKeyWord> m_keyWord;
+  ICompileExecuter* m_ilVerifier = nullptr;
+  ICompileExecuter* m_dbVerifier = nullptr;
+  void ReleaseVerifiers();
   wxArrayString m_instructionNames;
   std::array<std::pair<int, int>, kMonitorMenuEntries> m_monitorMenu{};
   wxString m_newestVersion;
