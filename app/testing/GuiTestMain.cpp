@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "app/common/CommandIds.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   if (!wxEntryStart(argc, argv)) return 2;
   if (!wxTheApp->CallOnInit()) return 2;
   wxSetAssertHandler(FailOnAssert);
+  // Logged errors go to the terminal: a log window at exit would wait for a
+  // click that never comes.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
   const int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();
   wxEntryCleanup();
