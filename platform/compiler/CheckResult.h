@@ -59,6 +59,13 @@ struct tagCheckResult {
   int nFirstErrorPos = -1;
 
   void Clear() { *this = tagCheckResult(); }
+  // Records a refusal (the first one sets the error position); returns 0,
+  // the checkers' result for a refused line.
+  int Refuse(tagCheckMessage message) {
+    if (messages.empty()) nFirstErrorPos = message.nPosition;
+    messages.push_back(std::move(message));
+    return 0;
+  }
   int GetOperandCount() const { return static_cast<int>(strAddrList.size()); }
   bool HasInstruction() const { return !strInsName.empty(); }
 

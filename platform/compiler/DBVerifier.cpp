@@ -30,11 +30,7 @@ int CDBVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   result.strComment = split.strComment;
   if (split.words.empty()) return 1;
 
-  auto refuse = [&result](tagCheckMessage message) {
-    result.nFirstErrorPos = message.nPosition;
-    result.messages.push_back(std::move(message));
-    return 0;
-  };
+  auto refuse = [&result](tagCheckMessage message) { return result.Refuse(std::move(message)); };
 
   size_t firstValue = 0;
   wxString reg;

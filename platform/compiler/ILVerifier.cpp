@@ -130,11 +130,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   result.strComment = split.strComment;
   if (split.words.empty()) return 1;
 
-  auto refuse = [&result](tagCheckMessage message) {
-    result.nFirstErrorPos = message.nPosition;
-    result.messages.push_back(std::move(message));
-    return 0;
-  };
+  auto refuse = [&result](tagCheckMessage message) { return result.Refuse(std::move(message)); };
   const tagLineWord& head = split.words.front();
   const CInstructionIndex* index = IndexOf(m_center->GetInstructionQueryer());
   if (!index) return refuse(Message(E_NO_INSTRUCTION_SET, {line}, head.nPosition));
