@@ -1,4 +1,5 @@
 #include "app/services/AppServices.h"
+#include "app/docbase/MDIDocBase.h"
 
 #include <wx/app.h>
 
@@ -314,4 +315,31 @@ void g_fSplitString(const wxString& text, const wxString& separator, wxArrayStri
     rest = rest.Mid(at + separator.length());
   }
   list.Add(rest);
+}
+
+int CAppServices::GetProgIcon(int id, int* iconId) const {
+  *iconId = 0;
+  tagFileProp record;
+  if (!GetFileProp(id, record)) return 3;
+  static constexpr int kIcons[] = {359, 360, 361};
+  if (record.nProgType >= 0 && record.nProgType <= 2) *iconId = kIcons[record.nProgType];
+  return record.nProgType >= 0 && record.nProgType <= 2 ? record.nProgType : 3;
+}
+
+void CAppServices::UpdateDocPathName(CMDIDocBase* document) const {
+  if (!document) return;
+  wxString path;
+  if (GetFilePathById(document->GetFileID(), &path) && !path.empty()) document->SetPathName(path);
+}
+
+int g_fDialogHelpTopic(int dialogId) {
+  switch (dialogId) {
+    case 202:
+    case 295: return 201;
+    case 262: return 261;
+    case 290: return 192;
+    case 326:
+    case 327: return 332;
+    default: return dialogId;
+  }
 }

@@ -15,6 +15,7 @@
 #include "app/project/FileProp.h"
 
 class CBaseData;
+class CMDIDocBase;
 class ICompileExecuter;
 class CDataManageCenter;
 class CKeyWord;
@@ -59,6 +60,11 @@ class CAppServices {
   wxString GetFileDisplayName(int id) const;
   void GetProgramCounts(int* subs, int* ints, int* maxSubs, int* maxInts) const;
   int CountMonitorTables() const;
+  // The program role of a unit (0 main, 1 subprogram, 2 interrupt; 3 for data
+  // files and unknown ids) and its icon resource (359, 360, 361; 0 for none).
+  int GetProgIcon(int id, int* iconId) const;
+  // Gives the document the path of its file record when that is not empty.
+  void UpdateDocPathName(CMDIDocBase* document) const;
   bool SaveProjectFile();
   void SetProjectModified(bool modified);
   bool LoadProjectData();
@@ -134,6 +140,9 @@ class CAppServices {
   wxString m_setupUrl;
   wxArrayString m_updateLines;
 };
+
+// The help topic of a dialog: some dialogs share their parent's topic.
+int g_fDialogHelpTopic(int dialogId);
 
 // Appends the pieces of `text` between separators (one piece without any).
 void g_fSplitString(const wxString& text, const wxString& separator, wxArrayString& list);

@@ -109,6 +109,26 @@ TEST_F(ProjectFixture, ProjectAccessorsAndDisplayNames) {
   EXPECT_EQ(app.GetDataManageCenter()->GetHardwareQueryer(), app.GetHardwareQueryer());
 }
 
+TEST_F(ProjectFixture, ProgramIconsFollowTheUnitsRole) {
+  NewProject("Icons");
+  const struct {
+    int id;
+    int role;
+    int icon;
+  } cases[] = {{1, 0, 359}, {2, 1, 360}, {3, 2, 361}, {4, 3, 0}, {99, 3, 0}};
+  for (const auto& c : cases) {
+    int icon = -1;
+    EXPECT_EQ(app.GetProgIcon(c.id, &icon), c.role) << c.id;
+    EXPECT_EQ(icon, c.icon) << c.id;
+  }
+}
+
+TEST(AppServices, DialogsShareTheirParentsHelpTopic) {
+  const int cases[][2] = {{202, 201}, {295, 201}, {262, 261}, {290, 192},
+                          {326, 332}, {327, 332}, {100, 100}, {201, 201}};
+  for (const auto& c : cases) EXPECT_EQ(g_fDialogHelpTopic(c[0]), c[1]) << c[0];
+}
+
 TEST_F(ProjectFixture, NewQueryersReplaceTheOldOnlyWhenCreated) {
   NewProject("Model");
   IHardwareQueryer* before = app.GetHardwareQueryer();
