@@ -48,8 +48,8 @@ int main() {
     auto hardware = g_fNewHardwareQueryer(catalog.Hardware(folder, lib.strModelFile));
     auto instructionSet = catalog.InstructionSet(folder, lib.strModelFile);
     IInstructionQueryer* instructions = g_fNewInstructionQueryer(instructionSet);
-    ISpecModalQueryer* spec = nullptr;
-    IQueryerCreater().CreateSpecModalQueryer(lib.strModelFile, spec);
+    ISpecModalQueryer* modules = nullptr;
+    IQueryerCreater().CreateSpecModalQueryer(lib.strModelFile, modules);
     if (!hardware) {
       std::printf("%s: hardware description not readable\n", lib.strSeriesName.utf8_str().data());
       continue;
@@ -84,7 +84,7 @@ int main() {
 
     hardware->Release();
     if (instructions) instructions->Release();
-    if (spec) spec->Release();
+    if (modules) modules->Release();
   }
   return 0;
 }

@@ -15,9 +15,9 @@ from xml.sax.saxutils import escape
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 SERIES = ['HX5', 'HX5E', 'HX5S']
 
-def rng(spec):
+def rng(ranges):
     out = []
-    for part in spec.split(','):
+    for part in ranges.split(','):
         part = part.strip()
         if '-' in part:
             a, b = part.split('-'); out += list(range(int(a), int(b) + 1))

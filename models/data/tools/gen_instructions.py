@@ -667,8 +667,8 @@ SM_PHASES = [(0, 0, 255, 5), (1, 256, 511, 14)]
 
 
 class Operand:
-    def __init__(self, spec):
-        template, role = spec.split(":")
+    def __init__(self, pattern):
+        template, role = pattern.split(":")
         fixed = None
         if "!" in template:
             template, fixed = template.split("!")

@@ -61,9 +61,9 @@ TEST(QueryerCreater, OnlyListedModelFilesGiveQueryers) {
   };
   IQueryerCreater creater;
   for (const std::string& file : refused) {
-    ISpecModalQueryer* spec = reinterpret_cast<ISpecModalQueryer*>(1);
-    EXPECT_EQ(creater.CreateSpecModalQueryer(wxString::FromUTF8(file), spec), 0) << file;
-    EXPECT_EQ(spec, nullptr) << file;
+    ISpecModalQueryer* modules = reinterpret_cast<ISpecModalQueryer*>(1);
+    EXPECT_EQ(creater.CreateSpecModalQueryer(wxString::FromUTF8(file), modules), 0) << file;
+    EXPECT_EQ(modules, nullptr) << file;
     IHardwareQueryer* hardware = reinterpret_cast<IHardwareQueryer*>(1);
     IInstructionQueryer* instructions = reinterpret_cast<IInstructionQueryer*>(1);
     EXPECT_EQ(creater.CreateZRDQueryer(wxString::FromUTF8(file), hardware, instructions), 0) << file;

@@ -7,7 +7,7 @@ Every module is described by one row of MODS; its buffer-memory cells follow
 from the module kind and its channel counts. Run by hand after editing this
 file and commit its output:
 
-    python3 models/data/tools/gen_spec_modules.py
+    python3 models/data/tools/gen_special_modules.py
 """
 import os
 from xml.sax.saxutils import escape
@@ -117,7 +117,7 @@ def module(s, m, zh):
     w(f'    </{n}>')
     return L
 
-def spec(s, zh):
+def modules_file(s, zh):
     L = ['<?xml version="1.0" encoding="UTF-8"?>', '<Modules>']
     if zh:
         L.append('  <!-- 特殊模块定义。BFM项：ID为缓冲存储器单元号（65535表示无此单元），WRAttr 0 读一次、1 循环读、2 写一次、3 循环写 -->')
@@ -129,4 +129,4 @@ def spec(s, zh):
 for s in SERIES:
     d = os.path.join(OUT, s); os.makedirs(d, exist_ok=True)
     for lang, zh in (('1033', False), ('2052', True)):
-        open(os.path.join(d, f'SPEC_MODULES.{lang}.xml'), 'w', encoding='utf-8').write(spec(s, zh))
+        open(os.path.join(d, f'SPEC_MODULES.{lang}.xml'), 'w', encoding='utf-8').write(modules_file(s, zh))
