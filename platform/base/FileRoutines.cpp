@@ -1,6 +1,11 @@
 #include "platform/base/FileRoutines.h"
 
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 
@@ -63,4 +68,34 @@ bool g_fDelDirTree(const wxString& folder) {
   if (!fs::exists(fs::symlink_status(p, ec))) return true;
   fs::remove_all(p, ec);  // remove_all does not follow symbolic links
   return !fs::exists(fs::symlink_status(p, ec));
+}
+
+bool g_fReplaceFileAtomically(const wxString& path, const void* data, std::size_t size,
+                              int* errorCode) {
+  const std::string target = path.utf8_string();
+  const std::string temp = target + ".saving";
+  struct stat st {};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errorCode) *errorCode = errno;
+    return false;
+  }
+  const auto* bytes = static_cast<const char*>(data);
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < size;) {
+    const ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n < 0 && errno != EINTR) ok = false;
+    if (n > 0) done += static_cast<std::size_t>(n);
+  }
+  ok = ok && (!exists || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+  int failure = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) ok = false, failure = errno;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, failure = errno;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    if (errorCode) *errorCode = failure;
+  }
+  return ok;
 }

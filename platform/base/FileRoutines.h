@@ -23,3 +23,11 @@ int g_fDeleteFiles(const wxString& pattern);
 // Deletes a folder with everything in it. Symbolic links are removed, never
 // followed. True when the folder is gone afterwards (or never existed).
 bool g_fDelDirTree(const wxString& folder);
+
+// Replaces a file's content so that it is either all old or all new: the
+// bytes go to "<path>.saving" beside it (same file system; a leftover from a
+// crash is replaced), are flushed to disk, and the temporary file is renamed
+// over the target. An existing file keeps its mode. On failure the target is
+// untouched, the temporary file removed, and *errorCode holds the errno.
+bool g_fReplaceFileAtomically(const wxString& path, const void* data, std::size_t size,
+                              int* errorCode);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/FileRoutines.h"
 #include "platform/datamodel/LocalText.h"
 
 namespace {
@@ -22,24 +23,6 @@ wxString CannotWrite(const wxString& path, const wxString& why) {
   return wxString::Format(g_fLocalText("Cannot write the file %s: %s", "无法写入文件 %s：%s"), path, why);
 }
 
-bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
 }  // namespace
 
 bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error) {
@@ -94,19 +77,8 @@ bool g_fWriteFileAtomic(const wxString& path, const std::vector<uint8_t>& bytes,
     if (error) *error = CannotWrite(path, g_fLocalText("the file is read-only", "文件为只读"));
     return false;
   }
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    if (error) *error = CannotWrite(path, SystemError(errno));
-    return false;
-  }
-  const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
-  bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  const int code = errno;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  const int failure = ok ? errno : code;
-  ::unlink(temp.c_str());
+  int failure = 0;
+  if (g_fReplaceFileAtomically(path, bytes.data(), bytes.size(), &failure)) return true;
   if (error) *error = CannotWrite(path, SystemError(failure));
   return false;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/base/FileRoutines.h"
 #include "platform/query/IQueryerCreater.h"
 
 namespace {
@@ -35,18 +36,6 @@ struct StringWriter : pugi::xml_writer {
   }
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -181,25 +170,9 @@ bool CProjectQueryer::ReadFileList(const wxString& path, std::vector<tagProjFile
 bool CProjectQueryer::SaveToFile(const wxString& path) {
   StringWriter writer;
   m_doc.save(writer, "  ", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf16_le);
-  const std::string target = path.fn_str().data();
-  // A fixed temporary name beside the target: the rename stays on one file
-  // system, and a leftover from a crash is simply replaced.
-  const std::string temp = target + ".saving";
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(FromUtf8(strerror(errno)));
-  const bool written = WriteAll(fd, writer.bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (::close(fd) != 0 || !written) {
-    ::unlink(temp.c_str());
-    return Fail(FromUtf8(strerror(written ? errno : writeError)));
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int renameError = errno;
-    ::unlink(temp.c_str());
-    return Fail(FromUtf8(strerror(renameError)));
-  }
-  return true;
+  int failure = 0;
+  if (g_fReplaceFileAtomically(path, writer.bytes.data(), writer.bytes.size(), &failure)) return true;
+  return Fail(FromUtf8(strerror(failure)));
 }
 
 int IQueryerCreater::CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer) {

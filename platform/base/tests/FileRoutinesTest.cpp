@@ -2,6 +2,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/base/FileRoutines.h"
 #include "platform/base/testing/TempFolder.h"
@@ -76,4 +79,28 @@ TEST(FileRoutines, DeleteDirTreeRemovesEverythingButNeverFollowsLinks) {
   EXPECT_FALSE(fs::exists(dir / "proj"));
   EXPECT_TRUE(fs::exists(victim));
   EXPECT_TRUE(g_fDelDirTree((dir / "never").string()));
+}
+
+TEST(FileRoutines, AtomicReplaceWritesAllOrNothingAndKeepsTheMode) {
+  TempFolder dir;
+  const auto file = dir.Write("p.sfr", "old");
+  chmod(file.c_str(), 0640);
+  dir.Write("p.sfr.saving", "leftover of a crash");
+  int error = 0;
+  ASSERT_TRUE(g_fReplaceFileAtomically(file.string(), "new", 3, &error));
+  std::ifstream in(file);
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(content, "new");
+  struct stat st {};
+  stat(file.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_FALSE(fs::exists(dir / "p.sfr.saving"));
+
+  // Where the temporary file cannot be made, the target stays as it was.
+  fs::create_directories(dir / "q.sfr.saving" / "inside");
+  const auto other = dir.Write("q.sfr", "keep");
+  EXPECT_FALSE(g_fReplaceFileAtomically(other.string(), "lost", 4, &error));
+  EXPECT_NE(error, 0);
+  std::ifstream kept(other);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "keep");
 }
