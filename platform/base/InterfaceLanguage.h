@@ -2,6 +2,7 @@
 // value serves the whole process. The model libraries and the query library
 // read it to choose which language of their texts to hand out.
 #pragma once
+#include <wx/string.h>
 
 constexpr int LANGID_ENGLISH_US = 1033;
 constexpr int LANGID_CHINESE_PRC = 2052;
@@ -15,3 +16,9 @@ bool g_fIsInterfaceChinese();
 
 // C entry for shared libraries that must not link C++ symbols of the program.
 extern "C" int VvGetInterfaceLanguage();
+
+// One of a platform library's own texts, given in English and Chinese (UTF-8),
+// in the interface language.
+inline wxString g_fLocalText(const char* english, const char* chinese) {
+  return wxString::FromUTF8(g_fIsInterfaceChinese() ? chinese : english);
+}

@@ -68,6 +68,3 @@ void g_fRegisterCompilerMessages() {
   });
 }
 
-wxString g_fCompilerText(const char* english, const char* chinese) {
-  return wxString::FromUTF8(g_fIsInterfaceChinese() ? chinese : english);
-}

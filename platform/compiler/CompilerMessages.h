@@ -36,5 +36,3 @@
 // Adds the codes above to the error centre's catalogue; only the first call does.
 void g_fRegisterCompilerMessages();
 
-// A text fragment of the checkers in the interface language.
-wxString g_fCompilerText(const char* english, const char* chinese);

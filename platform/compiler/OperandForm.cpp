@@ -4,6 +4,7 @@
 #include <string>
 #include <limits>
 
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/datamodel/SymbolNameParser.h"
 
@@ -229,13 +230,13 @@ wxString g_fKindMaskText(uint32_t mask) {
     if (!(mask & g_fKindMask(bit))) continue;
     wxString name;
     if (bit == KIND_CONSTANT)
-      name = g_fCompilerText("constant", "常数");
+      name = g_fLocalText("constant", "常数");
     else if (bit == KIND_SUBPROGRAM)
-      name = g_fCompilerText("subprogram name", "子程序名");
+      name = g_fLocalText("subprogram name", "子程序名");
     else if (bit == KIND_STRING)
-      name = g_fCompilerText("string", "字符串");
+      name = g_fLocalText("string", "字符串");
     else if (bit == KIND_IP)
-      name = g_fCompilerText("IP address", "IP 地址");
+      name = g_fLocalText("IP address", "IP 地址");
     else
       name = kNames[bit];
     if (!text.empty()) text << "/";

@@ -5,7 +5,7 @@
 
 #include "platform/datamodel/Crypter.h"
 #include "platform/datamodel/FileBytes.h"
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 
 const char* const kLibraryIdentity = "Varnix Vuvovovir";
 

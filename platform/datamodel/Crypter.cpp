@@ -7,7 +7,7 @@
 
 #include "platform/datamodel/DataArchive.h"
 #include "platform/datamodel/FileBytes.h"
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 const char* const kProtectionKeySetting = "ProgramProtectionKey";

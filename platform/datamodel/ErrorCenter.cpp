@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/datamodel/ErrorCatalogue.h"
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 
 wxDEFINE_EVENT(EVT_OUTPUT_MESSAGE, COutputMessageEvent);
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/base/FileRoutines.h"
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 
 namespace {
 wxString SystemError(int code) { return wxString::FromUTF8(std::strerror(code)); }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/datamodel/DataArchive.h"
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/query/IHardwareQueryer.h"
 
 namespace {

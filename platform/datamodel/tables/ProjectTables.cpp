@@ -1,6 +1,6 @@
 #include "platform/datamodel/tables/ProjectTables.h"
 
-#include "platform/datamodel/LocalText.h"
+#include "platform/base/InterfaceLanguage.h"
 
 namespace {
 
