@@ -6,22 +6,11 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CompilerMessages.h"
+#include "platform/datamodel/NumberText.h"
 #include "platform/datamodel/SymbolNameParser.h"
 
 namespace {
 
-bool IsHexDigit(wxUniChar c) {
-  const auto v = c.GetValue();
-  return (v >= '0' && v <= '9') || (v >= 'A' && v <= 'F') || (v >= 'a' && v <= 'f');
-}
-
-int DigitValue(wxUniChar c) {
-  const auto v = c.GetValue();
-  if (v >= '0' && v <= '9') return static_cast<int>(v - '0');
-  if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
-  if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
-  return 99;
-}
 
 // Reads digits of a base into a value; false when a digit does not belong
 // to the base or the value passes 2^40 (far beyond any operand).
@@ -29,19 +18,13 @@ bool ReadDigits(const wxString& digits, int base, int64_t* value) {
   if (digits.empty()) return false;
   int64_t v = 0;
   for (wxUniChar c : digits) {
-    const int d = DigitValue(c);
-    if (d >= base) return false;
+    const int d = g_fHexDigitValue(c);
+    if (d < 0 || d >= base) return false;
     v = v * base + d;
     if (v > (int64_t{1} << 40)) return false;
   }
   *value = v;
   return true;
-}
-
-wxString WithoutLeadingZeros(const wxString& digits) {
-  size_t i = 0;
-  while (i + 1 < digits.length() && digits[i] == '0') ++i;
-  return digits.Mid(i);
 }
 
 // K<decimal> and H<hex>: true when the text has that form (then `form` is
@@ -71,7 +54,7 @@ bool ReadPrefixedConstant(const wxString& text, tagOperandForm& form) {
   if (prefix == 'H') {
     const wxString digits = text.Mid(1);
     for (wxUniChar c : digits)
-      if (!IsHexDigit(c)) return false;
+      if (g_fHexDigitValue(c) < 0) return false;
     int64_t value = 0;
     form.nKindBit = KIND_CONSTANT;
     if (!ReadDigits(digits, 16, &value)) {
@@ -122,7 +105,7 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
     case SYM_DATA_BIT: {
       form.strReg = parsed.GetRegName().Upper();
       form.nNumber = parsed.GetElemNumber();
-      const wxString number = WithoutLeadingZeros(parsed.GetNumberText());
+      const wxString number = g_fStripLeadingZeros(parsed.GetNumberText());
       form.strNormal = form.strReg + number;
       if (type == SYM_BIT_GROUP || type == SYM_BIT_GROUP_INDEXED) {
         form.nForm = FORM_GROUP;

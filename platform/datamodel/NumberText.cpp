@@ -7,14 +7,6 @@
 
 #include "platform/datamodel/SymbolNameParser.h"
 
-namespace {
-wxString StripLeadingZeros(const wxString& digits) {
-  size_t i = 0;
-  while (i + 1 < digits.length() && digits[i] == '0') ++i;
-  return digits.Mid(i);
-}
-}  // namespace
-
 bool IsNumberString(const wxString& text, double& value) {
   const CSymbolNameParser parsed(text, kParseElementsOnly);
   const int type = parsed.GetSymType();
@@ -42,7 +34,7 @@ wxString BinToHex(const wxString& binary) {
     }
   }
   if (bits) hex.insert(hex.begin(), kDigits[nibble]);
-  return StripLeadingZeros(wxString::FromAscii(hex.c_str()));
+  return g_fStripLeadingZeros(wxString::FromAscii(hex.c_str()));
 }
 
 wxString HexToBin(const wxString& hex) {
@@ -56,7 +48,7 @@ wxString HexToBin(const wxString& hex) {
     if (v < 0) return wxString();
     for (int bit = 3; bit >= 0; --bit) binary.push_back((v >> bit) & 1 ? '1' : '0');
   }
-  return StripLeadingZeros(wxString::FromAscii(binary.c_str()));
+  return g_fStripLeadingZeros(wxString::FromAscii(binary.c_str()));
 }
 
 wxString TransFloatToString(float value) {
@@ -71,4 +63,10 @@ int g_fHexDigitValue(wxUniChar c) {
   if (v >= 'a' && v <= 'f') return static_cast<int>(v - 'a' + 10);
   if (v >= 'A' && v <= 'F') return static_cast<int>(v - 'A' + 10);
   return -1;
+}
+
+wxString g_fStripLeadingZeros(const wxString& digits) {
+  size_t i = 0;
+  while (i + 1 < digits.length() && digits[i] == '0') ++i;
+  return digits.Mid(i);
 }

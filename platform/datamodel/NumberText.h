@@ -22,3 +22,6 @@ wxString TransFloatToString(float value);
 
 // Value of one hexadecimal digit (either case); -1 for any other character.
 int g_fHexDigitValue(wxUniChar c);
+
+// Digits without their leading zeros ("0" stays "0").
+wxString g_fStripLeadingZeros(const wxString& digits);
