@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // Reads digits of a base into a value; false when a digit does not belong
 // to the base or the value passes 2^40 (far beyond any operand).
 bool ReadDigits(const wxString& digits, int base, int64_t* value) {
