@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/datamodel/ElemAddress.h"
 #include "platform/datamodel/tables/ProjectTables.h"
 #include "platform/query/IHardwareQueryer.h"
@@ -66,12 +67,36 @@ bool CDataManageCenter::LoadAll(const wxString& gvt, const wxString& crossRef,
                                 const wxString& sysBlock, const wxString& drive) {
   m_paths = tagProjectTablePaths{gvt, crossRef, sysBlock, drive};
   m_error.clear();
-  return !m_tables || m_tables->Load(*this, m_paths, &m_error);
+  m_tablesLoaded = !m_tables || m_tables->Load(*this, m_paths, &m_error);
+  m_loadError = m_tablesLoaded ? wxString() : m_error;
+  return m_tablesLoaded;
+}
+
+void CDataManageCenter::AdoptTables(const tagProjectTablePaths& paths) {
+  m_paths = paths;
+  m_tablesLoaded = true;
+  m_error.clear();
+  m_loadError.clear();
 }
 
 bool CDataManageCenter::SaveAll() {
   m_error.clear();
-  if (m_tables && !m_tables->Save(*this, m_paths, &m_error)) return false;
+  if (!m_tables) {
+    m_modified = false;
+    return true;
+  }
+  if (!m_tablesLoaded) {
+    // Empty or default tables would replace what the files hold.
+    if (!m_modified) return true;
+    m_error = g_fLocalText("The project tables were not loaded, so they are not saved.\n",
+                           "工程表未加载，因此不保存。\n") +
+              m_loadError;
+    return false;
+  }
+  if (!m_tables->Save(*this, m_paths, &m_error)) {
+    m_modified = true;
+    return false;
+  }
   m_modified = false;
   return true;
 }

@@ -4,7 +4,8 @@
 //
 // The project tables (global variables, cross reference, system block, drive
 // table) plug in through IProjectTables: LoadAll and SaveAll hand them the
-// table file paths. Without tables both succeed and do nothing.
+// table file paths. Without tables both succeed and do nothing. Tables that
+// were not loaded from their files are never written over them.
 #pragma once
 #include <wx/string.h>
 
@@ -75,9 +76,20 @@ class CDataManageCenter {
 
   void SetProjectTables(std::unique_ptr<IProjectTables> tables);
   IProjectTables* GetProjectTables() const { return m_tables.get(); }
-  // Loads the tables from these files and remembers the paths for SaveAll.
+  // Loads the tables from these files and binds the paths for SaveAll. When
+  // a file cannot be read the tables count as not loaded until they are
+  // loaded or adopted again.
   bool LoadAll(const wxString& gvt, const wxString& crossRef, const wxString& sysBlock,
                const wxString& drive);
+  // The tables in memory become the project's, to be saved to these files
+  // (a new project, whose files are written from them).
+  void AdoptTables(const tagProjectTablePaths& paths);
+  // The project moved (save as): the same tables, saved to these files now.
+  void RebindTablePaths(const tagProjectTablePaths& paths) { m_paths = paths; }
+  bool AreTablesLoaded() const { return m_tablesLoaded; }
+  // Writes every table to its bound file. Tables that were not loaded write
+  // nothing: that succeeds while they are unchanged and fails once changed.
+  // A failure leaves the data centre modified.
   bool SaveAll();
   const tagProjectTablePaths& GetTablePaths() const { return m_paths; }
 
@@ -106,5 +118,7 @@ class CDataManageCenter {
   CLVTList* m_currentLVT = nullptr;
   std::unique_ptr<IProjectTables> m_tables;
   tagProjectTablePaths m_paths;
+  bool m_tablesLoaded = false;
+  wxString m_loadError;  // why the tables are not loaded
   wxString m_error;
 };

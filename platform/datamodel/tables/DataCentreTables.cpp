@@ -23,6 +23,7 @@ bool CDataManageCenter::SaveGVTTable(const wxString& path) {
   CGVTTable* table = GetGVTTable();
   const wxString target = path.empty() ? m_paths.strGVT : path;
   if (!table || target.empty()) return false;
+  if (path.empty() && !m_tablesLoaded) return false;  // would replace the unread file
   if (table->SaveFile(target)) return true;
   m_error = table->GetErrorText();
   return false;

@@ -65,7 +65,7 @@ TEST(ProjectTables, EveryTableRoundTripsThroughTheDataCentre) {
     center.GetCrossRefData()->Add(std::move(use));
     FillSysBlock(*center.GetSysBlockInfoPtr());
     center.GetLinkedData()->Add(CLinkedItem("Drive", "KVF_RUN"));
-    center.LoadAll(p.paths.strGVT, p.paths.strCrossRef, p.paths.strSysBlock, p.paths.strDrive);
+    center.AdoptTables(p.paths);
     ASSERT_TRUE(center.SaveAll()) << center.GetErrorText();
   }
   CDataManageCenter center;
@@ -84,7 +84,7 @@ TEST(ProjectTables, EveryTableRoundTripsThroughTheDataCentre) {
 TEST(ProjectTables, ADamagedFileLeavesEveryTableAsItWas) {
   Project p;
   CDataManageCenter center;
-  center.LoadAll(p.paths.strGVT, p.paths.strCrossRef, p.paths.strSysBlock, p.paths.strDrive);
+  center.AdoptTables(p.paths);
   center.GetGVTList()->InsertAt(0, std::make_unique<CGVTItem>("Start", "X0"), false);
   ASSERT_TRUE(center.SaveAll()) << center.GetErrorText();
 
