@@ -5,6 +5,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <memory>
 
@@ -352,8 +354,19 @@ void CProjCenter::Close() {
   m_lock.Unlock();
 }
 
+bool CProjCenter::IsProjectFileReadOnly() const {
+  struct stat st {};
+  // The mode bits decide, as for the data files: root may write anywhere.
+  return !m_strProjectFile.empty() && ::stat(m_strProjectFile.utf8_string().c_str(), &st) == 0 &&
+         (st.st_mode & 0222) == 0;
+}
+
 bool CProjCenter::SaveProjectFile() {
   if (!m_bModified) return true;
+  if (IsProjectFileReadOnly()) {
+    m_lastError = wxString::Format(CResString(63109), m_strProjectFile);
+    return false;
+  }
   IProjectQueryer* raw = nullptr;
   if (!IQueryerCreater().CreateProjectQueryer(wxString(), raw) || !raw) return false;
   ProjectQueryerPtr q(raw);

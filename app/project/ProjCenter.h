@@ -29,7 +29,10 @@ class CProjCenter {
   CProjCenter& operator=(const CProjCenter&) = delete;
 
   // Writes the project file when modified; true when nothing needed writing.
+  // A read-only project file is refused and stays as it is.
   bool SaveProjectFile();
+  // The project file exists without any write permission bit.
+  bool IsProjectFileReadOnly() const;
   // Reads the project file at `path` (which becomes the project file path).
   // Asks before accepting an old version; refuses a newer one.
   bool LoadProjectFile(const wxString& path, int* version);

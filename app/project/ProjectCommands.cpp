@@ -25,8 +25,10 @@
 
 namespace {
 
+// The model's configuration could not be loaded: what failed, then what ends.
 void ShowQueryerFailure(const wxString& model, int secondId) {
-  g_fMessageBox(wxString::Format(CResString(62730), model, wxString(CResString(secondId))), MB_ICONWARNING);
+  g_fMessageBox(wxString::Format(CResString(62730), model) + "\n" + CResString(secondId),
+                MB_ICONWARNING);
 }
 
 // Creates the project's sub-folders; existing ones are left as they are.
@@ -66,15 +68,19 @@ bool CAppServices::NewProject(int mode, const wxString& model, int editorCode) {
   dataCenter->SetProjectPath(folder);
   dataCenter->SetHardwareFile(hardwareFile);
   dataCenter->SetQueryer(GetHardwareQueryer(), GetInstructionQueryer(), nullptr);
+  // The new tables start from the chosen model's defaults.
+  dataCenter->RenewSysBlock();
   if (!project->CreateDefaultFileList(mode == 0)) return false;
   if (project->Lock() != CProjectLock::Result::Locked) {
     g_fMessageBox(CResString(63818), MB_ICONWARNING);
     return false;
   }
   AttachProject(std::move(project), std::move(dataCenter));
+  GetDataManageCenter()->AdoptTables(GetTablePaths());
 
   CreateProjectFolders(folder);
   CreateDefaultDataFiles();
+  GetDataManageCenter()->SetModifyFlag(false);  // the files now hold the tables
   if (!GetProjCenter()->SaveProjectFile()) {
     g_fMessageBox(wxString::Format(CResString(62899), GetProjCenter()->GetLastError()),
                   MB_ICONWARNING);
@@ -150,10 +156,13 @@ bool CAppServices::OpenProjectPath(const wxString& path) {
   }
   GetDataManageCenter()->SetHardwareFile(hardwareFile);
   GetDataManageCenter()->SetQueryer(GetHardwareQueryer(), GetInstructionQueryer(), nullptr);
-  LoadProjectData();
+  // Unreadable tables stay unloaded: the project opens, and no save writes
+  // them over the files on disk.
+  if (!LoadProjectData())
+    g_fMessageBox(GetDataManageCenter()->GetErrorText(), MB_ICONWARNING);
   if (GetProjectFrame()) GetProjectFrame()->RefreshProjectView();
   if (GetRecentList()) GetRecentList()->Add(path);
-  if (!LoadInstructionNames()) return true;
+  if (!LoadInstructionNames()) return false;
   OpenProjectFile(1);
   return true;
 }
@@ -176,9 +185,11 @@ bool CAppServices::SaveProject(bool saveAs) {
     CreateProjectFolders(newFolder);
     wxArrayString oldPaths, newPaths;
     project.GetFilePathList(oldPaths);
+    // The project, and with it the data centre's table files, move along.
     const auto pointTo = [&](const wxString& path) {
       project.SetProjectFilePath(path);
       GetDataManageCenter()->SetProjectPath(project.GetProjectFolder());
+      GetDataManageCenter()->RebindTablePaths(GetTablePaths());
     };
     pointTo(newPath);
     project.GetFilePathList(newPaths);
@@ -204,13 +215,23 @@ bool CAppServices::SaveProject(bool saveAs) {
     }
     if (frame) frame->RefreshTitle();
   }
-  GetDataManageCenter()->SaveAll();
+  // A table that cannot be written does not hold back the programs and the
+  // project file; the save still fails and the project stays modified.
+  const bool tablesSaved = GetDataManageCenter()->SaveAll();
   if (frame && !frame->SaveAllModified()) {
     g_fMessageBox(CResString(62200), MB_ICONWARNING);
     return false;
   }
   if (!SaveProjectFile()) {
-    g_fMessageBox(CResString(62200), MB_ICONWARNING);
+    g_fMessageBox(project.IsProjectFileReadOnly()
+                      ? wxString::Format(CResString(63109), project.GetProjectFilePath())
+                      : wxString(CResString(62200)),
+                  MB_ICONWARNING);
+    return false;
+  }
+  if (!tablesSaved) {
+    g_fMessageBox(wxString::Format(CResString(62899), GetDataManageCenter()->GetErrorText()),
+                  MB_ICONWARNING);
     return false;
   }
   if (saveAs && GetRecentList()) GetRecentList()->Add(project.GetProjectFilePath());

@@ -152,10 +152,15 @@ void CAppServices::SetProjectModified(bool modified) {
   if (m_project) m_project->SetModified(modified);
 }
 
+tagProjectTablePaths CAppServices::GetTablePaths() const {
+  return {GetFilePathOfType(FILE_TYPE_GVT), GetFilePathOfType(FILE_TYPE_CROSSREF),
+          GetFilePathOfType(FILE_TYPE_SYSBLOCK), GetFilePathOfType(FILE_TYPE_DRIVE)};
+}
+
 bool CAppServices::LoadProjectData() {
   if (!m_dataCenter) return false;
-  return m_dataCenter->LoadAll(GetFilePathOfType(FILE_TYPE_GVT), GetFilePathOfType(FILE_TYPE_CROSSREF),
-                               GetFilePathOfType(FILE_TYPE_SYSBLOCK), GetFilePathOfType(FILE_TYPE_DRIVE));
+  const tagProjectTablePaths paths = GetTablePaths();
+  return m_dataCenter->LoadAll(paths.strGVT, paths.strCrossRef, paths.strSysBlock, paths.strDrive);
 }
 
 std::unique_ptr<CBaseData> CAppServices::CreateDataObject(int fileType) const {

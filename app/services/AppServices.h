@@ -19,6 +19,7 @@ class CMDIDocBase;
 class ICompileExecuter;
 class CDataManageCenter;
 class CKeyWord;
+struct tagProjectTablePaths;
 class CProjCenter;
 class CRecentProjectList;
 class IHardwareQueryer;
@@ -67,7 +68,11 @@ class CAppServices {
   void UpdateDocPathName(CMDIDocBase* document) const;
   bool SaveProjectFile();
   void SetProjectModified(bool modified);
+  // Loads the project tables into the data centre; false (the data centre
+  // names the file) when one could not be read.
   bool LoadProjectData();
+  // The files of the project tables as the file list has them now.
+  tagProjectTablePaths GetTablePaths() const;
   // A new, empty data object of a file type; null for types without one.
   std::unique_ptr<CBaseData> CreateDataObject(int fileType) const;
 

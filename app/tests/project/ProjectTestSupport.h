@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "app/project/ProjProperty.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/base/ProgramPaths.h"
 #include "platform/base/testing/TempFolder.h"
+#include "resources/ResourceModule.h"
 
 class FakeProjectFrame : public IProjectFrame {
  public:
@@ -44,6 +48,7 @@ class FakeProjectFrame : public IProjectFrame {
   }
   void CloseDocument(int fileId) override { closed.push_back(fileId); }
   bool UpdateDocumentPaths() override { return calls.push_back("UpdateDocumentPaths"), true; }
+  void RefreshDocumentName(int fileId, const wxString&) override { renamed.push_back(fileId); }
   bool SaveAllModified() override { return calls.push_back("SaveAllModified"), saveSucceeds; }
   bool HasModifiedDocuments() const override { return modifiedDocuments; }
   bool IsOnlineBusy() const override { return false; }
@@ -57,8 +62,34 @@ class FakeProjectFrame : public IProjectFrame {
   std::list<std::pair<int, std::unique_ptr<wxDocument>>> open;
   std::vector<std::vector<int>> positions;
   std::vector<int> closed;
+  std::vector<int> renamed;
   bool saveSucceeds = true;
   bool modifiedDocuments = false;
+};
+
+// English texts (the languages library and the libraries' own texts) for
+// the life of the object, so that tests read what an English user reads.
+class ScopedEnglish {
+ public:
+  ScopedEnglish()
+      : m_module(g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so")),
+        m_oldModule(g_fGetCurrentResourceModule()),
+        m_oldLanguage(g_fGetInterfaceLanguage()) {
+    EXPECT_NE(m_module, nullptr);
+    if (m_module) g_fSetCurrentResourceModule(m_module.get());
+    g_fSetInterfaceLanguage(1033);
+  }
+  ~ScopedEnglish() {
+    g_fSetCurrentResourceModule(m_oldModule);
+    g_fSetInterfaceLanguage(m_oldLanguage);
+  }
+  ScopedEnglish(const ScopedEnglish&) = delete;
+  ScopedEnglish& operator=(const ScopedEnglish&) = delete;
+
+ private:
+  std::unique_ptr<CResourceModule> m_module;
+  CResourceModule* m_oldModule;
+  int m_oldLanguage;
 };
 
 inline wxString Wx(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
@@ -66,6 +97,15 @@ inline wxString Wx(const std::filesystem::path& p) { return wxString::FromUTF8(p
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every regular file below a folder (relative path) with its bytes.
+inline std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+  return files;
 }
 
 // Answers the next project property dialog with a name in a base folder.
