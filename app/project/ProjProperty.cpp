@@ -153,6 +153,8 @@ void CProjProperty::SetBaseFolder(const wxString& folder) {
   UpdateLocation();
 }
 
+void CProjProperty::SetLocation(const wxString& location) { m_locationEdit->ChangeValue(location); }
+
 void CProjProperty::SelectModel(const wxString& model) {
   const int index = m_plcType->FindString(model);
   m_plcType->SetSelection(index);
@@ -171,6 +173,8 @@ wxString CProjProperty::GetModelChoice() const { return m_plcType->GetStringSele
 bool CProjProperty::TryAccept() {
   m_strDescription = m_descEdit->GetValue();
   m_values.strName = m_strName;
+  // The location box may have been edited by hand: it names the project folder.
+  m_values.strLocation = wxString(m_locationEdit->GetValue()).Trim(true).Trim(false);
   m_values.strModelChoice = GetModelChoice();
   m_values.nEditorCode = m_editor->GetSelection();
   CProjPropertyCheck check(m_models, m_hasEncrypted);

@@ -22,6 +22,8 @@ class CProjProperty : public wxDialog {
   // What a user does in the dialog (also used by headless tests).
   void SetProjectName(const wxString& name);
   void SetBaseFolder(const wxString& folder);
+  // Typing into the location box: the project folder as typed.
+  void SetLocation(const wxString& location);
   void SelectModel(const wxString& model);
   void SelectEditor(int editorCode);
   void SetDescription(const wxString& text);

@@ -115,6 +115,32 @@ TEST_F(ProjectFixture, FolderHoldingAProjectIsRefused) {
   EXPECT_FALSE(fs::exists(work / "Taken" / "POUS"));
 }
 
+TEST_F(ProjectFixture, TypedLocationIsTheProjectFolder) {
+  ScopedEnglish english;
+  ScriptedUserInteraction script;
+  const auto typeLocation = [&](const wxString& location) {
+    script.QueueDialog([=](wxDialog& d) {
+      auto& dialog = dynamic_cast<CProjProperty&>(d);
+      dialog.SetBaseFolder(Wx(work.path()));
+      dialog.SetProjectName("Typed");
+      dialog.SetLocation(location);
+      return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+    });
+  };
+  typeLocation("  \t ");
+  EXPECT_FALSE(app.NewProject(0, "", 0));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "Select project path ");
+  EXPECT_FALSE(fs::exists(work / "Typed"));
+
+  typeLocation(" " + Wx(work / "Elsewhere" / "Plant") + "/ ");
+  ASSERT_TRUE(app.NewProject(0, "", 0));
+  EXPECT_EQ(app.GetProjectFilePath(), Wx(work / "Elsewhere" / "Plant" / "Typed.sfr"));
+  EXPECT_TRUE(fs::exists(work / "Elsewhere" / "Plant" / "Typed.sfr"));
+  EXPECT_TRUE(fs::exists(work / "Elsewhere" / "Plant" / "POUS" / "MAIN.LD"));
+  EXPECT_FALSE(fs::exists(work / "Typed"));
+}
+
 TEST_F(ProjectFixture, CancelledDialogAndModeOneCreateNothing) {
   ScriptedUserInteraction script;
   EXPECT_FALSE(app.NewProject(0, "", 0));
