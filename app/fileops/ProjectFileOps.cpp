@@ -17,10 +17,11 @@ constexpr int kFailOpenFile = 62201;
 constexpr int kFileNotExist = 62800;
 constexpr int kSysBlockNotAvailable = 64102;
 
-// Types whose files open in an editor of their own.
+// Types whose files open in an editor of their own (the drive table has none).
 bool HasEditor(int fileType) {
   return fileType != FILE_TYPE_SYSBLOCK && fileType != FILE_TYPE_NONE &&
-         fileType >= FILE_TYPE_IL && fileType <= FILE_TYPE_TRAJECTORY;
+         fileType != FILE_TYPE_DRIVE && fileType >= FILE_TYPE_IL &&
+         fileType <= FILE_TYPE_TRAJECTORY;
 }
 }  // namespace
 

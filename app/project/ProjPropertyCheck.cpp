@@ -43,7 +43,7 @@ bool CProjPropertyCheck::AcceptModelChange(const tagZrdLib& model) {
   IHardwareQueryer* hardware = nullptr;
   IInstructionQueryer* instructions = nullptr;
   if (!IQueryerCreater().CreateZRDQueryer(model.strModelFile, hardware, instructions)) {
-    g_fMessageBox(wxString::Format(CResString(62730), model.strSeriesName, wxString(CResString(63165))),
+    g_fMessageBox(wxString::Format(CResString(62730), model.strSeriesName) + "\n" + CResString(63165),
                   MB_ICONWARNING);
     return false;
   }

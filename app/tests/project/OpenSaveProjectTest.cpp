@@ -190,7 +190,9 @@ TEST_F(ProjectFixture, CraftedEntriesAndForeignHardwareTouchNothingOutside) {
   }
   EXPECT_EQ(ReadBytes(outside), "keep");
 
-  // A hardware file that no listed model library has is the queryer failure.
+  // A hardware file that no listed model library has is the queryer failure;
+  // the message says what failed and that the open ends.
+  ScopedEnglish english;
   for (const wxString hardware : {"../../../usr/lib/evil.so", "/tmp/evil.so", "HX9.so"}) {
     RewriteProject(path, Header("236", hardware), {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD")});
     ScriptedUserInteraction script;
@@ -198,7 +200,8 @@ TEST_F(ProjectFixture, CraftedEntriesAndForeignHardwareTouchNothingOutside) {
     EXPECT_FALSE(app.IsProjectOpen());
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].text,
-              wxString::Format(CResString(62730), wxString("HX5"), wxString(CResString(62901))));
+              "Loading the config. file of the selected PLC main module HX5 for the project "
+              "failed, project creation failed\nFail to open project");
   }
 }
 

@@ -19,8 +19,14 @@ TEST_F(ProjectFixture, OpeningAFileOpensOnceAndReportsWhatIsMissing) {
   EXPECT_EQ(app.OpenProjectFile(7), nullptr) << "system block: only the sheet";
   EXPECT_TRUE(script.Messages().empty());
 
-  EXPECT_EQ(app.OpenProjectFile(99), nullptr);
-  EXPECT_EQ(script.Messages().back().text, CResString(62201));
+  {
+    ScopedEnglish english;
+    EXPECT_EQ(app.OpenProjectFile(99), nullptr);
+    EXPECT_EQ(script.Messages().back().text, "Fail to open file");
+    EXPECT_EQ(app.OpenProjectFile(10), nullptr) << "the drive table has no editor";
+    EXPECT_EQ(script.Messages().back().text, "Fail to open file");
+    EXPECT_EQ(frame.opened.size(), 1u);
+  }
 
   fs::remove(work / "Open" / "DATA" / "DatBlock.DB");
   EXPECT_EQ(app.OpenProjectFile(6), nullptr);
