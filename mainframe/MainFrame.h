@@ -77,6 +77,7 @@ class CMainFrame : public wxFrame,
   void GoToPositionInActiveView(int a, int b, int c, int d) override;
   void CloseDocument(int fileId) override;
   bool UpdateDocumentPaths() override;
+  void RefreshDocumentName(int fileId, const wxString& newPath) override;
   bool SaveAllModified() override;
   bool HasModifiedDocuments() const override;
   bool IsOnlineBusy() const override { return m_bMonitoring || m_bOnlineEditing; }
@@ -119,7 +120,6 @@ class CMainFrame : public wxFrame,
   // The record names of the open IL, LD and SFC units, the active one first;
   // only the active one with `activeOnly`.
   void GetOpenProgramNames(wxArrayString& names, bool activeOnly);
-  void RefreshDocumentName(int fileId, const wxString& newPath);
   void CloseAllDocuments(bool holdCurrent);
   void BroadcastMonitorMode(int mode);
   void InvalidateLDLayouts(int how);

@@ -26,6 +26,9 @@ class IProjectFrame {
   virtual void CloseDocument(int fileId) = 0;
   // Every open document takes the current path of its file record.
   virtual bool UpdateDocumentPaths() = 0;
+  // The open document of a renamed unit takes its new title and path
+  // (an empty path keeps the old one).
+  virtual void RefreshDocumentName(int fileId, const wxString& newPath) = 0;
   virtual bool SaveAllModified() = 0;
   virtual bool HasModifiedDocuments() const = 0;
   // Monitoring or online editing in progress (the system block is then read-only).

@@ -359,9 +359,12 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
     return false;
   }
   m_services->GetProjCenter()->UpdateFileProp(record.nId, renamed, true);
-  m_services->GetProjCenter()->RefreshFilePathById(record.nId);
+  const wxString path = m_services->GetProjCenter()->RefreshFilePathById(record.nId);
   if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
-  if (auto* frame = m_services->GetProjectFrame()) frame->RefreshProjectView();
+  if (auto* frame = m_services->GetProjectFrame()) {
+    frame->RefreshProjectView();
+    frame->RefreshDocumentName(record.nId, path);
+  }
   m_strOldLabel = newText;
   return true;
 }
@@ -401,9 +404,12 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   stored.strDescription = changed.strDescription;
   stored.nNumber = changed.nNumber;
   m_services->GetProjCenter()->UpdateFileProp(record.nId, stored, true);
-  m_services->GetProjCenter()->RefreshFilePathById(record.nId);
+  const wxString path = m_services->GetProjCenter()->RefreshFilePathById(record.nId);
   if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
-  if (auto* frame = m_services->GetProjectFrame()) frame->RefreshProjectView();
+  if (auto* frame = m_services->GetProjectFrame()) {
+    frame->RefreshProjectView();
+    frame->RefreshDocumentName(record.nId, path);
+  }
 }
 
 void CWorkSpaceTreeCtrl::EncryptSelected() {

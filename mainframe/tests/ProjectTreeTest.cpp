@@ -6,6 +6,7 @@
 
 #include "app/childframe/ChildFrame.h"
 #include "app/common/ResString.h"
+#include "app/docbase/MDIDocBase.h"
 #include "app/encrypt/CryptCheck.h"
 #include "app/encrypt/CryptDlg.h"
 #include "app/project/ProjCenter.h"
@@ -224,4 +225,35 @@ TEST_F(ProjectWorkspace, CloseProjectEmptiesTreeWindowsAndTitle) {
   EXPECT_EQ(Tree()->GetCount(), 0u);
   EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir");
   EXPECT_EQ(frame_->GetStatusPaneText(145), "");
+}
+
+TEST_F(ProjectWorkspace, RenamingAnOpenUnitMovesItsDocumentToTheNewNameAndFile) {
+  NewProject("Names");
+  const std::filesystem::path pous = work_.path() / "Names" / "POUS";
+  const int id = Record("SBR_1").nId;
+  app_.OpenProjectFile(id);
+  CMDIDocBase* doc = frame_->FindDocByFileId(id);
+  ASSERT_NE(doc, nullptr);
+
+  Select("SBR_1");
+  Tree()->StartRename();
+  ASSERT_TRUE(Tree()->FinishRename("Pump"));
+  EXPECT_EQ(doc->GetTitle(), "Pump");
+  EXPECT_EQ(doc->GetFilename(), Wx(pous / "Pump.LD"));
+
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("Valve");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_EQ(doc->GetTitle(), "Valve");
+  EXPECT_EQ(doc->GetFilename(), Wx(pous / "Valve.LD"));
+
+  // A later save writes the unit's file, never one under an old name.
+  doc->Modify(true);
+  ASSERT_TRUE(doc->Save());
+  EXPECT_TRUE(std::filesystem::exists(pous / "Valve.LD"));
+  EXPECT_FALSE(std::filesystem::exists(pous / "SBR_1.LD"));
+  EXPECT_FALSE(std::filesystem::exists(pous / "Pump.LD"));
 }
