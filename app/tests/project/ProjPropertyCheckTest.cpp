@@ -109,6 +109,24 @@ TEST(ProjPropertyCheck, ModelChangeAsksAndRefusesEncryptionWithoutSupport) {
   EXPECT_TRUE(script.Messages().empty());
 }
 
+TEST(ProjPropertyCheck, ModelWhoseConfigurationCannotLoadSaysTheChangeIsCancelled) {
+  ScopedEnglish english;
+  std::vector<tagZrdLib> models = Models();
+  models.push_back({9, "HX9", "HX9.so"});  // listed, but no such model library
+  ScriptedUserInteraction script;
+  tagProjPropertyValues v;
+  v.nMode = 1;
+  v.strCurrentModel = "HX5";
+  v.strModelChoice = "HX9";
+  v.nEditorCode = 0;
+  EXPECT_FALSE(CProjPropertyCheck(models, {}).Accept(v));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text,
+            "Loading the config. file of the selected PLC main module HX9 for the project failed, "
+            "project creation failed\nCancel Operation");
+  EXPECT_TRUE(v.strModel.empty()) << "the project keeps its model";
+}
+
 TEST(ProjProperty, NameTypedBuildsTheLocationAndSettingsChooseTheDefaults) {
   ScopedSettingsFolder settings;
   TempFolder recent;
