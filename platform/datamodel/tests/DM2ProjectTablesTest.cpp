@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/Crypter.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -93,6 +96,36 @@ TEST(ProjectTables, ADamagedFileLeavesEveryTableAsItWas) {
   EXPECT_FALSE(p.Load(center));
   EXPECT_NE(wxNOT_FOUND, center.GetErrorText().Find("SysCfgInfo.SSC"));
   EXPECT_EQ(2, center.GetGVTList()->GetSize());  // the edits in memory are kept
+}
+
+TEST(ProjectTables, TablesThatWereNotLoadedAreNeverSavedOverTheirFiles) {
+  Project p;
+  {
+    CDataManageCenter writer;
+    writer.AdoptTables(p.paths);
+    writer.GetGVTList()->InsertAt(0, std::make_unique<CGVTItem>("Start", "X0"), false);
+    ASSERT_TRUE(writer.SaveAll()) << writer.GetErrorText();
+  }
+  p.folder.Write("SysCfgInfo.SSC", "VVDF garbage");
+  const auto bytes = [&] {
+    std::string all;
+    for (const wxString& path : {p.paths.strGVT, p.paths.strCrossRef, p.paths.strSysBlock, p.paths.strDrive}) {
+      std::ifstream in(path.utf8_string(), std::ios::binary);
+      all += std::string(std::istreambuf_iterator<char>(in), {}) + '|';
+    }
+    return all;
+  };
+  const std::string before = bytes();
+  CDataManageCenter center;
+  ASSERT_FALSE(p.Load(center));
+  EXPECT_FALSE(center.AreTablesLoaded());
+  EXPECT_TRUE(center.SaveAll()) << "unchanged: nothing to write";
+  center.SetModifyFlag(true);
+  EXPECT_FALSE(center.SaveAll());
+  EXPECT_NE(wxNOT_FOUND, center.GetErrorText().Find(p.paths.strSysBlock));
+  EXPECT_FALSE(center.SaveGVTTable());
+  EXPECT_TRUE(center.IsModified());
+  EXPECT_EQ(bytes(), before);
 }
 
 TEST(ProjectTables, SystemBlockImageRefusesDamage) {
