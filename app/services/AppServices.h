@@ -104,8 +104,10 @@ class CAppServices {
   // Project commands.
   bool NewProject(int mode, const wxString& model, int editorCode);
   wxDocument* PromptOpenProject();
-  // True when the project is open afterwards (its main program may still
-  // have no window); OpenProject's document result is the main program's.
+  // True when the project opened completely (its main program may still
+  // have no window). False when it did not open, and also when the model's
+  // instruction names could not be read (the project then stays open).
+  // OpenProject's document result is the main program's.
   bool OpenProjectPath(const wxString& path);
   wxDocument* OpenProject(const wxString& path);
   bool SaveAll();
