@@ -177,9 +177,8 @@ void CMainFrame::CreateToolbars() {
         bar->AddControl(zoom);
         continue;
       }
-      const auto found = labels.find(command);
-      const wxString label = found != labels.end() ? found->second : wxString::Format("%d", command);
-      bar->AddTool(command, label, g_fToolbarBitmap(command, label), label);
+      const wxString label = g_fToolTipText(command, labels);
+      bar->AddTool(command, label, g_fToolbarBitmap(command), label);
     }
     bar->Realize();
     m_toolbars[info.controlId] = bar;

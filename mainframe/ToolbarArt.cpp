@@ -1,77 +1,96 @@
 #include "mainframe/ToolbarArt.h"
 
 #include <wx/artprov.h>
-#include <wx/dcmemory.h>
 
+#include <functional>
+
+#include "app/common/IconBundle.h"
+#include "app/common/ResString.h"
 #include "app/language/ResMenuList.h"
 #include "resources/ResourceModule.h"
 
 namespace {
-const wxSize kToolSize(16, 16);
+struct tagToolImage {
+  int commandId;
+  const char* art;   // theme image, or null
+  const char* icon;  // own drawing (fallback of a theme image)
+};
 
-wxArtID StockArt(int commandId) {
-  switch (commandId) {
-    case 32858: return wxART_NEW;
-    case 32859: return wxART_FILE_OPEN;
-    case 57603: return wxART_FILE_SAVE;
-    case 32861: return wxART_FILE_SAVE_AS;
-    case 57635: return wxART_CUT;
-    case 57634: return wxART_COPY;
-    case 57637: return wxART_PASTE;
-    case 57643: return wxART_UNDO;
-    case 57644: return wxART_REDO;
-    case 57632: return wxART_DELETE;
-    case 57636: return wxART_FIND;
-    case 33097: return wxART_FIND_AND_REPLACE;
-    case 57607: return wxART_PRINT;
-    case 57609: return wxART_NORMAL_FILE;
-    case 33037: return wxART_LIST_VIEW;
-    case 32803: return wxART_FOLDER;
-    case 32804: return wxART_REPORT_VIEW;
-    default: return wxArtID();
-  }
-}
-
-wxColour GroupColour(int commandId) {
-  if (commandId >= 32840 && commandId <= 32899) return wxColour(40, 110, 180);   // controller
-  if (commandId >= 32916 && commandId <= 32937) return wxColour(30, 130, 60);    // ladder
-  if (commandId >= 32945 && commandId <= 32960) return wxColour(150, 80, 160);   // chart
-  if (commandId >= 32990 && commandId <= 32999) return wxColour(200, 120, 20);   // compile
-  return wxColour(90, 90, 90);
-}
-
-// Two significant letters of the label, e.g. "Co" for "&Compile".
-wxString Badge(const wxString& label) {
-  wxString letters;
-  if (label.IsNumber()) return letters;  // no menu text: a plain badge
-  for (wxUniChar c : label) {
-    if (wxIsalnum(c)) letters += c;
-    if (letters.length() == 2) break;
-  }
-  return letters;
-}
+// Theme images where the desktop has a standard action, own drawings elsewhere.
+constexpr tagToolImage kToolImages[] = {
+    {32858, wxART_NEW, "node-page"},
+    {32859, wxART_FILE_OPEN, "node-folder"},
+    {57603, wxART_FILE_SAVE, "save-project"},
+    {32861, nullptr, "save-project"},
+    {57635, wxART_CUT, "node-page"},
+    {57634, wxART_COPY, "node-page"},
+    {57637, wxART_PASTE, "node-page"},
+    {57643, wxART_UNDO, "node-page"},
+    {57644, wxART_REDO, "node-page"},
+    {57632, wxART_DELETE, "ld-vline-delete"},
+    {57636, wxART_FIND, "find-in-project"},
+    {33097, nullptr, "find-in-project"},
+    {57609, nullptr, "print-preview"},
+    {57607, wxART_PRINT, "print-preview"},
+    {33037, nullptr, "instruction-tree"},
+    {32803, nullptr, "project-manager"},
+    {32804, nullptr, "output-window"},
+    // bookmarks
+    {32918, nullptr, "bookmark-toggle"},
+    {32919, nullptr, "bookmark-next"},
+    {32916, nullptr, "bookmark-previous"},
+    {32990, nullptr, "bookmark-clear"},
+    // compile
+    {32992, nullptr, "compile"},
+    {32993, nullptr, "compile-all"},
+    // controller
+    {32843, nullptr, "plc-run"},
+    {32844, nullptr, "plc-stop"},
+    {32882, nullptr, "plc-download"},
+    {32881, nullptr, "plc-upload"},
+    {32893, nullptr, "plc-monitor"},
+    {32966, nullptr, "plc-write"},
+    {32895, nullptr, "plc-force"},
+    {32896, nullptr, "plc-unforce"},
+    {32897, nullptr, "plc-unforce-all"},
+    // ladder
+    {32931, nullptr, "ld-contact-open"},
+    {32932, nullptr, "ld-contact-closed"},
+    {32933, nullptr, "ld-contact-rising"},
+    {32934, nullptr, "ld-contact-falling"},
+    {32926, nullptr, "ld-step-point"},
+    {32927, nullptr, "ld-contact-compare"},
+    {32840, nullptr, "ld-coil"},
+    {32841, nullptr, "ld-box"},
+    {33029, nullptr, "ld-call"},
+    {32937, nullptr, "ld-hline"},
+    {32935, nullptr, "ld-vline"},
+    {32929, nullptr, "ld-invert"},
+    {32930, nullptr, "ld-vline-delete"},
+    // chart
+    {32853, nullptr, "sfc-ladder-block"},
+    {32845, nullptr, "sfc-initial-step"},
+    {32846, nullptr, "sfc-step"},
+    {32847, nullptr, "sfc-transition"},
+    {32848, nullptr, "sfc-jump"},
+    {32947, nullptr, "sfc-reset"},
+    {32849, nullptr, "sfc-select-branch"},
+    {32850, nullptr, "sfc-select-merge"},
+    {32851, nullptr, "sfc-parallel-branch"},
+    {32852, nullptr, "sfc-parallel-merge"},
+    {32948, nullptr, "sfc-hline"},
+    {32949, nullptr, "sfc-vline"},
+    {32951, nullptr, "sfc-line-down-right"},
+    {32950, nullptr, "sfc-line-up-right"},
+};
 }  // namespace
 
-wxBitmap g_fToolbarBitmap(int commandId, const wxString& label) {
-  const wxArtID art = StockArt(commandId);
-  if (!art.empty()) {
-    wxBitmap stock = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kToolSize);
-    if (stock.IsOk()) return stock;
+wxBitmapBundle g_fToolbarBitmap(int commandId) {
+  for (const tagToolImage& image : kToolImages) {
+    if (image.commandId != commandId) continue;
+    return image.art ? g_fThemeIconBundle(image.art, image.icon) : g_fIconBundle(image.icon);
   }
-  wxBitmap bitmap(kToolSize);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SetBrush(wxBrush(GroupColour(commandId)));
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.DrawRoundedRectangle(0, 0, kToolSize.x, kToolSize.y, 3);
-  dc.SetTextForeground(*wxWHITE);
-  dc.SetFont(wxFontInfo(6).Bold());
-  const wxString text = Badge(label);
-  const wxSize extent = dc.GetTextExtent(text);
-  dc.DrawText(text, (kToolSize.x - extent.x) / 2, (kToolSize.y - extent.y) / 2);
-  dc.SelectObject(wxNullBitmap);
-  return bitmap;
+  return g_fIconBundle("node-page");
 }
 
 std::map<int, wxString> g_fCommandLabels(const CResourceModule& module) {
@@ -90,4 +109,11 @@ std::map<int, wxString> g_fCommandLabels(const CResourceModule& module) {
   for (int menuId : module.MenuIds())
     if (auto tree = g_fBuildMenuTree(module, menuId)) walk(*tree);
   return labels;
+}
+
+wxString g_fToolTipText(int commandId, const std::map<int, wxString>& menuLabels) {
+  const auto found = menuLabels.find(commandId);
+  wxString text = found != menuLabels.end() ? found->second : wxString(CResString(commandId));
+  if (text.EndsWith("...")) text.RemoveLast(3);
+  return text.Trim();
 }

@@ -3,6 +3,7 @@
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 
+#include "app/common/ButtonTexts.h"
 #include "platform/base/MessageBoxTypes.h"
 
 namespace {
@@ -46,9 +47,13 @@ class ToolkitUserInteraction : public IUserInteraction {
   int MessageBox(const wxString& text, const wxString& caption, long style,
                  wxWindow* owner) override {
     wxMessageDialog box(owner, text, caption, ToToolkitStyle(style));
+    g_fApplyButtonTexts(box);
     return FromToolkitAnswer(box.ShowModal());
   }
-  int RunModal(wxDialog& dialog) override { return dialog.ShowModal(); }
+  int RunModal(wxDialog& dialog) override {
+    g_fApplyButtonTexts(&dialog);
+    return dialog.ShowModal();
+  }
 };
 
 IUserInteraction* g_installed = nullptr;

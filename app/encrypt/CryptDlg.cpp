@@ -40,12 +40,13 @@ CCryptDlg::CCryptDlg(CAppServices* services, const wxString& path, int fileType,
   auto* grid = new wxFlexGridSizer(2, 6, 8);
   grid->AddGrowableCol(1);
   grid->Add(new wxStaticText(this, wxID_ANY, CResString(64202)), 0, wxALIGN_CENTER_VERTICAL);
-  m_password = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_PASSWORD);
+  const wxSize fieldSize(GetCharWidth() * 30, -1);
+  m_password = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, fieldSize, wxTE_PASSWORD);
   m_password->SetMaxLength(kMaxPasswordLength);
   grid->Add(m_password, 1, wxEXPAND);
   m_confirmLabel = new wxStaticText(this, wxID_ANY, CResString(64203));
   grid->Add(m_confirmLabel, 0, wxALIGN_CENTER_VERTICAL);
-  m_confirm = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(200, -1), wxTE_PASSWORD);
+  m_confirm = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, fieldSize, wxTE_PASSWORD);
   m_confirm->SetMaxLength(kMaxPasswordLength);
   grid->Add(m_confirm, 1, wxEXPAND);
   if (!encrypt) {

@@ -4,8 +4,12 @@
 #include "app/common/UserInteraction.h"
 #include "app/project/SaveAsCheck.h"
 
+namespace {
+constexpr int IDS_SAVE_PROJECT_AS = 64408;
+}
+
 CCustomSaveDlg::CCustomSaveDlg(wxWindow* parent, const wxString& initialFolder)
-    : wxFileDialog(parent, wxFileSelectorPromptStr, initialFolder, wxEmptyString,
+    : wxFileDialog(parent, CResString(IDS_SAVE_PROJECT_AS), initialFolder, wxEmptyString,
                    CResString(64100) + "|*.sfr|" + CResString(61442) + "|*.*", wxFD_SAVE) {
   SetFilterIndex(0);
 }

@@ -23,6 +23,7 @@ constexpr int IDC_PLC_TYPE = 1045;
 constexpr int IDC_DEFAULT_EDITOR = 1046;
 constexpr int IDC_DESCRIPTION = 1048;
 constexpr int kMaxTextLength = 128;
+constexpr int IDS_CHOOSE_FOLDER = 64407;
 
 wxString WithSeparator(const wxString& folder) {
   return folder.EndsWith(wxFILE_SEP_PATH) ? folder : folder + wxFILE_SEP_PATH;
@@ -40,7 +41,9 @@ CProjProperty::CProjProperty(wxWindow* parent, int mode, int editorCode, const w
   m_nameEdit = new wxTextCtrl(this, IDC_EDIT_NAME);
   m_nameEdit->SetMaxLength(kMaxTextLength);
   m_locationEdit = new wxTextCtrl(this, IDC_EDIT_LOCATION);
-  m_browse = new wxButton(this, IDC_BROWSE, "...", wxDefaultPosition, wxSize(32, -1));
+  // Wide enough for a usual project path; the dialog grows with the font.
+  m_locationEdit->SetMinSize(wxSize(GetCharWidth() * 50, -1));
+  m_browse = new wxButton(this, IDC_BROWSE, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   m_plcType = new wxChoice(this, IDC_PLC_TYPE);
   m_editor = new wxChoice(this, IDC_DEFAULT_EDITOR);
   m_descEdit = new wxTextCtrl(this, IDC_DESCRIPTION, description);
@@ -50,9 +53,9 @@ CProjProperty::CProjProperty(wxWindow* parent, int mode, int editorCode, const w
   grid->AddGrowableCol(1);
   const auto row = [&](int label, wxWindow* control, wxWindow* extra) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 1, wxEXPAND);
+    grid->Add(control, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     if (extra)
-      grid->Add(extra);
+      grid->Add(extra, 0, wxALIGN_CENTER_VERTICAL);
     else
       grid->AddSpacer(0);
   };
@@ -138,7 +141,7 @@ void CProjProperty::OnChangeProjectName() {
 void CProjProperty::OnBrowse() {
   wxString start = m_values.strBaseFolder;
   if (start.length() >= 4 && start.EndsWith(wxFILE_SEP_PATH)) start.RemoveLast();
-  wxDirDialog dialog(this, wxDirSelectorPromptStr, start);
+  wxDirDialog dialog(this, CResString(IDS_CHOOSE_FOLDER), start);
   if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
   SetBaseFolder(dialog.GetPath());
 }

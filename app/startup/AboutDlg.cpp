@@ -7,12 +7,17 @@
 #include <wx/stattext.h>
 
 #include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
 #include "resources/ResourceModule.h"
+
+namespace {
+constexpr int IDS_ABOUT_TITLE = 64409;
+}
 
 wxString g_fGetProgramVersion() { return "2.1.2"; }
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, IDD_ABOUTBOX, wxString::Format("About %s", kProductName)) {
+    : wxDialog(parent, IDD_ABOUTBOX, wxString::Format(CResString(IDS_ABOUT_TITLE), kProductName)) {
   SetBackgroundColour(*wxWHITE);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   const unsigned char* data = nullptr;

@@ -1,7 +1,5 @@
 #include "app/tree/WorkSpaceTreeCtrl.h"
 
-#include <wx/dcmemory.h>
-#include <wx/imaglist.h>
 #include <wx/menu.h>
 
 #include <cerrno>
@@ -16,6 +14,7 @@
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
+#include "app/tree/NodeImages.h"
 #include "app/unitprops/FilePropDlg.h"
 #include "platform/base/FileRoutines.h"
 #include "platform/base/FileTypes.h"
@@ -47,35 +46,12 @@ void SaveCrossReference(CAppServices* services) {
   const wxString path = services->GetFilePathOfType(FILE_TYPE_CROSSREF);
   if (crossRef && !path.empty()) crossRef->SaveFile(path);
 }
-
-// The 17 node images: a small coloured badge per kind of node (project,
-// blocks, program roles, tables, settings, encrypted unit).
-wxImageList* CreateNodeImages() {
-  static const wxColour colours[17] = {
-      {70, 110, 170}, {200, 150, 40}, {40, 140, 60},  {60, 120, 200}, {60, 120, 200},
-      {200, 90, 60},  {150, 90, 170}, {0, 140, 140},  {0, 160, 160},  {120, 120, 40},
-      {170, 120, 70}, {110, 110, 110}, {90, 90, 180}, {120, 120, 200}, {100, 100, 100},
-      {100, 100, 100}, {180, 40, 40}};
-  auto* images = new wxImageList(16, 16, true, 17);
-  for (const wxColour& colour : colours) {
-    wxBitmap bitmap(16, 16);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour.ChangeLightness(70)));
-    dc.DrawRoundedRectangle(2, 2, 12, 12, 2);
-    dc.SelectObject(wxNullBitmap);
-    images->Add(bitmap, *wxWHITE);
-  }
-  return images;
-}
 }  // namespace
 
 CWorkSpaceTreeCtrl::CWorkSpaceTreeCtrl(wxWindow* parent, wxWindowID id)
     : wxTreeCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxTR_EDIT_LABELS) {
-  AssignImageList(CreateNodeImages());
+  SetImages(CreateNodeImages());
   Bind(wxEVT_TREE_ITEM_ACTIVATED, &CWorkSpaceTreeCtrl::OnActivated, this);
   Bind(wxEVT_TREE_KEY_DOWN, &CWorkSpaceTreeCtrl::OnKeyDown, this);
   Bind(wxEVT_TREE_ITEM_MENU, &CWorkSpaceTreeCtrl::OnMenu, this);

@@ -45,10 +45,11 @@ CFilePropDlg::CFilePropDlg(CAppServices* services, const tagFileProp& record, bo
   grid->Add(eventLabel, 0, wxALIGN_CENTER_VERTICAL);
   auto* eventRow = new wxBoxSizer(wxHORIZONTAL);
   m_event = new wxTextCtrl(this, wxID_ANY, g_fInterruptEventText(m_nNumber, m_bHasEvents ? &m_events : nullptr),
-                           wxDefaultPosition, wxSize(240, -1), wxTE_READONLY);
-  auto* choose = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxSize(30, -1));
-  eventRow->Add(m_event, 1, wxEXPAND);
-  eventRow->Add(choose, 0, wxLEFT, 4);
+                           wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+  m_event->SetMinSize(wxSize(GetCharWidth() * 36, -1));
+  auto* choose = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  eventRow->Add(m_event, 1, wxALIGN_CENTER_VERTICAL);
+  eventRow->Add(choose, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
   grid->Add(eventRow, 1, wxEXPAND);
   grid->Add(new wxStaticText(this, wxID_ANY, CResString(64207)), 0);
   m_description = new wxTextCtrl(this, wxID_ANY, record.strDescription, wxDefaultPosition,
