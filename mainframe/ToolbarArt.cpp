@@ -1,6 +1,7 @@
 #include "mainframe/ToolbarArt.h"
 
 #include <wx/artprov.h>
+#include <wx/regex.h>
 
 #include <functional>
 
@@ -83,6 +84,14 @@ constexpr tagToolImage kToolImages[] = {
     {32951, nullptr, "sfc-line-down-right"},
     {32950, nullptr, "sfc-line-up-right"},
 };
+// "&Open Project...\tCtrl+O" -> "Open Project...", "打开工程(&O)..." -> "打开工程...".
+wxString PlainLabel(const wxString& menuLabel) {
+  wxString text = menuLabel.BeforeFirst('\t');
+  static const wxRegEx mnemonicInBrackets("\\(&.\\)");
+  mnemonicInBrackets.ReplaceAll(&text, "");
+  text.Replace("&", "");
+  return text;
+}
 }  // namespace
 
 wxBitmapBundle g_fToolbarBitmap(int commandId) {
@@ -100,9 +109,7 @@ std::map<int, wxString> g_fCommandLabels(const CResourceModule& module) {
       if (item.IsPopup()) {
         walk(item);
       } else if (!item.IsSeparator() && item.commandId != 0 && !labels.count(item.commandId)) {
-        wxString text = item.label.BeforeFirst('\t');
-        text.Replace("&", "");
-        labels[item.commandId] = text;
+        labels[item.commandId] = PlainLabel(item.label);
       }
     }
   };

@@ -11,8 +11,8 @@ class CResourceModule;
 
 // Drawn only when first shown.
 wxBitmapBundle g_fToolbarBitmap(int commandId);
-// The label of every command on a menu of the module ("&" and the
-// accelerator text removed).
+// The label of every command on a menu of the module, without its mnemonic
+// ("&", or "(&X)" in Chinese) and accelerator text.
 std::map<int, wxString> g_fCommandLabels(const CResourceModule& module);
 // The tooltip of a toolbar button: the command's menu label, or else its own
 // text (the string with the command's id), without a trailing "...".
