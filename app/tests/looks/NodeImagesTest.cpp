@@ -43,6 +43,8 @@ TEST(NodeImages, EachKindOfNodeIsDistinctAtAGlance) {
     drawn[i] = bitmap.ConvertToImage();
   }
   for (int i : shown)
-    for (int j : shown)
-      if (i < j) EXPECT_GE(DifferentPixels(drawn[i], drawn[j]), 20) << i << " and " << j;
+    for (int j : shown) {
+      if (i >= j) continue;
+      EXPECT_GE(DifferentPixels(drawn[i], drawn[j]), 20) << i << " and " << j;
+    }
 }
