@@ -52,12 +52,13 @@ void CommandHistory::Push(Command* command) {
 
 void CommandHistory::Undo() {
   if (m_undo.empty()) return;
+  // A revert that could not complete leaves the edit in the document (a
+  // composite restores itself wholly), so the command and the count stay.
+  if (!m_undo.back()->Unexecute()) return;
   --m_nEditCount;
-  std::unique_ptr<Command> command = std::move(m_undo.back());
-  m_undo.pop_back();
-  if (!command->Unexecute()) return;  // dropped
   m_nLastAction = LAST_UNDO;
-  m_redo.push_back(std::move(command));
+  m_redo.push_back(std::move(m_undo.back()));
+  m_undo.pop_back();
 }
 
 void CommandHistory::Redo() {

@@ -53,6 +53,8 @@ class CommandHistory {
   // Clears the redo list and runs the command; records it when it succeeded.
   // A failed command is neither recorded nor deleted: the caller keeps it.
   bool Do(Command* command);
+  // A command that cannot be reverted stays the newest undo entry and the
+  // edit counter keeps its value.
   void Undo();
   void Redo();
   // Records a command that the editor has already performed (takes ownership).

@@ -109,14 +109,21 @@ TEST(UndoHistory, AFailingCommandIsNotRecordedButTheRedoListIsCleared) {
   EXPECT_EQ(history.m_nEditCount, 0);
 }
 
-TEST(UndoHistory, ACommandThatFailsToRevertIsDroppedAfterTheCounterMoved) {
+TEST(UndoHistory, AFailedRevertOfACompositeKeepsItAndTheDocumentCountsAsModified) {
   std::vector<std::string> log;
   UNDO::CommandHistory history(10);
-  history.Do(new LogCommand(&log, "a", false, true));
+  auto* multi = new UNDO::MultiCommand;
+  multi->Add(new LogCommand(&log, "a", false, true));
+  multi->Add(new LogCommand(&log, "b"));
+  history.MarkSaved();
+  ASSERT_TRUE(history.Do(multi));
   history.Undo();
-  EXPECT_EQ(history.GetUndoCount(), 0u);
+  // "b" was reverted and done again: the edit is still in the document.
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "-b", "b"}));
+  EXPECT_EQ(history.GetUndoCount(), 1u);
   EXPECT_EQ(history.GetRedoCount(), 0u);
-  EXPECT_EQ(history.m_nEditCount, 0);
+  EXPECT_EQ(history.m_nEditCount, 1);
+  EXPECT_FALSE(history.IsAtSavePoint());
 }
 
 TEST(UndoComposite, AnEmptyCompositeFailsBothWaysAndIsNeverRecorded) {
