@@ -4,6 +4,7 @@
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "resources/ResourceModule.h"
 
 const char* const CLanguageManager::kLibraryFileName = "languages.so";
@@ -116,7 +117,10 @@ void g_fResetStoredLayout() {
   const wxArrayString subKeys = CRegistry::SubKeys(layoutKey);
   for (const wxString& name : subKeys)
     if (!name.IsSameAs("BCGToolbarParameters", false)) CRegistry::DeleteKey(layoutKey + "\\" + name);
-  const wxString resourceKey = wxString(kRegistryAppKey) + "\\Resource";
-  CRegistry::DeleteKey(resourceKey + "\\LDFontText");
-  CRegistry::DeleteKey(resourceKey + "\\SFC_FONT");
+  // The editor fonts are values of the settings store; the store is dropped
+  // from too, so that nothing writes them back before the program ends.
+  for (const char* font : {"LDFontText", "SFC_FONT"}) {
+    CResourceCenter::m_pSimpleDatas->Remove(font);
+    CRegistry::DeleteValue(kResourceKey, font);
+  }
 }

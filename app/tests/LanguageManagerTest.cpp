@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstring>
+
 #include "app/common/ResString.h"
 #include "app/language/LanguageManager.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
 #include "platform/base/testing/TempFolder.h"
+#include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/link/GDIItems.h"
 
 namespace {
 // Sets the system language through the locale environment for one test.
@@ -132,8 +136,16 @@ TEST(LanguageChoice, ResettingTheLayoutKeepsToolbarsAndDropsTheRest) {
   CRegistry::WriteDword(layout + "\\bcgtoolbarparameters2", "x", 1);
   CRegistry::WriteDword(layout + "\\DockingManager-128", "Panes", 3);
   CRegistry::WriteDword(layout + "\\MainFrame", "Maximised", 1);
-  CRegistry::WriteString(resource + "\\LDFontText", "Face", "Sans");
-  CRegistry::WriteString(resource + "\\SFC_FONT", "Face", "Sans");
+  // The fonts as the program stores them: values of the settings store.
+  CSimpleDatas& store = *CResourceCenter::m_pSimpleDatas;
+  store.LoadFromReg();
+  tagLOGFONTA font;
+  std::strcpy(font.lfFaceName, "Sans");
+  store.Write("LDFontText", font);
+  store.Write("SFC_FONT", font);
+  store.Write("nZoomScale", 150L);
+  ASSERT_TRUE(store.SaveToReg());
+  ASSERT_TRUE(CRegistry::ValueExists(resource, "LDFontText"));
   CRegistry::WriteString(resource + "\\Other", "Keep", "yes");
   CRegistry::WriteDword(kRegistrySettingsKey, "Language", 1033);
 
@@ -142,9 +154,14 @@ TEST(LanguageChoice, ResettingTheLayoutKeepsToolbarsAndDropsTheRest) {
   const wxArrayString left = CRegistry::SubKeys(layout);
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0], "BCGToolbarParameters");
-  EXPECT_FALSE(CRegistry::KeyExists(resource + "\\LDFontText"));
-  EXPECT_FALSE(CRegistry::KeyExists(resource + "\\SFC_FONT"));
+  EXPECT_FALSE(CRegistry::ValueExists(resource, "LDFontText"));
+  EXPECT_FALSE(CRegistry::ValueExists(resource, "SFC_FONT"));
+  EXPECT_TRUE(CRegistry::ValueExists(resource, "nZoomScale"));
   EXPECT_TRUE(CRegistry::KeyExists(resource + "\\Other"));
+  // A later save of the store does not bring them back.
+  ASSERT_TRUE(store.SaveToReg());
+  EXPECT_FALSE(CRegistry::ValueExists(resource, "LDFontText"));
+  EXPECT_FALSE(CRegistry::ValueExists(resource, "SFC_FONT"));
   EXPECT_TRUE(CRegistry::ValueExists(kRegistrySettingsKey, "Language"));
   g_fResetStoredLayout();  // nothing left to delete: no harm
 }
