@@ -3,7 +3,9 @@
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "app/common/ResString.h"
 #include "platform/base/InterfaceLanguage.h"
@@ -88,14 +90,33 @@ tagLOGFONTA g_fDefaultEditorFont() {
   font.lfWeight = 400;
   font.lfCharSet = g_fGetInterfaceLanguage() == 2052 ? GB2312_CHARSET : DEFAULT_CHARSET;
   font.lfPitchAndFamily = 0x20;
-  const wxScopedCharBuffer face = CResString(IDS_EDITOR_FONT_FACE).utf8_str();
-  std::strncpy(font.lfFaceName, face.data(), sizeof(font.lfFaceName) - 1);
+  // The UTF-8 bytes must outlive the copy: utf8_str() of a temporary would
+  // point into a string that is already gone.
+  const std::string face = CResString(IDS_EDITOR_FONT_FACE).utf8_string();
+  std::size_t length = std::min(face.size(), sizeof(font.lfFaceName) - 1);
+  while (length > 0 && length < face.size() && (face[length] & 0xC0) == 0x80) --length;
+  std::memcpy(font.lfFaceName, face.data(), length);
   return font;
+}
+
+bool g_fIsReadableFaceName(const tagLOGFONTA& font) {
+  const char* face = font.lfFaceName;
+  const std::size_t length = strnlen(face, sizeof(font.lfFaceName));
+  if (length == sizeof(font.lfFaceName)) return false;  // no terminating zero
+  return length == 0 || !wxString::FromUTF8(face, length).empty();
 }
 
 void g_fRegisterDefaultSettings(CSimpleDatas& store) {
   Registrar r(&store);
   RegisterAll(r);
+  // Earlier versions could store a face of freed bytes; such a face gets the
+  // default again, the rest of the font stays.
+  for (const char* key : {"LDFontText", "SFC_FONT"}) {
+    tagLOGFONTA font;
+    if (!store.Read(key, &font) || g_fIsReadableFaceName(font)) continue;
+    std::memcpy(font.lfFaceName, g_fDefaultEditorFont().lfFaceName, sizeof(font.lfFaceName));
+    store.Write(key, font);
+  }
 }
 
 std::vector<wxString> g_fDefaultSettingKeys() {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "app/language/LanguageManager.h"
 #include "mainframe/settings/SettingsDefaults.h"
 #include "platform/base/InterfaceLanguage.h"
+#include "platform/base/ProgramPaths.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/link/GDIItems.h"
 #include "platform/datamodel/link/LinkRecords.h"
+#include "resources/ResourceModule.h"
 
 namespace {
 class SettingsDefaults : public testing::Test {
@@ -78,6 +84,58 @@ TEST_F(SettingsDefaults, TheDefaultFontsCharacterSetFollowsTheInterfaceLanguage)
   EXPECT_EQ(font.lfWeight, 400);
   EXPECT_EQ(font.lfPitchAndFamily, 0x20);
   EXPECT_STRNE(font.lfFaceName, "");
+}
+
+TEST_F(SettingsDefaults, TheDefaultFaceIsString63108OfTheInterfaceLanguage) {
+  std::unique_ptr<CResourceModule> english =
+      g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
+  ASSERT_TRUE(english);
+  const struct {
+    CResourceModule* module;
+    std::string face;
+  } cases[] = {
+      {g_fGetBuiltinResourceModule(), "\xE5\xAE\x8B\xE4\xBD\x93"},  // the Chinese name, UTF-8
+      {english.get(), "simsun"},
+  };
+  for (const auto& c : cases) {
+    g_fSetCurrentResourceModule(c.module);
+    g_fRegisterDefaultSettings(store_);
+    for (const char* key : {"LDFontText", "SFC_FONT"}) {
+      tagLOGFONTA font;
+      ASSERT_TRUE(store_.Read(key, &font));
+      EXPECT_EQ(std::string(font.lfFaceName, sizeof(font.lfFaceName)),
+                c.face + std::string(sizeof(font.lfFaceName) - c.face.size(), '\0'))
+          << key;
+    }
+    store_.Remove("LDFontText");
+    store_.Remove("SFC_FONT");
+  }
+  g_fSetCurrentResourceModule(nullptr);
+}
+
+TEST_F(SettingsDefaults, AStoredFaceThatIsNotUtf8GetsTheDefaultFaceAndKeepsTheRest) {
+  g_fSetCurrentResourceModule(nullptr);  // the built-in Chinese texts
+  tagLOGFONTA damaged;
+  damaged.lfHeight = -20;
+  std::memcpy(damaged.lfFaceName, "\x90\xC3\x28\xFF", 4);
+  tagLOGFONTA unterminated;
+  std::memset(unterminated.lfFaceName, 'a', sizeof(unterminated.lfFaceName));
+  tagLOGFONTA chosen;
+  std::strcpy(chosen.lfFaceName, "DejaVu Sans");
+  store_.Write("LDFontText", damaged);
+  store_.Write("SFC_FONT", unterminated);
+  g_fRegisterDefaultSettings(store_);
+  tagLOGFONTA font;
+  ASSERT_TRUE(store_.Read("LDFontText", &font));
+  EXPECT_STREQ(font.lfFaceName, "\xE5\xAE\x8B\xE4\xBD\x93");
+  EXPECT_EQ(font.lfHeight, -20);
+  ASSERT_TRUE(store_.Read("SFC_FONT", &font));
+  EXPECT_STREQ(font.lfFaceName, "\xE5\xAE\x8B\xE4\xBD\x93");
+
+  store_.Write("SFC_FONT", chosen);
+  g_fRegisterDefaultSettings(store_);
+  ASSERT_TRUE(store_.Read("SFC_FONT", &font));
+  EXPECT_STREQ(font.lfFaceName, "DejaVu Sans");
 }
 
 TEST_F(SettingsDefaults, DrawingObjectsTakeTheStoredColoursAndFonts) {
