@@ -20,6 +20,8 @@
 #include "platform/datamodel/ResourceCenter.h"
 
 constexpr int kLanguagesLibraryMissing = 64001;
+constexpr int kSettingsMovedAside = 64002;
+constexpr int kSettingsLeftDamaged = 64003;
 
 CWendralApp::CWendralApp() {
   g_fReadUILanguage();
@@ -45,10 +47,21 @@ bool CWendralApp::ChooseLanguage() {
   return true;
 }
 
+void CWendralApp::ReportDamagedSettings() {
+  const CRegistry::DamagedFile damaged = CRegistry::TakeDamagedFile();
+  if (!damaged.IsSet()) return;
+  if (damaged.movedTo.empty())
+    g_fMessageBox(wxString::Format(CResString(kSettingsLeftDamaged), damaged.path), MB_ICONWARNING);
+  else
+    g_fMessageBox(wxString::Format(CResString(kSettingsMovedAside), damaged.path, damaged.movedTo),
+                  MB_ICONWARNING);
+}
+
 bool CWendralApp::OnInit() {
   SetAppName(kProductName);
   SetVendorName("MOLTRANE ZOZUZUZU");
   ChooseLanguage();
+  ReportDamagedSettings();
   CSplashWnd::SetShowAtStartup(true);
   m_recent.Load();
 

@@ -47,6 +47,8 @@ class CWendralApp : public wxApp, public CAppServices {
 
  private:
   bool ChooseLanguage();
+  // A settings file found damaged at start was replaced by the defaults.
+  void ReportDamagedSettings();
 
   int m_nAppLook = ID_VIEW_APPLOOK_FIRST;
   std::unique_ptr<wxDocManager> m_docManager;

@@ -3,10 +3,14 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/sstream.h>
 #include <wx/utils.h>
 
 #include <memory>
 #include <mutex>
+#include <string>
+
+#include "platform/base/RegistryFileCheck.h"
 
 const char* const kRegistryAppKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vuvovovir";
 const char* const kRegistrySettingsKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vuvovovir\\Settings";
@@ -14,13 +18,36 @@ const char* const kRegistrySettingsKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vu
 namespace {
 std::recursive_mutex g_mutex;
 std::unique_ptr<wxFileConfig> g_config;
+CRegistry::DamagedFile g_damaged;
+bool g_damageReported = false;
+
+// The first free name beside the file for a damaged copy.
+wxString AsideName(const wxString& path) {
+  wxString aside = path + ".damaged";
+  for (int n = 1; wxFileName::Exists(aside); ++n) aside = wxString::Format("%s.damaged.%d", path, n);
+  return aside;
+}
 
 wxFileConfig& Open() {
   if (!g_config) {
     const wxString path = CRegistry::FilePath();
     wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    g_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
-                                              wxCONFIG_USE_LOCAL_FILE);
+    // The toolkit's reader asserts on some damage before any window exists;
+    // such a file is moved aside (never deleted) and the defaults are used.
+    std::string text;
+    if (g_fReadSettingsFileText(path, &text) && g_fIsSettingsTextDamaged(text)) {
+      g_damaged.path = path;
+      const wxString aside = AsideName(path);
+      g_damaged.movedTo = wxRenameFile(path, aside, false) ? aside : wxString();
+    }
+    if (g_damaged.path == path && g_damaged.movedTo.empty()) {
+      // Could not be moved: work in memory and leave the file as it is.
+      wxStringInputStream nothing(wxEmptyString);
+      g_config = std::make_unique<wxFileConfig>(nothing);
+    } else {
+      g_config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path,
+                                                wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    }
     g_config->SetUmask(0077);
   }
   return *g_config;
@@ -149,4 +176,14 @@ void CRegistry::Flush() {
 void CRegistry::Reload() {
   std::lock_guard lock(g_mutex);
   g_config.reset();
+  g_damaged = DamagedFile();
+  g_damageReported = false;
+}
+
+CRegistry::DamagedFile CRegistry::TakeDamagedFile() {
+  std::lock_guard lock(g_mutex);
+  Open();
+  if (g_damageReported) return DamagedFile();
+  g_damageReported = true;
+  return g_damaged;
 }

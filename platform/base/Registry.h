@@ -44,6 +44,17 @@ class CRegistry {
   // (after the settings folder changed).
   static void Reload();
 
+  // A settings file that could not be read as it stood: it was moved to
+  // `movedTo` (empty when that failed; the file is then left alone and
+  // nothing is written this run) and the defaults are in use.
+  struct DamagedFile {
+    wxString path;
+    wxString movedTo;
+    bool IsSet() const { return !path.empty(); }
+  };
+  // Opens the tree when needed; hands out the damage once, for the message.
+  static DamagedFile TakeDamagedFile();
+
   // "A\B\C" -> "/A/B/C"
   static wxString GroupPath(const wxString& key);
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "platform/base/Registry.h"
 #include "platform/base/testing/TempFolder.h"
@@ -41,4 +44,100 @@ TEST(Registry, SubKeysAreListedAndDeletedWithTheirContent) {
   EXPECT_FALSE(CRegistry::KeyExists(base + "\\DockingManager\\Pane"));
   EXPECT_TRUE(CRegistry::KeyExists(base + "\\BCGToolbarParameters"));
   EXPECT_FALSE(CRegistry::DeleteKey(base + "\\Nothing"));
+}
+
+namespace {
+// Collects what the toolkit logs while alive.
+class LogCapture : public wxLog {
+ public:
+  LogCapture() : old_(wxLog::SetActiveTarget(this)) {}
+  ~LogCapture() override { wxLog::SetActiveTarget(old_); }
+  std::string text;
+
+ protected:
+  void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { text += msg.utf8_string() + "\n"; }
+
+ private:
+  wxLog* old_;
+};
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const char* const kSettingsHeader = "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings]\n";
+}  // namespace
+
+TEST(Registry, ADamagedFileIsMovedAsideWholeAndTheDefaultsAreUsed) {
+  const std::string header = kSettingsHeader;
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"repeated group header", header + "Language=1033\n" + header + "SelectedSkin=32985\n"},
+      {"repeated group spelt another way",
+       header + "Language=1033\n[Software//MOLTRANE ZOZUZUZU/./Varnix Vuvovovir/Settings]\n"},
+      {"line starting with =", header + "=1033\nLanguage=1033\n"},
+      {"line with only blanks before =", header + "  \t= 5\n"},
+      {"header without ]", "[Software/MOLTRANE ZOZUZUZU\nLanguage=1033\n"},
+      {"line without =", header + "Language 1033\n"},
+  };
+  for (const auto& c : cases) {
+    ScopedSettingsFolder settings;
+    const auto file = settings.folder().Write("settings.ini", c.text);
+    LogCapture log;
+    long value = 0;
+    EXPECT_FALSE(CRegistry::ReadDword(kRegistrySettingsKey, "Language", &value)) << c.what;
+    EXPECT_EQ(log.text, "") << c.what;
+    EXPECT_EQ(FileText(settings.folder() / "settings.ini.damaged"), c.text) << c.what;
+
+    const CRegistry::DamagedFile damaged = CRegistry::TakeDamagedFile();
+    EXPECT_EQ(damaged.path, wxString(file.string())) << c.what;
+    EXPECT_EQ(damaged.movedTo, wxString(file.string() + ".damaged")) << c.what;
+    EXPECT_FALSE(CRegistry::TakeDamagedFile().IsSet()) << "told once: " << c.what;
+
+    ASSERT_TRUE(CRegistry::WriteDword(kRegistrySettingsKey, "Language", 2052));
+    EXPECT_EQ(FileText(file),
+              "[Software]\n"
+              "[Software/MOLTRANE\\ ZOZUZUZU]\n"
+              "[Software/MOLTRANE\\ ZOZUZUZU/Varnix\\ Vuvovovir]\n"
+              "[Software/MOLTRANE\\ ZOZUZUZU/Varnix\\ Vuvovovir/Settings]\n"
+              "Language=2052\n")
+        << "a fresh file: " << c.what;
+  }
+}
+
+TEST(Registry, AnEarlierDamagedCopyIsKept) {
+  ScopedSettingsFolder settings;
+  const std::string damaged = std::string(kSettingsHeader) + "=1\n";
+  settings.folder().Write("settings.ini.damaged", "older");
+  settings.folder().Write("settings.ini", damaged);
+  EXPECT_EQ(CRegistry::TakeDamagedFile().movedTo,
+            wxString((settings.folder() / "settings.ini.damaged.1").string()));
+  EXPECT_EQ(FileText(settings.folder() / "settings.ini.damaged"), "older");
+  EXPECT_EQ(FileText(settings.folder() / "settings.ini.damaged.1"), damaged);
+}
+
+TEST(Registry, SoundFilesAreReadAsTheyStand) {
+  const std::string text =
+      "; comment\n"
+      "# comment\n"
+      "\n"
+      "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings]\r\n"
+      "Language = 1033\r\n"
+      "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir]   ; the parent, named after its child\n"
+      "Odd\\=Name=x\n";
+  ScopedSettingsFolder settings;
+  const auto file = settings.folder().Write("settings.ini", text);
+  LogCapture log;
+  long value = 0;
+  EXPECT_TRUE(CRegistry::ReadDword(kRegistrySettingsKey, "Language", &value));
+  EXPECT_EQ(value, 1033);
+  EXPECT_EQ(log.text, "");
+  EXPECT_FALSE(CRegistry::TakeDamagedFile().IsSet());
+  EXPECT_EQ(FileText(file), text);
+  EXPECT_FALSE(std::filesystem::exists(settings.folder() / "settings.ini.damaged"));
 }

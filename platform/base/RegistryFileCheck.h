@@ -1,0 +1,16 @@
+// Whether the settings file can be handed to the toolkit's configuration
+// reader: that reader stops the program (an assertion) or complains on each
+// start about some damage, so the file is checked first.
+#pragma once
+#include <wx/string.h>
+
+#include <string>
+
+// The file's bytes; false when it does not exist or cannot be read.
+bool g_fReadSettingsFileText(const wxString& path, std::string* text);
+
+// True when a line would be refused by the reader: a group header without
+// its closing "]", a non-root group header that came before, a line that is
+// neither a comment nor holds "=", or a value line without a name (a line
+// starting with "=").
+bool g_fIsSettingsTextDamaged(const std::string& text);
