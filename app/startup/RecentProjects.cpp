@@ -37,10 +37,13 @@ void CRecentProjectList::Add(const wxString& path) {
   }
   m_entries.insert(m_entries.begin(), path);
   if (m_entries.size() > kMaxEntries) m_entries.resize(kMaxEntries);
+  Changed();
 }
 
 void CRecentProjectList::Remove(std::size_t index) {
-  if (index < m_entries.size()) m_entries.erase(m_entries.begin() + index);
+  if (index >= m_entries.size()) return;
+  m_entries.erase(m_entries.begin() + index);
+  Changed();
 }
 
 bool CRecentProjectList::OpenEntry(std::size_t index, bool busy, const wxString& openProjectPath,
@@ -52,7 +55,7 @@ bool CRecentProjectList::OpenEntry(std::size_t index, bool busy, const wxString&
   // The list may have changed while opening (the open adds its project).
   for (std::size_t i = 0; i < m_entries.size(); ++i) {
     if (SamePath(m_entries[i], path)) {
-      m_entries.erase(m_entries.begin() + i);
+      Remove(i);
       break;
     }
   }

@@ -14,6 +14,9 @@ class CRecentProjectList {
  public:
   static constexpr std::size_t kMaxEntries = 4;
 
+  // Called after every change of the entries (the File menu follows them).
+  void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
   void Load();
   void Save() const;
   // Puts a path at the top (moving it when already listed), keeping 4 entries.
@@ -30,5 +33,10 @@ class CRecentProjectList {
                  const std::function<bool(const wxString&)>& open);
 
  private:
+  void Changed() const {
+    if (m_onChange) m_onChange();
+  }
+
   std::vector<wxString> m_entries;
+  std::function<void()> m_onChange;
 };

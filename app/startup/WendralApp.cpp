@@ -10,8 +10,10 @@
 #include "app/language/SystemLanguage.h"
 #include "app/startup/AboutDlg.h"
 #include "app/startup/AppHooks.h"
+#include "app/startup/CommandLinePath.h"
 #include "app/startup/DocTemplates.h"
 #include "app/startup/MainFrameAccess.h"
+#include "app/startup/RecentProjectOpen.h"
 #include "app/startup/Relaunch.h"
 #include "app/startup/SplashWnd.h"
 #include "platform/base/InterfaceLanguage.h"
@@ -71,9 +73,14 @@ bool CWendralApp::OnInit() {
   m_mainFrame = g_fCreateMainFrame(m_docManager.get());
   if (!m_mainFrame) return false;
   SetTopWindow(m_mainFrame->GetFrame());
+  // New, Open, Save As and the recent commands change the list; the File
+  // menu follows every change.
+  m_recent.SetChangeHandler([this] {
+    if (m_mainFrame) m_mainFrame->RefreshRecentMenu();
+  });
 
   // Only a file to open is honoured on the command line.
-  if (argc > 1 && !OpenDocumentFile(argv[1])) return false;
+  if (argc > 1 && !OpenDocumentFile(g_fAbsoluteCommandLinePath(argv[1], wxGetCwd()))) return false;
 
   m_strHelpFilePath = g_fGetModulePath() + kProductName + ".htb";
   m_mainFrame->GetFrame()->Show();
@@ -92,6 +99,7 @@ bool CWendralApp::OnInit() {
 }
 
 int CWendralApp::OnExit() {
+  m_recent.SetChangeHandler(nullptr);  // the main frame is gone
   CResourceCenter::SaveToReg();
   g_fRunExitSavers();
   // The main frame is gone by now: the project objects are released directly.
@@ -126,7 +134,5 @@ void CWendralApp::OnAppAbout() {
 
 void CWendralApp::OnOpenRecentFile(int commandId) {
   const bool busy = m_mainFrame && m_mainFrame->IsBusy();
-  m_recent.OpenEntry(static_cast<std::size_t>(commandId - ID_FILE_MRU_FIRST), busy,
-                     m_strOpenProjectPath, [this](const wxString& p) { return OpenDocumentFile(p); });
-  if (m_mainFrame) m_mainFrame->RefreshRecentMenu();
+  g_fOpenRecentProject(*this, static_cast<std::size_t>(commandId - ID_FILE_MRU_FIRST), busy);
 }

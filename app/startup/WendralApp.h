@@ -41,9 +41,6 @@ class CWendralApp : public wxApp, public CAppServices {
   IMainFrameAccess* GetMainFrameAccess() { return m_mainFrame; }
   int GetAppLook() const { return m_nAppLook; }
   const wxString& GetHelpFilePath() const { return m_strHelpFilePath; }
-  // The path of the open project (empty when none); the project code sets it.
-  const wxString& GetOpenProjectPath() const { return m_strOpenProjectPath; }
-  void SetOpenProjectPath(const wxString& path) { m_strOpenProjectPath = path; }
 
  private:
   bool ChooseLanguage();
@@ -57,7 +54,6 @@ class CWendralApp : public wxApp, public CAppServices {
   bool m_bRestart = false;
   wxString m_strRestartProject;
   wxString m_strHelpFilePath;
-  wxString m_strOpenProjectPath;
 };
 
 wxDECLARE_APP(CWendralApp);

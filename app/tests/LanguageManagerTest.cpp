@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <cstring>
+#include <memory>
 
 #include "app/common/ResString.h"
 #include "app/language/LanguageManager.h"
@@ -164,4 +165,18 @@ TEST(LanguageChoice, ResettingTheLayoutKeepsToolbarsAndDropsTheRest) {
   EXPECT_FALSE(CRegistry::ValueExists(resource, "SFC_FONT"));
   EXPECT_TRUE(CRegistry::ValueExists(kRegistrySettingsKey, "Language"));
   g_fResetStoredLayout();  // nothing left to delete: no harm
+}
+
+TEST(LanguageChoice, TheRestartQuestionReadsAsDesignedInBothLanguages) {
+  std::unique_ptr<CResourceModule> english =
+      g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
+  ASSERT_TRUE(english);
+  wxString text;
+  ASSERT_TRUE(english->FindString(63167, &text));
+  EXPECT_EQ(text,
+            "You have changed program language, this change would take effect only when next "
+            "time this program starts. \nDo you want to restart the program now?");
+  ASSERT_TRUE(g_fGetBuiltinResourceModule()->FindString(63167, &text));
+  EXPECT_EQ(text, wxString::FromUTF8("您已更改程序语言,此更改只有在下次启动本程序时才会生效。\n"
+                                     "是否现在重新启动程序?"));
 }
