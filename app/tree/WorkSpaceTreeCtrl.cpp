@@ -1,5 +1,6 @@
 #include "app/tree/WorkSpaceTreeCtrl.h"
 
+#include <wx/docview.h>
 #include <wx/menu.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "app/docbase/MDIDocBase.h"
 #include "app/encrypt/CryptDlg.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
@@ -230,35 +232,34 @@ void CWorkSpaceTreeCtrl::RunCommand(int commandId) {
   }
 }
 
-void CWorkSpaceTreeCtrl::OpenSelected() {
+wxDocument* CWorkSpaceTreeCtrl::OpenSelected() {
   const wxTreeItemId item = GetSelection();
-  if (!item.IsOk()) return;
+  if (!item.IsOk()) return nullptr;
   const wxString text = GetItemText(item);
   for (int page : kSystemBlockPages)
     if (text == CResString(page)) {
       m_services->OpenSystemBlock(page);
-      return;
+      return nullptr;
     }
   const EnumTreeNode kind = GetNodeKind(item);
   if (kind == NODE_SERIAL || kind == NODE_USB || kind == NODE_SOCKET || kind == NODE_GUIDE) {
     // The link dialogs and the instruction wizard come with their own work.
     g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
-    return;
+    return nullptr;
   }
-  if (kind == NODE_TRAJECTORY) {
-    m_services->OpenProjectFile(GetItemFileId(item), FILE_TYPE_TRAJECTORY);
-    return;
-  }
+  if (kind == NODE_TRAJECTORY)
+    return m_services->OpenProjectFile(GetItemFileId(item), FILE_TYPE_TRAJECTORY);
   tagFileProp record;
-  if (GetItemFileId(item) == -1 || !m_services->GetFileProp(GetItemFileId(item), record)) return;
+  if (GetItemFileId(item) == -1 || !m_services->GetFileProp(GetItemFileId(item), record))
+    return nullptr;
   if (record.nFileType == FILE_TYPE_IL && record.nProgType == 1 && record.nNumber > 256 &&
       !record.bEncrypted &&
       g_fMessageBoxYesNo(CResString(63284), MB_ICONQUESTION) == IDYES) {
     // Changing a positioning program in the wizard arrives with the wizard host.
     g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
-    return;
+    return nullptr;
   }
-  m_services->OpenProjectFile(record.nId, kOwnFileDocType);
+  return m_services->OpenProjectFile(record.nId, kOwnFileDocType);
 }
 
 void CWorkSpaceTreeCtrl::AddUnit(int role) {
@@ -310,7 +311,8 @@ void CWorkSpaceTreeCtrl::StartRename() {
   const wxTreeItemId item = GetSelection();
   if (!item.IsOk()) return;
   m_strOldLabel = GetItemText(item);
-  EditLabel(item);
+  // The edit control exists only once the edit has begun.
+  if (wxTextCtrl* edit = EditLabel(item)) edit->SetMaxLength(kMaxLabelLength);
 }
 
 bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
@@ -408,8 +410,21 @@ void CWorkSpaceTreeCtrl::EncryptSelected() {
 }
 
 void CWorkSpaceTreeCtrl::OnActivated(wxTreeEvent& event) {
+  // The control still expands or collapses a node with children.
+  event.Skip();
+  if (!event.GetItem().IsOk() || !m_services || !m_services->IsProjectOpen()) return;
   SelectItem(event.GetItem());
-  if (IsCommandEnabled(ID_TREE_OPEN)) RunCommand(ID_TREE_OPEN);
+  // Open runs without its enable rule, which asks for a file record: the
+  // fixed nodes reach their actions too.
+  auto* opened = dynamic_cast<CMDIDocBase*>(OpenSelected());
+  if (!opened) return;
+  // Once the control is done with the click, the document's window takes
+  // the focus (unless it was closed meanwhile).
+  CallAfter([fileId = opened->GetFileID()] {
+    CMDIDocBase* doc = g_fFindOpenDocument(fileId);
+    wxView* view = doc ? doc->GetFirstView() : nullptr;
+    if (view && view->GetFrame()) view->GetFrame()->SetFocus();
+  });
 }
 
 void CWorkSpaceTreeCtrl::OnKeyDown(wxTreeEvent& event) {
@@ -443,7 +458,6 @@ void CWorkSpaceTreeCtrl::OnBeginLabelEdit(wxTreeEvent& event) {
     event.Veto();
     return;
   }
-  if (wxTextCtrl* edit = GetEditControl()) edit->SetMaxLength(kMaxLabelLength);
 }
 
 void CWorkSpaceTreeCtrl::OnEndLabelEdit(wxTreeEvent& event) {

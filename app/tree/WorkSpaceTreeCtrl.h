@@ -6,6 +6,7 @@
 #include "app/tree/TreeRules.h"
 
 class CAppServices;
+class wxDocument;
 
 class CWorkSpaceTreeCtrl : public wxTreeCtrl {
  public:
@@ -42,7 +43,8 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
  private:
   wxTreeItemId AddNode(const wxTreeItemId& parent, EnumTreeNode kind, int textId, int image,
                        int fileId = -1);
-  void OpenSelected();
+  // The document opened, null when none (a sheet, a message, nothing).
+  wxDocument* OpenSelected();
   void AddUnit(int role);
   void AddMonitorTable();
   void DeleteSelected();

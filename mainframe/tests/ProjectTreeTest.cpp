@@ -257,3 +257,71 @@ TEST_F(ProjectWorkspace, RenamingAnOpenUnitMovesItsDocumentToTheNewNameAndFile) 
   EXPECT_FALSE(std::filesystem::exists(pous / "SBR_1.LD"));
   EXPECT_FALSE(std::filesystem::exists(pous / "Pump.LD"));
 }
+
+namespace {
+// What the control sends for a double click or Enter on an item; true when
+// the handlers took the event (the control then does not toggle the item).
+bool Activate(wxTreeCtrl* tree, const wxTreeItemId& item) {
+  wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+  return tree->ProcessWindowEvent(event);
+}
+}  // namespace
+
+TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
+  NewProject("Fixed");
+  const wxString sheetLater = wxString::FromUTF8("系统块设置尚不可用。");
+  const wxString notYet = wxString::FromUTF8("此功能尚不可用。");
+  struct Case {
+    wxTreeItemId item;
+    wxString message;
+  };
+  std::vector<Case> cases;
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId sysBlock = Tree()->GetFixedNode(NODE_SYSBLOCK);
+  for (wxTreeItemId c = Tree()->GetFirstChild(sysBlock, cookie); c.IsOk();
+       c = Tree()->GetNextChild(sysBlock, cookie))
+    cases.push_back({c, sheetLater});
+  ASSERT_EQ(cases.size(), 10u);
+  cases.push_back({Tree()->GetFixedNode(NODE_SERIAL), notYet});
+  cases.push_back({Tree()->GetFixedNode(NODE_GUIDE), notYet});
+  for (const Case& c : cases) {
+    const std::size_t before = ui_.Messages().size();
+    EXPECT_FALSE(Activate(Tree(), c.item));
+    ASSERT_EQ(ui_.Messages().size(), before + 1) << Tree()->GetItemText(c.item);
+    EXPECT_EQ(ui_.Messages().back().text, c.message) << Tree()->GetItemText(c.item);
+  }
+}
+
+TEST_F(ProjectWorkspace, DoubleClickOpensAUnitGivesItTheFocusAndLeavesGroupsToTheControl) {
+  NewProject("Click");
+  frame_->Show();
+  const int sbr = Record("SBR_1").nId;
+  ASSERT_EQ(frame_->FindChildByFileId(sbr), nullptr);
+  Tree()->SetFocus();
+  // Not taken: the control goes on to expand or collapse a group.
+  EXPECT_FALSE(Activate(Tree(), Tree()->FindFileNode(sbr)));
+  CChildFrame* child = frame_->FindChildByFileId(sbr);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(frame_->GetActiveChild(), child);
+  wxTheApp->ProcessPendingEvents();
+  wxWindow* focus = wxWindow::FindFocus();
+  EXPECT_TRUE(focus == child || child->IsDescendant(focus));
+
+  const std::size_t messages = ui_.Messages().size();
+  EXPECT_FALSE(Activate(Tree(), Tree()->GetFixedNode(NODE_PROGRAM_BLOCK)));
+  EXPECT_FALSE(Activate(Tree(), Tree()->GetFixedNode(NODE_CONNECTION)));
+  EXPECT_EQ(ui_.Messages().size(), messages) << "a group node has no action of its own";
+}
+
+TEST_F(ProjectWorkspace, ARenameAcceptsAtMost128Characters) {
+  NewProject("Long");
+  Select("SBR_1");
+  Tree()->StartRename();
+  wxTextCtrl* edit = Tree()->GetEditControl();
+  ASSERT_NE(edit, nullptr);
+  edit->ChangeValue(wxString('n', 128));
+  EXPECT_EQ(edit->GetValue(), wxString('n', 128));
+  edit->ChangeValue(wxString('n', 129));
+  EXPECT_LE(edit->GetValue().length(), 128u);
+  Tree()->EndEditLabel(Tree()->GetSelection(), true);
+}
