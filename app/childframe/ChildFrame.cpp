@@ -6,6 +6,19 @@
 
 #include "app/childframe/WorkspaceView.h"
 #include "app/docbase/MDIDocBase.h"
+#include "platform/datamodel/DataManageCenter.h"
+
+namespace {
+std::function<CDataManageCenter*()> g_dataCentreSource;
+
+CDataManageCenter* DataCentre() { return g_dataCentreSource ? g_dataCentreSource() : nullptr; }
+}  // namespace
+
+void g_fSetDataCentreSource(std::function<CDataManageCenter*()> source) {
+  g_dataCentreSource = std::move(source);
+}
+
+bool g_fIsProgramViewKind(int kind) { return kind == 0 || kind == 1 || kind == 2; }
 
 CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
     : wxPanel(parent, wxID_ANY), m_view(view) {
@@ -52,6 +65,25 @@ int CChildFrame::GetActiveFileID() const {
 wxString CChildFrame::GetActiveDocPath() const {
   CMDIDocBase* doc = GetActiveDocument();
   return doc ? doc->GetFilename() : wxString();
+}
+
+CLVTList* CChildFrame::GetActiveLVTList() const {
+  CMDIDocBase* doc = GetActiveDocument();
+  return doc ? doc->GetLVTList() : nullptr;
+}
+
+void CChildFrame::OnProgramViewActivated() {
+  CDataManageCenter* centre = DataCentre();
+  if (!centre || !g_fIsProgramViewKind(GetActiveViewKind())) return;
+  m_publishedLVT = GetActiveLVTList();
+  centre->SetLVTList(m_publishedLVT);
+}
+
+void CChildFrame::OnProgramViewClosing() {
+  // The data centre must not keep the table of a document that is gone.
+  CDataManageCenter* centre = DataCentre();
+  if (centre && m_publishedLVT && centre->GetLVTList() == m_publishedLVT) centre->SetLVTList(nullptr);
+  m_publishedLVT = nullptr;
 }
 
 bool CChildFrame::SaveActiveDocument() {

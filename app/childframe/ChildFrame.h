@@ -5,6 +5,10 @@
 #pragma once
 #include <wx/panel.h>
 
+#include <functional>
+
+class CDataManageCenter;
+class CLVTList;
 class wxSplitterWindow;
 class wxView;
 class CMDIDocBase;
@@ -12,6 +16,13 @@ class CMDIDocBase;
 // View kinds, numbered as the file types; 9: none of them.
 constexpr int VIEW_KIND_NONE = 9;
 constexpr int kLVTPaneHeight = 80;
+
+// The data centre of the open project (null when none), which keeps the
+// current local variable table; the application installs the source.
+void g_fSetDataCentreSource(std::function<CDataManageCenter*()> source);
+
+// IL, LD and SFC views (file types 0, 1, 2) have a local variable table.
+bool g_fIsProgramViewKind(int kind);
 
 class CChildFrame : public wxPanel {
  public:
@@ -28,9 +39,15 @@ class CChildFrame : public wxPanel {
   int GetActiveViewKind() const;
   int GetActiveFileID() const;
   wxString GetActiveDocPath() const;
+  CLVTList* GetActiveLVTList() const;
   // False without a document; true when it is unmodified; else the save.
   bool SaveActiveDocument();
   void ActivateProgramView();
+  // The program view was created or activated: a program (IL, LD, SFC)
+  // makes its table the current one; any other document leaves it.
+  void OnProgramViewActivated();
+  // The view is going away: a table it made current is current no more.
+  void OnProgramViewClosing();
 
   wxSplitterWindow* GetSplitter() const { return m_splitter; }
   wxWindow* GetLVTPane() const { return m_lvtPane; }
@@ -43,4 +60,5 @@ class CChildFrame : public wxPanel {
   wxSplitterWindow* m_splitter = nullptr;
   wxWindow* m_lvtPane = nullptr;
   wxWindow* m_viewParent = nullptr;
+  CLVTList* m_publishedLVT = nullptr;
 };

@@ -4,8 +4,6 @@
 
 namespace {
 IChildFrameHost* g_childFrameHost = nullptr;
-
-bool IsProgramKind(int kind) { return kind == 0 || kind == 1 || kind == 2; }
 }  // namespace
 
 void g_fSetChildFrameHost(IChildFrameHost* host) { g_childFrameHost = host; }
@@ -14,15 +12,21 @@ IChildFrameHost* g_fGetChildFrameHost() { return g_childFrameHost; }
 bool CWorkspaceView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
   if (!g_childFrameHost) return true;  // headless: a view without a window
-  m_childFrame = g_childFrameHost->CreateChildFrame(this, IsProgramKind(GetViewKind()));
+  m_childFrame = g_childFrameHost->CreateChildFrame(this, g_fIsProgramViewKind(GetViewKind()));
   if (!m_childFrame) return false;
   SetFrame(m_childFrame);
   m_childFrame->SetViewWindow(CreateViewWindow(m_childFrame->GetViewParent()));
+  m_childFrame->OnProgramViewActivated();
   g_childFrameHost->ActivateChildFrame(m_childFrame);
   return true;
 }
 
 bool CWorkspaceView::OnClose(bool) { return true; }
+
+void CWorkspaceView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
+  wxView::OnActivateView(activate, activeView, deactiveView);
+  if (activate && m_childFrame) m_childFrame->OnProgramViewActivated();
+}
 
 void CWorkspaceView::OnChangeFilename() {
   if (m_childFrame && g_childFrameHost) g_childFrameHost->RefreshChildTitle(m_childFrame);
@@ -30,6 +34,7 @@ void CWorkspaceView::OnChangeFilename() {
 
 CWorkspaceView::~CWorkspaceView() {
   if (m_childFrame) {
+    m_childFrame->OnProgramViewClosing();
     m_childFrame->DetachView();
     if (g_childFrameHost) g_childFrameHost->DestroyChildFrame(m_childFrame);
   }

@@ -28,6 +28,7 @@ class CWorkspaceView : public wxView {
   bool OnClose(bool deleteWindow) override;
   void OnDraw(wxDC*) override {}
   void OnChangeFilename() override;
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   ~CWorkspaceView() override;
 
   // File type of what the view shows (0 IL, 1 LD, 2 SFC, ...); 9 otherwise.

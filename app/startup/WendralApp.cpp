@@ -2,6 +2,7 @@
 
 #include <wx/utils.h>
 
+#include "app/childframe/ChildFrame.h"
 #include "app/common/CommandIds.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
@@ -29,6 +30,7 @@ CWendralApp::CWendralApp() {
   g_fReadUILanguage();
   SetRecentList(&m_recent);
   g_fSetProjectOpener([this](const wxString& path) { return OpenProjectPath(path); });
+  g_fSetDataCentreSource([this] { return GetDataManageCenter(); });
 }
 
 bool CWendralApp::OnInitGui() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/childframe/ChildFrame.h"
+#include "app/childframe/PlaceholderUnits.h"
 #include "app/common/ResString.h"
 #include "app/docbase/MDIDocBase.h"
 #include "app/encrypt/CryptCheck.h"
@@ -22,6 +23,7 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/tables/LVTList.h"
 
 
 TEST_F(ProjectWorkspace, ANewProjectShowsItsUnitsTablesTitleAndMainProgram) {
@@ -324,4 +326,59 @@ TEST_F(ProjectWorkspace, ARenameAcceptsAtMost128Characters) {
   edit->ChangeValue(wxString('n', 129));
   EXPECT_LE(edit->GetValue().length(), 128u);
   Tree()->EndEditLabel(Tree()->GetSelection(), true);
+}
+
+namespace {
+// A program document with a local variable table of its own.
+class TableHoldingDoc : public CMDIDocBase {
+ public:
+  bool OnNewDocument() override { return true; }
+  CLVTList* GetLVTList() override { return &m_locals; }
+
+ private:
+  CLVTList m_locals;
+};
+
+// The application's data centre source, for one test.
+struct ScopedDataCentreSource {
+  explicit ScopedDataCentreSource(CAppServices& app) {
+    g_fSetDataCentreSource([&app] { return app.GetDataManageCenter(); });
+  }
+  ~ScopedDataCentreSource() { g_fSetDataCentreSource(nullptr); }
+};
+}  // namespace
+
+TEST_F(ProjectWorkspace, TheCurrentLocalTableFollowsTheActiveProgramWindow) {
+  for (wxObjectList::compatibility_iterator node = manager_->GetTemplates().GetFirst(); node;
+       node = node->GetNext()) {
+    auto* t = dynamic_cast<CVVDocTemplate*>(static_cast<wxDocTemplate*>(node->GetData()));
+    if (t && t->GetFileType() == 1)
+      t->SetFactories([] { return new TableHoldingDoc; }, [] { return new CPlaceholderUnitView(1); });
+  }
+  ScopedDataCentreSource source(app_);
+  NewProject("Locals");
+  auto tableOf = [this](int fileId) { return frame_->FindDocByFileId(fileId)->GetLVTList(); };
+  CDataManageCenter* centre = app_.GetDataManageCenter();
+  const int sbr = Record("SBR_1").nId;
+  int gvt = -1;
+  for (const tagFileProp& f : *app_.GetFileList())
+    if (f.nFileType == 3) gvt = f.nId;
+
+  ASSERT_NE(frame_->FindDocByFileId(1), nullptr);
+  EXPECT_EQ(centre->GetLVTList(), tableOf(1)) << "the main program's window was created";
+  app_.OpenProjectFile(sbr);
+  ASSERT_NE(tableOf(sbr), nullptr);
+  EXPECT_EQ(centre->GetLVTList(), tableOf(sbr));
+  app_.OpenProjectFile(gvt);
+  ASSERT_NE(frame_->FindChildByFileId(gvt), nullptr);
+  EXPECT_EQ(centre->GetLVTList(), tableOf(sbr)) << "a table window leaves it";
+
+  wxAuiNotebook* notebook = frame_->GetChildNotebook();
+  notebook->SetSelection(notebook->GetPageIndex(frame_->FindChildByFileId(1)));
+  EXPECT_EQ(centre->GetLVTList(), tableOf(1)) << "activating the main program's window";
+  notebook->SetSelection(notebook->GetPageIndex(frame_->FindChildByFileId(gvt)));
+  EXPECT_EQ(centre->GetLVTList(), tableOf(1)) << "activating the table's window leaves it";
+
+  frame_->CloseDocument(1);
+  EXPECT_EQ(centre->GetLVTList(), nullptr) << "no table of a closed document stays current";
 }
