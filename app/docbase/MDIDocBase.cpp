@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "app/childframe/ChildFrame.h"
+#include "app/childframe/WorkspaceView.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/docbase/InstructionRules.h"
@@ -15,6 +17,10 @@
 #include "platform/datamodel/SymbolNameParser.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CMDIDocBase, wxDocument);
+
+CMDIDocBase::CMDIDocBase() {
+  Bind(wxEVT_UPDATE_UI, &CMDIDocBase::OnUpdateFileSave, this, kFileSaveCommand);
+}
 
 namespace {
 constexpr int IDS_OPEN_FAILED = 61697;      // "Failed to open document."
@@ -135,10 +141,17 @@ bool CMDIDocBase::IsEditLocked() {
 
 bool CMDIDocBase::CanSave() { return !g_fDocumentHost().IsActionPending() && IsModified(); }
 
+void CMDIDocBase::OnUpdateFileSave(wxUpdateUIEvent& event) { event.Enable(CanSave()); }
+
 bool CMDIDocBase::ActivateDocFrame() {
-  wxView* view = GetFirstView();
-  if (!view || !view->GetFrame()) return false;
-  view->Activate(true);
+  auto* view = dynamic_cast<CWorkspaceView*>(GetFirstView());
+  CChildFrame* frame = view ? view->GetChildFrame() : nullptr;
+  if (!frame) return false;
+  // The host brings the window's page to the front and activates its view.
+  if (IChildFrameHost* host = g_fGetChildFrameHost())
+    host->ActivateChildFrame(frame);
+  else
+    view->Activate(true);
   return true;
 }
 

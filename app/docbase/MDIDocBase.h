@@ -17,7 +17,10 @@ class CMonitElemBuffer;
 
 class CMDIDocBase : public wxDocument {
  public:
-  CMDIDocBase() = default;
+  // File > Save, whose update event the document answers.
+  static constexpr int kFileSaveCommand = 57603;
+
+  CMDIDocBase();
 
   // The title is the record's display name, or `title` when it has none.
   // (wxDocument's is not virtual: callers go through this class.)
@@ -44,6 +47,7 @@ class CMDIDocBase : public wxDocument {
   virtual void PrintPreview() {}
   virtual void Print() {}
   virtual bool IsEditLocked();
+  // Nothing to save while unmodified or while a post-compile action is pending.
   virtual bool CanSave();
   virtual void SetPassword(const wxString&) {}
   virtual bool GetEncryptFlag() { return false; }
@@ -66,6 +70,8 @@ class CMDIDocBase : public wxDocument {
   const wxString& GetBaseTitle() const { return m_strBaseTitle; }
   // Brings the document's child window to the front; false when it has none.
   bool ActivateDocFrame();
+  // File > Save (57603) is enabled exactly when CanSave() is true.
+  void OnUpdateFileSave(wxUpdateUIEvent& event);
   void UpdateLVTView() {}
 
   // Whether the instruction (name, class, element kind) may stand in this

@@ -382,3 +382,17 @@ TEST_F(ProjectWorkspace, TheCurrentLocalTableFollowsTheActiveProgramWindow) {
   frame_->CloseDocument(1);
   EXPECT_EQ(centre->GetLVTList(), nullptr) << "no table of a closed document stays current";
 }
+
+TEST_F(ProjectWorkspace, ADocumentBringsItsOwnWindowToTheFront) {
+  NewProject("Front");
+  const int sbr = Record("SBR_1").nId;
+  app_.OpenProjectFile(sbr);
+  ASSERT_EQ(frame_->GetActiveChild(), frame_->FindChildByFileId(sbr));
+  EXPECT_TRUE(frame_->FindDocByFileId(1)->ActivateDocFrame());
+  EXPECT_EQ(frame_->GetActiveChild(), frame_->FindChildByFileId(1));
+  wxAuiNotebook* notebook = frame_->GetChildNotebook();
+  EXPECT_EQ(notebook->GetPage(notebook->GetSelection()), frame_->FindChildByFileId(1));
+
+  CPlaceholderUnitDoc windowless;
+  EXPECT_FALSE(windowless.ActivateDocFrame());
+}

@@ -207,5 +207,11 @@ TEST(DocumentStates, EditLockAndSaveFollowTheFrameStates) {
     doc.Modify(c.modified);
     EXPECT_EQ(doc.IsEditLocked(), c.locked) << c.monitoring << c.online << c.pending;
     EXPECT_EQ(doc.CanSave(), c.canSave) << c.monitoring << c.online << c.pending << c.modified;
+    // File > Save as the frame asks for it: the document answers its update event.
+    wxUpdateUIEvent update(57603);
+    update.Enable(!c.canSave);
+    EXPECT_TRUE(doc.ProcessEvent(update));
+    EXPECT_TRUE(update.GetSetEnabled());
+    EXPECT_EQ(update.GetEnabled(), c.canSave) << c.monitoring << c.online << c.pending << c.modified;
   }
 }
