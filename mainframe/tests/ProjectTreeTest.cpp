@@ -292,6 +292,15 @@ TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
     ASSERT_EQ(ui_.Messages().size(), before + 1) << Tree()->GetItemText(c.item);
     EXPECT_EQ(ui_.Messages().back().text, c.message) << Tree()->GetItemText(c.item);
   }
+  // Enter on the selected node does the same.
+  Tree()->SelectItem(Tree()->GetFixedNode(NODE_GUIDE));
+  wxKeyEvent enter(wxEVT_CHAR);
+  enter.m_keyCode = WXK_RETURN;
+  enter.SetEventObject(Tree());
+  const std::size_t before = ui_.Messages().size();
+  Tree()->ProcessWindowEvent(enter);
+  ASSERT_EQ(ui_.Messages().size(), before + 1);
+  EXPECT_EQ(ui_.Messages().back().text, notYet);
 }
 
 TEST_F(ProjectWorkspace, DoubleClickOpensAUnitGivesItTheFocusAndLeavesGroupsToTheControl) {
