@@ -12,7 +12,7 @@
 #include "app/common/ResString.h"
 #include "app/docbase/InstructionRules.h"
 #include "platform/datamodel/Crypter.h"
-#include "platform/datamodel/FileBytes.h"
+#include "platform/base/FileBytes.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/SymbolNameParser.h"
 
@@ -110,6 +110,11 @@ bool CMDIDocBase::OnSaveModified() {
 
 bool CMDIDocBase::Save() {
   const wxString path = GetFilename();
+  tagDocFileInfo record;
+  if (g_fDocumentHost().GetFileInfo(m_nFileID, &record) && !record.strReadOnly.empty()) {
+    g_fMessageBox(record.strReadOnly, MB_ICONWARNING, g_fDocumentHost().GetMainWindow());
+    return false;
+  }
   if (!g_fIsFileWritable(path)) {
     wxString text = CResString(IDS_CANNOT_WRITE);
     text.Replace("%s", path);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/datamodel/Crypter.h"
-#include "platform/datamodel/FileBytes.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/InterfaceLanguage.h"
 
 const char* const kLibraryIdentity = "Varnix Vuvovovir";

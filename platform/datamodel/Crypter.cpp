@@ -3,10 +3,12 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/datamodel/DataArchive.h"
-#include "platform/datamodel/FileBytes.h"
+#include "platform/base/FileBytes.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/datamodel/ResourceCenter.h"
 
@@ -133,8 +135,21 @@ bool CCrypter::IsAcceptablePassword(const wxString& password) {
 }
 
 bool CCrypter::IsVerifier(const wxString& text) {
-  return text.StartsWith("$argon2") && text.length() < crypto_pwhash_STRBYTES &&
-         text.IsAscii();
+  if (text.length() >= crypto_pwhash_STRBYTES || !text.IsAscii()) return false;
+  // The verifier names its own cost. Checking a password against it runs
+  // that cost, so a file may not ask for more than this program spends.
+  const std::string s = text.ToStdString();
+  unsigned long long memoryKiB = 0, passes = 0, lanes = 0;
+  int used = 0;
+  if (std::sscanf(s.c_str(), "$argon2id$v=19$m=%llu,t=%llu,p=%llu$%n", &memoryKiB, &passes, &lanes,
+                  &used) != 3 ||
+      used == 0)
+    return false;
+  // sscanf also takes signs and blanks; only plain digits are the form written.
+  const std::string params = s.substr(0, static_cast<std::size_t>(used));
+  if (params.find_first_of("+- ") != std::string::npos) return false;
+  return memoryKiB >= 1 && memoryKiB <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 && passes >= 1 &&
+         passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE && lanes == 1;
 }
 
 bool CCrypter::MakeVerifier(const wxString& password, wxString* verifier, wxString* error) {

@@ -69,6 +69,8 @@ class CCrypter {
                         wxString* verifier, wxString* error);
   static bool SealImage(const std::vector<uint8_t>& plain, const wxString& verifier,
                         std::vector<uint8_t>* sealed, wxString* error);
+  // An Argon2id verifier whose cost is at most what MakeVerifier spends;
+  // a costlier one is refused as damaged, so no file can stall the check.
   static bool IsVerifier(const wxString& text);
   static bool MakeVerifier(const wxString& password, wxString* verifier, wxString* error);
   static bool IsAcceptablePassword(const wxString& password);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/base/UnicodeText.h"
+
 CDataArchive::CDataArchive() : m_storing(true) {}
 
 CDataArchive::CDataArchive(const uint8_t* data, std::size_t size)
@@ -167,7 +169,9 @@ std::string CDataArchive::ReadRawString() {
 wxString CDataArchive::ReadString() {
   const std::string bytes = ReadRawString();
   if (bytes.empty()) return wxString();
-  wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-  if (text.empty()) throw CArchiveException("text is not valid UTF-8");
-  return text;
+  // Checked here: the toolkit's decoder takes surrogates and values above
+  // U+10FFFF, which later fail in the toolkit and come back as empty text.
+  if (!g_fIsValidUtf8(bytes.data(), bytes.size()))
+    throw CArchiveException("text is not valid UTF-8");
+  return wxString::FromUTF8(bytes.data(), bytes.size());
 }

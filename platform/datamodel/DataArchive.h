@@ -74,7 +74,8 @@ class CDataArchive {
   // A count of items each at least `minItemBytes` long: refused when the
   // items could not fit in what remains (so no huge allocation on damage).
   uint32_t ReadCount(std::size_t minItemBytes = 1);
-  // Refused when not valid UTF-8.
+  // Refused when not well-formed UTF-8 (overlong forms, surrogates, values
+  // above U+10FFFF).
   wxString ReadString();
   std::string ReadRawString();
 

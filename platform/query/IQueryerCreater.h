@@ -29,7 +29,9 @@ class IQueryerCreater {
                        IInstructionQueryer*& instructions);
   int CreateSpecModalQueryer(const wxString& modelFile, ISpecModalQueryer*& queryer);
   // Non-zero with a queryer over the project file at `path`, or over a new,
-  // empty document when `path` is empty. Zero when the file cannot be read.
-  int CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer);
+  // empty document when `path` is empty. Zero when the file cannot be read,
+  // with the reason in `error` when given.
+  int CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer,
+                           wxString* error = nullptr);
   // CreateVersionConfigQueryer: added with the update check.
 };

@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
+#include "platform/base/FileBytes.h"
 #include "platform/base/FileRoutines.h"
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/base/UnicodeText.h"
 #include "platform/query/IQueryerCreater.h"
 
 namespace {
@@ -53,9 +57,48 @@ pugi::xml_node CProjectQueryer::Find(const wxString& path) {
 }
 
 bool CProjectQueryer::Load(const wxString& path) {
-  const pugi::xml_parse_result result =
-      m_doc.load_file(path.fn_str(), pugi::parse_default | pugi::parse_declaration);
+  m_path = path;
+  std::vector<uint8_t> bytes;
+  wxString error;
+  if (!g_fReadFileBytes(path, &bytes, &error)) return Fail(error);
+  // The encoding is decided and checked here: the parser would drop a lone
+  // surrogate of UTF-16 silently and pass malformed UTF-8 through.
+  const std::size_t size = bytes.size();
+  const uint8_t* data = bytes.data();
+  pugi::xml_encoding encoding = pugi::encoding_utf8;
+  bool valid;
+  if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == '<' && data[1] == 0))) {
+    encoding = pugi::encoding_utf16_le;
+    valid = g_fIsValidUtf16(data, size, false);
+  } else if (size >= 2 &&
+             ((data[0] == 0xFE && data[1] == 0xFF) || (data[0] == 0 && data[1] == '<'))) {
+    encoding = pugi::encoding_utf16_be;
+    valid = g_fIsValidUtf16(data, size, true);
+  } else {
+    valid = g_fIsValidUtf8(reinterpret_cast<const char*>(data), size);
+  }
+  if (!valid) return Fail(BadText(wxString()));
+  const pugi::xml_parse_result result = m_doc.load_buffer(
+      data, size, pugi::parse_default | pugi::parse_declaration, encoding);
   if (!result) return Fail(FromUtf8(result.description()));
+  return true;
+}
+
+wxString CProjectQueryer::BadText(const wxString& where) const {
+  const wxString file = m_path.AfterLast(wxFILE_SEP_PATH);
+  if (where.empty())
+    return wxString::Format(g_fLocalText("The project file %s holds text that is not valid Unicode.",
+                                         "工程文件 %s 中含有无效的 Unicode 文本。"),
+                            file);
+  return wxString::Format(g_fLocalText("The project file %s holds text that is not valid Unicode (%s).",
+                                       "工程文件 %s 中含有无效的 Unicode 文本（%s）。"),
+                          file, where);
+}
+
+// Character references can still form surrogates or values above U+10FFFF.
+bool CProjectQueryer::TakeText(const char* text, const wxString& where, wxString* value) {
+  if (!g_fIsValidUtf8(text, std::strlen(text))) return Fail(BadText(where));
+  *value = FromUtf8(text);
   return true;
 }
 
@@ -118,8 +161,7 @@ bool CProjectQueryer::WriteFileList(const wxString& parentPath,
 bool CProjectQueryer::ReadText(const wxString& path, wxString* text) {
   pugi::xml_node node = Find(path);
   if (!node) return Fail("no element " + path);
-  *text = FromUtf8(node.text().get());
-  return true;
+  return TakeText(node.text().get(), path, text);
 }
 
 bool CProjectQueryer::ReadInteger(const wxString& path, int* value) {
@@ -159,7 +201,9 @@ bool CProjectQueryer::ReadFileList(const wxString& path, std::vector<tagProjFile
     for (const auto& [name, value] : texts) {
       const pugi::xml_node child = node.child(name);
       if (!child) return Fail(wxString::Format("file entry %zu: no %s", read.size() + 1, name));
-      *value = FromUtf8(child.text().get());
+      if (!TakeText(child.text().get(),
+                    wxString::Format("file entry %zu: %s", read.size() + 1, name), value))
+        return false;
     }
     read.push_back(std::move(f));
   }
@@ -175,10 +219,12 @@ bool CProjectQueryer::SaveToFile(const wxString& path) {
   return Fail(FromUtf8(strerror(failure)));
 }
 
-int IQueryerCreater::CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer) {
+int IQueryerCreater::CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer,
+                                          wxString* error) {
   queryer = nullptr;
   auto* created = new CProjectQueryer();
   if (!path.empty() && !created->Load(path)) {
+    if (error) *error = created->GetLastError();
     created->Release();
     return 0;
   }

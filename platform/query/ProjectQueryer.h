@@ -6,7 +6,8 @@
 
 class CProjectQueryer : public IProjectQueryer {
  public:
-  // Reads the file at `path`; false with GetLastError() when it is no XML.
+  // Reads the file at `path`; false with GetLastError() when it is no
+  // regular file, holds malformed UTF-16 or UTF-8, or is no XML.
   bool Load(const wxString& path);
 
   bool AddDeclaration(const wxString& target, const wxString& content) override;
@@ -25,7 +26,10 @@ class CProjectQueryer : public IProjectQueryer {
  private:
   pugi::xml_node Find(const wxString& path);
   bool Fail(const wxString& reason);
+  wxString BadText(const wxString& where) const;
+  bool TakeText(const char* text, const wxString& where, wxString* value);
 
   pugi::xml_document m_doc;
+  wxString m_path;
   wxString m_error;
 };

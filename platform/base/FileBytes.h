@@ -10,7 +10,9 @@
 // Files larger than this are refused (no file of ours comes near it).
 constexpr std::size_t kMaxDataFileBytes = 256u * 1024u * 1024u;
 
-// False (with a message in `error`) when the file cannot be read.
+// False (with a message in `error`) when the file cannot be read. Only
+// regular files are read: a FIFO, device or folder is refused without
+// waiting on it.
 bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error);
 
 // Replaces the file with `bytes`. An existing read-only file is refused and

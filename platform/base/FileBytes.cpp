@@ -1,4 +1,4 @@
-#include "platform/datamodel/FileBytes.h"
+#include "platform/base/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,12 +27,23 @@ wxString CannotWrite(const wxString& path, const wxString& why) {
 
 bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error) {
   const std::string name = path.utf8_string();
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO waits for a writer and opening a device may act on it, so
+  // the kind of file is checked first; the open itself never blocks, and the
+  // kind is checked again on what was opened in case the entry was swapped.
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) {
+    if (error) *error = CannotRead(path, SystemError(errno));
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (error) *error = CannotRead(path, g_fLocalText("not a regular file", "不是普通文件"));
+    return false;
+  }
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = CannotRead(path, SystemError(errno));
     return false;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     if (error) *error = CannotRead(path, g_fLocalText("not a regular file", "不是普通文件"));
