@@ -880,6 +880,7 @@ bool CMainFrame::GetFileInfo(int fileId, tagDocFileInfo* info) {
   info->strName = record.strName;
   info->strPath = record.strPath;
   info->bEncrypted = record.bEncrypted;
+  info->strReadOnly = m_services->GetProjCenter()->GetReadOnlyMessage();
   return true;
 }
 

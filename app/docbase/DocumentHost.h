@@ -15,6 +15,8 @@ struct tagDocFileInfo {
   wxString strName;
   wxString strPath;
   bool bEncrypted = false;
+  // Why the project may not be written to; empty when it may.
+  wxString strReadOnly;
 };
 
 class IDocumentHost {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
@@ -120,6 +121,7 @@ void CProjCenter::SetProjectInfo(const wxString& model, const wxString& descript
 
 void CProjCenter::SetProjectFilePath(const wxString& path) {
   m_strProjectFile = path;
+  CheckFolders(false);
   RefreshFilePath();
   m_bModified = true;
 }
@@ -141,12 +143,23 @@ const tagFileProp* CProjCenter::Find(int id) const {
   return nullptr;
 }
 
+bool CProjCenter::HasFileOnDisk(const char* subFolder, const wxString& fileName) const {
+  const wxString folder = GetProjectFolder();
+  if (folder.empty()) return false;
+  const wxString sub = g_fJoinPath(folder, subFolder);
+  return wxFileName::Exists(g_fJoinPath(sub, g_fFindNameIgnoringCase(sub, fileName)));
+}
+
+// A name whose file is on disk is taken too: a file left out of the list at
+// load (or put there by hand) must never be overwritten by a new empty unit.
 wxString CProjCenter::MakeUniqueProgName(const wxString& base) const {
   for (int n = 1;; ++n) {
     const wxString candidate = (base + wxString::Format("%d", n)).Upper();
     bool used = false;
     for (const tagFileProp& f : m_files)
       if (IsProgram(f) && f.strName.Upper() == candidate) used = true;
+    for (const char* ext : {"", ".IL", ".LD", ".SFC"})
+      if (!used && HasFileOnDisk(kPous, candidate + ext)) used = true;
     if (!used) return candidate;
   }
 }
@@ -157,6 +170,7 @@ wxString CProjCenter::MakeUniqueMonitorName(const wxString& base) const {
     bool used = false;
     for (const tagFileProp& f : m_files)
       if (f.nFileType == FILE_TYPE_MONITOR && f.strName.Upper() == candidate.Upper()) used = true;
+    if (!used && HasFileOnDisk(kData, candidate + ".CMT")) used = true;
     if (!used) return candidate;
   }
 }
@@ -284,7 +298,7 @@ wxString CProjCenter::RefreshFilePathById(int id) {
 
 wxString CProjCenter::RenameFile(int id, const wxString& newName) {
   tagFileProp* f = Find(id);
-  if (!f) return wxString();
+  if (!f || m_bReadOnly) return wxString();
   f->strName = newName;
   f->strPath = GetFilePath(*f);
   m_bModified = true;
@@ -292,6 +306,7 @@ wxString CProjCenter::RenameFile(int id, const wxString& newName) {
 }
 
 void CProjCenter::RemoveFile(int id) {
+  if (m_bReadOnly) return;  // its folders may lead outside the project
   for (auto it = m_files.begin(); it != m_files.end(); ++it) {
     if (it->nId != id) continue;
     const wxString path = it->strPath;
@@ -363,6 +378,10 @@ bool CProjCenter::IsProjectFileReadOnly() const {
 
 bool CProjCenter::SaveProjectFile() {
   if (!m_bModified) return true;
+  if (m_bReadOnly) {
+    m_lastError = GetReadOnlyMessage();
+    return false;
+  }
   if (IsProjectFileReadOnly()) {
     m_lastError = wxString::Format(CResString(63109), m_strProjectFile);
     return false;
@@ -410,7 +429,10 @@ bool CProjCenter::SaveProjectFile() {
 bool CProjCenter::LoadProjectFile(const wxString& path, int* version) {
   m_strProjectFile = path;
   IProjectQueryer* raw = nullptr;
-  if (!IQueryerCreater().CreateProjectQueryer(path, raw) || !raw) return false;
+  if (!IQueryerCreater().CreateProjectQueryer(path, raw, &m_lastError) || !raw) {
+    if (!m_lastError.empty()) g_fMessageBox(m_lastError, MB_ICONWARNING);
+    return false;
+  }
   ProjectQueryerPtr q(raw);
 
   wxString versionText;
@@ -426,6 +448,12 @@ bool CProjCenter::LoadProjectFile(const wxString& path, int* version) {
     if (g_fMessageBoxYesNo(wxString::Format(CResString(62817), path), MB_ICONQUESTION) != IDYES)
       return false;
   }
+  // A refused read says why (a bad value names the file); an empty model does not.
+  const auto refuse = [&] {
+    m_lastError = q->GetLastError();
+    if (!m_lastError.empty()) g_fMessageBox(m_lastError, MB_ICONWARNING);
+    return false;
+  };
   wxString hardwareName;
   if (!q->ReadText("//project/ProjectDesc", &m_strDescription) ||
       !q->ReadInteger("//project/DefaultEditor", &m_nDefaultEditor) ||
@@ -436,24 +464,69 @@ bool CProjCenter::LoadProjectFile(const wxString& path, int* version) {
       !q->ReadInteger("//project/MaxSubID", &m_nSubCount) ||
       !q->ReadInteger("//project/MaxIntID", &m_nIntCount) ||
       !q->ReadText("//project/HardwareFile", &hardwareName))
-    return false;
+    return refuse();
+  // Ids and counts only grow; near the integer limit they would wrap.
+  const std::pair<const char*, int> counters[] = {
+      {"MaxFileID", m_nNextFileId}, {"MaxSubID", m_nSubCount}, {"MaxIntID", m_nIntCount}};
+  for (const auto& [name, value] : counters) {
+    if (value < 0 || value > kMaxFileId) {
+      m_lastError = wxString::Format(CResString(64122), value, wxString(name), kMaxFileId);
+      g_fMessageBox(m_lastError, MB_ICONWARNING);
+      return false;
+    }
+  }
+  if (m_nNextFileId < 1) m_nNextFileId = 1;
   // Only ever a name: it selects among the listed model libraries.
   m_strHardwareFile = g_fGetConfigPath() + hardwareName;
 
   std::vector<tagProjFileEntry> stored;
-  if (!q->ReadFileList("//project/file", &stored)) return false;
+  if (!q->ReadFileList("//project/file", &stored)) return refuse();
   q.reset();
   if (!AdoptLoadedFiles(std::list<tagFileProp>(stored.begin(), stored.end()))) return false;
 
   if (Lock() != CProjectLock::Result::Locked) return false;
   m_bModified = false;
+  CheckFolders(true);
   if (version) *version = static_cast<int>(readVersion);
   return true;
 }
 
+void CProjCenter::CheckFolders(bool tell) {
+  m_bReadOnly = false;
+  m_strUnsafeFolder.clear();
+  const wxString folder = GetProjectFolder();
+  for (const char* sub : kProjectSubFolders) {
+    struct stat st {};
+    // A missing folder is made later as a real one; a link or a file in its
+    // place would lead saves and deletions elsewhere.
+    if (::lstat(g_fJoinPath(folder, sub).utf8_string().c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) continue;
+    m_bReadOnly = true;
+    m_strUnsafeFolder = sub;
+    if (tell) g_fMessageBox(GetReadOnlyMessage(), MB_ICONWARNING);
+    return;
+  }
+}
+
+wxString CProjCenter::GetReadOnlyMessage() const {
+  return m_bReadOnly ? wxString::Format(CResString(64123), m_strUnsafeFolder) : wxString();
+}
+
 bool CProjCenter::AdoptLoadedFiles(std::list<tagFileProp> files) {
   m_files.clear();
+  std::set<int> ids;
   for (tagFileProp& f : files) {
+    const wxString label = f.strName.empty() ? f.strPath : f.strName;
+    if (f.nId < 1 || f.nId >= kMaxFileId) {
+      g_fMessageBox(wxString::Format(CResString(64121), label, f.nId, kMaxFileId - 1), MB_ICONWARNING);
+      continue;
+    }
+    // Two records on one id would act on each other's file (removing one
+    // deletes the other's); the first keeps it.
+    if (!ids.insert(f.nId).second) {
+      g_fMessageBox(wxString::Format(CResString(64120), label, f.nId), MB_ICONWARNING);
+      continue;
+    }
     if (!f.strPath.empty()) {
       // The stored path is only accepted as a plain file name; the path in
       // memory is always computed from the project's own layout.

@@ -19,6 +19,9 @@ class IHardwareQueryer;
 class IProjectFrame;
 
 constexpr int kProjectFileVersion = 236;
+// Highest "MaxFileID", "MaxSubID" and "MaxIntID" a project file may hold;
+// file ids lie below it. Far beyond any real project, far below overflow.
+constexpr int kMaxFileId = 1000000;
 constexpr const char* kProjectFileExt = ".sfr";
 
 class CProjCenter {
@@ -96,6 +99,13 @@ class CProjCenter {
   bool IsLocked() const { return m_lock.IsLocked(); }
   void Close();
 
+  // A project whose sub-folders are not real folders inside its folder (a
+  // symbolic link, a file) is read-only: saving the project file, renaming
+  // and removing are refused, since they would act outside the project.
+  bool IsReadOnly() const { return m_bReadOnly; }
+  // Why the project is read-only; empty when it is not.
+  wxString GetReadOnlyMessage() const;
+
   wxString MakeUniqueProgName(const wxString& base) const;
   wxString MakeUniqueMonitorName(const wxString& base) const;
 
@@ -104,6 +114,8 @@ class CProjCenter {
   tagFileProp* Find(int id);
   const tagFileProp* Find(int id) const;
   bool AdoptLoadedFiles(std::list<tagFileProp> files);
+  void CheckFolders(bool tell);
+  bool HasFileOnDisk(const char* subFolder, const wxString& fileName) const;
 
   int m_nDefaultEditor = 0;
   wxString m_strDescription;
@@ -118,6 +130,8 @@ class CProjCenter {
   wxString m_strHardwareFile;
   std::list<tagFileProp> m_files;
   CProjectLock m_lock;
+  bool m_bReadOnly = false;
+  wxString m_strUnsafeFolder;
 
   const CDataManageCenter* m_dataCenter = nullptr;
   const IProjectFrame* m_frame = nullptr;

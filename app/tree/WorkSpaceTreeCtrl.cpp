@@ -319,6 +319,10 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   if (newText == m_strOldLabel) return true;
   tagFileProp record;
   if (!m_services || !m_services->GetFileProp(GetItemFileId(GetSelection()), record)) return true;
+  if (m_services->GetProjCenter()->IsReadOnly()) {
+    g_fMessageBox(m_services->GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
+    return false;
+  }
   tagFileProp renamed = record;
   renamed.strName = newText;
   const wxString newPath = newText.empty() || !g_fIsValidSBRName(newText)
@@ -359,6 +363,10 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   const tagFileProp changed = g_fRunFileProperties(m_services, record, !GetState().Busy());
   if (changed == record) return;
   if (changed.strName != record.strName) {
+    if (m_services->GetProjCenter()->IsReadOnly()) {
+      g_fMessageBox(m_services->GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
+      return;
+    }
     const wxString newPath = m_services->GetProjCenter()->GetFilePath(changed);
     if (!record.strPath.empty() && !newPath.empty() && record.strPath != newPath) {
       if (std::rename(record.strPath.fn_str(), newPath.fn_str()) != 0) {
