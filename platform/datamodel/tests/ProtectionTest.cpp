@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataArchive.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ResourceCenter.h"
 
@@ -140,4 +143,64 @@ TEST_F(ProtectionTest, AlteredProtectedFilesAreRefusedAndTheKeyComesFromTheSetti
   EXPECT_EQ(CCrypter::DecryptProg(Path(unit_), content, PROGRAM_CIPHER_PARAM, 0, verifier), 0);
   CResourceCenter::m_pSimpleDatas->Remove(kProtectionKeySetting);
   EXPECT_EQ(CCrypter::DecryptProg(Path(unit_), content, PROGRAM_CIPHER_PARAM, 0, verifier), 1);
+}
+
+namespace {
+// A protected unit sealed by hand under the key "77..77", with any verifier:
+// what a crafted file can hold, since the built-in key is no secret.
+std::string SealWithVerifier(const std::string& plain, const std::string& verifier) {
+  uint8_t key[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+  std::memset(key, 0x77, sizeof key);
+  CDataArchive header;
+  header.WriteBytes("VVPU", 4);
+  header.WriteUInt16(1);
+  header.WriteRawString(verifier);
+  std::vector<uint8_t> bytes = header.TakeBuffer();
+  const std::size_t headerBytes = bytes.size();
+  uint8_t nonce[crypto_aead_xchacha20poly1305_ietf_NPUBBYTES] = {};
+  bytes.insert(bytes.end(), nonce, nonce + sizeof nonce);
+  const uint32_t length = static_cast<uint32_t>(plain.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(length >> (8 * i)));
+  const std::size_t at = bytes.size();
+  bytes.resize(at + length);
+  crypto_aead_xchacha20poly1305_ietf_encrypt(bytes.data() + at, nullptr,
+                                             reinterpret_cast<const uint8_t*>(plain.data()),
+                                             plain.size(), bytes.data(), headerBytes, nullptr,
+                                             nonce, key);
+  return std::string(bytes.begin(), bytes.end());
+}
+}  // namespace
+
+// Checking a password runs the cost the verifier names; a file may not ask
+// for more than the program itself spends (t=2, m=64 MiB, one lane).
+TEST_F(ProtectionTest, AVerifierAskingForMoreWorkThanOursIsRefusedAsDamaged) {
+  ASSERT_GE(sodium_init(), 0);
+  CResourceCenter::m_pSimpleDatas->Write(kProtectionKeySetting, wxString(64, '7'));
+  char cheap[crypto_pwhash_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_str(cheap, "pump-42", 7, 1, 8192), 0);
+  const std::string cheapText = cheap;
+  ASSERT_EQ(cheapText.rfind("$argon2id$v=19$m=8,t=1,p=1$", 0), 0u) << cheapText;
+  const std::string tail = cheapText.substr(std::strlen("$argon2id$v=19$m=8,t=1,p=1"));
+
+  // Lower than ours is what older settings may have written: it still works.
+  std::ofstream(unit_, std::ios::binary | std::ios::trunc) << SealWithVerifier(plain_, cheapText);
+  int match = 0;
+  ASSERT_EQ(CCrypter::VerifyPSW(Path(unit_), "pump-42", PROGRAM_CIPHER_PARAM, match), 1)
+      << CCrypter::GetLastErrorText();
+  EXPECT_EQ(match, 1);
+
+  for (const char* params : {"$argon2id$v=19$m=8,t=3,p=1", "$argon2id$v=19$m=65537,t=1,p=1",
+                             "$argon2id$v=19$m=8,t=1,p=2", "$argon2i$v=19$m=8,t=1,p=1",
+                             "$argon2id$v=19$m=8,t=+1,p=1", "$argon2id$v=19$m=8,t=4294967295,p=1"}) {
+    const std::string crafted = SealWithVerifier(plain_, params + tail);
+    std::ofstream(unit_, std::ios::binary | std::ios::trunc) << crafted;
+    match = -1;
+    EXPECT_EQ(CCrypter::VerifyPSW(Path(unit_), "pump-42", PROGRAM_CIPHER_PARAM, match), 0) << params;
+    EXPECT_EQ(match, -1) << params;
+    EXPECT_EQ(CCrypter::DecryptFile(Path(unit_), "pump-42", PROGRAM_CIPHER_PARAM, 0), 0) << params;
+    EXPECT_EQ(ReadAll(unit_), crafted) << params;
+    CILData data;
+    EXPECT_FALSE(data.OpenFile(Path(unit_))) << params;
+    EXPECT_FALSE(data.SetPassword(wxString(params + tail))) << params;
+  }
 }
