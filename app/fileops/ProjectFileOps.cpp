@@ -88,6 +88,7 @@ int CAppServices::AddProjectFile(int role, int fileType, bool open) {
   if (role == PROG_TYPE_SUB || role == PROG_TYPE_INT)
     fileType = GetProjCenter()->GetDefaultEditor() == 1 ? FILE_TYPE_IL : FILE_TYPE_LD;
   const int id = GetProjCenter()->NewFileProp(fileType, role, false);
+  if (!id) return 0;
   tagFileProp record;
   GetFileProp(id, record);
   if (auto data = CreateDataObject(record.nFileType); data && !record.strPath.empty())

@@ -189,6 +189,7 @@ int CProjCenter::AllocProgNumber(bool wizard) const {
 }
 
 int CProjCenter::NewFileProp(int fileType, int role, bool wizard) {
+  if (m_nNextFileId >= kMaxFileId) return 0;  // ids used up: the file would not load again
   tagFileProp f;
   f.nId = m_nNextFileId++;
   f.nFileType = fileType;
@@ -201,12 +202,12 @@ int CProjCenter::NewFileProp(int fileType, int role, bool wizard) {
       f.strName = CResString(62178);
       break;
     case PROG_TYPE_SUB:
-      ++m_nSubCount;
+      if (m_nSubCount < kMaxFileId) ++m_nSubCount;
       f.nNumber = AllocProgNumber(wizard);
       f.strName = MakeUniqueProgName(CResString(62179));
       break;
     case PROG_TYPE_INT:
-      ++m_nIntCount;
+      if (m_nIntCount < kMaxFileId) ++m_nIntCount;
       f.strName = MakeUniqueProgName(CResString(62180));
       break;
     default:
@@ -229,6 +230,7 @@ int CProjCenter::NewFileProp(int fileType, int role, bool wizard) {
 }
 
 bool CProjCenter::AddFileProp(tagFileProp record, bool keepNumber) {
+  if (m_nNextFileId >= kMaxFileId) return false;
   if (!keepNumber) {
     record.nNumber = AllocProgNumber(false);
     if (record.nNumber < 0) return false;

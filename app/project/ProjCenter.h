@@ -20,7 +20,8 @@ class IProjectFrame;
 
 constexpr int kProjectFileVersion = 236;
 // Highest "MaxFileID", "MaxSubID" and "MaxIntID" a project file may hold;
-// file ids lie below it. Far beyond any real project, far below overflow.
+// file ids lie below it, and the counters never pass it, so what is saved
+// always loads again. Far beyond any real project, far below overflow.
 constexpr int kMaxFileId = 1000000;
 constexpr const char* kProjectFileExt = ".sfr";
 
@@ -60,6 +61,7 @@ class CProjCenter {
   // Sets the path and recomputes every record's path; marks modified.
   void SetProjectFilePath(const wxString& path);
 
+  // The new record's id; 0 (nothing added) once ids reach kMaxFileId.
   int NewFileProp(int fileType, int role, bool wizard = false);
   bool AddFileProp(tagFileProp record, bool keepNumber);
   bool GetFileProp(int id, tagFileProp& record) const;

@@ -10,8 +10,6 @@
 #include "app/project/ProjCenter.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
-#include "platform/query/IProjectQueryer.h"
-#include "platform/query/IQueryerCreater.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,38 +25,6 @@ bool OtherProcessCanLock(const fs::path& folder) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Rewrites a project file with changed header values and file entries.
-void RewriteProject(const wxString& path, const std::vector<std::pair<wxString, wxString>>& header,
-                    const std::vector<tagProjFileEntry>& files) {
-  IProjectQueryer* q = nullptr;
-  ASSERT_TRUE(IQueryerCreater().CreateProjectQueryer("", q));
-  q->AddDeclaration("xml", "version='1.0' encoding='UTF-16'");
-  q->AddRootElement("project", "");
-  for (const auto& [name, value] : header) q->AddText("//project", name, value);
-  q->WriteFileList("//project", files);
-  ASSERT_TRUE(q->SaveToFile(path));
-  q->Release();
-}
-
-std::vector<std::pair<wxString, wxString>> Header(const wxString& version,
-                                                  const wxString& hardware = "HX5.so") {
-  return {{"Version", version},     {"ProjectDesc", ""},        {"DefaultEditor", "0"},
-          {"ZRDModal", "HX5"},      {"CPUVersion", "V1"},       {"Capbility", "0"},
-          {"MaxFileID", "3"},       {"MaxSubID", "0"},          {"MaxIntID", "0"},
-          {"HardwareFile", hardware}};
-}
-
-tagProjFileEntry Entry(int id, int type, int role, const wxString& name, const wxString& path) {
-  tagProjFileEntry e;
-  e.nId = id;
-  e.nFileType = type;
-  e.nProgType = role;
-  e.strName = name;
-  e.strPath = path;
-  e.nNumber = role == 0 ? 0 : -1;
-  return e;
 }
 
 TEST_F(ProjectFixture, LockedProjectIsRefusedToOthersBeforeAndAfterSaves) {

@@ -20,6 +20,8 @@
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/testing/TempFolder.h"
+#include "platform/query/IProjectQueryer.h"
+#include "platform/query/IQueryerCreater.h"
 #include "resources/ResourceModule.h"
 
 class FakeProjectFrame : public IProjectFrame {
@@ -139,3 +141,35 @@ struct ProjectFixture : testing::Test {
     return app.GetProjectFilePath();
   }
 };
+
+// Rewrites a project file with changed header values and file entries.
+inline void RewriteProject(const wxString& path, const std::vector<std::pair<wxString, wxString>>& header,
+                    const std::vector<tagProjFileEntry>& files) {
+  IProjectQueryer* q = nullptr;
+  ASSERT_TRUE(IQueryerCreater().CreateProjectQueryer("", q));
+  q->AddDeclaration("xml", "version='1.0' encoding='UTF-16'");
+  q->AddRootElement("project", "");
+  for (const auto& [name, value] : header) q->AddText("//project", name, value);
+  q->WriteFileList("//project", files);
+  ASSERT_TRUE(q->SaveToFile(path));
+  q->Release();
+}
+
+inline std::vector<std::pair<wxString, wxString>> Header(const wxString& version,
+                                                  const wxString& hardware = "HX5.so") {
+  return {{"Version", version},     {"ProjectDesc", ""},        {"DefaultEditor", "0"},
+          {"ZRDModal", "HX5"},      {"CPUVersion", "V1"},       {"Capbility", "0"},
+          {"MaxFileID", "3"},       {"MaxSubID", "0"},          {"MaxIntID", "0"},
+          {"HardwareFile", hardware}};
+}
+
+inline tagProjFileEntry Entry(int id, int type, int role, const wxString& name, const wxString& path) {
+  tagProjFileEntry e;
+  e.nId = id;
+  e.nFileType = type;
+  e.nProgType = role;
+  e.strName = name;
+  e.strPath = path;
+  e.nNumber = role == 0 ? 0 : -1;
+  return e;
+}

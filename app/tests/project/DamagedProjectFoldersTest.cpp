@@ -1,0 +1,215 @@
+// Project folders that were damaged or made to mislead: repeated or absurd
+// file ids, files left out of the list, FIFOs where files should be, and
+// sub-folders that lead out of the project. Nothing outside the project is
+// written or deleted, no file is overwritten, and nothing hangs.
+#include <sys/stat.h>
+
+#include <map>
+
+#include "app/project/ProjCenter.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "platform/base/FileTypes.h"
+#include "platform/base/ProgramPaths.h"
+#include "resources/ResourceModule.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The English texts, as a user who chose English reads them.
+struct EnglishTexts {
+  std::unique_ptr<CResourceModule> module =
+      g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so");
+  EnglishTexts() { g_fSetCurrentResourceModule(module.get()); }
+  ~EnglishTexts() { g_fSetCurrentResourceModule(nullptr); }
+};
+
+std::vector<wxString> Texts(const ScriptedUserInteraction& script) {
+  std::vector<wxString> texts;
+  for (const auto& m : script.Messages()) texts.push_back(m.text);
+  return texts;
+}
+
+std::vector<wxString> Names(const CAppServices& app) {
+  std::vector<wxString> names;
+  for (const tagFileProp& f : *app.GetFileList()) names.push_back(f.strName);
+  return names;
+}
+
+// Every file below a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
+  return files;
+}
+
+struct DamagedProject : ProjectFixture {
+  EnglishTexts english;
+};
+
+TEST_F(DamagedProject, ARepeatedFileIdIsLeftOutAndRemovingTheKeptEntrySparesTheOtherFile) {
+  const wxString path = NewProject("Twins");
+  app.CloseProject(false, true);
+  const fs::path pous = work / "Twins" / "POUS";
+  std::ofstream(pous / "SBR_1.LD") << "one";
+  std::ofstream(pous / "SBR_2.LD") << "two";
+  auto second = Entry(2, FILE_TYPE_LD, 1, "SBR_2", "SBR_2.LD");
+  second.nNumber = 1;
+  RewriteProject(path, Header("236"),
+                 {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD"),
+                  Entry(2, FILE_TYPE_LD, 1, "SBR_1", "SBR_1.LD"), second});
+
+  ScriptedUserInteraction script;
+  ASSERT_TRUE(app.OpenProjectPath(path));
+  EXPECT_EQ(Texts(script),
+            std::vector<wxString>{
+                "The project entry \"SBR_2\" repeats the file id 2 of an earlier entry; it was left out."});
+  EXPECT_EQ(Names(app), (std::vector<wxString>{"MAIN", "SBR_1"}));
+
+  app.RemoveProjectFile(2);
+  EXPECT_FALSE(fs::exists(pous / "SBR_1.LD"));
+  EXPECT_EQ(ReadBytes(pous / "SBR_2.LD"), "two");
+}
+
+TEST_F(DamagedProject, ANewUnitNeverTakesTheNameOfAFileOnDisk) {
+  const wxString path = NewProject("Leftovers");
+  app.CloseProject(false, true);
+  const fs::path project = work / "Leftovers";
+  // Files the list does not name: left out at load, or put there by hand.
+  std::ofstream(project / "POUS" / "SBR_1.LD") << "left out";
+  std::ofstream(project / "POUS" / "sbr_2.il") << "other case and kind";
+  std::ofstream(project / "DATA" / "EMT_1.CMT") << "old table";
+  RewriteProject(path, Header("236"), {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD")});
+
+  ScriptedUserInteraction script;
+  ASSERT_TRUE(app.OpenProjectPath(path));
+  const int unit = app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false);
+  const int table = app.AddProjectFile(PROG_TYPE_NONE, FILE_TYPE_MONITOR, false);
+  tagFileProp record;
+  ASSERT_TRUE(app.GetFileProp(unit, record));
+  EXPECT_EQ(record.strName, "SBR_3");
+  EXPECT_EQ(record.strPath, Wx(project / "POUS" / "SBR_3.LD"));
+  EXPECT_TRUE(fs::is_regular_file(project / "POUS" / "SBR_3.LD"));
+  ASSERT_TRUE(app.GetFileProp(table, record));
+  EXPECT_EQ(record.strName, "EMT_2");
+  EXPECT_EQ(ReadBytes(project / "POUS" / "SBR_1.LD"), "left out");
+  EXPECT_EQ(ReadBytes(project / "POUS" / "sbr_2.il"), "other case and kind");
+  EXPECT_EQ(ReadBytes(project / "DATA" / "EMT_1.CMT"), "old table");
+  EXPECT_TRUE(script.Messages().empty());
+}
+
+TEST_F(DamagedProject, CountersNearTheIntegerLimitsRefuseTheProject) {
+  const wxString path = NewProject("Limits");
+  app.CloseProject(false, true);
+  const std::pair<const char*, const char*> values[] = {
+      {"MaxFileID", "2147483647"}, {"MaxFileID", "1000001"}, {"MaxSubID", "2147483647"},
+      {"MaxIntID", "-1"},          {"MaxFileID", "-2147483648"}};
+  for (const auto& [field, value] : values) {
+    auto header = Header("236");
+    for (auto& [name, text] : header)
+      if (name == field) text = value;
+    RewriteProject(path, header, {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD")});
+    ScriptedUserInteraction script;
+    EXPECT_FALSE(app.OpenProjectPath(path)) << field << value;
+    EXPECT_EQ(Texts(script),
+              (std::vector<wxString>{wxString::Format("The value %s of \"%s\" in the project file is "
+                                                      "outside 0 to 1000000.",
+                                                      value, field),
+                                     "Open project failed"}));
+    EXPECT_FALSE(app.IsProjectOpen());
+  }
+}
+
+TEST_F(DamagedProject, FileIdsOutOfRangeAreLeftOutAndNewIdsStayPositive) {
+  const wxString path = NewProject("Ids");
+  app.CloseProject(false, true);
+  RewriteProject(path, Header("236"),
+                 {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD"),
+                  Entry(2147483647, FILE_TYPE_LD, 1, "SBR_1", "SBR_1.LD"),
+                  Entry(1000000, FILE_TYPE_LD, 1, "SBR_2", "SBR_2.LD"),
+                  Entry(0, FILE_TYPE_LD, 1, "SBR_3", "SBR_3.LD"),
+                  Entry(-7, FILE_TYPE_LD, 2, "INT_1", "INT_1.LD")});
+  ScriptedUserInteraction script;
+  ASSERT_TRUE(app.OpenProjectPath(path));
+  EXPECT_EQ(Texts(script),
+            (std::vector<wxString>{
+                "The project entry \"SBR_1\" has the file id 2147483647, which is outside 1 to 999999; "
+                "it was left out.",
+                "The project entry \"SBR_2\" has the file id 1000000, which is outside 1 to 999999; "
+                "it was left out.",
+                "The project entry \"SBR_3\" has the file id 0, which is outside 1 to 999999; it was "
+                "left out.",
+                "The project entry \"INT_1\" has the file id -7, which is outside 1 to 999999; it was "
+                "left out."}));
+  EXPECT_EQ(Names(app), std::vector<wxString>{"MAIN"});
+  EXPECT_EQ(app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false), 3);
+
+  // At the highest counter no id is left: nothing is added, and what is
+  // saved loads again.
+  app.CloseProject(false, true);
+  auto header = Header("236");
+  for (auto& [name, text] : header)
+    if (name == "MaxFileID") text = "1000000";
+  RewriteProject(path, header, {Entry(1, FILE_TYPE_LD, 0, "MAIN", "MAIN.LD")});
+  ASSERT_TRUE(app.OpenProjectPath(path));
+  EXPECT_EQ(app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false), 0);
+  EXPECT_EQ(Names(app), std::vector<wxString>{"MAIN"});
+}
+
+// Opening a FIFO for reading waits for a writer that never comes.
+TEST_F(DamagedProject, AFifoWhereAUnitOrTableShouldBeDoesNotHangTheOpen) {
+  const wxString path = NewProject("Pipes");
+  app.CloseProject(false, true);
+  const fs::path project = work / "Pipes";
+  for (const fs::path file : {project / "POUS" / "MAIN.LD", project / "POUS" / "GlobalVarTbl.GVT"}) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  }
+  frame.opened.clear();
+  ScriptedUserInteraction script;
+  ASSERT_TRUE(app.OpenProjectPath(path));
+  EXPECT_EQ(Texts(script), std::vector<wxString>{"File not exist " + Wx(project / "POUS" / "MAIN.LD")});
+  EXPECT_TRUE(frame.opened.empty());
+}
+
+TEST_F(DamagedProject, ALinkedSubFolderOpensTheProjectReadOnlyAndNothingOutsideChanges) {
+  for (const std::string sub : {"POUS", "DATA"}) {
+    const wxString path = NewProject("Linked" + sub);
+    app.CloseProject(false, true);
+    const fs::path project = work / ("Linked" + sub);
+    const fs::path elsewhere = work / ("elsewhere-" + sub);
+    fs::rename(project / sub, elsewhere);
+    fs::create_directory_symlink(elsewhere, project / sub);
+    const auto outsideBefore = Snapshot(elsewhere);
+    const std::string projectFile = ReadBytes(project / ("Linked" + sub + ".sfr"));
+    const wxString readOnly = "The folder \"" + sub +
+                              "\" of the project is not a real folder inside the project folder. "
+                              "The project is opened read-only: nothing in it is saved, renamed or "
+                              "deleted.";
+
+    ScriptedUserInteraction script;
+    ASSERT_TRUE(app.OpenProjectPath(path)) << sub;
+    EXPECT_EQ(Texts(script), std::vector<wxString>{readOnly}) << sub;
+    EXPECT_TRUE(app.GetProjCenter()->IsReadOnly());
+
+    int inLinkedFolder = 0;
+    for (const tagFileProp& f : *app.GetFileList())
+      if (!inLinkedFolder && f.strPath.Contains("/" + sub + "/")) inLinkedFolder = f.nId;
+    ASSERT_NE(inLinkedFolder, 0) << sub;
+    app.RemoveProjectFile(inLinkedFolder);
+    EXPECT_EQ(app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false), 0);
+    EXPECT_EQ(app.AddProjectFile(PROG_TYPE_NONE, FILE_TYPE_MONITOR, false), 0);
+    app.SetProjectModified(true);
+    EXPECT_FALSE(app.SaveAll());
+    EXPECT_EQ(Texts(script), std::vector<wxString>(5, readOnly)) << sub;
+
+    tagFileProp kept;
+    EXPECT_TRUE(app.GetFileProp(inLinkedFolder, kept)) << "the record stays too";
+    EXPECT_EQ(Snapshot(elsewhere), outsideBefore) << sub;
+    EXPECT_EQ(ReadBytes(project / ("Linked" + sub + ".sfr")), projectFile) << sub;
+    app.SetProjectModified(false);
+    app.CloseProject(false, true);
+  }
+}
+
+}  // namespace
