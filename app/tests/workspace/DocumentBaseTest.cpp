@@ -108,6 +108,21 @@ TEST_F(DocumentFiles, AFileWithoutWriteBitsIsRefusedAndStaysModified) {
   EXPECT_TRUE(ui_.Messages()[0].style & MB_ICONWARNING);
 }
 
+TEST_F(DocumentFiles, AUnitOfAReadOnlyProjectIsNotSavedAndSaysWhy) {
+  const auto path = folder_.Write("MAIN.ld", "old");
+  host_.files[1] = Program("MAIN", 0);
+  host_.files[1].strReadOnly = "The project is read-only.";
+  RecordingDoc doc;
+  doc.SetFileID(1);
+  doc.SetFilename(path.string());
+  doc.Modify(true);
+  EXPECT_FALSE(doc.Save());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(ReadAll(path), "old");
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "The project is read-only.");
+}
+
 TEST_F(DocumentFiles, SavingAWizardProgramRenumbersItAndAnOrdinaryOneKeepsItsNumber) {
   host_.files[5] = Program("POS_1", 1, 257);
   host_.files[6] = Program("SBR_1", 1, 3);
