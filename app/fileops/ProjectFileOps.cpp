@@ -81,10 +81,7 @@ void CAppServices::RenewCrossRefTable() {
 
 int CAppServices::AddProjectFile(int role, int fileType, bool open) {
   if (!IsProjectOpen()) return 0;
-  if (GetProjCenter()->IsReadOnly()) {
-    g_fMessageBox(GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
-    return 0;
-  }
+  if (GetProjCenter()->RefuseWhenReadOnly()) return 0;
   if (role == PROG_TYPE_SUB || role == PROG_TYPE_INT)
     fileType = GetProjCenter()->GetDefaultEditor() == 1 ? FILE_TYPE_IL : FILE_TYPE_LD;
   const int id = GetProjCenter()->NewFileProp(fileType, role, false);
@@ -107,10 +104,7 @@ void CAppServices::CreateDefaultDataFiles() {
 
 void CAppServices::RemoveProjectFile(int fileId) {
   if (!IsProjectOpen()) return;
-  if (GetProjCenter()->IsReadOnly()) {
-    g_fMessageBox(GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
-    return;
-  }
+  if (GetProjCenter()->RefuseWhenReadOnly()) return;
   GetProjCenter()->RemoveFile(fileId);
   if (GetProjectFrame()) GetProjectFrame()->CloseDocument(fileId);
 }

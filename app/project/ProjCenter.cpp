@@ -510,6 +510,11 @@ void CProjCenter::CheckFolders(bool tell) {
   }
 }
 
+bool CProjCenter::RefuseWhenReadOnly() const {
+  if (m_bReadOnly) g_fMessageBox(GetReadOnlyMessage(), MB_ICONWARNING);
+  return m_bReadOnly;
+}
+
 wxString CProjCenter::GetReadOnlyMessage() const {
   return m_bReadOnly ? wxString::Format(CResString(64123), m_strUnsafeFolder) : wxString();
 }

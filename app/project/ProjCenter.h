@@ -107,6 +107,9 @@ class CProjCenter {
   bool IsReadOnly() const { return m_bReadOnly; }
   // Why the project is read-only; empty when it is not.
   wxString GetReadOnlyMessage() const;
+  // For commands that would write: true, after telling the user why, when
+  // the project is read-only.
+  bool RefuseWhenReadOnly() const;
 
   wxString MakeUniqueProgName(const wxString& base) const;
   wxString MakeUniqueMonitorName(const wxString& base) const;

@@ -215,10 +215,7 @@ bool CAppServices::SaveProject(bool saveAs) {
     }
     if (frame) frame->RefreshTitle();
   }
-  if (project.IsReadOnly()) {
-    g_fMessageBox(project.GetReadOnlyMessage(), MB_ICONWARNING);
-    return false;
-  }
+  if (project.RefuseWhenReadOnly()) return false;
   // A table that cannot be written does not hold back the programs and the
   // project file; the save still fails and the project stays modified.
   const bool tablesSaved = GetDataManageCenter()->SaveAll();

@@ -319,10 +319,7 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   if (newText == m_strOldLabel) return true;
   tagFileProp record;
   if (!m_services || !m_services->GetFileProp(GetItemFileId(GetSelection()), record)) return true;
-  if (m_services->GetProjCenter()->IsReadOnly()) {
-    g_fMessageBox(m_services->GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
-    return false;
-  }
+  if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return false;
   tagFileProp renamed = record;
   renamed.strName = newText;
   const wxString newPath = newText.empty() || !g_fIsValidSBRName(newText)
@@ -363,10 +360,7 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   const tagFileProp changed = g_fRunFileProperties(m_services, record, !GetState().Busy());
   if (changed == record) return;
   if (changed.strName != record.strName) {
-    if (m_services->GetProjCenter()->IsReadOnly()) {
-      g_fMessageBox(m_services->GetProjCenter()->GetReadOnlyMessage(), MB_ICONWARNING);
-      return;
-    }
+    if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return;
     const wxString newPath = m_services->GetProjCenter()->GetFilePath(changed);
     if (!record.strPath.empty() && !newPath.empty() && record.strPath != newPath) {
       if (std::rename(record.strPath.fn_str(), newPath.fn_str()) != 0) {
@@ -411,6 +405,7 @@ void CWorkSpaceTreeCtrl::EncryptSelected() {
     CErrorCenter::AddMessage(message, model);
     return;
   }
+  if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return;
   if (!g_fRunCryptDialog(m_services, record)) return;
   record.bEncrypted = !record.bEncrypted;
   m_services->GetProjCenter()->UpdateFileProp(record.nId, record, false);
