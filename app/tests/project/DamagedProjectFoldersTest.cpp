@@ -4,30 +4,21 @@
 // written or deleted, no file is overwritten, and nothing hangs.
 #include <sys/stat.h>
 
-#include <map>
-
 #include "app/project/ProjCenter.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
-#include "platform/base/ProgramPaths.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// The English texts, as a user who chose English reads them.
-struct EnglishTexts {
-  std::unique_ptr<CResourceModule> module =
-      g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so");
-  EnglishTexts() { g_fSetCurrentResourceModule(module.get()); }
-  ~EnglishTexts() { g_fSetCurrentResourceModule(nullptr); }
-};
-
-std::vector<wxString> Texts(const ScriptedUserInteraction& script) {
-  std::vector<wxString> texts;
-  for (const auto& m : script.Messages()) texts.push_back(m.text);
+// As UTF-8, so that a failure prints readable texts.
+std::vector<std::string> Texts(const ScriptedUserInteraction& script) {
+  std::vector<std::string> texts;
+  for (const auto& m : script.Messages()) texts.push_back(m.text.utf8_string());
   return texts;
 }
+
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
 
 std::vector<wxString> Names(const CAppServices& app) {
   std::vector<wxString> names;
@@ -35,16 +26,8 @@ std::vector<wxString> Names(const CAppServices& app) {
   return names;
 }
 
-// Every file below a folder with its bytes.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
-  return files;
-}
-
 struct DamagedProject : ProjectFixture {
-  EnglishTexts english;
+  ScopedEnglish english;
 };
 
 TEST_F(DamagedProject, ARepeatedFileIdIsLeftOutAndRemovingTheKeptEntrySparesTheOtherFile) {
@@ -62,7 +45,7 @@ TEST_F(DamagedProject, ARepeatedFileIdIsLeftOutAndRemovingTheKeptEntrySparesTheO
   ScriptedUserInteraction script;
   ASSERT_TRUE(app.OpenProjectPath(path));
   EXPECT_EQ(Texts(script),
-            std::vector<wxString>{
+            std::vector<std::string>{
                 "The project entry \"SBR_2\" repeats the file id 2 of an earlier entry; it was left out."});
   EXPECT_EQ(Names(app), (std::vector<wxString>{"MAIN", "SBR_1"}));
 
@@ -112,9 +95,9 @@ TEST_F(DamagedProject, CountersNearTheIntegerLimitsRefuseTheProject) {
     ScriptedUserInteraction script;
     EXPECT_FALSE(app.OpenProjectPath(path)) << field << value;
     EXPECT_EQ(Texts(script),
-              (std::vector<wxString>{wxString::Format("The value %s of \"%s\" in the project file is "
+              (std::vector<std::string>{Utf8(wxString::Format("The value %s of \"%s\" in the project file is "
                                                       "outside 0 to 1000000.",
-                                                      value, field),
+                                                      value, field)),
                                      "Open project failed"}));
     EXPECT_FALSE(app.IsProjectOpen());
   }
@@ -132,7 +115,7 @@ TEST_F(DamagedProject, FileIdsOutOfRangeAreLeftOutAndNewIdsStayPositive) {
   ScriptedUserInteraction script;
   ASSERT_TRUE(app.OpenProjectPath(path));
   EXPECT_EQ(Texts(script),
-            (std::vector<wxString>{
+            (std::vector<std::string>{
                 "The project entry \"SBR_1\" has the file id 2147483647, which is outside 1 to 999999; "
                 "it was left out.",
                 "The project entry \"SBR_2\" has the file id 1000000, which is outside 1 to 999999; "
@@ -168,7 +151,11 @@ TEST_F(DamagedProject, AFifoWhereAUnitOrTableShouldBeDoesNotHangTheOpen) {
   frame.opened.clear();
   ScriptedUserInteraction script;
   ASSERT_TRUE(app.OpenProjectPath(path));
-  EXPECT_EQ(Texts(script), std::vector<wxString>{"File not exist " + Wx(project / "POUS" / "MAIN.LD")});
+  const std::string table = (project / "POUS" / "GlobalVarTbl.GVT").string();
+  EXPECT_EQ(Texts(script),
+            (std::vector<std::string>{"The project tables could not be loaded:\n" + table +
+                                          ": Cannot read the file " + table + ": not a regular file",
+                                      "File not exist " + (project / "POUS" / "MAIN.LD").string()}));
   EXPECT_TRUE(frame.opened.empty());
 }
 
@@ -180,7 +167,7 @@ TEST_F(DamagedProject, ALinkedSubFolderOpensTheProjectReadOnlyAndNothingOutsideC
     const fs::path elsewhere = work / ("elsewhere-" + sub);
     fs::rename(project / sub, elsewhere);
     fs::create_directory_symlink(elsewhere, project / sub);
-    const auto outsideBefore = Snapshot(elsewhere);
+    const auto outsideBefore = FolderSnapshot(elsewhere);
     const std::string projectFile = ReadBytes(project / ("Linked" + sub + ".sfr"));
     const wxString readOnly = "The folder \"" + sub +
                               "\" of the project is not a real folder inside the project folder. "
@@ -189,7 +176,7 @@ TEST_F(DamagedProject, ALinkedSubFolderOpensTheProjectReadOnlyAndNothingOutsideC
 
     ScriptedUserInteraction script;
     ASSERT_TRUE(app.OpenProjectPath(path)) << sub;
-    EXPECT_EQ(Texts(script), std::vector<wxString>{readOnly}) << sub;
+    EXPECT_EQ(Texts(script), std::vector<std::string>{Utf8(readOnly)}) << sub;
     EXPECT_TRUE(app.GetProjCenter()->IsReadOnly());
 
     int inLinkedFolder = 0;
@@ -201,11 +188,11 @@ TEST_F(DamagedProject, ALinkedSubFolderOpensTheProjectReadOnlyAndNothingOutsideC
     EXPECT_EQ(app.AddProjectFile(PROG_TYPE_NONE, FILE_TYPE_MONITOR, false), 0);
     app.SetProjectModified(true);
     EXPECT_FALSE(app.SaveAll());
-    EXPECT_EQ(Texts(script), std::vector<wxString>(5, readOnly)) << sub;
+    EXPECT_EQ(Texts(script), std::vector<std::string>(5, Utf8(readOnly))) << sub;
 
     tagFileProp kept;
     EXPECT_TRUE(app.GetFileProp(inLinkedFolder, kept)) << "the record stays too";
-    EXPECT_EQ(Snapshot(elsewhere), outsideBefore) << sub;
+    EXPECT_EQ(FolderSnapshot(elsewhere), outsideBefore) << sub;
     EXPECT_EQ(ReadBytes(project / ("Linked" + sub + ".sfr")), projectFile) << sub;
     app.SetProjectModified(false);
     app.CloseProject(false, true);
