@@ -153,8 +153,8 @@ TEST_F(DamagedProject, AFifoWhereAUnitOrTableShouldBeDoesNotHangTheOpen) {
   ASSERT_TRUE(app.OpenProjectPath(path));
   const std::string table = (project / "POUS" / "GlobalVarTbl.GVT").string();
   EXPECT_EQ(Texts(script),
-            (std::vector<std::string>{"The project tables could not be loaded:\n" + table +
-                                          ": Cannot read the file " + table + ": not a regular file",
+            (std::vector<std::string>{"The project tables could not be loaded:\nCannot read the file " + table +
+                                          ": not a regular file",
                                       "File not exist " + (project / "POUS" / "MAIN.LD").string()}));
   EXPECT_TRUE(frame.opened.empty());
 }

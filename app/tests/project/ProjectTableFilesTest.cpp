@@ -75,7 +75,9 @@ TEST_F(ProjectFixture, UnreadableTableAtOpenIsReportedAndNoSaveOverwritesTheTabl
     const char* name;
     const char* table;
     bool remove;  // else damaged
-  } cases[] = {{"Deleted", "DATA/CrossRefTbl.CRS", true}, {"Damaged", "POUS/GlobalVarTbl.GVT", false}};
+    const char* failure;  // how the file's own line starts; the path follows
+  } cases[] = {{"Deleted", "DATA/CrossRefTbl.CRS", true, "Cannot read the file "},
+               {"Damaged", "POUS/GlobalVarTbl.GVT", false, "The file "}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const wxString path = NewProject(c.name);
@@ -92,7 +94,7 @@ TEST_F(ProjectFixture, UnreadableTableAtOpenIsReportedAndNoSaveOverwritesTheTabl
     ASSERT_TRUE(app.OpenProjectPath(path));
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_TRUE(script.Messages()[0].text.StartsWith(
-        "The project tables could not be loaded:\n" + Wx(table) + ": "))
+        "The project tables could not be loaded:\n" + wxString(c.failure) + Wx(table)))
         << script.Messages()[0].text;
 
     // Saving the project leaves every table as the user had it.
@@ -107,7 +109,7 @@ TEST_F(ProjectFixture, UnreadableTableAtOpenIsReportedAndNoSaveOverwritesTheTabl
     const wxString refusal = script.Messages().back().text;
     EXPECT_TRUE(refusal.StartsWith(
         "Save project failed, reason::\nThe project tables were not loaded, so they are not saved.\n"
-        "The project tables could not be loaded:\n" + Wx(table) + ": "))
+        "The project tables could not be loaded:\n" + wxString(c.failure) + Wx(table)))
         << refusal;
     EXPECT_TRUE(app.GetProjCenter()->IsModified());
     EXPECT_EQ(TableAndUnitFiles(folder), before);
@@ -126,7 +128,7 @@ TEST_F(ProjectFixture, TableThatCannotBeWrittenFailsTheSaveAndKeepsTheProjectMod
   EXPECT_FALSE(app.SaveAll());
   ASSERT_EQ(script.Messages().size(), 1u);
   const wxString text = script.Messages()[0].text;
-  EXPECT_TRUE(text.StartsWith("Save project failed, reason::\n" + Wx(gvt) + ": ")) << text;
+  EXPECT_EQ(text, "Save project failed, reason::\nCannot write the file " + Wx(gvt) + ": the file is read-only");
   EXPECT_EQ(script.Messages()[0].style & MB_ICONMASK, MB_ICONWARNING);
   EXPECT_TRUE(app.GetProjCenter()->IsModified());
   EXPECT_EQ(ReadBytes(gvt), bytes);

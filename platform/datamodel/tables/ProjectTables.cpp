@@ -4,23 +4,23 @@
 
 namespace {
 
-// Loads `path` into `data` (an empty path leaves the fresh object); false
-// with the file named in `error`.
+// One line per failed file; the data file's own text already names it.
+void AddFailure(const CBaseData& data, wxString* error) {
+  if (!error) return;
+  if (!error->empty()) *error << "\n";
+  *error << data.GetErrorText();
+}
+
+// Loads `path` into `data` (an empty path leaves the fresh object).
 bool LoadOne(CBaseData& data, const wxString& path, wxString* error) {
   if (path.empty() || data.OpenFile(path)) return true;
-  if (error) {
-    if (!error->empty()) *error << "\n";
-    *error << path << ": " << data.GetErrorText();
-  }
+  AddFailure(data, error);
   return false;
 }
 
 bool SaveOne(CBaseData& data, const wxString& path, wxString* error) {
   if (path.empty() || data.SaveFile(path)) return true;
-  if (error) {
-    if (!error->empty()) *error << "\n";
-    *error << path << ": " << data.GetErrorText();
-  }
+  AddFailure(data, error);
   return false;
 }
 
