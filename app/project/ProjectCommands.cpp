@@ -192,6 +192,11 @@ bool CAppServices::SaveProject(bool saveAs) {
       GetDataManageCenter()->RebindTablePaths(GetTablePaths());
     };
     pointTo(newPath);
+    // A chosen folder whose sub-folders lead elsewhere takes no copy.
+    if (project.RefuseWhenReadOnly()) {
+      pointTo(oldPath);
+      return false;
+    }
     project.GetFilePathList(newPaths);
     for (std::size_t i = 0; i < oldPaths.size() && i < newPaths.size(); ++i) {
       if (oldPaths[i] == newPaths[i] || !g_fFileExists(oldPaths[i])) continue;

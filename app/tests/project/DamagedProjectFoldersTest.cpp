@@ -199,4 +199,30 @@ TEST_F(DamagedProject, ALinkedSubFolderOpensTheProjectReadOnlyAndNothingOutsideC
   }
 }
 
+TEST_F(DamagedProject, SaveAsIntoAFolderWithALinkedSubFolderCopiesNothing) {
+  const wxString path = NewProject("Source");
+  const fs::path target = work / "Target";
+  const fs::path elsewhere = work / "elsewhere";
+  fs::create_directories(target);
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, target / "POUS");
+  const auto sourceBefore = FolderSnapshot(work / "Source");
+
+  ScriptedUserInteraction script;
+  script.QueueDialog([&](wxDialog& d) {
+    dynamic_cast<wxFileDialog&>(d).SetPath(Wx(target / "Copy"));
+    return wxID_OK;
+  });
+  EXPECT_FALSE(app.SaveProject(true));
+  EXPECT_EQ(Texts(script),
+            std::vector<std::string>{
+                "The folder \"POUS\" of the project is not a real folder inside the project folder. "
+                "The project is opened read-only: nothing in it is saved, renamed or deleted."});
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_FALSE(fs::exists(target / "Copy.sfr"));
+  EXPECT_EQ(app.GetProjectFilePath(), path);
+  EXPECT_FALSE(app.GetProjCenter()->IsReadOnly());
+  EXPECT_EQ(FolderSnapshot(work / "Source"), sourceBefore);
+}
+
 }  // namespace
