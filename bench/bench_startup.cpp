@@ -1,0 +1,128 @@
+// Start-up time of the program with a project against the smallest toolkit
+// window program: both are started in turn several times, each until it has
+// shown its window and closed itself; prints both medians and their ratio
+// beside the aim. Run from the program folder under a display (xvfb-run).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/common/ScriptedUserInteraction.h"
+#include "app/project/ProjProperty.h"
+#include "app/services/AppServices.h"
+#include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
+
+extern char** environ;
+
+namespace {
+constexpr int kRounds = 15;
+constexpr double kAim = 1.25;
+
+// Wall time of one run in milliseconds; negative when the run failed.
+double RunOnce(const std::string& program, const std::string& argument) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  if (!argument.empty()) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A new HX5 project "Bench" in `folder`, made as the File > New Project
+// dialog makes it; its project file path, empty on failure.
+wxString MakeProject(const wxString& folder) {
+  CResourceCenter::LoadFromReg();
+  ScriptedUserInteraction script;
+  script.QueueDialog([&](wxDialog& d) {
+    auto& dialog = dynamic_cast<CProjProperty&>(d);
+    dialog.SetBaseFolder(folder);
+    dialog.SetProjectName("Bench");
+    dialog.SelectModel("HX5");
+    dialog.SelectEditor(0);
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  CAppServices services;
+  if (!services.NewProject(0, "", 0)) return wxString();
+  const wxString path = services.GetProjectFilePath();
+  services.CloseProject(false, true);
+  return path;
+}
+}  // namespace
+
+class CStartupBenchApp : public wxApp {
+ public:
+  bool OnInit() override {
+    m_exitCode = Run() ? 0 : 1;
+    return false;
+  }
+  int OnRun() override { return m_exitCode; }
+
+ private:
+  bool Run() {
+    const wxString bin = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const std::string program = (bin + "/varnix").ToStdString();
+    const std::string yardstick = (bin + "/bench_startup_window").ToStdString();
+
+    // Settings and project live in a folder of their own, removed at the end.
+    const wxString work = wxFileName::CreateTempFileName("vv-bench-startup");
+    wxRemoveFile(work);
+    wxFileName::Mkdir(work, 0700, wxPATH_MKDIR_FULL);
+    wxSetEnv("VARNIX_SETTINGS_DIR", work + "/settings");
+    wxSetEnv("VARNIX_EXIT_AFTER_START", "1");
+    CRegistry::Reload();
+    const wxString project = MakeProject(work);
+    bool ok = !project.empty();
+    if (!ok) std::fprintf(stderr, "cannot make the benchmark project in %s\n", (const char*)work.utf8_str());
+
+    std::vector<double> programTimes, yardstickTimes;
+    // One warm-up run of each fills the file cache.
+    if (ok) ok = RunOnce(program, project.ToStdString()) >= 0 && RunOnce(yardstick, "") >= 0;
+    for (int round = 0; ok && round < kRounds; ++round) {
+      const double p = RunOnce(program, project.ToStdString());
+      const double y = RunOnce(yardstick, "");
+      ok = p >= 0 && y >= 0;
+      programTimes.push_back(p);
+      yardstickTimes.push_back(y);
+    }
+    wxFileName::Rmdir(work, wxPATH_RMDIR_RECURSIVE);
+    if (!ok) {
+      std::fprintf(stderr, "a start failed (is a display there? run under xvfb-run)\n");
+      return false;
+    }
+    const double p = Median(programTimes), y = Median(yardstickTimes);
+    std::printf("start-up with a project:  median %.1f ms over %d runs\n", p, kRounds);
+    std::printf("empty toolkit window:     median %.1f ms over %d runs\n", y, kRounds);
+    std::printf("ratio program / window:   %.2f  (aim <= %.2f: %s)\n", p / y, kAim,
+                p / y <= kAim ? "met" : "NOT met");
+    return true;
+  }
+
+  int m_exitCode = 0;
+};
+
+wxIMPLEMENT_APP(CStartupBenchApp);
