@@ -8,9 +8,13 @@ struct tagToolbarInfo {
   int captionId;  // string id
   std::vector<int> buttons;
   bool initiallyShown;
+  int row;       // initial toolbar row at the top, 0 the upper one
+  int position;  // initial place in that row, from the left
 };
 
 // In creation order: standard, bookmark, compile, PLC, ladder, SFC, zoom.
+// The upper row holds standard, bookmark, compile and PLC; the lower one the
+// chart bar left of the ladder bar, then zoom.
 const std::vector<tagToolbarInfo>& g_fToolbarTable();
 
 struct tagStatusPaneInfo {

@@ -9,6 +9,9 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/childframe/ChildFrame.h"
 #include "app/childframe/PlaceholderUnits.h"
 #include "app/common/CommonRoutines.h"
@@ -32,6 +35,8 @@
 #include "mainframe/settings/SettingsDefaults.h"
 #include "platform/base/Registry.h"
 #include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/ErrorMessage.h"
+#include "platform/datamodel/link/CISBitmap.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "resources/ResourceModule.h"
 
@@ -48,6 +53,16 @@ constexpr int IDS_OVR = 63032;
 constexpr int IDS_INS = 63031;
 constexpr int IDS_NOT_AVAILABLE = 64201;
 constexpr int IDR_TAB_MENU = 247;
+constexpr int IDS_MODEM_CONNECTED = 62848;
+
+// The force-state padlocks (forced, forced too, left and right half) go
+// into drawing objects 21 to 24; magenta is their background.
+constexpr int kForceBitmapIds[] = {222, 306, 307, 308};
+constexpr int kForceBitmapFirstSlot = 21;
+constexpr COLORREF kForceBitmapKey = RGB(255, 0, 255);
+
+// Room around the text of a status pane besides the text itself.
+constexpr int kStatusTextMargin = 16;
 
 const char* const kLayoutKey = "Settings 1.0\\Workspace";
 const char* const kLayoutValue = "Perspective";
@@ -56,6 +71,45 @@ const int kZoomPercents[] = {50, 75, 100, 125, 150, 175, 200};
 wxString PaneName(int id) { return wxString::Format("pane%d", id); }
 
 wxString LayoutKey() { return wxString(kRegistryAppKey) + "\\" + kLayoutKey; }
+
+// Panes hidden at start are made when first shown: the bookmark and zoom
+// toolbars and the output window.
+bool IsMadeOnFirstShow(int paneId) {
+  return paneId == ID_TOOLBAR_BOOKMARK || paneId == ID_TOOLBAR_ZOOM || paneId == ID_VIEW_OUTPUT_PANE;
+}
+
+// The parts of a stored layout ("layout2|name=...;...|dock_size(...)=...|"),
+// split at the bars the toolkit does not escape.
+std::vector<wxString> LayoutParts(const wxString& perspective) {
+  std::vector<wxString> parts;
+  wxString part;
+  for (std::size_t i = 0; i < perspective.length(); ++i) {
+    const wxUniChar c = perspective[i];
+    if (c == '\\' && i + 1 < perspective.length()) {
+      part << c << perspective[++i];
+    } else if (c == '|') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part << c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The command id of a stored pane part ("name=pane32804;..."), 0 for others.
+int LayoutPartPaneId(const wxString& part) {
+  long id = 0;
+  if (!part.StartsWith("name=pane")) return 0;
+  return part.Mid(9).BeforeFirst(';').ToLong(&id) ? static_cast<int>(id) : 0;
+}
+
+const tagToolbarInfo* FindToolbar(int controlId) {
+  for (const tagToolbarInfo& t : g_fToolbarTable())
+    if (t.controlId == controlId) return &t;
+  return nullptr;
+}
 
 // The program's application; null in test programs, which bring their own.
 CWendralApp* App() { return dynamic_cast<CWendralApp*>(wxTheApp); }
@@ -71,11 +125,16 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);
   g_fApplyDrawingSettings(*CResourceCenter::m_pSimpleDatas, m_gdiItems);
+  LoadForceBitmaps();
   // The link starts with the records' defaults until the link settings load.
   RestoreLayout();
-  m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE)).Hide();
   m_aui.Update();
+  // Lines for the output window make it when it is not there yet.
+  Bind(EVT_OUTPUT_MESSAGE, &CMainFrame::OnOutputMessage, this);
+  CErrorCenter::SetOutputWnd(this);
 
+  // Handlers bound later are asked first: the general rules come last.
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateShellCommand, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_MENU, &CMainFrame::OnAbout, this, ID_APP_ABOUT);
   Bind(wxEVT_MENU, &CMainFrame::OnExit, this, ID_APP_EXIT);
@@ -107,8 +166,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnAppLook, this, ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateAppLook, this, ID_VIEW_APPLOOK_FIRST,
        ID_VIEW_APPLOOK_LAST);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateShellCommand, this);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateFileSave, this, ID_FILE_SAVE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
+  Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
 
   SetServices(App());
   UpdateTitle();
@@ -139,10 +199,6 @@ void CMainFrame::ReloadMenuBar() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(g_fBuildMenuBar(*tree));
   delete old;
-  for (int id = ID_ZOOM_FIRST; id <= ID_ZOOM_LAST; ++id) {
-    wxMenuItem* item = GetMenuBar()->FindItem(id);
-    if (item) item->SetKind(wxITEM_CHECK);
-  }
   // The placeholder entry of the recent list marks where the entries go.
   m_recentMenu = nullptr;
   wxMenuItem* placeholder = GetMenuBar()->FindItem(ID_FILE_MRU_FIRST, &m_recentMenu);
@@ -157,45 +213,52 @@ void CMainFrame::ReloadMenuBar() {
 }
 
 void CMainFrame::CreateToolbars() {
+  for (const tagToolbarInfo& info : g_fToolbarTable())
+    if (!IsMadeOnFirstShow(info.controlId)) CreateToolbar(info.controlId);
+}
+
+wxAuiToolBar* CMainFrame::CreateToolbar(int controlId) {
+  const tagToolbarInfo* info = FindToolbar(controlId);
+  if (!info) return nullptr;
   const std::map<int, wxString> labels = g_fCommandLabels(*g_fGetCurrentResourceModule());
-  int row0 = 0, row1 = 0;
-  for (const tagToolbarInfo& info : g_fToolbarTable()) {
-    // Window ids stay below the toolkit's 32767; the pane name carries the command id.
-    auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
-    for (int command : info.buttons) {
-      if (command == ID_ZOOM_BOX) {
-        auto* zoom = new wxChoice(bar, wxID_ANY);
-        zoom->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
-          wxCommandEvent command(wxEVT_MENU, ID_ZOOM_BOX);
-          command.SetInt(e.GetSelection());
-          OnZoom(command);
-        });
-        m_zoomBox = zoom;
-        for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
-        zoom->SetSelection(2);
-        bar->AddControl(zoom);
-        continue;
-      }
-      const wxString label = g_fToolTipText(command, labels);
-      bar->AddTool(command, label, g_fToolbarBitmap(command), label);
+  // Window ids stay below the toolkit's 32767; the pane name carries the command id.
+  auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
+  for (int command : info->buttons) {
+    if (command == ID_ZOOM_BOX) {
+      auto* zoom = new wxChoice(bar, wxID_ANY);
+      zoom->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
+        wxCommandEvent command(wxEVT_MENU, ID_ZOOM_BOX);
+        command.SetInt(e.GetSelection());
+        OnZoom(command);
+      });
+      m_zoomBox = zoom;
+      for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
+      zoom->SetSelection(2);
+      bar->AddControl(zoom);
+      continue;
     }
-    bar->Realize();
-    m_toolbars[info.controlId] = bar;
-    // Standard, compile and PLC on the first row; SFC and ladder on the second.
-    const bool firstRow = info.controlId == ID_TOOLBAR_STANDARD ||
-                          info.controlId == ID_TOOLBAR_COMPILE ||
-                          info.controlId == ID_TOOLBAR_PLC || info.controlId == ID_TOOLBAR_BOOKMARK;
-    wxAuiPaneInfo pane;
-    pane.Name(PaneName(info.controlId))
-        .Caption(CResString(info.captionId))
-        .ToolbarPane()
-        .Top()
-        .Row(firstRow ? 0 : 1)
-        .Position(firstRow ? row0++ : row1++)
-        .Show(info.initiallyShown);
-    m_aui.AddPane(bar, pane);
+    const wxString label = g_fToolTipText(command, labels);
+    bar->AddTool(command, label, g_fToolbarBitmap(command), label);
   }
+  bar->Realize();
+  m_toolbars[controlId] = bar;
+  wxAuiPaneInfo pane;
+  pane.Name(PaneName(controlId))
+      .ToolbarPane()
+      .Top()
+      .Row(info->row)
+      .Position(info->position)
+      .Show(info->initiallyShown);
+  // A bar made after the stored layout was read takes its stored place.
+  const auto stored = m_storedPaneLayout.find(controlId);
+  if (stored != m_storedPaneLayout.end()) {
+    m_aui.LoadPaneInfo(stored->second, pane);
+    m_storedPaneLayout.erase(stored);
+  }
+  pane.Caption(CResString(info->captionId));
+  m_aui.AddPane(bar, pane);
+  return bar;
 }
 
 void CMainFrame::CreateStatusPanes() {
@@ -205,9 +268,13 @@ void CMainFrame::CreateStatusPanes() {
                                             wxFULL_REPAINT_ON_RESIZE);
   std::vector<int> widths;
   for (const tagStatusPaneInfo& p : panes) widths.push_back(p.width);
+  // The connect pane fits the longest of its texts in the current language.
+  int connectWidth = 0;
+  for (int id : {IDS_CONNECTED, IDS_UNCONNECTED, IDS_MODEM_CONNECTED})
+    connectWidth = std::max(connectWidth, status->GetTextExtent(CResString(id)).x);
+  widths[g_fStatusPaneIndex(ID_INDICATOR_CONNECT)] = connectWidth + kStatusTextMargin;
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
   SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(IDS_UNCONNECTED));
-  SetStatusPaneText(ID_INDICATOR_OVR, CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS));
   status->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnStatusDoubleClick, this);
 }
 
@@ -242,14 +309,6 @@ void CMainFrame::CreatePanes() {
                                       .BestSize(200, 200)
                                       .MinSize(160, 200)
                                       .CloseButton(true));
-  m_outputBar = new COutputBar(this, wxID_ANY);
-  m_aui.AddPane(m_outputBar, wxAuiPaneInfo()
-                                 .Name(PaneName(ID_VIEW_OUTPUT_PANE))
-                                 .Caption(CResString(IDS_PANE_OUTPUT))
-                                 .Bottom()
-                                 .BestSize(150, 150)
-                                 .MinSize(150, 100)
-                                 .CloseButton(true));
   m_workspaceBar->GetTree()->SetStateReader([this] {
     tagTreeState state;
     state.actionPending = m_bActionPending;
@@ -257,24 +316,118 @@ void CMainFrame::CreatePanes() {
     state.onlineEditing = m_bOnlineEditing;
     return state;
   });
+}
+
+void CMainFrame::CreateOutputPane() {
+  m_outputBar = new COutputBar(this, wxID_ANY);
+  wxAuiPaneInfo pane;
+  pane.Name(PaneName(ID_VIEW_OUTPUT_PANE))
+      .Bottom()
+      .BestSize(150, 150)
+      .MinSize(150, 100)
+      .CloseButton(true)
+      .Hide();
+  const auto stored = m_storedPaneLayout.find(ID_VIEW_OUTPUT_PANE);
+  if (stored != m_storedPaneLayout.end()) {
+    m_aui.LoadPaneInfo(stored->second, pane);
+    m_storedPaneLayout.erase(stored);
+    pane.Hide();  // whoever made it shows it
+  }
+  pane.Caption(CResString(IDS_PANE_OUTPUT));
+  m_aui.AddPane(m_outputBar, pane);
   COutputBar::Hooks hooks;
   hooks.showBar = [this](bool show) { ShowOutputBar(show); };
   hooks.isBarShown = [this] { return IsPaneShown(ID_VIEW_OUTPUT_PANE); };
   hooks.focusActiveChild = [this] { FocusActiveChild(); };
+  hooks.locate = [this](const tagLocateTarget& t) {
+    if (!m_services) return;
+    if (t.kind == tagLocateTarget::SYSTEM_BLOCK_SAVING_RANGE) {
+      m_services->OpenSystemBlock(63825);
+    } else if (t.nLine >= 0) {
+      m_services->GotoPosition(t.strPath, t.nLine, -1, -1, -1);
+    } else {
+      m_services->GotoPosition(t.strPath, t.nLDRow, t.nLDCol, t.nSFCRow, t.nSFCCol);
+    }
+  };
   m_outputBar->SetHooks(std::move(hooks));
-  CErrorCenter::SetOutputWnd(m_outputBar);
+}
+
+bool CMainFrame::MakePane(int paneId) {
+  if (m_aui.GetPane(PaneName(paneId)).IsOk()) return true;
+  if (!IsMadeOnFirstShow(paneId)) return false;
+  if (paneId == ID_VIEW_OUTPUT_PANE)
+    CreateOutputPane();
+  else
+    CreateToolbar(paneId);
+  return m_aui.GetPane(PaneName(paneId)).IsOk();
+}
+
+void CMainFrame::OnOutputMessage(COutputMessageEvent& event) {
+  if (!m_outputBar) {
+    // Nothing is shown yet, so there is nothing to clear.
+    const int request = event.GetRequest();
+    if (request >= OUTPUT_CLEAR_PAGE1 && request < OUTPUT_CLEAR_PAGE1 + COutputPages::kPageCount)
+      return;
+    CreateOutputPane();
+  }
+  m_outputBar->GetEventHandler()->ProcessEventLocally(event);
+}
+
+void CMainFrame::LoadForceBitmaps() {
+  for (std::size_t i = 0; i < std::size(kForceBitmapIds); ++i) {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+    if (!g_fGetBitmapResource(kForceBitmapIds[i], &data, &size)) continue;
+    m_gdiItems.SetObject(kForceBitmapFirstSlot + static_cast<int>(i),
+                         std::make_unique<CCISBitmap>(kForceBitmapIds[i], data, size, kForceBitmapKey));
+  }
 }
 
 // ------------------------------------------------------------------ layout
 
 void CMainFrame::RestoreLayout() {
   wxString perspective;
-  if (CRegistry::ReadString(LayoutKey(), kLayoutValue, &perspective) && !perspective.empty())
+  if (CRegistry::ReadString(LayoutKey(), kLayoutValue, &perspective) && !perspective.empty()) {
     m_aui.LoadPerspective(perspective, false);
+    // Panes not made yet keep their stored part; a bar the layout shows is
+    // made now. The output window is hidden at every start.
+    for (const wxString& part : LayoutParts(perspective)) {
+      const int id = LayoutPartPaneId(part);
+      if (IsMadeOnFirstShow(id) && !m_aui.GetPane(PaneName(id)).IsOk()) m_storedPaneLayout[id] = part;
+    }
+    for (int id : {ID_TOOLBAR_BOOKMARK, ID_TOOLBAR_ZOOM}) {
+      const auto stored = m_storedPaneLayout.find(id);
+      if (stored == m_storedPaneLayout.end()) continue;
+      wxAuiPaneInfo pane;
+      m_aui.LoadPaneInfo(stored->second, pane);
+      if (pane.IsShown()) CreateToolbar(id);
+    }
+  }
+  // The stored layout carries the captions of the language it was saved in.
+  ApplyPaneCaptions();
+}
+
+void CMainFrame::ApplyPaneCaptions() {
+  const std::pair<int, int> panes[] = {{ID_VIEW_PROJECT_PANE, IDS_PANE_PROJECT},
+                                       {ID_VIEW_INSTRUCTION_PANE, IDS_PANE_INSTRUCTION},
+                                       {ID_VIEW_OUTPUT_PANE, IDS_PANE_OUTPUT}};
+  for (const auto& [paneId, captionId] : panes) {
+    wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(paneId));
+    if (pane.IsOk()) pane.Caption(CResString(captionId));
+  }
+  for (const tagToolbarInfo& info : g_fToolbarTable()) {
+    wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(info.controlId));
+    if (pane.IsOk()) pane.Caption(CResString(info.captionId));
+  }
 }
 
 void CMainFrame::SaveLayout() {
-  CRegistry::WriteString(LayoutKey(), kLayoutValue, m_aui.SavePerspective());
+  wxString perspective = m_aui.SavePerspective();
+  // Panes never made this run keep the place they had.
+  const std::size_t afterHeader = perspective.find('|');
+  if (afterHeader != wxString::npos)
+    for (const auto& [id, part] : m_storedPaneLayout) perspective.insert(afterHeader + 1, part + "|");
+  CRegistry::WriteString(LayoutKey(), kLayoutValue, perspective);
 }
 
 void CMainFrame::ResetStoredLayout() { CRegistry::DeleteKey(LayoutKey()); }
@@ -285,6 +438,7 @@ bool CMainFrame::IsPaneShown(int paneId) {
 }
 
 void CMainFrame::ShowOutputBar(bool show) {
+  if (!m_outputBar && (!show || !MakePane(ID_VIEW_OUTPUT_PANE))) return;
   wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE));
   if (pane.IsShown() == show) return;
   pane.Show(show);
@@ -314,18 +468,6 @@ void CMainFrame::SetServices(CAppServices* services) {
   if (!m_services) return;
   m_services->SetProjectFrame(this);
   m_workspaceBar->SetServices(m_services);
-  COutputBar::Hooks hooks = m_outputBar->GetHooks();
-  hooks.locate = [this](const tagLocateTarget& t) {
-    if (!m_services) return;
-    if (t.kind == tagLocateTarget::SYSTEM_BLOCK_SAVING_RANGE) {
-      m_services->OpenSystemBlock(63825);
-    } else if (t.nLine >= 0) {
-      m_services->GotoPosition(t.strPath, t.nLine, -1, -1, -1);
-    } else {
-      m_services->GotoPosition(t.strPath, t.nLDRow, t.nLDCol, t.nSFCRow, t.nSFCCol);
-    }
-  };
-  m_outputBar->SetHooks(std::move(hooks));
 }
 
 // ------------------------------------------------------------------ routing
@@ -447,6 +589,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 }
 
 void CMainFrame::OnTogglePane(wxCommandEvent& event) {
+  if (!MakePane(event.GetId())) return;
   wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(event.GetId()));
   if (!pane.IsOk()) return;
   pane.Show(!pane.IsShown());
@@ -467,21 +610,15 @@ void CMainFrame::OnUpdateToggleToolbar(wxUpdateUIEvent& event) {
 
 void CMainFrame::OnResetLayout(wxCommandEvent&) {
   ResetStoredLayout();
-  int row0 = 0, row1 = 0;
+  m_storedPaneLayout.clear();
   for (const tagToolbarInfo& info : g_fToolbarTable()) {
-    const bool firstRow = info.controlId == ID_TOOLBAR_STANDARD ||
-                          info.controlId == ID_TOOLBAR_COMPILE ||
-                          info.controlId == ID_TOOLBAR_PLC || info.controlId == ID_TOOLBAR_BOOKMARK;
-    m_aui.GetPane(PaneName(info.controlId))
-        .Dock()
-        .Top()
-        .Row(firstRow ? 0 : 1)
-        .Position(firstRow ? row0++ : row1++)
-        .Show(info.initiallyShown);
+    wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(info.controlId));
+    if (pane.IsOk()) pane.Dock().Top().Row(info.row).Position(info.position).Show(info.initiallyShown);
   }
   m_aui.GetPane(PaneName(ID_VIEW_PROJECT_PANE)).Dock().Left().Layer(1).Position(0).Show();
   m_aui.GetPane(PaneName(ID_VIEW_INSTRUCTION_PANE)).Dock().Left().Layer(1).Position(1).Show();
-  m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE)).Dock().Bottom();
+  wxAuiPaneInfo& output = m_aui.GetPane(PaneName(ID_VIEW_OUTPUT_PANE));
+  if (output.IsOk()) output.Dock().Bottom();
   m_aui.Update();
 }
 
@@ -526,8 +663,37 @@ void CMainFrame::OnUpdateSymbolAddressing(wxUpdateUIEvent& event) {
 
 int CMainFrame::ToggleOverwriteMode() {
   m_nOverwriteMode = m_nOverwriteMode ? 0 : 1;
-  SetStatusPaneText(ID_INDICATOR_OVR, CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS));
+  RefreshIndicators();
   return m_nOverwriteMode;
+}
+
+void CMainFrame::RefreshIndicators() {
+  // Pane 7 speaks only for the editors that know the mode.
+  const wxString mode = GetFrameState().editorViewActive
+                            ? wxString(CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS))
+                            : wxString();
+  if (GetStatusPaneText(ID_INDICATOR_OVR) != mode) SetStatusPaneText(ID_INDICATOR_OVR, mode);
+  if (!m_zoomBox) return;
+  wxUpdateUIEvent rule(ID_ZOOM_BOX);
+  rule.SetEventObject(this);
+  ProcessWindowEvent(rule);
+  const bool enable = !rule.GetSetEnabled() || rule.GetEnabled();
+  if (m_zoomBox->IsEnabled() != enable) m_zoomBox->Enable(enable);
+  if (!GetActiveDocument()) return;
+  long scale = 100;
+  CResourceCenter::m_pSimpleDatas->Read("nZoomScale", &scale);
+  for (int i = 0; i < static_cast<int>(std::size(kZoomPercents)); ++i)
+    if (kZoomPercents[i] == scale && m_zoomBox->GetSelection() != i) m_zoomBox->SetSelection(i);
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  RefreshIndicators();
+}
+
+void CMainFrame::OnUpdateFileSave(wxUpdateUIEvent& event) {
+  CMDIDocBase* doc = GetActiveDocument();
+  event.Enable(doc && doc->CanSave());
 }
 
 void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {

@@ -25,6 +25,7 @@ class wxChoice;
 class wxDocManager;
 class wxStatusBar;
 class CChildFrame;
+class COutputMessageEvent;
 class CMDIDocBase;
 class COutputBar;
 class CWorkspaceBar;
@@ -103,12 +104,18 @@ class CMainFrame : public wxFrame,
   int ToggleOverwriteMode();
   CGDIItems* GetGDIItems() { return &m_gdiItems; }
   void ShowOutputBar(bool show);
+  // False also for a pane not made yet: hidden panes and bars are made when
+  // first shown.
   bool IsPaneShown(int paneId);
   wxAuiManager& GetAuiManager() { return m_aui; }
   wxAuiNotebook* GetChildNotebook() const { return m_notebook; }
+  // Null until the output pane is first shown or receives a line.
   COutputBar* GetOutputBar() const { return m_outputBar; }
   CWorkspaceBar* GetWorkspaceBar() const { return m_workspaceBar; }
+  // Null for a toolbar not made yet.
   wxAuiToolBar* GetToolbar(int controlId) const;
+  // The zoom box of the zoom toolbar; null until that bar is made.
+  wxChoice* GetZoomBox() const { return m_zoomBox; }
 
   CChildFrame* GetActiveChild() const;
   CMDIDocBase* GetActiveDocument() const;
@@ -143,11 +150,19 @@ class CMainFrame : public wxFrame,
  private:
   void CreateMenuAndBars();
   void CreateToolbars();
+  wxAuiToolBar* CreateToolbar(int controlId);
   void CreateStatusPanes();
   void CreatePanes();
+  void CreateOutputPane();
+  // Makes a pane that is made on first show; false when there is no such pane.
+  bool MakePane(int paneId);
   void RestoreLayout();
   void SaveLayout();
+  void ApplyPaneCaptions();
+  void LoadForceBitmaps();
   void UpdateTitle();
+  // The overwrite pane and the zoom box follow the active view and the zoom.
+  void RefreshIndicators();
 
   void OnClose(wxCloseEvent& event);
   void OnAbout(wxCommandEvent& event);
@@ -173,6 +188,9 @@ class CMainFrame : public wxFrame,
   void OnAppLook(wxCommandEvent& event);
   void OnUpdateAppLook(wxUpdateUIEvent& event);
   void OnUpdateShellCommand(wxUpdateUIEvent& event);
+  void OnUpdateFileSave(wxUpdateUIEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnOutputMessage(COutputMessageEvent& event);
   void OnPendingFeature(wxCommandEvent& event);
   void OnNotebookPageChanged(wxAuiNotebookEvent& event);
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
@@ -186,6 +204,9 @@ class CMainFrame : public wxFrame,
   CWorkspaceBar* m_workspaceBar = nullptr;
   wxWindow* m_instructionBar = nullptr;
   std::map<int, wxAuiToolBar*> m_toolbars;
+  // The stored layout of panes not made yet, by command id, kept until they
+  // are made and written back with the layout.
+  std::map<int, wxString> m_storedPaneLayout;
   wxChoice* m_zoomBox = nullptr;
   FileInfoLookup m_fileLookup;
   CAppServices* m_services = nullptr;

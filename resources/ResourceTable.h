@@ -10,7 +10,8 @@ struct VVStringEntry {
   const char* text;  // UTF-8
 };
 
-enum VVMenuItemKind { VV_MENU_ITEM = 0, VV_MENU_POPUP = 1, VV_MENU_SEPARATOR = 2 };
+// A check item is an item that shows a check mark (a pane, a bar, a scale).
+enum VVMenuItemKind { VV_MENU_ITEM = 0, VV_MENU_POPUP = 1, VV_MENU_SEPARATOR = 2, VV_MENU_CHECK = 3 };
 
 // Menus are stored flat in pre-order: an entry of depth 0 starts the menu
 // resource `menuId`; deeper entries belong to the last popup one level up.

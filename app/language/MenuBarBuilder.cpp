@@ -11,6 +11,8 @@ wxMenu* g_fBuildMenu(const CMenuNode& popup) {
       menu->AppendSeparator();
     else if (item.IsPopup())
       menu->AppendSubMenu(g_fBuildMenu(item), item.label);
+    else if (item.kind == VV_MENU_CHECK)
+      menu->AppendCheckItem(item.commandId, item.label);
     else
       menu->Append(item.commandId, item.label);
   }

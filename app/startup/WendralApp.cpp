@@ -81,12 +81,13 @@ bool CWendralApp::OnInit() {
     if (m_mainFrame) m_mainFrame->RefreshRecentMenu();
   });
 
-  // Only a file to open is honoured on the command line.
-  if (argc > 1 && !OpenDocumentFile(g_fAbsoluteCommandLinePath(argv[1], wxGetCwd()))) return false;
-
   m_strHelpFilePath = g_fGetModulePath() + kProductName + ".htb";
   m_mainFrame->GetFrame()->Show();
   m_mainFrame->GetFrame()->Update();
+
+  // Only a file to open is honoured on the command line. The project and its
+  // model data are read once the window is up.
+  if (argc > 1 && !OpenDocumentFile(g_fAbsoluteCommandLinePath(argv[1], wxGetCwd()))) return false;
 
   // Test runs ask the program to close once its window is up.
   wxString exitAfterStart;
