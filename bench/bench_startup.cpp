@@ -1,9 +1,10 @@
 // Start-up time of the program with a project against the smallest toolkit
-// window program: both are started in turn several times, each until it has
-// shown its window and closed itself; prints both medians and their ratio
-// beside the aim. Run from the program folder under a display (xvfb-run).
-#include <fcntl.h>
+// window program: both are started in turn several times, each timed until
+// it reports its window up (both then close themselves); prints both medians
+// and their ratio beside the aim. Run from the program folder under a display
+// (xvfb-run).
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <wx/app.h>
 #include <wx/filename.h>
@@ -27,23 +28,40 @@ namespace {
 constexpr int kRounds = 15;
 constexpr double kAim = 1.25;
 
-// Wall time of one run in milliseconds; negative when the run failed.
+// Milliseconds from starting the program until it reports its main window
+// up (a line on its error output containing "main window shown"); negative
+// when the run failed or never said so. Closing down is not counted.
 double RunOnce(const std::string& program, const std::string& argument) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   if (!argument.empty()) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
+  close(pipeEnds[1]);
+  if (failed) {
+    close(pipeEnds[0]);
+    return -1;
+  }
+  double ms = -1;
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    output.append(buffer, static_cast<std::size_t>(n));
+    if (ms < 0 && output.find("main window shown") != std::string::npos)
+      ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+               .count();
+  }
+  close(pipeEnds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 

@@ -11,7 +11,10 @@ class CStartupWindowApp : public wxApp {
                               wxSize(1024, 720));
     frame->Show();
     frame->Update();
-    CallAfter([frame] { frame->Close(); });
+    CallAfter([frame] {
+      wxFprintf(stderr, "yardstick: main window shown\n");
+      frame->Close();
+    });
     return true;
   }
 };

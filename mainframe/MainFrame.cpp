@@ -213,14 +213,14 @@ void CMainFrame::ReloadMenuBar() {
 }
 
 void CMainFrame::CreateToolbars() {
+  const std::map<int, wxString> labels = g_fCommandLabels(*g_fGetCurrentResourceModule());
   for (const tagToolbarInfo& info : g_fToolbarTable())
-    if (!IsMadeOnFirstShow(info.controlId)) CreateToolbar(info.controlId);
+    if (!IsMadeOnFirstShow(info.controlId)) CreateToolbar(info.controlId, labels);
 }
 
-wxAuiToolBar* CMainFrame::CreateToolbar(int controlId) {
+wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxString>& labels) {
   const tagToolbarInfo* info = FindToolbar(controlId);
   if (!info) return nullptr;
-  const std::map<int, wxString> labels = g_fCommandLabels(*g_fGetCurrentResourceModule());
   // Window ids stay below the toolkit's 32767; the pane name carries the command id.
   auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
@@ -358,7 +358,7 @@ bool CMainFrame::MakePane(int paneId) {
   if (paneId == ID_VIEW_OUTPUT_PANE)
     CreateOutputPane();
   else
-    CreateToolbar(paneId);
+    CreateToolbar(paneId, g_fCommandLabels(*g_fGetCurrentResourceModule()));
   return m_aui.GetPane(PaneName(paneId)).IsOk();
 }
 
@@ -400,7 +400,7 @@ void CMainFrame::RestoreLayout() {
       if (stored == m_storedPaneLayout.end()) continue;
       wxAuiPaneInfo pane;
       m_aui.LoadPaneInfo(stored->second, pane);
-      if (pane.IsShown()) CreateToolbar(id);
+      if (pane.IsShown()) CreateToolbar(id, g_fCommandLabels(*g_fGetCurrentResourceModule()));
     }
   }
   // The stored layout carries the captions of the language it was saved in.

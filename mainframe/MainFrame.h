@@ -150,7 +150,8 @@ class CMainFrame : public wxFrame,
  private:
   void CreateMenuAndBars();
   void CreateToolbars();
-  wxAuiToolBar* CreateToolbar(int controlId);
+  // `labels`: the menu texts of the commands (tool tips, drawn images).
+  wxAuiToolBar* CreateToolbar(int controlId, const std::map<int, wxString>& labels);
   void CreateStatusPanes();
   void CreatePanes();
   void CreateOutputPane();
