@@ -50,6 +50,10 @@ class ToolbarTooltips : public MainFrameTest {
     g_fSetCurrentResourceModule(nullptr);
   }
   wxString Tip(int toolbar, int command) {
+    if (!frame_->GetToolbar(toolbar)) {  // a bar hidden at start is made when shown
+      wxCommandEvent show(wxEVT_MENU, toolbar);
+      frame_->ProcessWindowEvent(show);
+    }
     wxAuiToolBarItem* tool = frame_->GetToolbar(toolbar)->FindTool(command);
     return tool ? tool->GetShortHelp() : wxString("(no such button)");
   }
