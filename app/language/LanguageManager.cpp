@@ -1,6 +1,7 @@
 #include "app/language/LanguageManager.h"
 
 #include "app/language/SystemLanguage.h"
+#include "app/language/ToolkitLanguage.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
@@ -70,6 +71,8 @@ bool g_fCreateLanguageManager() {
 void g_fDestroyLanguageManager() {
   // The resources of the library must not stay current once it is unloaded.
   g_fSetCurrentResourceModule(nullptr);
+  // Nothing has chosen a language for the toolkit any more either.
+  g_fResetToolkitLanguage();
   g_manager.reset();
 }
 
@@ -80,6 +83,7 @@ bool g_fApplyUILanguage() {
   const CLanguageEntry* entry = g_manager->GetEntry(g_manager->GetSelectedIndex());
   if (!entry) return true;
   g_fSetInterfaceLanguage(entry->m_nLangId);
+  g_fApplyToolkitLanguage(entry->m_nLangId);
   g_fSetCurrentResourceModule(entry->m_pModule);
   return true;
 }

@@ -1,0 +1,10 @@
+// The toolkit's own texts (stock labels, the buttons of the native file and
+// folder choosers, its error and log dialogs) in the interface language,
+// whatever the system locale says.
+#pragma once
+
+// Chinese (2052) loads the toolkit's Chinese catalog; every other id keeps
+// its English texts. Without the catalog the texts stay English.
+void g_fApplyToolkitLanguage(int langId);
+// Drops the toolkit's translations: its texts read English again.
+void g_fResetToolkitLanguage();
