@@ -1,5 +1,5 @@
 // Parses and normalises 1,000,000 element addresses and round-trips a
-// 100,000-line IL program file; prints the time per item.
+// 100,000-line IL program file; prints the time per item beside its aim.
 #include <wx/init.h>
 
 #include <chrono>
@@ -50,10 +50,16 @@ int main() {
   for (const wxString& text : texts) valid += g_fNormalizeElemAddress(text, hardware, &normal) ? 1 : 0;
   const double normalise = Seconds(start);
 
-  std::printf("parse:     %d addresses, %.1f ns each (%d elements)\n", kAddresses,
-              parse * 1e9 / kAddresses, elements);
-  std::printf("normalise: %d addresses, %.1f ns each (%d valid)\n", kAddresses,
-              normalise * 1e9 / kAddresses, valid);
+  // Normalising parses too, then checks the model and writes the normal form:
+  // it should cost at most twice the parse.
+  const double parseNs = parse * 1e9 / kAddresses;
+  const double normaliseNs = normalise * 1e9 / kAddresses;
+  std::printf("parse:     %d addresses, %.1f ns each (%d elements; no aim of its own)\n",
+              kAddresses, parseNs, elements);
+  std::printf("normalise: %d addresses, %.1f ns each (%d valid; aim: within twice the parse, "
+              "%.1f ns%s)\n",
+              kAddresses, normaliseNs, valid, 2 * parseNs,
+              normaliseNs <= 2 * parseNs ? "" : ", MISSED");
 
   constexpr int kLines = 100000;
   CILData program;
@@ -74,8 +80,8 @@ int main() {
     std::fprintf(stderr, "IL round trip failed\n");
     return 1;
   }
-  std::printf("IL save:   %d lines, %.1f ns per line\n", kLines, save * 1e9 / kLines);
-  std::printf("IL open:   %d lines, %.1f ns per line\n", kLines, open * 1e9 / kLines);
+  std::printf("IL save:   %d lines, %.1f ns per line (no aim set)\n", kLines, save * 1e9 / kLines);
+  std::printf("IL open:   %d lines, %.1f ns per line (no aim set)\n", kLines, open * 1e9 / kLines);
 
   hardware->Release();
   instructions->Release();

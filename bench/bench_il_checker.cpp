@@ -1,5 +1,5 @@
 // Checks a 100,000-line IL program line by line with the IL line checker and
-// prints lines per second. Run from the program folder (build/bin).
+// prints the time beside its aim. Run from the program folder (build/bin).
 #include <wx/init.h>
 
 #include <chrono>
@@ -55,8 +55,11 @@ int main() {
     for (const wxString& line : lines) accepted += verifier->Verify(line, &result, 0) ? 1 : 0;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("IL line checker: %d lines (%d accepted) in %.3f s, %.0f lines per second\n",
-                kLines, accepted, seconds, kLines / seconds);
+    constexpr double kAimSeconds = 0.1;
+    std::printf("IL line checker: %d lines (%d accepted) in %.3f s (aim: under %.3f s%s), "
+                "%.0f lines per second\n",
+                kLines, accepted, seconds, kAimSeconds, seconds < kAimSeconds ? "" : ", MISSED",
+                kLines / seconds);
     center.SetQueryer(nullptr, nullptr, nullptr);
   }
   hardware->Release();

@@ -18,3 +18,21 @@ wxString tagCheckResult::GetMessageText(size_t index) const {
   if (!CErrorCenter::GetMessageA(record)) return record.strCode;
   return CErrorCenter::FormatText(record.strText, messages[index].params);
 }
+
+void tagCheckResult::Clear() {
+  const tagCheckResult empty;
+  strInsName.clear();
+  strStoredName.clear();
+  nInsClass = empty.nInsClass;
+  nInsType = empty.nInsType;
+  nElemKind = empty.nElemKind;
+  dwCode = empty.dwCode;
+  strAddrList.Empty();
+  strSymbolList.Empty();
+  nOperandKinds.clear();
+  nDataTypes.clear();
+  nOperandPositions.clear();
+  strComment.clear();
+  messages.clear();
+  nFirstErrorPos = empty.nFirstErrorPos;
+}

@@ -58,7 +58,8 @@ struct tagCheckResult {
   std::vector<tagCheckMessage> messages;
   int nFirstErrorPos = -1;
 
-  void Clear() { *this = tagCheckResult(); }
+  // Back to the empty record; the lists keep their storage for the next line.
+  void Clear();
   // Records a refusal (the first one sets the error position); returns 0,
   // the checkers' result for a refused line.
   int Refuse(tagCheckMessage message) {

@@ -1,6 +1,7 @@
 #include "platform/compiler/ILVerifier.h"
 
 #include <bit>
+#include <span>
 
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/CompilerMessages.h"
@@ -8,13 +9,6 @@
 #include "platform/compiler/OperandCheck.h"
 #include "platform/compiler/SymbolLookup.h"
 #include "platform/datamodel/DataManageCenter.h"
-
-namespace {
-
-// Any element, constant or variable: what a subprogram argument may be.
-const NewOperand kArgumentOperand{wxString(), 0x3F, 0,
-                                  ~g_fKindMask(KIND_SUBPROGRAM) & ~g_fKindMask(KIND_IP),
-                                  0xFFFFFFFFu};
 
 struct tagOperandWord {
   wxString strWritten;
@@ -31,7 +25,22 @@ struct tagFormOutcome {
   int nFailedOperand = -1;
   tagCheckMessage error;
   std::vector<int> dataTypes;
+
+  void Reset() {
+    bAccepted = false;
+    nFailedOperand = -1;
+    if (!error.strCode.empty() || !error.params.empty()) error = tagCheckMessage();
+    error.nPosition = -1;
+    dataTypes.clear();
+  }
 };
+
+namespace {
+
+// Any element, constant or variable: what a subprogram argument may be.
+const NewOperand kArgumentOperand{wxString(), 0x3F, 0,
+                                  ~g_fKindMask(KIND_SUBPROGRAM) & ~g_fKindMask(KIND_IP),
+                                  0xFFFFFFFFu};
 
 tagCheckMessage Message(const char* code, std::initializer_list<wxString> params, int position) {
   tagCheckMessage message;
@@ -47,10 +56,10 @@ bool CountFits(const tagInstructionForm& form, size_t count) {
 }
 
 // With `explain` a refusal carries its message; without, checking is cheaper.
-tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOperandWord>& words,
-                         const wxString& mnemonic, IHardwareQueryer* hardware,
-                         const tagElemDataTypes& dataTypes, bool explain) {
-  tagFormOutcome outcome;
+void CheckForm(const tagInstructionForm& form, std::span<const tagOperandWord> words,
+               const wxString& mnemonic, IHardwareQueryer* hardware,
+               const tagElemDataTypes& dataTypes, bool explain, tagFormOutcome& outcome) {
+  outcome.Reset();
   tagOperandContext context{hardware, &dataTypes, &mnemonic, 1};
   for (size_t i = 0; i < words.size(); ++i) {
     const tagOperandWord& word = words[i];
@@ -77,12 +86,11 @@ tagFormOutcome CheckForm(const tagInstructionForm& form, const std::vector<tagOp
     if (!fits) {
       outcome.nFailedOperand = static_cast<int>(i);
       outcome.error.nPosition = word.nPosition;
-      return outcome;
+      return;
     }
     outcome.dataTypes.push_back(dataType);
   }
   outcome.bAccepted = true;
-  return outcome;
 }
 
 // The kinds any fitting form allows at an operand: what a refusal names.
@@ -111,7 +119,10 @@ int OperandKindOf(const tagOperandWord& word, const NewOperand* operand) {
 
 }  // namespace
 
-CILVerifier::CILVerifier(CDataManageCenter* center) : m_center(center) {}
+CILVerifier::CILVerifier(CDataManageCenter* center)
+    : m_center(center),
+      m_bestOutcome(std::make_unique<tagFormOutcome>()),
+      m_trialOutcome(std::make_unique<tagFormOutcome>()) {}
 
 const CInstructionIndex* CILVerifier::IndexOf(IInstructionQueryer* queryer) {
   if (!queryer) return nullptr;
@@ -122,11 +133,14 @@ const CInstructionIndex* CILVerifier::IndexOf(IInstructionQueryer* queryer) {
   return m_index.get();
 }
 
+CILVerifier::~CILVerifier() = default;
+
 int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/) {
   tagCheckResult local;
   tagCheckResult& result = out ? *out : local;
   result.Clear();
-  const tagSplitLine split = g_fSplitLine(line);
+  tagSplitLine& split = m_split;
+  g_fSplitLine(line, &split);
   result.strComment = split.strComment;
   if (split.words.empty()) return 1;
 
@@ -134,69 +148,75 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   const tagLineWord& head = split.words.front();
   const CInstructionIndex* index = IndexOf(m_center->GetInstructionQueryer());
   if (!index) return refuse(Message(E_NO_INSTRUCTION_SET, {line}, head.nPosition));
-  const wxString mnemonic = head.strText.Upper();
+  wxString& mnemonic = m_mnemonic;
+  mnemonic = head.strText;
+  mnemonic.MakeUpper();
   const std::vector<tagInstructionForm>* forms = index->FindForms(mnemonic);
   if (!forms) return refuse(Message(E_UNKNOWN_INSTRUCTION, {head.strText}, head.nPosition));
   const tagInstructionForm& first = forms->front();
   result.strInsName = first.command.strName;
 
-  // Read each operand once; symbols resolve to their addresses.
+  // Read each operand once; symbols resolve to their addresses. The words
+  // of earlier lines are overwritten in place, which keeps their storage.
   const CSymbolLookup symbols(m_center->GetGVTList(), m_center->GetLVTList());
-  std::vector<tagOperandWord> words;
-  words.reserve(split.words.size());
+  size_t count = 0;
   for (size_t i = 1; i < split.words.size(); ++i) {
-    tagOperandWord word;
+    if (count == m_words.size()) m_words.emplace_back();
+    tagOperandWord& word = m_words[count++];
     word.strWritten = split.words[i].strText;
     word.nPosition = split.words[i].nPosition;
     if (split.bOpenQuote && i + 1 == split.words.size())
       return refuse(Message(E_BAD_OPERAND, {word.strWritten}, word.nPosition));
-    word.form = g_fReadOperandForm(word.strWritten);
+    g_fReadOperandForm(word.strWritten, &word.form);
     word.bWrittenAsName = word.form.nForm == FORM_NAME;
-    wxString address;
+    word.bUnknownName = false;
     // A variable may be named like a K or H constant; the variable wins.
     const bool maybeSymbol = word.form.nForm == FORM_NAME ||
                              (word.form.nKindBit == KIND_CONSTANT && symbols.IsKnownName(word.strWritten));
-    if (maybeSymbol && symbols.AddressOf(word.strWritten, &address)) {
-      word.form = g_fReadOperandForm(address);
+    if (maybeSymbol && symbols.AddressOf(word.strWritten, &m_address)) {
+      g_fReadOperandForm(m_address, &word.form);
       word.strAddress = word.form.strNormal;
       word.strSymbol = word.strWritten;
       if (!word.form.IsElement()) word.bUnknownName = true;
     } else {
       word.bUnknownName = word.form.nForm == FORM_NAME;
       word.strAddress = word.form.strNormal.empty() ? word.strWritten : word.form.strNormal;
-      word.strSymbol = word.form.IsElement() ? symbols.NameOf(word.strAddress) : word.strAddress;
+      if (word.form.IsElement())
+        symbols.NameOf(word.strAddress, &word.strSymbol);
+      else
+        word.strSymbol = word.strAddress;
     }
-    words.push_back(std::move(word));
   }
+  const std::span<const tagOperandWord> words(m_words.data(), count);
 
   // Of the forms that take every operand the narrowest wins (LD LM3 is the
   // LM form of LD, RST T3 the timer reset); without one, the refusal of the
   // form that got furthest.
   const tagInstructionForm* accepted = nullptr;
-  tagFormOutcome best;
+  tagFormOutcome* best = m_bestOutcome.get();
+  tagFormOutcome* trial = m_trialOutcome.get();
+  best->Reset();
   int acceptedWidth = 0;
   bool countFitted = false;
   IHardwareQueryer* hardware = m_center->GetHardwareQueryer();
   for (const tagInstructionForm& form : *forms) {
     if (!CountFits(form, words.size())) continue;
     countFitted = true;
-    tagFormOutcome outcome =
-        CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), false);
-    const int width = outcome.bAccepted ? MaskWidth(form) : 0;
-    if (outcome.bAccepted && (!accepted || width < acceptedWidth)) {
+    CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), false, *trial);
+    const int width = trial->bAccepted ? MaskWidth(form) : 0;
+    if (trial->bAccepted && (!accepted || width < acceptedWidth)) {
       accepted = &form;
       acceptedWidth = width;
-      best = std::move(outcome);
+      std::swap(best, trial);
     }
   }
   // Refused: check again, now explaining, and report the form that got furthest.
   if (!accepted) {
     for (const tagInstructionForm& form : *forms) {
       if (!CountFits(form, words.size())) continue;
-      tagFormOutcome outcome =
-          CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), true);
-      if (best.error.strCode.empty() || outcome.nFailedOperand > best.nFailedOperand)
-        best = std::move(outcome);
+      CheckForm(form, words, result.strInsName, hardware, index->ElemDataTypes(), true, *trial);
+      if (best->error.strCode.empty() || trial->nFailedOperand > best->nFailedOperand)
+        std::swap(best, trial);
     }
   }
   if (!countFitted) {
@@ -208,10 +228,10 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
                           position));
   }
   if (!accepted) {
-    if (best.error.strCode == E_OPERAND_KIND && best.error.params.size() > 3)
-      best.error.params[3] =
-          g_fKindMaskText(AllowedKinds(*forms, words.size(), best.nFailedOperand));
-    return refuse(best.error);
+    if (best->error.strCode == E_OPERAND_KIND && best->error.params.size() > 3)
+      best->error.params[3] =
+          g_fKindMaskText(AllowedKinds(*forms, words.size(), best->nFailedOperand));
+    return refuse(best->error);
   }
 
   const NewCommand& command = accepted->command;
@@ -227,7 +247,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     result.strAddrList.Add(kind == OPERAND_SUBPROGRAM ? words[i].strWritten : words[i].strAddress);
     result.strSymbolList.Add(kind == OPERAND_SUBPROGRAM ? words[i].strWritten : words[i].strSymbol);
     result.nOperandKinds.push_back(kind);
-    result.nDataTypes.push_back(best.dataTypes[i]);
+    result.nDataTypes.push_back(best->dataTypes[i]);
     result.nOperandPositions.push_back(words[i].nPosition);
   }
   return 1;

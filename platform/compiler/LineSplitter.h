@@ -20,3 +20,5 @@ struct tagSplitLine {
 };
 
 tagSplitLine g_fSplitLine(const wxString& line);
+// The same into `split`, reusing its storage (for checking many lines).
+void g_fSplitLine(const wxString& line, tagSplitLine* split);

@@ -1,11 +1,13 @@
 #include "platform/compiler/OperandForm.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <limits>
 
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CompilerMessages.h"
+#include "platform/datamodel/ElemAddressScan.h"
 #include "platform/datamodel/NumberText.h"
 #include "platform/datamodel/SymbolNameParser.h"
 
@@ -13,11 +15,11 @@ namespace {
 
 // Reads digits of a base into a value; false when a digit does not belong
 // to the base or the value passes 2^40 (far beyond any operand).
-bool ReadDigits(const wxString& digits, int base, int64_t* value) {
-  if (digits.empty()) return false;
+bool ReadDigits(const wchar_t* digits, size_t length, int base, int64_t* value) {
+  if (length == 0) return false;
   int64_t v = 0;
-  for (wxUniChar c : digits) {
-    const int d = g_fHexDigitValue(c);
+  for (size_t i = 0; i < length; ++i) {
+    const int d = g_fHexDigitValue(digits[i]);
     if (d < 0 || d >= base) return false;
     v = v * base + d;
     if (v > (int64_t{1} << 40)) return false;
@@ -26,46 +28,108 @@ bool ReadDigits(const wxString& digits, int base, int64_t* value) {
   return true;
 }
 
+bool ReadDigits(const wxString& digits, int base, int64_t* value) {
+  return ReadDigits(digits.wc_str(), digits.length(), base, value);
+}
+
 // K<decimal> and H<hex>: true when the text has that form (then `form` is
 // filled, FORM_BROKEN when the digits are too many).
 bool ReadPrefixedConstant(const wxString& text, tagOperandForm& form) {
-  if (text.length() < 2) return false;
-  const wxUniChar prefix = wxUniChar(static_cast<wchar_t>(towupper(text[0].GetValue())));
+  const wchar_t* const s = text.wc_str();
+  const size_t n = text.length();
+  if (n < 2) return false;
+  const wchar_t prefix = static_cast<wchar_t>(towupper(s[0]));
   if (prefix == 'K') {
     size_t i = 1;
-    const bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+') ++i;
-    const wxString digits = text.Mid(i);
-    if (digits.empty()) return false;
-    for (wxUniChar c : digits)
-      if (c < '0' || c > '9') return false;
+    const bool negative = s[i] == '-';
+    if (s[i] == '-' || s[i] == '+') ++i;
+    if (i == n) return false;
+    for (size_t j = i; j < n; ++j)
+      if (s[j] < '0' || s[j] > '9') return false;
     int64_t value = 0;
     form.nKindBit = KIND_CONSTANT;
-    if (!ReadDigits(digits, 10, &value)) {
+    if (!ReadDigits(s + i, n - i, 10, &value)) {
       form.nForm = FORM_BROKEN;
       return true;
     }
     form.nForm = FORM_INTEGER;
     form.nValue = negative ? -value : value;
-    form.strNormal = L"K" + std::to_wstring(form.nValue);
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, form.nValue).ptr;
+    form.strNormal = L'K';
+    for (const char* d = digits; d != end; ++d) form.strNormal += static_cast<wchar_t>(*d);
     return true;
   }
   if (prefix == 'H') {
-    const wxString digits = text.Mid(1);
-    for (wxUniChar c : digits)
-      if (g_fHexDigitValue(c) < 0) return false;
+    for (size_t j = 1; j < n; ++j)
+      if (g_fHexDigitValue(s[j]) < 0) return false;
     int64_t value = 0;
     form.nKindBit = KIND_CONSTANT;
-    if (!ReadDigits(digits, 16, &value)) {
+    if (!ReadDigits(s + 1, n - 1, 16, &value)) {
       form.nForm = FORM_BROKEN;
       return true;
     }
     form.nForm = FORM_INTEGER;
     form.nValue = value;
-    form.strNormal = L"H" + digits.Upper();
+    form.strNormal = L'H';
+    for (size_t j = 1; j < n; ++j) form.strNormal += static_cast<wchar_t>(towupper(s[j]));
     return true;
   }
   return false;
+}
+
+// Element addresses straight from the text, without a parser's copies.
+bool ReadElement(const wxString& text, tagOperandForm& form) {
+  const wchar_t* const s = text.wc_str();
+  const size_t n = text.length();
+  tagElemSpans spans;
+  if (!g_fScanElemAddress(s, n, &spans)) return false;
+  wchar_t reg[3] = {};
+  for (size_t i = spans.nRegBegin; i < spans.nRegEnd; ++i)
+    reg[i - spans.nRegBegin] = static_cast<wchar_t>(towupper(s[i]));
+  form.strReg = reg;
+  const wchar_t* number = s + spans.nRegEnd;
+  const wchar_t* const numberEnd = s + spans.nNumberEnd;
+  form.nNumber = g_fReadDigitRun(number, numberEnd - number, spans.bOctal ? 8 : 10);
+  const size_t tail = spans.nNumberEnd + 1;  // index or bit
+
+  wchar_t normal[64];
+  wchar_t* out = normal;
+  const int type = spans.nType;
+  if (type == SYM_BIT_GROUP || type == SYM_BIT_GROUP_INDEXED) {
+    form.nForm = FORM_GROUP;
+    form.nGroup = g_fReadDigitRun(s + 1, spans.nRegBegin - 1, 10);
+    static const struct {
+      const wchar_t* reg;
+      int bit;
+    } kGroups[] = {{L"X", KIND_KNX}, {L"Y", KIND_KNY},   {L"M", KIND_KNM},
+                   {L"S", KIND_KNS}, {L"LM", KIND_KNLM}, {L"SM", KIND_KNSM}};
+    for (const auto& g : kGroups)
+      if (form.strReg == g.reg) form.nKindBit = g.bit;
+    *out++ = L'K';
+    out = g_fWriteNumber(out, form.nGroup, 10);
+  } else if (type == SYM_DATA_BIT) {
+    form.nForm = FORM_DATA_BIT;
+    form.nKindBit = KIND_DATA_BIT;
+    form.nBit = g_fReadDigitRun(s + tail, n - tail, 10);
+  } else {
+    form.nForm = FORM_ELEMENT;
+    form.nKindBit = g_fRegisterKindBit(form.strReg);
+  }
+  for (const wchar_t* r = reg; *r; ++r) *out++ = *r;
+  while (number + 1 < numberEnd && *number == L'0') ++number;  // "D0100" is D100
+  while (number < numberEnd) *out++ = *number++;
+  if (type == SYM_DATA_BIT) {
+    *out++ = L'.';
+    out = g_fWriteNumber(out, form.nBit, 10);
+  }
+  if (type == SYM_INDEXED || type == SYM_BIT_GROUP_INDEXED) {
+    form.nIndex = g_fReadDigitRun(s + tail, n - tail, 10);
+    *out++ = L'Z';
+    out = g_fWriteNumber(out, form.nIndex, 10);
+  }
+  form.strNormal.assign(normal, out - normal);
+  return true;
 }
 
 // Leading digits, a sign or a radix prefix: the text was meant as a number.
@@ -89,49 +153,41 @@ int g_fRegisterKindBit(const wxString& reg) {
   return KIND_NONE;
 }
 
+namespace {
+void ReadOtherForm(const wxString& text, tagOperandForm& form);
+}  // namespace
+
 tagOperandForm g_fReadOperandForm(const wxString& text) {
   tagOperandForm form;
-  if (text.empty()) return form;
-  if (ReadPrefixedConstant(text, form)) return form;
+  g_fReadOperandForm(text, &form);
+  return form;
+}
 
+void g_fReadOperandForm(const wxString& text, tagOperandForm* out) {
+  // Reset field by field: the texts keep their storage for the next operand.
+  tagOperandForm& form = *out;
+  form.nForm = FORM_INVALID;
+  form.nKindBit = KIND_NONE;
+  form.strReg.clear();
+  form.nNumber = -1;
+  form.nGroup = 0;
+  form.nIndex = -1;
+  form.nBit = -1;
+  form.nValue = 0;
+  form.dValue = 0.0;
+  form.strNormal.clear();
+  if (text.empty()) return;
+  if (ReadPrefixedConstant(text, form)) return;
+  if (ReadElement(text, form)) return;
+  ReadOtherForm(text, form);
+}
+
+namespace {
+// Constants, strings, IP addresses, names and broken texts.
+void ReadOtherForm(const wxString& text, tagOperandForm& form) {
   const CSymbolNameParser parsed(text);
   const int type = parsed.GetSymType();
   switch (type) {
-    case SYM_ELEMENT:
-    case SYM_INDEXED:
-    case SYM_BIT_GROUP:
-    case SYM_BIT_GROUP_INDEXED:
-    case SYM_DATA_BIT: {
-      form.strReg = parsed.GetRegName().Upper();
-      form.nNumber = parsed.GetElemNumber();
-      const wxString number = g_fStripLeadingZeros(parsed.GetNumberText());
-      form.strNormal = form.strReg + number;
-      if (type == SYM_BIT_GROUP || type == SYM_BIT_GROUP_INDEXED) {
-        form.nForm = FORM_GROUP;
-        form.nGroup = g_fParseDigits(parsed.GetGroupText(), 10);
-        static const struct {
-          const wchar_t* reg;
-          int bit;
-        } kGroups[] = {{L"X", KIND_KNX}, {L"Y", KIND_KNY},   {L"M", KIND_KNM},
-                       {L"S", KIND_KNS}, {L"LM", KIND_KNLM}, {L"SM", KIND_KNSM}};
-        for (const auto& g : kGroups)
-          if (form.strReg == g.reg) form.nKindBit = g.bit;
-        form.strNormal = L"K" + std::to_wstring(form.nGroup) + form.strNormal;
-      } else if (type == SYM_DATA_BIT) {
-        form.nForm = FORM_DATA_BIT;
-        form.nKindBit = KIND_DATA_BIT;
-        form.nBit = g_fParseDigits(parsed.GetExtraText(), 10);
-        form.strNormal << L'.' << std::to_wstring(form.nBit);
-      } else {
-        form.nForm = FORM_ELEMENT;
-        form.nKindBit = g_fRegisterKindBit(form.strReg);
-      }
-      if (!parsed.GetIndexText().empty()) {
-        form.nIndex = g_fParseDigits(parsed.GetIndexText(), 10);
-        form.strNormal << L'Z' << std::to_wstring(form.nIndex);
-      }
-      return form;
-    }
     case SYM_CONST_DECIMAL: {
       int64_t value = 0;
       wxString digits = text;
@@ -140,12 +196,12 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
       form.nKindBit = KIND_CONSTANT;
       if (!ReadDigits(digits, 10, &value)) {
         form.nForm = FORM_BROKEN;
-        return form;
+        return;
       }
       form.nForm = FORM_INTEGER;
       form.nValue = negative ? -value : value;
       form.strNormal = text;
-      return form;
+      return;
     }
     case SYM_CONST_RADIX: {
       long base = 10;
@@ -154,39 +210,39 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
       form.nKindBit = KIND_CONSTANT;
       if (!ReadDigits(parsed.GetExtraText(), static_cast<int>(base), &value)) {
         form.nForm = FORM_BROKEN;
-        return form;
+        return;
       }
       form.nForm = FORM_INTEGER;
       form.nValue = value;
       form.strNormal = parsed.GetNumberText() + L"#" + parsed.GetExtraText().Upper();
-      return form;
+      return;
     }
     case SYM_CONST_REAL: {
       double value = 0.0;
       form.nKindBit = KIND_CONSTANT;
       if (!text.ToCDouble(&value) || !std::isfinite(value)) {
         form.nForm = FORM_BROKEN;
-        return form;
+        return;
       }
       form.nForm = FORM_REAL;
       form.dValue = value;
       form.strNormal = text;
-      return form;
+      return;
     }
     case SYM_STRING:
       form.nForm = FORM_STRING;
       form.nKindBit = KIND_STRING;
       form.strNormal = text;
-      return form;
+      return;
     case SYM_IP_ADDRESS:
       form.nForm = FORM_IP;
       form.nKindBit = KIND_IP;
       form.strNormal = text;
-      return form;
+      return;
     case SYM_NAME:
       form.nForm = FORM_NAME;
       form.strNormal = text;
-      return form;
+      return;
     default:
       break;
   }
@@ -199,8 +255,9 @@ tagOperandForm g_fReadOperandForm(const wxString& text) {
                              letters < upper.length() && upper[letters] >= '0' &&
                              upper[letters] <= '9'))
     form.nForm = FORM_BROKEN;
-  return form;
+  return;
 }
+}  // namespace
 
 wxString g_fKindMaskText(uint32_t mask) {
   static const char* const kNames[] = {nullptr, "KnX", "KnY", "KnM", "KnS", "KnLM", "KnSM",

@@ -74,6 +74,8 @@ struct tagOperandForm {
 };
 
 tagOperandForm g_fReadOperandForm(const wxString& text);
+// The same into `form`, reusing its texts' storage (for checking many operands).
+void g_fReadOperandForm(const wxString& text, tagOperandForm* form);
 
 // The kind bit of a register name ("D" -> KIND_D); KIND_NONE for others.
 int g_fRegisterKindBit(const wxString& upperReg);

@@ -18,14 +18,21 @@ bool CSymbolLookup::AddressOf(const wxString& name, wxString* address) const {
 }
 
 wxString CSymbolLookup::NameOf(const wxString& address) const {
+  wxString name;
+  NameOf(address, &name);
+  return name;
+}
+
+void CSymbolLookup::NameOf(const wxString& address, wxString* name) const {
   if (m_locals) {
     for (int i = 0; i < m_locals->GetSize(); ++i) {
       const CLVTItem* item = m_locals->GetAt(i);
-      if (!item->GetValueName().empty() && item->GetAddress().IsSameAs(address, false))
-        return L"#" + item->GetValueName();
+      if (!item->GetValueName().empty() && item->GetAddress().IsSameAs(address, false)) {
+        *name = L"#" + item->GetValueName();
+        return;
+      }
     }
   }
-  wxString name;
-  if (m_globals && m_globals->FindNameByAddress(address, &name) && !name.empty()) return name;
-  return address;
+  if (m_globals && m_globals->FindNameByAddress(address, name) && !name->empty()) return;
+  *name = address;
 }

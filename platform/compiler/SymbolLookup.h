@@ -17,6 +17,7 @@ class CSymbolLookup {
   bool AddressOf(const wxString& name, wxString* address) const;
   // The variable name of an address ("#name" for locals), or the address itself.
   wxString NameOf(const wxString& address) const;
+  void NameOf(const wxString& address, wxString* name) const;
 
  private:
   const CGVTList* m_globals;

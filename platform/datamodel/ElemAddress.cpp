@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/datamodel/ElemAddressScan.h"
 #include "platform/datamodel/SymbolNameParser.h"
 #include "platform/query/IHardwareQueryer.h"
 
@@ -22,7 +23,6 @@ wxString Compose(int type, const wxString& reg, const wxString& number, const wx
   }
 }
 
-wxString Decimal(int value) { return wxString::Format("%d", value); }
 }  // namespace
 
 void g_fSetElemQueryer(IHardwareQueryer* hardware) { g_queryer = hardware; }
@@ -51,31 +51,51 @@ bool g_fChangeAddrBase(wxString& address, int from, int to) {
 
 bool g_fNormalizeElemAddress(const wxString& address, IHardwareQueryer* hardware, wxString* normal) {
   if (!hardware) return false;
-  const CSymbolNameParser parsed(address, kParseElementsOnly);
-  if (!parsed.IsElement()) return false;
-  const wxString reg = parsed.GetRegName().Upper();
-  const int number = parsed.GetElemNumber();
+  const wchar_t* const text = address.wc_str();
+  const size_t length = address.length();
+  tagElemSpans spans;
+  if (!g_fScanElemAddress(text, length, &spans)) return false;
+  wchar_t regText[3] = {};
+  for (size_t i = spans.nRegBegin; i < spans.nRegEnd; ++i)
+    regText[i - spans.nRegBegin] = static_cast<wchar_t>(wxToupper(text[i]));
+  const wxString reg(regText);
+  const int number =
+      g_fReadDigitRun(text + spans.nRegEnd, spans.nNumberEnd - spans.nRegEnd, spans.bOctal ? 8 : 10);
   if (number < 0) return false;
-  const int type = parsed.GetSymType();
+  const int type = spans.nType;
+  const bool grouped = type == SYM_BIT_GROUP || type == SYM_BIT_GROUP_INDEXED;
   int group = 0;
-  if (type == SYM_BIT_GROUP || type == SYM_BIT_GROUP_INDEXED) {
-    group = g_fParseDigits(parsed.GetGroupText(), 10);
+  if (grouped) {
+    group = g_fReadDigitRun(text + 1, spans.nRegBegin - 1, 10);
     if (group < 1 || group > 8) return false;
     if (!hardware->IsValidElement(reg, number + 4 * group - 1)) return false;
   } else if (!hardware->IsValidElement(reg, number)) {
     return false;
   }
+  const size_t tail = spans.nNumberEnd + 1;  // index or bit
   int index = -1;
   if (type == SYM_INDEXED || type == SYM_BIT_GROUP_INDEXED) {
-    index = g_fParseDigits(parsed.GetIndexText(), 10);
-    if (index < 0 || !hardware->IsValidElement("Z", index)) return false;
+    static const wxString kIndexRegister(L"Z");
+    index = g_fReadDigitRun(text + tail, length - tail, 10);
+    if (index < 0 || !hardware->IsValidElement(kIndexRegister, index)) return false;
   }
   // Numbers are written back in the base they were typed in, without leading zeros.
-  const wxString numberText = wxString::Format(IsOctalRegister(reg) ? "%o" : "%d", number);
-  wxString bit;
-  if (type == SYM_DATA_BIT) bit = Decimal(g_fParseDigits(parsed.GetExtraText(), 10));
-  *normal = Compose(type, reg, numberText, group ? Decimal(group) : wxString(),
-                    index >= 0 ? Decimal(index) : wxString(), bit);
+  wchar_t out[64];
+  wchar_t* end = out;
+  if (grouped) {
+    *end++ = L'K';
+    end = g_fWriteNumber(end, group, 10);
+  }
+  for (const wchar_t* r = regText; *r; ++r) *end++ = *r;
+  end = g_fWriteNumber(end, number, spans.bOctal ? 8 : 10);
+  if (index >= 0) {
+    *end++ = L'Z';
+    end = g_fWriteNumber(end, index, 10);
+  } else if (type == SYM_DATA_BIT) {
+    *end++ = L'.';
+    end = g_fWriteNumber(end, g_fReadDigitRun(text + tail, length - tail, 10), 10);
+  }
+  normal->assign(out, end - out);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/datamodel/SymbolNameParser.h"
 
+#include "platform/datamodel/ElemAddressScan.h"
+
 namespace {
 constexpr size_t kMaxDigits = 9;
 
@@ -11,13 +13,6 @@ bool AllDigits(const wxString& s, size_t maxLength = kMaxDigits) {
   for (wxUniChar c : s)
     if (!IsAsciiDigit(c)) return false;
   return true;
-}
-
-// Splits a leading run of letters; returns the position after it.
-size_t LetterRun(const wxString& s, size_t from) {
-  size_t i = from;
-  while (i < s.length() && IsAsciiLetter(s[i])) ++i;
-  return i;
 }
 
 size_t DigitRun(const wxString& s, size_t from) {
@@ -45,79 +40,30 @@ bool g_fIsRegisterName(const wxString& name) {
 }
 
 int g_fParseDigits(const wxString& digits, int base) {
-  if (!AllDigits(digits)) return -1;
-  long value = 0;
-  for (wxUniChar c : digits) {
-    const int d = static_cast<int>(c.GetValue() - '0');
-    if (d >= base) return -1;
-    value = value * base + d;
-  }
-  return static_cast<int>(value);
+  return g_fReadDigitRun(digits.wc_str(), digits.length(), base);
 }
 
 CSymbolNameParser::CSymbolNameParser(const wxString& text, int flags) : m_text(text) {
   if (text.empty()) return;
-  const wxString upper = text.Upper();
-  if (IsAsciiLetter(text[0])) {
-    if (ParseElement(upper)) return;
-    // A register with an over-long number is a broken address, never a name.
-    const size_t regEnd = LetterRun(upper, 0);
-    if (g_fIsRegisterName(upper.Left(regEnd)) && DigitRun(upper, regEnd) == upper.length())
-      return;
-  }
+  if (ParseElement(text)) return;
+  // A register with an over-long number is a broken address, never a name.
+  if (g_fIsRegisterWithLongNumber(text.wc_str(), text.length())) return;
   if (ParseConstant(text)) return;
   if (!(flags & kParseElementsOnly) && IsName(text)) m_type = SYM_NAME;
 }
 
-bool CSymbolNameParser::ParseElement(const wxString& u) {
-  // Bit group: K <count> <register> <number> [Z <index>]
-  if (u[0] == 'K') {
-    const size_t countEnd = DigitRun(u, 1);
-    if (countEnd > 1) {
-      const size_t regEnd = LetterRun(u, countEnd);
-      const size_t numEnd = DigitRun(u, regEnd);
-      const wxString reg = u.Mid(countEnd, regEnd - countEnd);
-      static const wchar_t* const kGroupable[] = {L"X", L"Y", L"M", L"S", L"LM", L"SM"};
-      bool groupable = false;
-      for (const wchar_t* r : kGroupable) groupable = groupable || reg == r;
-      if (!groupable || numEnd == regEnd) return false;
-      const wxString count = m_text.Mid(1, countEnd - 1);
-      const wxString number = m_text.Mid(regEnd, numEnd - regEnd);
-      if (!AllDigits(count, 2) || !AllDigits(number)) return false;
-      if (numEnd == u.length()) {
-        m_type = SYM_BIT_GROUP;
-      } else if (u[numEnd] == 'Z' && AllDigits(u.Mid(numEnd + 1))) {
-        m_type = SYM_BIT_GROUP_INDEXED;
-        m_index = m_text.Mid(numEnd + 1);
-      } else {
-        return false;
-      }
-      m_reg = m_text.Mid(countEnd, regEnd - countEnd);
-      m_group = count;
-      m_number = number;
-      return true;
-    }
-  }
-  const size_t regEnd = LetterRun(u, 0);
-  const wxString reg = u.Left(regEnd);
-  if (!g_fIsRegisterName(reg)) return false;
-  const size_t numEnd = DigitRun(u, regEnd);
-  const wxString number = m_text.Mid(regEnd, numEnd - regEnd);
-  if (!AllDigits(number)) return false;
-  if (numEnd == u.length()) {
-    m_type = SYM_ELEMENT;
-  } else if (u[numEnd] == 'Z' && reg != "Z" && AllDigits(u.Mid(numEnd + 1))) {
-    m_type = SYM_INDEXED;
-    m_index = m_text.Mid(numEnd + 1);
-  } else if (u[numEnd] == '.' && reg == L"D" && AllDigits(u.Mid(numEnd + 1), 2) &&
-             g_fParseDigits(u.Mid(numEnd + 1), 10) <= 15) {
-    m_type = SYM_DATA_BIT;
-    m_extra = m_text.Mid(numEnd + 1);
-  } else {
-    return false;
-  }
-  m_reg = m_text.Left(regEnd);
-  m_number = number;
+bool CSymbolNameParser::ParseElement(const wxString& text) {
+  tagElemSpans spans;
+  if (!g_fScanElemAddress(text, &spans)) return false;
+  m_type = spans.nType;
+  m_reg.assign(text, spans.nRegBegin, spans.nRegEnd - spans.nRegBegin);
+  m_number.assign(text, spans.nRegEnd, spans.nNumberEnd - spans.nRegEnd);
+  if (m_type == SYM_BIT_GROUP || m_type == SYM_BIT_GROUP_INDEXED)
+    m_group.assign(text, 1, spans.nRegBegin - 1);
+  if (m_type == SYM_INDEXED || m_type == SYM_BIT_GROUP_INDEXED)
+    m_index.assign(text, spans.nNumberEnd + 1, wxString::npos);
+  else if (m_type == SYM_DATA_BIT)
+    m_extra.assign(text, spans.nNumberEnd + 1, wxString::npos);
   return true;
 }
 
@@ -222,6 +168,7 @@ bool CSymbolNameParser::IsElement() const {
 
 int CSymbolNameParser::GetElemNumber() const {
   if (!IsElement()) return -1;
-  const wxString reg = m_reg.Upper();
-  return g_fParseDigits(m_number, reg == L"X" || reg == L"Y" ? 8 : 10);
+  const wxUniChar r = m_reg.length() == 1 ? m_reg[0] : wxUniChar(' ');
+  const bool octal = r == 'X' || r == 'Y' || r == 'x' || r == 'y';
+  return g_fReadDigitRun(m_number.wc_str(), m_number.length(), octal ? 8 : 10);
 }

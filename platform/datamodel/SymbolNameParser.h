@@ -63,7 +63,7 @@ class CSymbolNameParser {
   int GetElemNumber() const;
 
  private:
-  bool ParseElement(const wxString& upper);
+  bool ParseElement(const wxString& text);
   bool ParseConstant(const wxString& text);
   bool IsName(const wxString& text) const;
 

@@ -187,6 +187,39 @@ TEST_F(CheckResultContent, MessagesSayWhatIsWrongInTheUsersLanguage) {
   EXPECT_TRUE(text.Contains("Dx.y")) << text;
 }
 
+TEST_F(CheckResultContent, EachLineStartsFromNothingWhenCheckedInTurn) {
+  // One checker and one result record for lines of different lengths, as an
+  // editor checks a whole program: nothing of a line may reach the next.
+  ASSERT_TRUE(project.Accepts("ADD D1 D2 D100 // sum"));
+  EXPECT_EQ(project.Result().GetOperandCount(), 3);
+
+  ASSERT_TRUE(project.Accepts("LD x0"));
+  const tagCheckResult& r = project.Result();
+  EXPECT_EQ(r.strInsName, "LD");
+  ASSERT_EQ(r.GetOperandCount(), 1);
+  EXPECT_EQ(r.strAddrList[0], "X0");
+  EXPECT_EQ(r.strSymbolList[0], "Start");
+  EXPECT_EQ(r.nDataTypes.size(), 1u);
+  EXPECT_EQ(r.nOperandPositions, (std::vector<int>{3}));
+  EXPECT_EQ(r.strComment, "");
+
+  ASSERT_FALSE(project.Accepts("MOV K1"));
+  EXPECT_EQ(r.GetOperandCount(), 0);
+  EXPECT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.strStoredName, "");
+
+  ASSERT_TRUE(project.Accepts("MOV d100 D1"));
+  EXPECT_EQ(r.GetOperandCount(), 2);
+  EXPECT_EQ(r.strSymbolList[0], "Total");  // found whatever the letter case
+  EXPECT_EQ(r.strSymbolList[1], "D1");
+  EXPECT_TRUE(r.messages.empty());
+  EXPECT_EQ(r.nFirstErrorPos, -1);
+
+  ASSERT_TRUE(project.Accepts(""));
+  EXPECT_EQ(r.GetOperandCount(), 0);
+  EXPECT_EQ(r.strInsName, "");
+}
+
 TEST(ILVerifierModel, RefusesEveryInstructionWithoutAModel) {
   CDataManageCenter center;
   ExecuterPtr verifier(ICompilerCreater().CreateILVerifier(nullptr, &center));

@@ -7,7 +7,18 @@
 #include "platform/datamodel/tables/ILSymbolConversion.h"
 
 namespace {
-wxString AddressKey(const wxString& address) { return address.Upper(); }
+// ASCII letters are raised without the locale, so "i" is "I" everywhere.
+wchar_t UpperOf(wchar_t c) {
+  if (c < 0x80) return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - 32) : c;
+  return static_cast<wchar_t>(wxToupper(c));
+}
+
+// The key the address index keeps; tagUpperCaseLess compares in the same form.
+wxString AddressKey(const wxString& address) {
+  wxString key(address);
+  for (auto it = key.begin(); it != key.end(); ++it) *it = UpperOf((*it).GetValue());
+  return key;
+}
 // Smallest stored item: three empty strings and the check result.
 constexpr size_t kMinItemBytes = 3 + 4;
 }  // namespace
@@ -20,6 +31,17 @@ void CGVTItem::Serialize(CDataArchive& ar) {
     ar >> m_strName >> m_strAddress >> m_strComment >> check;
     m_nCheckResult = check;
   }
+}
+
+bool tagUpperCaseLess::operator()(const wxString& a, const wxString& b) const {
+  const wchar_t* p = a.wc_str();
+  const wchar_t* q = b.wc_str();
+  const size_t n = std::min(a.length(), b.length());
+  for (size_t i = 0; i < n; ++i) {
+    const wchar_t x = UpperOf(p[i]), y = UpperOf(q[i]);
+    if (x != y) return x < y;
+  }
+  return a.length() < b.length();
 }
 
 // Any IL conversion goes through a global variable list, so the first list
@@ -104,7 +126,7 @@ void CGVTList::UpdateAddrMap(const wxString& oldAddress, CGVTItem* item) {
 }
 
 bool CGVTList::FindNameByAddress(const wxString& address, wxString* name) const {
-  const CGVTItem* item = FirstInOrder(m_byAddress, AddressKey(address));
+  const CGVTItem* item = FirstInOrder(m_byAddress, address);
   if (!item) return false;
   if (name) *name = item->GetName();
   return true;
@@ -118,14 +140,14 @@ bool CGVTList::FindAddressByName(const wxString& name, wxString* address) const 
 }
 
 bool CGVTList::GetCommFromAddr(const wxString& address, wxString* comment) const {
-  const CGVTItem* item = FirstInOrder(m_byAddress, AddressKey(address));
+  const CGVTItem* item = FirstInOrder(m_byAddress, address);
   if (!item) return false;
   if (comment) *comment = item->GetComment();
   return true;
 }
 
 bool CGVTList::SetCommByAddr(const wxString& address, const wxString& comment) {
-  CGVTItem* item = FirstInOrder(m_byAddress, AddressKey(address));
+  CGVTItem* item = FirstInOrder(m_byAddress, address);
   if (!item) return false;
   item->SetComment(comment);
   return true;
@@ -148,8 +170,8 @@ void CGVTList::Serialize(CDataArchive& ar) {
   Reindex();
 }
 
-CGVTItem* CGVTList::FirstInOrder(const std::multimap<wxString, CGVTItem*>& map,
-                                 const wxString& key) const {
+template <class Map>
+CGVTItem* CGVTList::FirstInOrder(const Map& map, const wxString& key) const {
   if (key.empty()) return nullptr;
   auto [first, last] = map.equal_range(key);
   if (first == last) return nullptr;
@@ -170,7 +192,8 @@ void CGVTList::Unindex(CGVTItem* item) {
   Erase(m_byAddress, AddressKey(item->GetAddress()), item);
 }
 
-void CGVTList::Erase(std::multimap<wxString, CGVTItem*>& map, const wxString& key, CGVTItem* item) {
+template <class Map>
+void CGVTList::Erase(Map& map, const wxString& key, CGVTItem* item) {
   auto [first, last] = map.equal_range(key);
   for (auto it = first; it != last; ++it)
     if (it->second == item) {

@@ -48,6 +48,11 @@ class CGVTItem {
   long m_nCheckResult = 0;
 };
 
+// Orders texts as their upper-case forms would be ordered, without making them.
+struct tagUpperCaseLess {
+  bool operator()(const wxString& a, const wxString& b) const;
+};
+
 class CGVTList {
  public:
   CGVTList();
@@ -86,13 +91,16 @@ class CGVTList {
   void Serialize(CDataArchive& ar);
 
  private:
-  CGVTItem* FirstInOrder(const std::multimap<wxString, CGVTItem*>& map, const wxString& key) const;
+  template <class Map>
+  CGVTItem* FirstInOrder(const Map& map, const wxString& key) const;
   void Index(CGVTItem* item);
   void Unindex(CGVTItem* item);
-  static void Erase(std::multimap<wxString, CGVTItem*>& map, const wxString& key, CGVTItem* item);
+  template <class Map>
+  static void Erase(Map& map, const wxString& key, CGVTItem* item);
   void Reindex();
 
   std::vector<std::unique_ptr<CGVTItem>> m_items;
   std::multimap<wxString, CGVTItem*> m_byName;     // exact names
-  std::multimap<wxString, CGVTItem*> m_byAddress;  // upper-cased addresses
+  // Upper-cased addresses; looked up in any letter case.
+  std::multimap<wxString, CGVTItem*, tagUpperCaseLess> m_byAddress;
 };

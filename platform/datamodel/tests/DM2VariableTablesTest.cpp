@@ -82,6 +82,33 @@ TEST(GlobalVariableLookups, MapsFollowRenamesRemovalsAndInserts) {
   EXPECT_FALSE(list.SetCommByAddr("D0", "nobody"));
 }
 
+TEST(GlobalVariableLookups, AddressesMatchInEitherLetterCaseAmongMany) {
+  CGVTList list;
+  // Enough variables for a deep index; stored addresses in mixed case.
+  for (int i = 0; i < 60; ++i)
+    Append(list, wxString::Format("v%d", i), wxString::Format(i % 2 ? "d%d" : "D%d", i));
+  Append(list, "Lamp", "lm5");
+  Append(list, "Spare", "Sm12");
+  wxString name;
+  const struct {
+    const char* address;
+    const char* name;  // nullptr: no variable
+  } cases[] = {
+      {"D7", "v7"},     {"d8", "v8"},     {"D59", "v59"},   {"LM5", "Lamp"},
+      {"Lm5", "Lamp"},  {"sM12", "Spare"}, {"D60", nullptr}, {"D", nullptr},
+      {"D5 ", nullptr}, {"LM50", nullptr}, {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    name = "untouched";
+    EXPECT_EQ(list.FindNameByAddress(c.address, &name), c.name != nullptr) << c.address;
+    EXPECT_EQ(name, c.name ? c.name : "untouched") << c.address;
+  }
+  EXPECT_TRUE(list.SetCommByAddr("sm12", "spare relay"));
+  wxString comment;
+  ASSERT_TRUE(list.GetCommFromAddr("SM12", &comment));
+  EXPECT_EQ(comment, "spare relay");
+}
+
 TEST(LocalVariableLimits, SixtyFourVariablesAndSixteenParameters) {
   CLVTList list;
   EXPECT_TRUE(list.CanAddLine(64));

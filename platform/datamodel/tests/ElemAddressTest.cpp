@@ -66,6 +66,10 @@ TEST(ElemAddress, NormalisesValidAddressesAndRefusesTheOthers) {
       {"K9M0", nullptr},  {"K0M0", nullptr},   {"D10Z2", "D10Z2"},
       {"D10Z16", nullptr}, {"K2Y0Z1", "K2Y0Z1"}, {"d100.05", "D100.5"},
       {"Motor", nullptr}, {"100", nullptr},
+      // Leading zeros go; X and Y stay octal.
+      {"X017", "X17"},    {"x000", "X0"},      {"Y0127", "Y127"},
+      {"K04y010Z02", "K4Y10Z2"}, {"lm0005", "LM5"}, {"D0100.07", "D100.7"},
+      {"D0", "D0"},       {"X08", nullptr},    {"D100.016", nullptr},
   };
   for (const Case& c : cases) {
     wxString normal = "untouched";
