@@ -33,15 +33,23 @@ void CGVTItem::Serialize(CDataArchive& ar) {
   }
 }
 
-bool tagUpperCaseLess::operator()(const wxString& a, const wxString& b) const {
+size_t tagUpperCaseHash::operator()(const wxString& text) const {
+  size_t hash = 14695981039346656037ull;  // FNV-1a
+  const wchar_t* p = text.wc_str();
+  for (size_t i = 0; i < text.length(); ++i) {
+    hash ^= static_cast<size_t>(UpperOf(p[i]));
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool tagUpperCaseEqual::operator()(const wxString& a, const wxString& b) const {
+  if (a.length() != b.length()) return false;
   const wchar_t* p = a.wc_str();
   const wchar_t* q = b.wc_str();
-  const size_t n = std::min(a.length(), b.length());
-  for (size_t i = 0; i < n; ++i) {
-    const wchar_t x = UpperOf(p[i]), y = UpperOf(q[i]);
-    if (x != y) return x < y;
-  }
-  return a.length() < b.length();
+  for (size_t i = 0; i < a.length(); ++i)
+    if (UpperOf(p[i]) != UpperOf(q[i])) return false;
+  return true;
 }
 
 // Any IL conversion goes through a global variable list, so the first list

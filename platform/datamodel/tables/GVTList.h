@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CDataArchive;
@@ -48,8 +49,11 @@ class CGVTItem {
   long m_nCheckResult = 0;
 };
 
-// Orders texts as their upper-case forms would be ordered, without making them.
-struct tagUpperCaseLess {
+// Hashing and equality of texts as their upper-case forms, without making them.
+struct tagUpperCaseHash {
+  size_t operator()(const wxString& text) const;
+};
+struct tagUpperCaseEqual {
   bool operator()(const wxString& a, const wxString& b) const;
 };
 
@@ -102,5 +106,5 @@ class CGVTList {
   std::vector<std::unique_ptr<CGVTItem>> m_items;
   std::multimap<wxString, CGVTItem*> m_byName;     // exact names
   // Upper-cased addresses; looked up in any letter case.
-  std::multimap<wxString, CGVTItem*, tagUpperCaseLess> m_byAddress;
+  std::unordered_multimap<wxString, CGVTItem*, tagUpperCaseHash, tagUpperCaseEqual> m_byAddress;
 };
