@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
-#include <limits>
 
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CompilerMessages.h"
