@@ -139,15 +139,19 @@ bool LooksNumeric(const wxString& text) {
 }  // namespace
 
 int g_fRegisterKindBit(const wxString& reg) {
+  // Registers have one or two letters; compared as characters, not texts.
   static const struct {
-    const wchar_t* name;
+    wchar_t name[3];
     int bit;
   } kRegisters[] = {{L"D", KIND_D},   {L"SD", KIND_SD}, {L"C", KIND_C},   {L"T", KIND_T},
                     {L"V", KIND_V},   {L"Z", KIND_Z},   {L"X", KIND_X},   {L"Y", KIND_Y},
                     {L"M", KIND_M},   {L"S", KIND_S},   {L"LM", KIND_LM}, {L"SM", KIND_SM},
                     {L"R", KIND_R}};
+  if (reg.empty() || reg.length() > 2) return KIND_NONE;
+  const wchar_t first = reg[0].GetValue();
+  const wchar_t second = reg.length() == 2 ? static_cast<wchar_t>(reg[1].GetValue()) : L'\0';
   for (const auto& r : kRegisters)
-    if (reg == r.name) return r.bit;
+    if (r.name[0] == first && r.name[1] == second) return r.bit;
   return KIND_NONE;
 }
 

@@ -3,9 +3,9 @@
 // addresses; they are flagged (check result bits), never refused. The name
 // and address maps index the items for the editors' symbol conversions.
 #pragma once
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -104,7 +104,7 @@ class CGVTList {
   void Reindex();
 
   std::vector<std::unique_ptr<CGVTItem>> m_items;
-  std::multimap<wxString, CGVTItem*> m_byName;     // exact names
+  std::unordered_multimap<wxString, CGVTItem*, wxStringHash, wxStringEqual> m_byName;  // exact names
   // Upper-cased addresses; looked up in any letter case.
   std::unordered_multimap<wxString, CGVTItem*, tagUpperCaseHash, tagUpperCaseEqual> m_byAddress;
 };
