@@ -39,7 +39,7 @@ wxString g_fButtonText(int stockId) {
 void g_fApplyButtonTexts(wxWindow* window) {
   for (wxWindow* child : window->GetChildren()) {
     g_fApplyButtonTexts(child);
-    auto* button = wxDynamicCast(child, wxButton);
+    auto* button = dynamic_cast<wxButton*>(child);
     if (!button || !HasToolkitText(*button)) continue;
     const wxString text = g_fButtonText(button->GetId());
     if (!text.empty()) button->SetLabel(text);

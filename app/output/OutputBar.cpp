@@ -131,7 +131,7 @@ void COutputBar::OnListDoubleClick(wxCommandEvent& event) {
 }
 
 void COutputBar::OnListContextMenu(wxContextMenuEvent& event) {
-  auto* list = wxDynamicCast(event.GetEventObject(), wxListBox);
+  auto* list = dynamic_cast<wxListBox*>(event.GetEventObject());
   const int page = PageOfList(list);
   if (!list || !page) return;
   auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_OUTPUT_MENU);

@@ -14,7 +14,7 @@ const char* const kTypicalPath = "/home/engineer/projects/conveyor-line-2/";
 
 wxButton* EllipsisButton(wxWindow& dialog) {
   for (wxWindow* child : dialog.GetChildren())
-    if (auto* button = wxDynamicCast(child, wxButton); button && button->GetLabel() == "...")
+    if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "...")
       return button;
   return nullptr;
 }
@@ -26,7 +26,7 @@ TEST(DialogLayout, NewProjectShowsTheBrowseTextAndAWholePath) {
   ScopedSettingsFolder settings;
   ScriptedUserInteraction script;
   CProjProperty dialog(nullptr, 0, 0, "", "", "");
-  auto* browse = wxDynamicCast(dialog.FindWindow(IDC_BROWSE), wxButton);
+  auto* browse = dynamic_cast<wxButton*>(dialog.FindWindow(IDC_BROWSE));
   ASSERT_NE(browse, nullptr);
   EXPECT_EQ(browse->GetLabel(), "...");
   EXPECT_GE(browse->GetSize().x, browse->GetBestSize().x);
