@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <unordered_set>
 
@@ -61,7 +62,10 @@ class CInstructionSetReader {
             wxString::Format(wxString::FromUTF8("指令描述缺少“%s”部分。"), section)};
       }
     }
-    for (const pugi::xml_node& node : root.child("INSTRUCTION").children()) {
+    const pugi::xml_node definitions = root.child("INSTRUCTION");
+    m_data.definitions.reserve(
+        static_cast<std::size_t>(std::distance(definitions.begin(), definitions.end())));
+    for (const pugi::xml_node& node : definitions.children()) {
       if (node.type() != pugi::node_element) continue;
       if (auto error = ReadDefinition(node)) return error;
     }
@@ -86,47 +90,50 @@ class CInstructionSetReader {
   std::optional<ParseError> ReadDefinition(const pugi::xml_node& node) {
     tagInstructionDef def;
     def.strElemName = FromUtf8(node.name());
-    const wxString where = "INSTRUCTION/" + def.strElemName;
+    // Where a refusal points; only made when something is refused, since a
+    // text has hundreds of definitions.
+    const auto where = [&] { return "INSTRUCTION/" + def.strElemName; };
     const pugi::xml_node spec = node.child("spec");
     def.strName = spec ? FromUtf8(spec.child_value()) : def.strElemName;
     if (def.strName.empty()) def.strName = def.strElemName;
 
     const auto insType = ChildNumber(node, "ins_type");
-    if (!insType) return Missing(where, "ins_type");
+    if (!insType) return Missing(where(), "ins_type");
     const auto elemType = ChildNumber(node, "elem_type");
-    if (!elemType) return Missing(where, "elem_type");
+    if (!elemType) return Missing(where(), "elem_type");
     const auto scope = ChildNumber(node, "scope");
-    if (!scope) return Missing(where, "scope");
+    if (!scope) return Missing(where(), "scope");
     const auto code = ChildNumber(node, "code");
-    if (!code) return Missing(where, "code");
+    if (!code) return Missing(where(), "code");
     const auto operandNum = ChildNumber(node, "operand_num");
-    if (!operandNum) return Missing(where, "operand_num");
+    if (!operandNum) return Missing(where(), "operand_num");
     def.dwInsType = *insType;
     def.dwElemType = *elemType;
     def.dwScope = *scope;
     def.dwCode = *code;
 
     for (const pugi::xml_node& operand : node.children("operand")) {
-      const wxString operandWhere =
-          wxString::Format("%s/operand %zu", where, def.operands.size());
+      const auto operandWhere = [&] {
+        return wxString::Format("%s/operand %zu", where(), def.operands.size());
+      };
       const pugi::xml_attribute id = operand.attribute("id");
       const auto idValue = id ? ParseUnsigned(id.value()) : std::nullopt;
       if (!idValue || *idValue != def.operands.size()) {
         return ParseError{
-            wxString::Format("%s: the operand ids must count 0, 1, 2, ...", operandWhere),
+            wxString::Format("%s: the operand ids must count 0, 1, 2, ...", operandWhere()),
             wxString::Format(wxString::FromUTF8("%s：操作数编号必须依次为0、1、2……"),
-                             operandWhere)};
+                             operandWhere())};
       }
       tagInstructionOperand op;
       op.strDesc = FromUtf8(operand.child("oper_desc").child_value());
       const auto dataType = ChildNumber(operand, "data_type");
-      if (!dataType) return Missing(operandWhere, "data_type");
+      if (!dataType) return Missing(operandWhere(), "data_type");
       const auto ioType = ChildNumber(operand, "io_type");
-      if (!ioType) return Missing(operandWhere, "io_type");
+      if (!ioType) return Missing(operandWhere(), "io_type");
       const auto inputType = ChildNumber(operand, "input_type");
-      if (!inputType) return Missing(operandWhere, "input_type");
+      if (!inputType) return Missing(operandWhere(), "input_type");
       const auto inputTypeZ = ChildNumber(operand, "input_type_Z");
-      if (!inputTypeZ) return Missing(operandWhere, "input_type_Z");
+      if (!inputTypeZ) return Missing(operandWhere(), "input_type_Z");
       op.dwDataType = *dataType;
       op.dwIOType = *ioType;
       op.dwInputType = *inputType;
@@ -136,28 +143,28 @@ class CInstructionSetReader {
            {std::pair<const char*, uint32_t*>{"type", &op.dwType}}) {
         if (!operand.child(name)) continue;
         const auto value = ChildNumber(operand, name);
-        if (!value) return Missing(operandWhere, name);
+        if (!value) return Missing(operandWhere(), name);
         *target = *value;
       }
       for (const auto& [name, target] : {std::pair<const char*, int*>{"nValueMin", &op.nValueMin},
                                          std::pair<const char*, int*>{"nValueMax", &op.nValueMax}}) {
         if (!operand.child(name)) continue;
         const auto value = ChildNumber(operand, name);
-        if (!value || *value > 64) return Missing(operandWhere, name);
+        if (!value || *value > 64) return Missing(operandWhere(), name);
         *target = static_cast<int>(*value);
       }
       def.operands.push_back(op);
     }
     if (def.operands.size() != *operandNum) {
       return ParseError{
-          wxString::Format("%s: operand_num is %u but %zu operands are given.", where,
+          wxString::Format("%s: operand_num is %u but %zu operands are given.", where(),
                            *operandNum, def.operands.size()),
-          wxString::Format(wxString::FromUTF8("%s：operand_num为%u，实际有%zu个操作数。"), where,
+          wxString::Format(wxString::FromUTF8("%s：operand_num为%u，实际有%zu个操作数。"), where(),
                            *operandNum, def.operands.size())};
     }
     if (!m_elemNames.insert(def.strElemName.utf8_string()).second) {
-      return ParseError{wxString::Format("%s is defined twice.", where),
-                        wxString::Format(wxString::FromUTF8("%s重复定义。"), where)};
+      return ParseError{wxString::Format("%s is defined twice.", where()),
+                        wxString::Format(wxString::FromUTF8("%s重复定义。"), where())};
     }
     m_data.definitions.push_back(std::move(def));
     return std::nullopt;

@@ -331,6 +331,38 @@ TEST(InstructionSetParse, DamagedTextsAreRefusedWithTheReason) {
   g_fSetInterfaceLanguage(saved);
 }
 
+TEST(InstructionSetParse, RefusalNamesTheDefinitionAndOperand) {
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {Damaged("<scope>3</scope>", ""), "INSTRUCTION/MOV: \"scope\" is missing or not a number."},
+      {Damaged("<io_type>0</io_type>", ""),
+       "INSTRUCTION/MOV/operand 0: \"io_type\" is missing or not a number."},
+      {Damaged("operand id=\"0\"", "operand id=\"1\""),
+       "INSTRUCTION/MOV/operand 0: the operand ids must count 0, 1, 2, ..."},
+      {Damaged("<operand_num>1</operand_num>", "<operand_num>2</operand_num>"),
+       "INSTRUCTION/MOV: operand_num is 2 but 1 operands are given."},
+  };
+  const int saved = g_fGetInterfaceLanguage();
+  g_fSetInterfaceLanguage(LANGID_ENGLISH_US);
+  for (const auto& c : cases) {
+    wxString error;
+    EXPECT_FALSE(g_fParseInstructionSet(c.text, &error)) << c.error;
+    EXPECT_EQ(error.utf8_string(), c.error);
+  }
+  // The second operand of a definition is named by its own index.
+  const std::string twoOperands = Damaged(
+      "<input_type_Z>257726</input_type_Z></operand>",
+      "<input_type_Z>257726</input_type_Z></operand><operand id=\"1\"><data_type>6</data_type>"
+      "</operand>");
+  wxString error;
+  EXPECT_FALSE(g_fParseInstructionSet(twoOperands, &error));
+  EXPECT_EQ(error.utf8_string(),
+            "INSTRUCTION/MOV/operand 1: \"io_type\" is missing or not a number.");
+  g_fSetInterfaceLanguage(saved);
+}
+
 TEST(InstructionSetParse, ErrorTextFollowsTheInterfaceLanguage) {
   const int saved = g_fGetInterfaceLanguage();
   wxString english, chinese;
