@@ -24,10 +24,9 @@ COLORREF SystemColour(wxSystemColour which) {
 }
 
 wxString FirstSupportedModel() {
-  IQueryerCreater creater;
-  std::vector<tagZrdLib> libs;
-  if (creater.SupportedQuery(g_fGetConfigPath(), &libs) != 0 || libs.empty()) return wxString();
-  return libs.front().strSeriesName;
+  tagZrdLib first;
+  if (IQueryerCreater().FirstSupportedQuery(g_fGetConfigPath(), &first) != 0) return wxString();
+  return first.strSeriesName;
 }
 
 // Registration keeps a list of the keys so tests and tools see the same table.

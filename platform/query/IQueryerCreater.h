@@ -23,6 +23,9 @@ class IQueryerCreater {
   // when one or more were found; otherwise the string id 62177, to be shown
   // with "Config".
   int SupportedQuery(const wxString& folder, std::vector<tagZrdLib>* libs);
+  // The first record SupportedQuery would list, without loading the
+  // libraries after it; the same result codes.
+  int FirstSupportedQuery(const wxString& folder, tagZrdLib* lib);
   // Non-zero when both queryers were created for a model file that
   // SupportedQuery lists. Nothing is ever loaded from any other path.
   int CreateZRDQueryer(const wxString& modelFile, IHardwareQueryer*& hardware,

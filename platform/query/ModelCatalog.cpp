@@ -18,7 +18,7 @@ int CModelCatalog::TextLanguage() {
 }
 
 std::vector<std::pair<wxString, CModelCatalog::Library*>> CModelCatalog::ListLocked(
-    const wxString& folder) {
+    const wxString& folder, const wxString* upTo, std::size_t most) {
   namespace fs = std::filesystem;
   std::vector<fs::path> files;
   std::error_code ec;
@@ -31,41 +31,60 @@ std::vector<std::pair<wxString, CModelCatalog::Library*>> CModelCatalog::ListLoc
   std::vector<std::pair<wxString, Library*>> found;
   std::vector<int> seriesSeen;
   for (const fs::path& file : files) {
+    if (found.size() >= most) break;
+    const wxString name = wxString::FromUTF8(file.filename().string());
     const std::string key = fs::absolute(file, ec).lexically_normal().string();
     auto [entry, added] = m_libraries.try_emplace(key);
     Library& library = entry->second;
     if (added) {
       library.library = CModelLibrary::Open(key);
-      library.strFile = wxString::FromUTF8(file.filename().string());
+      library.strFile = name;
     }
-    if (!library.library) continue;
-    const int series = library.library->Series();
-    if (std::find(seriesSeen.begin(), seriesSeen.end(), series) != seriesSeen.end()) continue;
-    seriesSeen.push_back(series);
-    found.emplace_back(library.strFile, &library);
+    if (library.library) {
+      const int series = library.library->Series();
+      if (std::find(seriesSeen.begin(), seriesSeen.end(), series) == seriesSeen.end()) {
+        seriesSeen.push_back(series);
+        found.emplace_back(library.strFile, &library);
+      }
+    }
+    // Whether a file is listed depends only on the files before it: the
+    // libraries after it need not be loaded.
+    if (upTo && name == *upTo) break;
   }
   return found;
 }
 
+namespace {
+tagZrdLib Record(const wxString& file, const CModelLibrary& library) {
+  tagZrdLib record;
+  record.nSeries = library.Series();
+  record.strSeriesName = wxString::FromUTF8(library.SeriesName());
+  record.strModelFile = file;
+  return record;
+}
+}  // namespace
+
 std::vector<tagZrdLib> CModelCatalog::List(const wxString& folder) {
   std::lock_guard lock(m_lock);
   std::vector<tagZrdLib> libs;
-  for (const auto& [file, library] : ListLocked(folder)) {
-    tagZrdLib record;
-    record.nSeries = library->library->Series();
-    record.strSeriesName = wxString::FromUTF8(library->library->SeriesName());
-    record.strModelFile = file;
-    libs.push_back(record);
-  }
+  for (const auto& [file, library] : ListLocked(folder))
+    libs.push_back(Record(file, *library->library));
   return libs;
+}
+
+std::optional<tagZrdLib> CModelCatalog::First(const wxString& folder) {
+  std::lock_guard lock(m_lock);
+  const auto listed = ListLocked(folder, nullptr, 1);
+  if (listed.empty()) return std::nullopt;
+  return Record(listed.front().first, *listed.front().second->library);
 }
 
 CModelCatalog::Library* CModelCatalog::FindLocked(const wxString& folder,
                                                   const wxString& modelFile) {
   // Only a file of the folder's own listing is ever used: the name is
   // compared, never joined to a path.
-  for (const auto& [file, library] : ListLocked(folder))
-    if (file == modelFile) return library;
+  const auto listed = ListLocked(folder, &modelFile);
+  if (!listed.empty() && listed.back().first == modelFile) return listed.back().second;
   return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <wx/string.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,8 @@ class CModelCatalog {
   // One record per series found in `folder` (files "*.so" that are model
   // libraries), ordered by file name; the first file of a series wins.
   std::vector<tagZrdLib> List(const wxString& folder);
+  // The first record of List(folder); the libraries after it stay unloaded.
+  std::optional<tagZrdLib> First(const wxString& folder);
 
   // The language the libraries hand their texts out in now: 2052 or 1033
   // (the interface language; it changes only at start-up).
@@ -57,7 +60,11 @@ class CModelCatalog {
   };
 
   CModelCatalog() = default;
-  std::vector<std::pair<wxString, Library*>> ListLocked(const wxString& folder);
+  // The listing of `folder`, loading libraries only as far as needed: up to
+  // the file named `upTo` when given, and for at most `most` records.
+  std::vector<std::pair<wxString, Library*>> ListLocked(const wxString& folder,
+                                                        const wxString* upTo = nullptr,
+                                                        std::size_t most = SIZE_MAX);
   Library* FindLocked(const wxString& folder, const wxString& modelFile);
   std::shared_ptr<const void> Parsed(const wxString& folder, const wxString& modelFile,
                                      EnumModelText which);

@@ -20,6 +20,13 @@ int IQueryerCreater::SupportedQuery(const wxString& folder, std::vector<tagZrdLi
   return result;
 }
 
+int IQueryerCreater::FirstSupportedQuery(const wxString& folder, tagZrdLib* lib) {
+  std::optional<tagZrdLib> first = CModelCatalog::Instance().First(folder);
+  if (!first) return kNoModelLibraryStringId;
+  if (lib) *lib = std::move(*first);
+  return 0;
+}
+
 int IQueryerCreater::CreateZRDQueryer(const wxString& modelFile, IHardwareQueryer*& hardware,
                                       IInstructionQueryer*& instructions) {
   hardware = nullptr;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/base/testing/TempFolder.h"
 #include "platform/query/IInstructionQueryer.h"
@@ -50,6 +52,59 @@ TEST(QueryerCreater, TwoFilesOfOneSeriesGiveOneRecordAndOthersAreSkipped) {
   ASSERT_EQ(libs.size(), 1u);
   EXPECT_EQ(libs[0].strModelFile, "A.so");
   EXPECT_EQ(libs[0].nSeries, 12);
+}
+
+// Whether a library of `folder` is mapped into this process.
+bool IsLoaded(const TempFolder& folder, const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  const std::string path = (folder / file).string();
+  for (std::string line; std::getline(maps, line);)
+    if (line.find(path) != std::string::npos) return true;
+  return false;
+}
+
+TEST(ModelCatalog, LoadsLibrariesOnlyAsFarAsTheOneAskedFor) {
+  TempFolder folder;
+  fs::copy_file(ModelLibraryPath("HX5"), folder / "A.so");
+  fs::copy_file(ModelLibraryPath("HX5E"), folder / "B.so");
+  fs::copy_file(ModelLibraryPath("HX5S"), folder / "C.so");
+  const wxString path = wxString::FromUTF8(folder.str());
+  CModelCatalog& catalog = CModelCatalog::Instance();
+
+  tagZrdLib first;
+  ASSERT_EQ(IQueryerCreater().FirstSupportedQuery(path, &first), 0);
+  EXPECT_EQ(first.strModelFile, "A.so");
+  EXPECT_EQ(first.strSeriesName, "HX5");
+  EXPECT_EQ(first.nSeries, 10);
+  EXPECT_FALSE(IsLoaded(folder, "B.so"));
+
+  EXPECT_TRUE(catalog.Hardware(path, "B.so"));
+  EXPECT_TRUE(IsLoaded(folder, "B.so"));
+  EXPECT_FALSE(IsLoaded(folder, "C.so"));
+
+  // The listing still names every series.
+  std::vector<tagZrdLib> libs;
+  ASSERT_EQ(IQueryerCreater().SupportedQuery(path, &libs), 0);
+  ASSERT_EQ(libs.size(), 3u);
+  EXPECT_EQ(libs[2].strModelFile, "C.so");
+}
+
+TEST(ModelCatalog, AFileShadowedByAnEarlierOneOfItsSeriesGivesNothingWhenAskedFirst) {
+  TempFolder folder;
+  fs::copy_file(ModelLibraryPath("HX5E"), folder / "B.so");
+  fs::copy_file(ModelLibraryPath("HX5E"), folder / "A.so");
+  const wxString path = wxString::FromUTF8(folder.str());
+  EXPECT_FALSE(CModelCatalog::Instance().Hardware(path, "B.so"));
+  EXPECT_TRUE(CModelCatalog::Instance().Hardware(path, "A.so"));
+}
+
+TEST(QueryerCreater, FirstSupportedOfAFolderWithoutModelLibrariesGivesMessage62177) {
+  TempFolder folder;
+  folder.Write("broken.so", "not an ELF file");
+  tagZrdLib first;
+  first.strModelFile = "kept";
+  EXPECT_EQ(IQueryerCreater().FirstSupportedQuery(wxString::FromUTF8(folder.str()), &first), 62177);
+  EXPECT_EQ(first.strModelFile, "kept");
 }
 
 TEST(QueryerCreater, OnlyListedModelFilesGiveQueryers) {
