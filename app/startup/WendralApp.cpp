@@ -13,6 +13,7 @@
 #include "app/startup/AppHooks.h"
 #include "app/startup/CommandLinePath.h"
 #include "app/startup/DocTemplates.h"
+#include "app/startup/FontSetup.h"
 #include "app/startup/MainFrameAccess.h"
 #include "app/startup/RecentProjectOpen.h"
 #include "app/startup/Relaunch.h"
@@ -34,6 +35,7 @@ CWendralApp::CWendralApp() {
 }
 
 bool CWendralApp::OnInitGui() {
+  g_fStartFontSetup();
   g_fInstallCommandIdAssertFilter();
   return wxApp::OnInitGui();
 }
