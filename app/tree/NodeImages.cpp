@@ -1,5 +1,8 @@
 #include "app/tree/NodeImages.h"
 
+#include <map>
+#include <string>
+
 #include "app/common/IconBundle.h"
 
 wxVector<wxBitmapBundle> CreateNodeImages() {
@@ -10,7 +13,13 @@ wxVector<wxBitmapBundle> CreateNodeImages() {
       "node-trajectory",      "node-data-block",     "node-settings",
       "node-crossref-folder", "node-crossref-table", "node-page",
       "node-page",            "node-program-locked"};
+  // A drawing used twice is one bundle, drawn once.
+  std::map<std::string, wxBitmapBundle> made;
   wxVector<wxBitmapBundle> images;
-  for (const char* icon : icons) images.push_back(g_fIconBundle(icon));
+  for (const char* icon : icons) {
+    auto [entry, added] = made.try_emplace(icon);
+    if (added) entry->second = g_fIconBundle(icon);
+    images.push_back(entry->second);
+  }
   return images;
 }
