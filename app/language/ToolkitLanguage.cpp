@@ -9,11 +9,17 @@
 void g_fApplyToolkitLanguage(int langId) {
   auto translations = std::make_unique<wxTranslations>();
   // A fixed language, not the system's: the program may run under LANG=C.
-  translations->SetLanguage(langId == LANGID_CHINESE_PRC ? wxLANGUAGE_CHINESE_SIMPLIFIED
-                                                         : wxLANGUAGE_ENGLISH_US);
-  // False when the catalog is not installed (or for English, which needs
-  // none): the toolkit then shows its built-in English texts.
-  translations->AddStdCatalog();
+  // Named by its code: the toolkit builds its whole language table the first
+  // time it is asked about a language by number.
+  if (langId == LANGID_CHINESE_PRC) {
+    translations->SetLanguage("zh_CN");
+    // False when the catalog is not installed: the toolkit then shows its
+    // built-in English texts.
+    translations->AddStdCatalog();
+  } else {
+    // English needs no catalog: the built-in texts are English.
+    translations->SetLanguage("en_US");
+  }
   wxTranslations::Set(translations.release());
 }
 

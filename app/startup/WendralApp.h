@@ -26,6 +26,10 @@ class CWendralApp : public wxApp, public CAppServices {
   bool OnInit() override;
   int OnExit() override;
   int FilterEvent(wxEvent& event) override;
+  // Left to right, as the toolkit's own answer for the locale the program
+  // keeps; asked for every new window, and the toolkit would build its whole
+  // language table to give it.
+  wxLayoutDirection GetLayoutDirection() const override { return wxLayout_LeftToRight; }
 
   // Stored at exit: relaunch with that project (empty: none) after a language change.
   void SetRestartRequest(bool restart, const wxString& projectPath);
