@@ -82,10 +82,7 @@ bool ReadElement(const wxString& text, tagOperandForm& form) {
   const size_t n = text.length();
   tagElemSpans spans;
   if (!g_fScanElemAddress(s, n, &spans)) return false;
-  wchar_t reg[3] = {};
-  for (size_t i = spans.nRegBegin; i < spans.nRegEnd; ++i)
-    reg[i - spans.nRegBegin] = static_cast<wchar_t>(towupper(s[i]));
-  form.strReg = reg;
+  form.strReg = g_fScannedRegister(s, spans);
   const wchar_t* number = s + spans.nRegEnd;
   const wchar_t* const numberEnd = s + spans.nNumberEnd;
   form.nNumber = g_fReadDigitRun(number, numberEnd - number, spans.bOctal ? 8 : 10);
@@ -114,7 +111,7 @@ bool ReadElement(const wxString& text, tagOperandForm& form) {
     form.nForm = FORM_ELEMENT;
     form.nKindBit = g_fRegisterKindBit(form.strReg);
   }
-  for (const wchar_t* r = reg; *r; ++r) *out++ = *r;
+  for (const wxUniChar c : form.strReg) *out++ = c;
   while (number + 1 < numberEnd && *number == L'0') ++number;  // "D0100" is D100
   while (number < numberEnd) *out++ = *number++;
   if (type == SYM_DATA_BIT) {

@@ -55,10 +55,7 @@ bool g_fNormalizeElemAddress(const wxString& address, IHardwareQueryer* hardware
   const size_t length = address.length();
   tagElemSpans spans;
   if (!g_fScanElemAddress(text, length, &spans)) return false;
-  wchar_t regText[3] = {};
-  for (size_t i = spans.nRegBegin; i < spans.nRegEnd; ++i)
-    regText[i - spans.nRegBegin] = static_cast<wchar_t>(wxToupper(text[i]));
-  const wxString reg(regText);
+  const wxString reg = g_fScannedRegister(text, spans);
   const int number =
       g_fReadDigitRun(text + spans.nRegEnd, spans.nNumberEnd - spans.nRegEnd, spans.bOctal ? 8 : 10);
   if (number < 0) return false;
@@ -86,7 +83,7 @@ bool g_fNormalizeElemAddress(const wxString& address, IHardwareQueryer* hardware
     *end++ = L'K';
     end = g_fWriteNumber(end, group, 10);
   }
-  for (const wchar_t* r = regText; *r; ++r) *end++ = *r;
+  for (const wxUniChar c : reg) *end++ = c;
   end = g_fWriteNumber(end, number, spans.bOctal ? 8 : 10);
   if (index >= 0) {
     *end++ = L'Z';

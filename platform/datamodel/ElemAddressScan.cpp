@@ -114,6 +114,13 @@ bool g_fScanElemAddress(const wchar_t* s, size_t n, tagElemSpans* spans) {
   return true;
 }
 
+wxString g_fScannedRegister(const wchar_t* text, const tagElemSpans& spans) {
+  wchar_t reg[3] = {};
+  for (size_t i = spans.nRegBegin; i < spans.nRegEnd && i - spans.nRegBegin < 2; ++i)
+    reg[i - spans.nRegBegin] = Upper(text[i]);
+  return reg;
+}
+
 bool g_fIsRegisterWithLongNumber(const wchar_t* s, size_t n) {
   const size_t regEnd = LetterRun(s, n, 0);
   return regEnd > 0 && IsRegister(RegisterCode(s, 0, regEnd)) && DigitRun(s, n, regEnd) == n;

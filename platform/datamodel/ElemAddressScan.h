@@ -23,6 +23,9 @@ inline bool g_fScanElemAddress(const wxString& text, tagElemSpans* spans) {
   return g_fScanElemAddress(text.wc_str(), text.length(), spans);
 }
 
+// The register of a scanned address in upper case ("d" gives "D").
+wxString g_fScannedRegister(const wchar_t* text, const tagElemSpans& spans);
+
 // A register name followed by digits only (too many for an address): a
 // broken address, never a symbol name.
 bool g_fIsRegisterWithLongNumber(const wchar_t* text, size_t length);
