@@ -59,6 +59,8 @@ class CMainFrame : public wxFrame,
   bool IsActionPending() override { return m_bActionPending; }
   void RenumberWizardProgram(int fileId) override;
   wxWindow* GetMainWindow() override { return this; }
+  CForceTable* GetForceTable() override;
+  bool IsConverting() const override { return m_bConverting; }
 
   // IChildFrameHost
   CChildFrame* CreateChildFrame(CWorkspaceView* view, bool programLayout) override;
@@ -86,12 +88,13 @@ class CMainFrame : public wxFrame,
   // The application's services (the program's application by default);
   // tests hand in their own.
   void SetServices(CAppServices* services);
-  CAppServices* GetServices() const { return m_services; }
+  CAppServices* GetServices() const override { return m_services; }
 
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
   void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
   void SetActionPending(bool pending) { m_bActionPending = pending; }
+  void SetConverting(bool on) { m_bConverting = on; }
   // The project's path (empty when none); the title follows it.
   void SetProjectPath(const wxString& path);
   const wxString& GetProjectPath() const { return m_strProjectPath; }
@@ -100,9 +103,9 @@ class CMainFrame : public wxFrame,
   void SetFileInfoLookup(FileInfoLookup lookup) { m_fileLookup = std::move(lookup); }
 
   // Accessors of the documents and views.
-  int IsOverwriteMode() const { return m_nOverwriteMode; }
-  int ToggleOverwriteMode();
-  CGDIItems* GetGDIItems() { return &m_gdiItems; }
+  int IsOverwriteMode() const override { return m_nOverwriteMode; }
+  int ToggleOverwriteMode() override;
+  CGDIItems* GetGDIItems() override { return &m_gdiItems; }
   void ShowOutputBar(bool show);
   // False also for a pane not made yet: hidden panes and bars are made when
   // first shown.
@@ -129,13 +132,13 @@ class CMainFrame : public wxFrame,
   void GetOpenProgramNames(wxArrayString& names, bool activeOnly);
   void CloseAllDocuments(bool holdCurrent);
   void BroadcastMonitorMode(int mode);
-  void InvalidateLDLayouts(int how);
-  void RelayoutLDViews();
+  void InvalidateLDLayouts(int how) override;
+  void RelayoutLDViews() override;
   void DropInstruction(const wxString& text, int x, int y);
   bool CanDropInstruction(const wxString& text, int x, int y);
   void InsertInstruction(const wxString& text);
   // Link state placeholder until the link code: the status panes' texts.
-  void SetStatusPaneText(int paneId, const wxString& text);
+  void SetStatusPaneText(int paneId, const wxString& text) override;
   wxString GetStatusPaneText(int paneId) const;
 
   // The state the command rules read.
@@ -222,6 +225,7 @@ class CMainFrame : public wxFrame,
   bool m_bActionPending = false;
   bool m_bMonitoring = false;
   bool m_bOnlineEditing = false;
+  bool m_bConverting = false;
   bool m_bRouting = false;  // guards the explicit routing against re-entry
 
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries

@@ -10,6 +10,18 @@ class CEmptyHost : public IDocumentHost {
   bool IsActionPending() override { return false; }
   void RenumberWizardProgram(int) override {}
   wxWindow* GetMainWindow() override { return nullptr; }
+  CAppServices* GetServices() const override { return nullptr; }
+  int IsOverwriteMode() const override { return m_overwrite; }
+  int ToggleOverwriteMode() override { return m_overwrite = m_overwrite ? 0 : 1; }
+  CForceTable* GetForceTable() override { return nullptr; }
+  CGDIItems* GetGDIItems() override { return nullptr; }
+  void SetStatusPaneText(int, const wxString&) override {}
+  void InvalidateLDLayouts(int) override {}
+  void RelayoutLDViews() override {}
+  bool IsConverting() const override { return false; }
+
+ private:
+  int m_overwrite = 1;
 };
 
 CEmptyHost g_emptyHost;

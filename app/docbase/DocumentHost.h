@@ -1,10 +1,14 @@
 // What a document asks of the program around it: its project file record
-// (by id) and the main frame's states. The main frame installs the host;
-// without one a document behaves as if it had no record and nothing were
-// running, which is what tests of the document base want.
+// (by id), the main frame's states and the objects it shares with every
+// editor. The main frame installs the host; without one a document behaves
+// as if it had no record and nothing were running, which is what tests of
+// the document base want. Editors reach the program only through here.
 #pragma once
 #include <wx/string.h>
 
+class CAppServices;
+class CForceTable;
+class CGDIItems;
 class wxWindow;
 
 // The fields of a project file record that documents read.
@@ -32,6 +36,26 @@ class IDocumentHost {
   // ordinary subprogram number; the project is saved.
   virtual void RenumberWizardProgram(int fileId) = 0;
   virtual wxWindow* GetMainWindow() = 0;
+
+  // The application's services; null when there are none.
+  virtual CAppServices* GetServices() const = 0;
+  // The editors' insert/overwrite flag: 1 overwrite (the initial state), 0 insert.
+  virtual int IsOverwriteMode() const = 0;
+  // Flips the flag and returns the new value.
+  virtual int ToggleOverwriteMode() = 0;
+  // The elements forced in the controller; null while nothing is monitored.
+  virtual CForceTable* GetForceTable() = 0;
+  // The pens, brushes, fonts and bitmaps the views share; null without a frame.
+  virtual CGDIItems* GetGDIItems() = 0;
+  // Text of one status bar pane (by its indicator id).
+  virtual void SetStatusPaneText(int paneId, const wxString& text) = 0;
+  // Every open ladder view drops its cached element layouts (`how` as the
+  // document base's InvalidateElements takes it), or lays itself out again.
+  virtual void InvalidateLDLayouts(int how) = 0;
+  virtual void RelayoutLDViews() = 0;
+  // True while a program is being converted between languages: programs
+  // then serialise for the converter.
+  virtual bool IsConverting() const = 0;
 };
 
 IDocumentHost& g_fDocumentHost();

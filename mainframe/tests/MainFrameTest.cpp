@@ -250,3 +250,24 @@ TEST_F(MainFrameTest, DoubleClickingTheUnconnectedPaneDoesNothing) {
   ASSERT_EQ(ui_.Messages().size(), 2u);
   EXPECT_EQ(ui_.Messages()[0].text, CResString(169));
 }
+
+TEST_F(MainFrameTest, DocumentsReachTheFramesStatesAndSharedObjectsThroughTheirHost) {
+  IDocumentHost& host = g_fDocumentHost();
+  ASSERT_EQ(&host, static_cast<IDocumentHost*>(frame_));
+  ASSERT_NE(Open(1, 1, "MAIN"), nullptr);  // an editor view is active
+
+  EXPECT_EQ(host.GetGDIItems(), frame_->GetGDIItems());
+  EXPECT_EQ(host.GetServices(), frame_->GetServices());
+  EXPECT_EQ(host.GetForceTable(), nullptr) << "nothing is forced before monitoring";
+
+  EXPECT_FALSE(host.IsConverting());
+  frame_->SetConverting(true);
+  EXPECT_TRUE(host.IsConverting());
+
+  EXPECT_EQ(host.IsOverwriteMode(), 1);
+  EXPECT_EQ(host.ToggleOverwriteMode(), 0);
+  EXPECT_EQ(frame_->IsOverwriteMode(), 0);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_OVR), wxString::FromUTF8("插入 "));  // "INS "
+  host.SetStatusPaneText(ID_INDICATOR_MODEL, "HX5-24");
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_MODEL), "HX5-24");
+}

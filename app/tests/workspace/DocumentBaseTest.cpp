@@ -230,3 +230,18 @@ TEST(DocumentStates, EditLockAndSaveFollowTheFrameStates) {
     EXPECT_EQ(update.GetEnabled(), c.canSave) << c.monitoring << c.online << c.pending << c.modified;
   }
 }
+
+TEST(DocumentStates, WithoutAHostOverwriteModeStillTogglesAndNothingIsShared) {
+  IDocumentHost& host = g_fDocumentHost();
+  EXPECT_EQ(host.IsOverwriteMode(), 1) << "overwrite is the initial mode";
+  EXPECT_EQ(host.ToggleOverwriteMode(), 0);
+  EXPECT_EQ(host.IsOverwriteMode(), 0);
+  EXPECT_EQ(host.ToggleOverwriteMode(), 1);
+  EXPECT_EQ(host.GetServices(), nullptr);
+  EXPECT_EQ(host.GetForceTable(), nullptr);
+  EXPECT_EQ(host.GetGDIItems(), nullptr);
+  EXPECT_FALSE(host.IsConverting());
+  host.SetStatusPaneText(1, "ignored");
+  host.InvalidateLDLayouts(0);
+  host.RelayoutLDViews();
+}

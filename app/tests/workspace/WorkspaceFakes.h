@@ -27,10 +27,26 @@ class FakeDocumentHost : public IDocumentHost {
   bool IsActionPending() override { return actionPending; }
   void RenumberWizardProgram(int id) override { renumbered.push_back(id); }
   wxWindow* GetMainWindow() override { return nullptr; }
+  CAppServices* GetServices() const override { return services; }
+  int IsOverwriteMode() const override { return overwrite; }
+  int ToggleOverwriteMode() override { return overwrite = overwrite ? 0 : 1; }
+  CForceTable* GetForceTable() override { return forceTable; }
+  CGDIItems* GetGDIItems() override { return gdiItems; }
+  void SetStatusPaneText(int id, const wxString& text) override { statusTexts[id] = text; }
+  void InvalidateLDLayouts(int how) override { invalidations.push_back(how); }
+  void RelayoutLDViews() override { ++relayouts; }
+  bool IsConverting() const override { return converting; }
 
   std::map<int, tagDocFileInfo> files;
-  bool monitoring = false, onlineEditing = false, actionPending = false;
+  bool monitoring = false, onlineEditing = false, actionPending = false, converting = false;
   std::vector<int> renumbered;
+  CAppServices* services = nullptr;
+  CForceTable* forceTable = nullptr;
+  CGDIItems* gdiItems = nullptr;
+  int overwrite = 1;
+  std::map<int, wxString> statusTexts;
+  std::vector<int> invalidations;
+  int relayouts = 0;
 };
 
 inline tagDocFileInfo Program(const wxString& name, int role, int number = 0) {
