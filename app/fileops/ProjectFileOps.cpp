@@ -3,6 +3,7 @@
 // block.
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "app/crossref/CrossRefRenewal.h"
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
@@ -67,13 +68,16 @@ void CAppServices::RenewCrossRefTable() {
   SaveAll();
   CCrossRefData* crossRef = GetDataManageCenter()->GetCrossRefData();
   if (!crossRef) return;
-  // The entries of each program are added by the cross-reference builders;
-  // until they exist the table is emptied and written for what exists now.
   crossRef->FreeCrossRefInfo();
+  ICompileExecuter* verifier = GetILVerifier();
+  const CGVTList* globals = GetDataManageCenter()->GetGVTList();
+  // An unreadable file adds nothing; the others still count.
   for (const tagFileProp& f : GetProjCenter()->GetFileList()) {
-    const bool program = f.nFileType == FILE_TYPE_IL || f.nFileType == FILE_TYPE_LD ||
-                         f.nFileType == FILE_TYPE_SFC;
-    if (program && f.bEncrypted) crossRef->CryptChange(f.strPath.AfterLast(wxFILE_SEP_PATH), 1);
+    const CrossRefFileBuilder build = g_fGetCrossRefFileBuilder(f.nFileType);
+    if (!build) continue;
+    const wxString name = f.strPath.AfterLast(wxFILE_SEP_PATH);
+    build(f.strPath, name, *crossRef, verifier, globals);
+    if (f.bEncrypted) crossRef->CryptChange(name, 1);
   }
   const wxString path = GetFilePathOfType(FILE_TYPE_CROSSREF);
   if (!path.empty()) crossRef->SaveFile(path);

@@ -1,0 +1,32 @@
+#include "app/crossref/CrossRefRenewal.h"
+
+#include <map>
+
+#include "app/crossref/ILCrossRef.h"
+#include "platform/base/FileTypes.h"
+#include "platform/datamodel/ILData.h"
+
+namespace {
+std::map<int, CrossRefFileBuilder>& Builders() {
+  static std::map<int, CrossRefFileBuilder> builders = {{FILE_TYPE_IL, &g_fAddILFileToCrossRef}};
+  return builders;
+}
+}  // namespace
+
+CrossRefFileBuilder g_fGetCrossRefFileBuilder(int fileType) {
+  const auto it = Builders().find(fileType);
+  return it == Builders().end() ? nullptr : it->second;
+}
+
+void g_fSetCrossRefFileBuilder(int fileType, CrossRefFileBuilder builder) {
+  if (builder) Builders()[fileType] = builder;
+  else Builders().erase(fileType);
+}
+
+bool g_fAddILFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
+                            ICompileExecuter* verifier, const CGVTList* globals) {
+  CILData program;
+  if (!program.OpenFile(path)) return false;
+  g_fAddILToCrossRef(&program, fileName, &data, verifier, globals);
+  return true;
+}
