@@ -20,6 +20,7 @@
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/KeyWord.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/ladder/LDData.h"
 #include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/datamodel/tables/GVTTable.h"
@@ -166,7 +167,7 @@ bool CAppServices::LoadProjectData() {
 std::unique_ptr<CBaseData> CAppServices::CreateDataObject(int fileType) const {
   switch (fileType) {
     case FILE_TYPE_IL: return std::make_unique<CILData>();
-    case FILE_TYPE_LD: return std::make_unique<CPlaceholderProgramData>("LD  ");
+    case FILE_TYPE_LD: return std::make_unique<CLDData>();
     case FILE_TYPE_SFC: return std::make_unique<CPlaceholderProgramData>("SFC ");
     case FILE_TYPE_GVT: return std::make_unique<CGVTTable>();
     case FILE_TYPE_DB: return std::make_unique<CDBData>();

@@ -1,0 +1,186 @@
+#include "platform/datamodel/ladder/LDData.h"
+
+#include <algorithm>
+
+#include "platform/datamodel/DataArchive.h"
+
+CLDData::CLDData(const CLDData& other)
+    : CBaseData(other), m_nLastRow(other.m_nLastRow), m_addressWay(other.m_addressWay),
+      m_locals(other.m_locals) {
+  CopyElementsFrom(other);
+}
+
+CLDData& CLDData::operator=(const CLDData& other) {
+  if (this == &other) return *this;
+  CBaseData::operator=(other);
+  m_nLastRow = other.m_nLastRow;
+  m_addressWay = other.m_addressWay;
+  m_locals = other.m_locals;
+  CopyElementsFrom(other);
+  return *this;
+}
+
+// Elements point back to their model, so a copy owns copies of them.
+void CLDData::CopyElementsFrom(const CLDData& other) {
+  m_elements.clear();
+  for (const auto& [key, element] : other.m_elements) {
+    SmartPtr<CLDElement> copy = CreateCorrespondElem(element->GetType());
+    *copy = *element;
+    copy->SetModel(this);
+    m_elements.emplace(key, copy);
+  }
+  ClearNetworks();
+  m_visited.clear();
+}
+
+SmartPtr<CLDElement> CLDData::CreateCorrespondElem(int32_t kind) {
+  switch (kind) {
+    case CLDElement::ELEM_HLINE: return std::make_shared<CLDHLine>();
+    case CLDElement::ELEM_VLINE: return std::make_shared<CLDVLine>();
+    case CLDElement::ELEM_BLOCK_COMMENT: return std::make_shared<CLDBlockComm>();
+    default:
+      if (!CLDElement::IsLadderKind(kind)) return nullptr;
+      return std::make_shared<CLDElement>(static_cast<CLDElement::EnumElemType>(kind));
+  }
+}
+
+SmartPtr<CLDElement> CLDData::GetElemByCoor(int row, int column) const {
+  if (row < nMinRow || column < nMinCol || column > nMaxCol) return nullptr;
+  const auto it = m_elements.find(CLDElement::MakeKey(row, column));
+  return it == m_elements.end() ? nullptr : it->second;
+}
+
+SmartPtr<CLDElement> CLDData::FindRowLeftElem(int row, int column) const {
+  if (row < nMinRow || column < nMinCol) return nullptr;
+  if (column > nMaxCol) column = nMaxCol;
+  auto it = m_elements.upper_bound(CLDElement::MakeKey(row, column));
+  if (it == m_elements.begin()) return nullptr;
+  --it;
+  return it->second->GetRow() == row ? it->second : nullptr;
+}
+
+SmartPtr<CLDElement> CLDData::GetCoveringElem(int row, int column) const {
+  SmartPtr<CLDElement> element = FindRowLeftElem(row, column);
+  return element && element->GetLastCol() >= column ? element : nullptr;
+}
+
+bool CLDData::RowHasElements(int row) const {
+  if (row < nMinRow) return false;
+  const auto it = m_elements.lower_bound(CLDElement::MakeKey(row, nMinCol));
+  return it != m_elements.end() && it->second->GetRow() == row;
+}
+
+bool CLDData::AddElem(const SmartPtr<CLDElement>& element) {
+  if (!element) return false;
+  const int row = element->GetRow();
+  const int column = element->GetCol();
+  if (row < nMinRow || row > kMaxRow || column < nMinCol || element->GetLastCol() > nMaxCol) return false;
+  element->SetModel(this);
+  m_elements[element->GetKey()] = element;
+  Touched();
+  return true;
+}
+
+bool CLDData::RemoveElem(int row, int column) {
+  if (row < nMinRow || column < nMinCol || column > nMaxCol) return false;
+  if (m_elements.erase(CLDElement::MakeKey(row, column)) == 0) return false;
+  Touched();
+  return true;
+}
+
+bool CLDData::ChangeElemPlace(int32_t oldKey, int32_t newKey) {
+  const auto it = m_elements.find(oldKey);
+  if (it == m_elements.end()) return false;
+  if (oldKey == newKey) return true;
+  if (m_elements.count(newKey)) return false;
+  SmartPtr<CLDElement> element = it->second;
+  m_elements.erase(it);
+  m_elements.emplace(newKey, element);
+  Touched();
+  return true;
+}
+
+void CLDData::RemoveAll() {
+  m_elements.clear();
+  m_nLastRow = kMinLastRow;
+  ClearNetworks();
+  m_visited.clear();
+}
+
+int CLDData::GetMaxElemRow() const {
+  return m_elements.empty() ? -1 : m_elements.rbegin()->second->GetRow();
+}
+
+bool CLDData::IncreaseMaxElemRow(int row) {
+  const int wanted = std::min(row + kRowReserve, kMaxRow);
+  if (wanted <= m_nLastRow) return false;
+  m_nLastRow = wanted;
+  return true;
+}
+
+bool CLDData::SameProgram(const CLDData& other) const {
+  if (m_addressWay != other.m_addressWay || !(m_locals == other.m_locals)) return false;
+  if (m_elements.size() != other.m_elements.size()) return false;
+  for (auto a = m_elements.begin(), b = other.m_elements.begin(); a != m_elements.end(); ++a, ++b)
+    if (a->first != b->first || !a->second->SameContent(*b->second)) return false;
+  return true;
+}
+
+void CLDData::ClearContent() {
+  RemoveAll();
+  m_addressWay = 0;
+  m_locals.ReleaseAll();
+}
+
+void g_fWriteLDElement(CDataArchive& ar, const CLDElement& element) {
+  ar.WriteInt32(element.GetType());
+  const_cast<CLDElement&>(element).Serialize(ar);
+}
+
+SmartPtr<CLDElement> g_fReadLDElement(CDataArchive& ar) {
+  const int32_t kind = ar.ReadInt32();
+  SmartPtr<CLDElement> element = CLDData::CreateCorrespondElem(kind);
+  if (!element) throw CArchiveException("unknown ladder element kind");
+  element->Serialize(ar);
+  return element;
+}
+
+void CLDData::SerializeContent(CDataArchive& ar, uint16_t version) {
+  if (ar.IsStoring()) {
+    ar.WriteUInt8(static_cast<uint8_t>(m_addressWay));
+    m_locals.Serialize(ar);
+    ar.WriteCount(static_cast<uint32_t>(m_elements.size()));
+    for (const auto& [key, element] : m_elements) g_fWriteLDElement(ar, *element);
+    return;
+  }
+  // Version 1.0 is the empty file a new unit starts as.
+  if (version == 0x0100) return;
+  const uint8_t way = ar.ReadUInt8();
+  if (way > 1) throw CArchiveException("unknown addressing way");
+  CLVTList locals;
+  locals.Serialize(ar);
+  const uint32_t count = ar.ReadCount(4 + CLDElement::kMinStreamBytes);
+  CLDElemMap elements;
+  int lastEnd = -1;  // last column covered in the row of the previous element
+  int lastRow = -1;
+  for (uint32_t i = 0; i < count; ++i) {
+    SmartPtr<CLDElement> element = g_fReadLDElement(ar);
+    const int32_t key = element->GetKey();
+    // The map is written in key order; anything else is a duplicate or an overlap.
+    if (!elements.empty() && key <= elements.rbegin()->first)
+      throw CArchiveException("ladder elements out of order or on one cell");
+    if (element->GetRow() == lastRow && element->GetCol() <= lastEnd)
+      throw CArchiveException("ladder elements overlap");
+    lastRow = element->GetRow();
+    lastEnd = element->GetLastCol();
+    element->SetModel(this);
+    elements.emplace_hint(elements.end(), key, element);
+  }
+  m_addressWay = way;
+  m_locals = locals;
+  m_elements = std::move(elements);
+  m_nLastRow = kMinLastRow;
+  IncreaseMaxElemRow(GetMaxElemRow());
+  ClearNetworks();
+  m_visited.clear();
+}
