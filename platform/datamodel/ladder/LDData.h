@@ -37,6 +37,15 @@ struct tagLDConnection {
   int32_t Id() const { return CLDElement::MakeKey(nTopRow, nColumn); }
 };
 
+// A rectangle of elements as the clip stream carries it.
+struct tagLDClip {
+  int nFirstRow = 0;
+  int nLastRow = 0;
+  int nFirstCol = 0;
+  int nLastCol = 0;
+  std::vector<SmartPtr<CLDElement>> elements;  // in reading order
+};
+
 class CLDData : public CBaseData {
  public:
   // Grid bounds: columns nMinCol..nMaxCol (32 cells), rows from nMinRow up
@@ -109,6 +118,17 @@ class CLDData : public CBaseData {
   // or box that ends its row earlier moves right and horizontal lines fill
   // the gap. Rows where that would touch another connection stay as they are.
   void Format(int columns);
+
+  // The clip stream of a rectangle: int32 first row, last row, first column,
+  // last column, the element count in the count form, then per element its
+  // int32 kind and its own part, in reading order. Vertical lines on the
+  // last row are left out and down-links there written cleared, so a pasted
+  // block never reaches below itself. Returns the number written.
+  uint32_t PutIntoBuffer(CDataArchive& ar, int firstRow, int lastRow, int firstCol, int lastCol) const;
+  // Reads a clip stream strictly: the rectangle must lie in the grid, every
+  // element in the rectangle, in reading order and not overlapping, and the
+  // stream must end there. False (with the reason) leaves `clip` unchanged.
+  static bool GetFromBuffer(CDataArchive& ar, tagLDClip& clip, wxString* why = nullptr);
 
   CLVTList* GetLVTList() { return &m_locals; }
   const CLVTList* GetLVTList() const { return &m_locals; }

@@ -170,6 +170,20 @@ void CLDElement::Serialize(CDataArchive& ar) {
   m_addresses.clear();
 }
 
+bool CLDElement::DoFind(const wxString& text, bool matchCase, bool wholeWord) const {
+  if (text.empty()) return false;
+  wxString haystack = m_eType == ELEM_BLOCK_COMMENT ? m_strText : GetWholeInstruction();
+  wxString needle = text;
+  if (!matchCase) {
+    haystack.MakeUpper();
+    needle.MakeUpper();
+  }
+  if (!wholeWord) return haystack.Find(needle) != wxNOT_FOUND;
+  for (const wxString& word : Words(haystack))
+    if (word == needle) return true;
+  return false;
+}
+
 bool CLDElement::SameContent(const CLDElement& other) const {
   return m_eType == other.m_eType && m_nRow == other.m_nRow && m_nCol == other.m_nCol &&
          m_nWidth == other.m_nWidth && m_strName == other.m_strName && m_strText == other.m_strText &&

@@ -128,6 +128,10 @@ class CLDElement {
   // Bytes the smallest element takes in a stream (for ReadCount).
   static constexpr std::size_t kMinStreamBytes = 4 + 4 + 2 + 1 + 3;
 
+  // True when the text occurs in the element's instruction (a block comment
+  // row: in its comment); with `wholeWord` only as one blank-separated word.
+  bool DoFind(const wxString& text, bool matchCase, bool wholeWord) const;
+
   // Same kind, cell, width, texts and down-link (what a file keeps).
   bool SameContent(const CLDElement& other) const;
 
