@@ -24,6 +24,8 @@
 #include "platform/datamodel/ladder/LDElement.h"
 #include "platform/datamodel/tables/LVTList.h"
 
+class CGVTList;
+
 using CLDElemMap = std::map<int32_t, SmartPtr<CLDElement>>;
 
 // One connection point group: the points of a column joined by vertical
@@ -135,6 +137,10 @@ class CLDData : public CBaseData {
   // 0 operands shown as addresses, 1 as symbols.
   int GetAddressWay() const { return m_addressWay; }
   void SetAddressWayFlag(int way) { m_addressWay = way ? 1 : 0; }
+  // Rewrites every element's operands to addresses (0) or symbols (1) from
+  // the global list and this unit's locals; true when any text changed.
+  // Without a global list only the way is recorded.
+  bool SetAddressingWay(int way, const CGVTList* globals);
 
   // Same elements (kind, cell, width, texts, down-links), locals and way.
   bool SameProgram(const CLDData& other) const;

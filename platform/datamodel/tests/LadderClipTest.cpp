@@ -1,30 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/datamodel/DataArchive.h"
-#include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
-SmartPtr<CLDElement> Put(CLDData& data, int kind, int row, int column, const wxString& text = "",
-                         uint16_t width = 1) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetText(text);
-  EXPECT_TRUE(data.AddElem(e));
-  return e;
-}
-
 // LD X0 with an OR branch X1 closed by a vertical line; the coil's link and
 // the line on row 1 run further down to row 2.
 CLDData Sample() {
   CLDData data;
-  Put(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(data, CLDElement::ELEM_VLINE, 0, 1);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
-  Put(data, CLDElement::ELEM_VLINE, 1, 1);
-  Put(data, CLDElement::ELEM_COIL, 1, 2, "Y0")->SetDownLink(true);
-  Put(data, CLDElement::ELEM_COIL, 2, 2, "Y1");
-  Put(data, CLDElement::ELEM_BOX, 3, 0, "MOV D0 D1", 3);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(data, CLDElement::ELEM_VLINE, 0, 1);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
+  PutLD(data, CLDElement::ELEM_VLINE, 1, 1);
+  PutLD(data, CLDElement::ELEM_COIL, 1, 2, "Y0")->SetDownLink(true);
+  PutLD(data, CLDElement::ELEM_COIL, 2, 2, "Y1");
+  PutLD(data, CLDElement::ELEM_BOX, 3, 0, "MOV D0 D1", 3);
   return data;
 }
 

@@ -1,18 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
-SmartPtr<CLDElement> Put(CLDData& data, int kind, int row, int column, const wxString& text = "",
-                         uint16_t width = 1) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetText(text);
-  EXPECT_TRUE(data.AddElem(e));
-  return e;
-}
-
 // The grid as the user sees it, one "row,column text" per element in reading
 // order; "-" a horizontal line, "|" a vertical line, "+v" a down-link.
 std::string Grid(const CLDData& data) {
@@ -32,14 +22,14 @@ std::string Grid(const CLDData& data) {
 
 TEST(LadderLayout, EmptyRowsGoButARowThatAConnectionEndsInStays) {
   CLDData data;
-  Put(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X0");
-  Put(data, CLDElement::ELEM_COIL, 2, 1, "Y0");
-  Put(data, CLDElement::ELEM_NO_CONTACT, 5, 0, "X1");
-  Put(data, CLDElement::ELEM_COIL, 5, 1, "Y1")->SetDownLink(true);  // ends in empty row 6
-  Put(data, CLDElement::ELEM_BLOCK_COMMENT, 9, 0, "note", CLDData::nMaxCol + 1);
-  Put(data, CLDElement::ELEM_VLINE, 10, 2);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 11, 0, "X2");
-  Put(data, CLDElement::ELEM_COIL, 11, 2, "Y2");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X0");
+  PutLD(data, CLDElement::ELEM_COIL, 2, 1, "Y0");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 5, 0, "X1");
+  PutLD(data, CLDElement::ELEM_COIL, 5, 1, "Y1")->SetDownLink(true);  // ends in empty row 6
+  PutLD(data, CLDElement::ELEM_BLOCK_COMMENT, 9, 0, "note", CLDData::nMaxCol + 1);
+  PutLD(data, CLDElement::ELEM_VLINE, 10, 2);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 11, 0, "X2");
+  PutLD(data, CLDElement::ELEM_COIL, 11, 2, "Y2");
   data.RemoveEmptyLines();
   EXPECT_EQ(Grid(data), "0,0 X0; 0,1 Y0; 1,0 X1; 1,1 Y1+v; 3,0 note; 4,2 |; 5,0 X2; 5,2 Y2");
   EXPECT_EQ(data.GetElemByCoor(5, 2)->GetRow(), 5);
@@ -52,14 +42,14 @@ TEST(LadderLayout, EmptyRowsGoButARowThatAConnectionEndsInStays) {
 TEST(LadderLayout, FormatEndsEveryRungAtTheGivenColumnFillingTheGapWithLines) {
   CLDData data;
   // Two coils in parallel: the upper one carries the link to the lower.
-  Put(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(data, CLDElement::ELEM_COIL, 0, 1, "Y0")->SetDownLink(true);
-  Put(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(data, CLDElement::ELEM_COIL, 0, 1, "Y0")->SetDownLink(true);
+  PutLD(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
   // A box three cells wide.
-  Put(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X2");
-  Put(data, CLDElement::ELEM_BOX, 2, 1, "MOV D0 D1", 3);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X2");
+  PutLD(data, CLDElement::ELEM_BOX, 2, 1, "MOV D0 D1", 3);
   // A row that ends in a contact is not a finished rung.
-  Put(data, CLDElement::ELEM_NO_CONTACT, 3, 0, "X3");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 3, 0, "X3");
   const std::vector<int> networksBefore = data.GetNetworks();
 
   data.Format(5);
@@ -78,20 +68,20 @@ TEST(LadderLayout, FormatEndsEveryRungAtTheGivenColumnFillingTheGapWithLines) {
 
 TEST(LadderLayout, FormatLeavesARowWhoseNewWiresWouldMeetAConnectionFromAbove) {
   CLDData data;
-  Put(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(data, CLDElement::ELEM_HLINE, 0, 1);
-  Put(data, CLDElement::ELEM_HLINE, 0, 2);
-  Put(data, CLDElement::ELEM_VLINE, 0, 3);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
-  Put(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(data, CLDElement::ELEM_HLINE, 0, 1);
+  PutLD(data, CLDElement::ELEM_HLINE, 0, 2);
+  PutLD(data, CLDElement::ELEM_VLINE, 0, 3);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
+  PutLD(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
   data.Format(5);
   EXPECT_EQ(Grid(data), "0,0 X0; 0,1 -; 0,2 -; 0,3 |; 1,0 X1; 1,1 Y1");
 }
 
 TEST(LadderLayout, FormatColumnsAreClampedToTheGrid) {
   CLDData data;
-  Put(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(data, CLDElement::ELEM_COIL, 0, 1, "Y0");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(data, CLDElement::ELEM_COIL, 0, 1, "Y0");
   data.Format(1000);
   EXPECT_EQ(data.GetElemByCoor(0, CLDData::nMaxCol)->GetText(), "Y0");
   EXPECT_EQ(data.GetElemCount(), CLDData::nMaxCol + 1);

@@ -6,10 +6,10 @@
 
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/Crypter.h"
-#include "platform/datamodel/DataArchive.h"
 #include "platform/base/InterfaceLanguage.h"
+#include "platform/datamodel/DataArchive.h"
 #include "platform/datamodel/ResourceCenter.h"
-#include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
 std::string ReadAll(const std::filesystem::path& path) {
@@ -19,30 +19,25 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
 
-SmartPtr<CLDElement> Put(CLDData& data, int kind, int row, int column, const wxString& text,
-                         const wxString& name = wxString(), uint16_t width = 1) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetText(text);
+SmartPtr<CLDElement> PutNamed(CLDData& data, int kind, int row, int column, const wxString& text,
+                              const wxString& name, uint16_t width = 1) {
+  SmartPtr<CLDElement> e = PutLD(data, kind, row, column, text, width);
   e->SetName(name);
-  EXPECT_TRUE(data.AddElem(e));
   return e;
 }
 
 // LD X0 / OR X1 in parallel, then MOV and OUT; a block comment row; a second rung.
 CLDData SampleProgram() {
   CLDData data;
-  Put(data, CLDElement::ELEM_BLOCK_COMMENT, 0, 0, wxString::FromUTF8("Pumpe 1 – Anlauf"), "",
-      CLDData::nMaxCol + 1);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X0", "LD");
-  Put(data, CLDElement::ELEM_VLINE, 1, 1, "");
-  Put(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X1", "OR");
-  Put(data, CLDElement::ELEM_BOX, 1, 1, "MOV D0 D1", "", 3)->SetDownLink(true);  // replaces the line
-  Put(data, CLDElement::ELEM_COIL, 2, 1, "Y0", "OUT")->SetComment("lamp");
-  Put(data, CLDElement::ELEM_RISING_CONTACT, 4, 0, "M8", "LDP");
-  Put(data, CLDElement::ELEM_HLINE, 4, 1, "");
-  Put(data, CLDElement::ELEM_COIL, 4, 2, "Y1", "OUT");
+  PutLD(data, CLDElement::ELEM_BLOCK_COMMENT, 0, 0, wxString::FromUTF8("Pumpe 1 – Anlauf"), CLDData::nMaxCol + 1);
+  PutNamed(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X0", "LD");
+  PutLD(data, CLDElement::ELEM_VLINE, 1, 1);
+  PutNamed(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X1", "OR");
+  PutNamed(data, CLDElement::ELEM_BOX, 1, 1, "MOV D0 D1", "", 3)->SetDownLink(true);  // replaces the line
+  PutNamed(data, CLDElement::ELEM_COIL, 2, 1, "Y0", "OUT")->SetComment("lamp");
+  PutNamed(data, CLDElement::ELEM_RISING_CONTACT, 4, 0, "M8", "LDP");
+  PutLD(data, CLDElement::ELEM_HLINE, 4, 1);
+  PutNamed(data, CLDElement::ELEM_COIL, 4, 2, "Y1", "OUT");
   data.GetLVTList()->AddElemToEnd(1);
   data.SetAddressWayFlag(1);
   return data;

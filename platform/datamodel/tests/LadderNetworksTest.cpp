@@ -1,21 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
-SmartPtr<CLDElement> Put(CLDData& data, int kind, int row, int column, const wxString& text = "",
-                         uint16_t width = 1) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetText(text);
-  EXPECT_TRUE(data.AddElem(e));
-  data.UpdateConns(e);
-  return e;
-}
-
 void AddVLine(CLDData& data, int row, int column) {
-  Put(data, CLDElement::ELEM_VLINE, row, column);
+  PutLD(data, CLDElement::ELEM_VLINE, row, column);
   data.CombineConns(row, column);
 }
 
@@ -27,10 +16,10 @@ void RemoveVLine(CLDData& data, int row, int column) {
 // Rows 0 and 1: "LD X0 - OUT Y0" and "LD X1 - OUT Y1".
 CLDData TwoRungs() {
   CLDData data;
-  Put(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(data, CLDElement::ELEM_COIL, 0, 1, "Y0");
-  Put(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
-  Put(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(data, CLDElement::ELEM_COIL, 0, 1, "Y0");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X1");
+  PutLD(data, CLDElement::ELEM_COIL, 1, 1, "Y1");
   return data;
 }
 
@@ -58,20 +47,20 @@ TEST(LadderNetworks, ADownLinkOfAnElementJoinsLikeAVerticalLine) {
 
 TEST(LadderNetworks, ThePowerRailAndCommentRowsJoinNothing) {
   CLDData data;
-  Put(data, CLDElement::ELEM_BLOCK_COMMENT, 0, 0, "Start", CLDData::nMaxCol + 1);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X0");
-  Put(data, CLDElement::ELEM_BOX, 1, 1, "MOV D0 D1", 3);
+  PutLD(data, CLDElement::ELEM_BLOCK_COMMENT, 0, 0, "Start", CLDData::nMaxCol + 1);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 1, 0, "X0");
+  PutLD(data, CLDElement::ELEM_BOX, 1, 1, "MOV D0 D1", 3);
   // A line at the rail's column joins nothing.
-  Put(data, CLDElement::ELEM_VLINE, 3, 0);
-  Put(data, CLDElement::ELEM_NO_CONTACT, 4, 0, "X1");
-  Put(data, CLDElement::ELEM_COIL, 4, 1, "Y1");
+  PutLD(data, CLDElement::ELEM_VLINE, 3, 0);
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 4, 0, "X1");
+  PutLD(data, CLDElement::ELEM_COIL, 4, 1, "Y1");
   // An OR branch under the second rung, closed right of it.
-  Put(data, CLDElement::ELEM_NO_CONTACT, 5, 0, "X2");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 5, 0, "X2");
   AddVLine(data, 4, 1);
   EXPECT_EQ(data.GetNetworks(), Rows({1, 4}));
 
   // The box ends at column 4: a line at column 4 reaches the row below.
-  Put(data, CLDElement::ELEM_COIL, 2, 4, "Y2");
+  PutLD(data, CLDElement::ELEM_COIL, 2, 4, "Y2");
   EXPECT_EQ(data.GetNetworks(), Rows({1, 2, 4}));
   AddVLine(data, 1, 4);
   EXPECT_EQ(data.GetNetworks(), Rows({1, 4}));
@@ -83,7 +72,7 @@ TEST(LadderNetworks, ThePowerRailAndCommentRowsJoinNothing) {
 
 TEST(LadderNetworks, AConnectionGroupListsTheElementsOnItsPoints) {
   CLDData data = TwoRungs();
-  Put(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X2");
+  PutLD(data, CLDElement::ELEM_NO_CONTACT, 2, 0, "X2");
   AddVLine(data, 0, 1);
   data.GetElemByCoor(1, 1)->SetDownLink(true);
   const tagLDConnection conn = data.GetConnection(1, 1);
