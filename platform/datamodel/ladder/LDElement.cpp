@@ -118,11 +118,16 @@ void CLDElement::SetCheckResult(const tagLDCheckRecord& record, bool showSymbol)
 }
 
 void CLDElement::RecreateAddrList(const tagLDCheckRecord& record) {
-  constexpr uint32_t kConstantBit = 0x01;
+  constexpr int kElementOperand = 0;
+  constexpr int kBoolType = 1;
   m_addresses.clear();
   for (std::size_t i = 0; i < record.operands.size(); ++i) {
-    const bool constant = i < record.operandKinds.size() && (record.operandKinds[i] & kConstantBit);
-    if (!constant) m_addresses.push_back(record.operands[i]);
+    const int kind = i < record.operandKinds.size() ? record.operandKinds[i] : kElementOperand;
+    if (kind != kElementOperand) continue;
+    tagLDWatchedOperand operand;
+    operand.strAddress = record.operands[i];
+    operand.nDataType = i < record.dataTypes.size() && record.dataTypes[i] ? record.dataTypes[i] : kBoolType;
+    m_addresses.push_back(operand);
   }
 }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 class CDataArchive;
+class CForceTable;
 class CLDData;
+class CSoftAddrMap;
 
 template <class T>
 using SmartPtr = std::shared_ptr<T>;
@@ -23,7 +25,17 @@ struct tagLDCheckRecord {
   int nKind = 9999;                   // EnumElemType of the instruction
   std::vector<wxString> operands;     // operand texts as addresses or constants
   std::vector<wxString> symbols;      // symbol of each operand, empty when none
-  std::vector<uint32_t> operandKinds; // element-kind mask of each operand
+  std::vector<int> operandKinds;      // 0 element, 1 constant, 2 subprogram name
+  std::vector<int> dataTypes;         // EnumZRDDataType code of each operand
+};
+
+// An element operand watched while monitoring, with the last value read.
+struct tagLDWatchedOperand {
+  wxString strAddress;  // as written, X and Y numbers octal
+  int nDataType = 1;    // EnumZRDDataType code, BOOL when the check gave none
+  wxString strValue;
+  bool bValid = false;  // the monitor delivered a value
+  bool bForced = false; // something of the element is forced
 };
 
 class CLDElement {
@@ -117,10 +129,18 @@ class CLDElement {
   void SetCheckResult(const tagLDCheckRecord& record, bool showSymbol);
   // The element text that record gives, without changing the element.
   wxString GetInsByCheckRet(const tagLDCheckRecord& record, bool showSymbol) const;
-  // Operand addresses watched while monitoring (constants left out).
+  // The element operands watched while monitoring (constants and
+  // subprogram names left out).
   void RecreateAddrList(const tagLDCheckRecord& record);
   void ClearAddrList() { m_addresses.clear(); }
-  const std::vector<wxString>& GetAddrList() const { return m_addresses; }
+  const std::vector<tagLDWatchedOperand>& GetAddrList() const { return m_addresses; }
+  // Puts the watched operands into a map as element records, keyed by the
+  // data type code's character and the decimal address; false when none.
+  bool AppendToMap(CSoftAddrMap* map) const;
+  bool PutIntoBuffer(CSoftAddrMap* map) const { return AppendToMap(map); }
+  // Takes each operand's value from a map filled by the monitor, and its
+  // forced state from the force table (none: nothing forced).
+  void GetFromBuffer(const CSoftAddrMap* map, const CForceTable* forced);
 
   // The element's own part of the file and clip stream. Loading is strict:
   // a coordinate or width outside the grid throws CArchiveException.
@@ -147,7 +167,7 @@ class CLDElement {
   bool m_bRelayout = true;
   bool m_bRecheck = true;
   CLDData* m_pModel = nullptr;
-  std::vector<wxString> m_addresses;
+  std::vector<tagLDWatchedOperand> m_addresses;
 };
 
 // A horizontal wire through one cell.

@@ -135,13 +135,15 @@ TEST(LadderElements, CheckRecordSetsTextWidthAndWatchedAddresses) {
   record.nKind = CLDElement::ELEM_BOX;
   record.operands = {"K100", "D10"};
   record.symbols = {"", "Speed"};
-  record.operandKinds = {0x01, 0x10};
+  record.operandKinds = {1, 0};  // a constant, then an element
+  record.dataTypes = {4, 4};
   SmartPtr<CLDElement> box = CLDData::CreateCorrespondElem(CLDElement::ELEM_BOX);
   box->SetCheckResult(record, true);
   EXPECT_EQ(box->GetText(), "MOV K100 Speed");
   EXPECT_EQ(box->GetWidth(), 3);
   ASSERT_EQ(box->GetAddrList().size(), 1u);
-  EXPECT_EQ(box->GetAddrList()[0], "D10");
+  EXPECT_EQ(box->GetAddrList()[0].strAddress, "D10");
+  EXPECT_EQ(box->GetAddrList()[0].nDataType, 4);
   EXPECT_EQ(box->GetInsByCheckRet(record, false), "MOV K100 D10");
 
   tagLDCheckRecord contact;
