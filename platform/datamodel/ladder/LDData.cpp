@@ -91,6 +91,8 @@ bool CLDData::RemoveElem(int row, int column) {
 bool CLDData::ChangeElemPlace(int32_t oldKey, int32_t newKey) {
   const auto it = m_elements.find(oldKey);
   if (it == m_elements.end()) return false;
+  // The key must follow the element's cell, or lookups would miss it.
+  if (it->second->GetKey() != newKey) return false;
   if (oldKey == newKey) return true;
   if (m_elements.count(newKey)) return false;
   SmartPtr<CLDElement> element = it->second;

@@ -84,8 +84,9 @@ class CLDData : public CBaseData {
   // binds it to this model; false for an element outside the grid.
   bool AddElem(const SmartPtr<CLDElement>& element);
   bool RemoveElem(int row, int column);
-  // Re-keys the element stored under `oldKey` (its cell was already moved);
-  // false when nothing is stored there or the new key is taken.
+  // Re-keys the element stored under `oldKey` after its cell was moved;
+  // false when nothing is stored there, the new key is not its cell's or
+  // is taken.
   bool ChangeElemPlace(int32_t oldKey, int32_t newKey);
   void RemoveAll();
 

@@ -177,9 +177,17 @@ TEST(LadderElements, ElementMapLookupsFindCoveringAndNeighbourElements) {
   wide->SetWidth(3);
   EXPECT_FALSE(data.AddElem(wide));
 
+  // Re-keying follows a moved element; a key that is not its cell, or a taken one, is refused.
+  SmartPtr<CLDElement> coil = data.GetElemByCoor(4, 2);
+  EXPECT_FALSE(data.ChangeElemPlace(CLDElement::MakeKey(4, 2), CLDElement::MakeKey(5, 2)));
+  coil->MoveDown(1);
   EXPECT_TRUE(data.ChangeElemPlace(CLDElement::MakeKey(4, 2), CLDElement::MakeKey(5, 2)));
+  EXPECT_EQ(data.GetElemByCoor(5, 2), coil);
+  EXPECT_FALSE(data.GetElemByCoor(4, 2));
   EXPECT_FALSE(data.ChangeElemPlace(CLDElement::MakeKey(4, 2), CLDElement::MakeKey(5, 3)));
-  EXPECT_FALSE(data.ChangeElemPlace(CLDElement::MakeKey(4, 1), CLDElement::MakeKey(4, 0)));
+  SmartPtr<CLDElement> line = data.GetElemByCoor(4, 1);
+  line->MoveUp(3);  // onto the X0 contact's row and column 1, held by the box
+  EXPECT_FALSE(data.ChangeElemPlace(CLDElement::MakeKey(4, 1), CLDElement::MakeKey(1, 1)));
 }
 
 TEST(LadderElements, CursorRowsGrowWithTheLowestElementAndNeverShrinkBelowTheMinimum) {
