@@ -8,6 +8,7 @@
 class IHardwareQueryer;
 class IInstructionQueryer;
 class ISpecModalQueryer;
+class IDorvikQueryer;
 class IProjectQueryer;
 
 // One supported controller series.
@@ -36,5 +37,10 @@ class IQueryerCreater {
   // with the reason in `error` when given.
   int CreateProjectQueryer(const wxString& path, IProjectQueryer*& queryer,
                            wxString* error = nullptr);
+  // Non-zero with a queryer over the power-budget module data `text` (the
+  // "AMP_DEFINE" XML). Zero when the text is not well-formed module data,
+  // with the reason in `error` when given.
+  int CreateDorvikQueryer(const wxString& text, IDorvikQueryer*& queryer,
+                          wxString* error = nullptr);
   // CreateVersionConfigQueryer: added with the update check.
 };

@@ -1,4 +1,5 @@
 #include "platform/base/ProgramPaths.h"
+#include "platform/query/DorvikQueryer.h"
 #include "platform/query/HardwareQueryer.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
@@ -52,5 +53,11 @@ int IQueryerCreater::CreateSpecModalQueryer(const wxString& modelFile,
   queryer = g_fNewSpecModalQueryer(
       CModelCatalog::Instance().SpecModules(g_fGetConfigPath(), modelFile),
       CModelCatalog::TextLanguage());
+  return queryer ? 1 : 0;
+}
+
+int IQueryerCreater::CreateDorvikQueryer(const wxString& text, IDorvikQueryer*& queryer,
+                                         wxString* error) {
+  queryer = g_fNewDorvikQueryer(text, error);
   return queryer ? 1 : 0;
 }
