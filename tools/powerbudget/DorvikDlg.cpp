@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -40,7 +41,6 @@ CDorvikDlg::CDorvikDlg(wxWindow* parent, const wxString& moduleData, Warn warn)
   if (!m_queryer && warn) warn(g_fDorvikString(IDS_DORVIK_NO_MODULE_DATA));
 
   CreateControls();
-  SetUpGrid();
   if (wxArrayString series; m_queryer && m_queryer->GetSeriesList(&series))
     m_series->Append(series);
 
@@ -71,7 +71,8 @@ void CDorvikDlg::CreateControls() {
   lists->Add(m_mainModule, 0);
   top->Add(lists, 0, wxALL, FromDIP(8));
 
-  m_grid = new wxGrid(this, IDC_DORVIK_GRID, wxDefaultPosition, FromDIP(wxSize(470, 320)));
+  m_grid = new wxGrid(this, IDC_DORVIK_GRID);
+  SetUpGrid();
   top->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(8));
 
   auto* results = new wxBoxSizer(wxHORIZONTAL);
@@ -108,8 +109,18 @@ void CDorvikDlg::SetUpGrid() {
                             wxTOKEN_RET_EMPTY_ALL);
   for (int col = 0; col < COL_COUNT && headers.HasMoreTokens(); ++col)
     m_grid->SetColLabelValue(col, headers.GetNextToken());
-  for (int col = 0; col < COL_KIND; ++col)
-    m_grid->SetColSize(col, TwipsToPixels(this, kColumnTwips[col]));
+  // The given widths, or wider where a header would be cut.
+  int width = 0;
+  for (int col = 0; col < COL_COUNT; ++col) {
+    m_grid->AutoSizeColLabelSize(col);
+    if (col < COL_KIND)
+      m_grid->SetColSize(col, std::max(m_grid->GetColSize(col),
+                                       TwipsToPixels(this, kColumnTwips[col])));
+    width += m_grid->GetColSize(col);
+  }
+  m_grid->SetMinSize(wxSize(width + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) +
+                                FromDIP(4),
+                            FromDIP(320)));
   // Only the module type is edited; the rest is shown.
   for (int col = 0; col < COL_COUNT; ++col) {
     if (col == COL_MODEL) continue;
