@@ -1,11 +1,4 @@
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/stdpaths.h>
-
-#include <set>
-
+#include "app/testing/WindowScreenshot.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "ProjectWorkspaceFixture.h"
 
@@ -22,29 +15,9 @@ TEST_F(ProjectWorkspace, TheMainWindowWithAProjectOpenIsNotBlank) {
   CErrorCenter::AddMessage(line);
   frame_->SetSize(1024, 720);
   frame_->Show();
-  frame_->Raise();
-  for (int i = 0; i < 20; ++i) {
-    frame_->Update();
-    wxTheApp->Yield(true);
-  }
-
-  const wxRect rect = frame_->GetScreenRect();
-  ASSERT_GT(rect.width, 100);
-  wxBitmap shot(rect.GetSize());
-  {
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  const wxImage image = shot.ConvertToImage();
-  std::set<unsigned long> colours;
-  for (int y = 0; y < image.GetHeight(); y += 2)
-    for (int x = 0; x < image.GetWidth(); x += 2)
-      colours.insert((image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y));
-  const wxString file =
-      wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/mainframe_screenshot.png";
-  wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(image.SaveFile(file, wxBITMAP_TYPE_PNG));
-  EXPECT_GT(colours.size(), 20u) << "the window looks blank; see " << file;
+  const tagWindowScreenshot shot = g_fShootWindow(frame_, "mainframe_screenshot.png");
+  ASSERT_GT(frame_->GetScreenRect().width, 100);
+  EXPECT_FALSE(shot.strFile.empty());
+  EXPECT_GT(shot.nColours, 20u) << "the window looks blank; see " << shot.strFile;
   CErrorCenter::Destroy();
 }

@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/stdpaths.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
+#include "app/testing/WindowScreenshot.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/Registry.h"
 #include "platform/base/testing/TempFolder.h"
@@ -278,27 +274,8 @@ TEST_F(DorvikDialog, TheDialogIsNotBlank) {
   ASSERT_TRUE(PlaceModule(0, "HX5-16YR"));
   ASSERT_TRUE(PlaceModule(1, "HX5-16YR"));
   ASSERT_TRUE(PlaceModule(2, "HX5-4AD"));
-  dialog_->Raise();
-  for (int i = 0; i < 20; ++i) {
-    dialog_->Update();
-    wxTheApp->Yield(true);
-  }
-  const wxRect rect = dialog_->GetScreenRect();
-  ASSERT_GT(rect.width, 100);
-  wxBitmap shot(rect.GetSize());
-  {
-    wxMemoryDC memory(shot);
-    wxScreenDC screen;
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  const wxImage image = shot.ConvertToImage();
-  std::set<unsigned long> colours;
-  for (int y = 0; y < image.GetHeight(); y += 2)
-    for (int x = 0; x < image.GetWidth(); x += 2)
-      colours.insert((image.GetRed(x, y) << 16) | (image.GetGreen(x, y) << 8) | image.GetBlue(x, y));
-  const wxString file =
-      wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/dorvik_screenshot.png";
-  wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(image.SaveFile(file, wxBITMAP_TYPE_PNG));
-  EXPECT_GT(colours.size(), 20u) << "the dialog looks blank; see " << file;
+  const tagWindowScreenshot shot = g_fShootWindow(dialog_, "dorvik_screenshot.png");
+  ASSERT_GT(dialog_->GetScreenRect().width, 100);
+  EXPECT_FALSE(shot.strFile.empty());
+  EXPECT_GT(shot.nColours, 20u) << "the dialog looks blank; see " << shot.strFile;
 }
