@@ -3,12 +3,15 @@
 #include <map>
 
 #include "app/crossref/ILCrossRef.h"
+#include "app/crossref/LDCrossRef.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/ILData.h"
+#include "platform/datamodel/ladder/LDData.h"
 
 namespace {
 std::map<int, CrossRefFileBuilder>& Builders() {
-  static std::map<int, CrossRefFileBuilder> builders = {{FILE_TYPE_IL, &g_fAddILFileToCrossRef}};
+  static std::map<int, CrossRefFileBuilder> builders = {{FILE_TYPE_IL, &g_fAddILFileToCrossRef},
+                                                         {FILE_TYPE_LD, &g_fAddLDFileToCrossRef}};
   return builders;
 }
 }  // namespace
@@ -28,5 +31,13 @@ bool g_fAddILFileToCrossRef(const wxString& path, const wxString& fileName, CCro
   CILData program;
   if (!program.OpenFile(path)) return false;
   g_fAddILToCrossRef(&program, fileName, &data, verifier, globals);
+  return true;
+}
+
+bool g_fAddLDFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
+                            ICompileExecuter* verifier, const CGVTList* globals) {
+  CLDData ladder;
+  if (!ladder.OpenFile(path)) return false;
+  g_fAddLDToCrossRef(&ladder, fileName, &data, std::nullopt, verifier, globals);
   return true;
 }

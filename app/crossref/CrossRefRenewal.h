@@ -1,7 +1,7 @@
 // What rebuilding the whole cross reference does with each program file:
 // load it into a model of its own and add its entries. One builder per
-// file type; the instruction list's is built in, the ladder's and the
-// chart's join through g_fSetCrossRefFileBuilder once their models exist.
+// file type; the instruction list's and the ladder's are built in, the
+// chart's joins through g_fSetCrossRefFileBuilder once its model exists.
 #pragma once
 #include <wx/string.h>
 
@@ -22,4 +22,7 @@ void g_fSetCrossRefFileBuilder(int fileType, CrossRefFileBuilder builder);
 
 // The instruction list builder over a file.
 bool g_fAddILFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
+                            ICompileExecuter* verifier, const CGVTList* globals);
+// The ladder builder over a file.
+bool g_fAddLDFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
                             ICompileExecuter* verifier, const CGVTList* globals);

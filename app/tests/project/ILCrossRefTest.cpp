@@ -140,13 +140,15 @@ bool FakeLadderBuilder(const wxString&, const wxString& fileName, CCrossRefData&
   return true;
 }
 
-// Installs a builder of a type for its lifetime.
+// Installs a builder of a type for its lifetime, then puts back the one before.
 struct ScopedBuilder {
   int type;
-  ScopedBuilder(int fileType, CrossRefFileBuilder builder) : type(fileType) {
+  CrossRefFileBuilder previous;
+  ScopedBuilder(int fileType, CrossRefFileBuilder builder)
+      : type(fileType), previous(g_fGetCrossRefFileBuilder(fileType)) {
     g_fSetCrossRefFileBuilder(type, builder);
   }
-  ~ScopedBuilder() { g_fSetCrossRefFileBuilder(type, nullptr); }
+  ~ScopedBuilder() { g_fSetCrossRefFileBuilder(type, previous); }
 };
 
 TEST_F(ProjectFixture, RenewingListsEveryProgramUnitAndMarksTheProtectedOnes) {

@@ -1,0 +1,193 @@
+// The cross reference of ladder units and of the embedded ladders of chart
+// elements, and its rebuild for a project's ladder units.
+#include "app/crossref/CrossRefRenewal.h"
+#include "app/crossref/LDCrossRef.h"
+#include "app/project/ProjCenter.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "platform/base/FileTypes.h"
+#include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/tables/GVTList.h"
+
+namespace {
+
+struct Entry {
+  std::string element, context, file;
+  int row, column;
+  std::string chartElem = "";
+  int chartRow = -1, chartColumn = -1;
+  bool encrypted = false;
+  bool operator==(const Entry&) const = default;
+};
+
+void PrintTo(const Entry& e, std::ostream* os) {
+  *os << e.file << ":" << e.row << "," << e.column << " " << e.element << " (" << e.context << ")";
+  if (!e.chartElem.empty() || e.chartRow != -1 || e.chartColumn != -1)
+    *os << " in " << e.chartElem << "@" << e.chartRow << "," << e.chartColumn;
+  if (e.encrypted) *os << " protected";
+}
+
+std::vector<Entry> Entries(const CCrossRefData& data) {
+  std::vector<Entry> entries;
+  for (const auto& info : data.GetCrossRefArray())
+    entries.push_back({info->GetElemName().ToStdString(), info->GetConText().ToStdString(),
+                       info->GetFileName().ToStdString(), info->m_nRow, info->m_nCol,
+                       info->GetSFCName().ToStdString(), info->m_nSFCRow, info->m_nSFCCol,
+                       info->m_bEncrypted});
+  return entries;
+}
+
+// Puts an element of `kind` with `text` at (row, column).
+void Put(CLDData& ladder, CLDElement::EnumElemType kind, int row, int column, const wxString& text,
+         uint16_t width = 1) {
+  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
+  e->SetCoor(row, column);
+  e->SetWidth(width);
+  e->SetText(text);
+  ASSERT_TRUE(ladder.AddElem(e));
+  ladder.UpdateConns(e);
+}
+
+// Contacts (one of them a rising edge), a comparison with a constant, a
+// coil, a box with a constant and an element, a box naming one element
+// twice, a step point, an edge pulse, an inverter and a box that gives no
+// operand.
+CLDData SmallProgram() {
+  CLDData ladder;
+  Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  Put(ladder, CLDElement::ELEM_NC_CONTACT, 0, 1, "X1");
+  Put(ladder, CLDElement::ELEM_RISING_CONTACT, 0, 2, "X2");
+  Put(ladder, CLDElement::ELEM_COMPARE, 0, 3, "AND> D0 K5", 3);
+  Put(ladder, CLDElement::ELEM_COIL, 0, 6, "Y0");
+  Put(ladder, CLDElement::ELEM_NO_CONTACT, 1, 0, "M0");
+  Put(ladder, CLDElement::ELEM_RISING_FLOW, 1, 1, "");
+  Put(ladder, CLDElement::ELEM_BOX, 1, 2, "MOV K10 D1", 3);
+  Put(ladder, CLDElement::ELEM_STEP, 2, 0, "S20");
+  Put(ladder, CLDElement::ELEM_INVERT, 2, 1, "");
+  Put(ladder, CLDElement::ELEM_BOX, 2, 2, "MOV D0 D0", 3);
+  Put(ladder, CLDElement::ELEM_BOX, 3, 0, "RET", 1);
+  return ladder;
+}
+
+const std::vector<Entry> kSmallProgramEntries = {
+    {"X0", "-| |-", "MAIN.LD", 0, 0}, {"X1", "-|/|-", "MAIN.LD", 0, 1}, {"D0", "AND>", "MAIN.LD", 0, 3},
+    {"Y0", "-( )-", "MAIN.LD", 0, 6}, {"M0", "-| |-", "MAIN.LD", 1, 0}, {"D1", "MOV", "MAIN.LD", 1, 2},
+    {"S20", "<STL>", "MAIN.LD", 2, 0}, {"D0", "MOV", "MAIN.LD", 2, 2}, {"D0", "MOV", "MAIN.LD", 2, 2},
+};
+
+TEST_F(ProjectFixture, LadderEntriesNameContactsCoilsStepPointsAndElementOperandsAtTheirCells) {
+  NewProject("Ladder");
+  ICompileExecuter* verifier = app.GetILVerifier();
+  ASSERT_NE(verifier, nullptr);
+
+  CLDData ladder = SmallProgram();
+  CCrossRefData data;
+  g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, verifier, nullptr);
+  EXPECT_EQ(Entries(data), kSmallProgramEntries);
+}
+
+TEST(LadderCrossReference, WithoutAVerifierBoxesListTheOperandsTheyWereLastCheckedWith) {
+  CLDData ladder = SmallProgram();
+  // Only the MOV K10 D1 box was ever checked: its element operand is D1.
+  tagLDCheckRecord checked;
+  checked.strName = "MOV";
+  checked.nKind = CLDElement::ELEM_BOX;
+  checked.operands = {"K10", "D1"};
+  checked.operandKinds = {1, 0};
+  ladder.GetElemByCoor(1, 2)->RecreateAddrList(checked);
+
+  CCrossRefData data;
+  g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
+  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
+                                               {"X1", "-|/|-", "MAIN.LD", 0, 1},
+                                               {"Y0", "-( )-", "MAIN.LD", 0, 6},
+                                               {"M0", "-| |-", "MAIN.LD", 1, 0},
+                                               {"D1", "MOV", "MAIN.LD", 1, 2},
+                                               {"S20", "<STL>", "MAIN.LD", 2, 0}}));
+}
+
+TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAndAnEmbeddedLadderAddsEntriesOfItsChartElement) {
+  CCrossRefData data;
+  CLDData first;
+  Put(first, CLDElement::ELEM_NO_CONTACT, 0, 0, "X7");
+  g_fAddLDToCrossRef(&first, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
+  g_fAddLDToCrossRef(&first, "SBR_1.LD", &data, std::nullopt, nullptr, nullptr);
+  CLDData second;
+  Put(second, CLDElement::ELEM_COIL, 4, 1, "Y3");
+  g_fAddLDToCrossRef(&second, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
+  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "SBR_1.LD", 0, 0},
+                                               {"Y3", "-( )-", "MAIN.LD", 4, 1}}));
+
+  // Two chart elements of one chart file: the second keeps the first's entries.
+  data.FreeCrossRefInfo();
+  g_fAddLDToCrossRef(&first, "CHART.SFC", &data, tagCrossRefChartElem{"S20", 2, 5}, nullptr, nullptr);
+  g_fAddLDToCrossRef(&second, "CHART.SFC", &data, tagCrossRefChartElem{"S21", 6, 5}, nullptr, nullptr);
+  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "CHART.SFC", 0, 0, "S20", 2, 5},
+                                               {"Y3", "-( )-", "CHART.SFC", 4, 1, "S21", 6, 5}}));
+}
+
+TEST_F(ProjectFixture, ALadderShownWithSymbolsIsListedByAddressAndStaysShownWithSymbols) {
+  NewProject("Symbols");
+  CGVTList globals;
+  globals.InsertAt(0, std::make_unique<CGVTItem>("Start", "X0"), false);
+  globals.InsertAt(1, std::make_unique<CGVTItem>("Speed", "D100"), false);
+  CLDData ladder;
+  Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  Put(ladder, CLDElement::ELEM_BOX, 0, 1, "MOV D100 D101", 3);
+  ASSERT_TRUE(ladder.SetAddressingWay(1, &globals));
+  ASSERT_EQ(ladder.GetElemByCoor(0, 0)->GetText(), "Start");
+
+  CCrossRefData data;
+  g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, app.GetILVerifier(), &globals);
+  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
+                                               {"D100", "MOV", "MAIN.LD", 0, 1},
+                                               {"D101", "MOV", "MAIN.LD", 0, 1}}));
+  EXPECT_EQ(ladder.GetAddressWay(), 1);
+  EXPECT_EQ(ladder.GetElemByCoor(0, 0)->GetText(), "Start");
+  EXPECT_EQ(ladder.GetElemByCoor(0, 1)->GetText(), "MOV Speed D101");
+}
+
+TEST_F(ProjectFixture, RenewingListsTheLadderUnitsWrittenToDiskAndMarksTheProtectedOnes) {
+  NewProject("RenewLadder");
+  ASSERT_TRUE(app.LoadProjectData());
+  CCrossRefData* crossRef = app.GetDataManageCenter()->GetCrossRefData();
+  ASSERT_NE(crossRef, nullptr);
+
+  auto newLadder = [&](const wxString& contact, const wxString& box) {
+    const int id = app.GetProjCenter()->NewFileProp(FILE_TYPE_LD, PROG_TYPE_SUB, false);
+    tagFileProp record;
+    EXPECT_TRUE(app.GetFileProp(id, record));
+    CLDData ladder;
+    Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, contact);
+    Put(ladder, CLDElement::ELEM_BOX, 0, 1, box, 3);
+    EXPECT_TRUE(ladder.SaveFile(record.strPath)) << ladder.GetErrorText();
+    return record;
+  };
+  const tagFileProp plain = newLadder("X0", "MOV K1 D5");
+  tagFileProp locked = newLadder("M3", "MOV D6 D7");
+  ASSERT_NE(CCrypter::EncryptFile(locked.strPath, "pass", PROGRAM_CIPHER_PARAM, 0), 0);
+  locked.bEncrypted = true;
+  app.GetProjCenter()->UpdateFileProp(locked.nId, locked, true);
+
+  app.RenewCrossRefTable();
+
+  const std::string plainName = plain.strPath.AfterLast('/').ToStdString();
+  const std::string lockedName = locked.strPath.AfterLast('/').ToStdString();
+  const std::vector<Entry> expected = {
+      {"X0", "-| |-", plainName, 0, 0},
+      {"D5", "MOV", plainName, 0, 1},
+      {"M3", "-| |-", lockedName, 0, 0, "", -1, -1, true},
+      {"D6", "MOV", lockedName, 0, 1, "", -1, -1, true},
+      {"D7", "MOV", lockedName, 0, 1, "", -1, -1, true},
+  };
+  std::vector<Entry> ladderEntries;
+  CCrossRefData reread;
+  ASSERT_TRUE(reread.OpenFile(app.GetFilePathOfType(FILE_TYPE_CROSSREF)));
+  for (const Entry& e : Entries(reread))
+    if (e.file == plainName || e.file == lockedName) ladderEntries.push_back(e);
+  EXPECT_EQ(ladderEntries, expected) << "read back from the project's cross-reference file";
+}
+
+}  // namespace
