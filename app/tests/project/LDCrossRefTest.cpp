@@ -1,6 +1,5 @@
 // The cross reference of ladder units and of the embedded ladders of chart
 // elements, and its rebuild for a project's ladder units.
-#include "app/crossref/CrossRefRenewal.h"
 #include "app/crossref/LDCrossRef.h"
 #include "app/project/ProjCenter.h"
 #include "app/tests/project/ProjectTestSupport.h"
@@ -8,8 +7,8 @@
 #include "platform/datamodel/Crypter.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
-#include "platform/datamodel/ladder/LDData.h"
 #include "platform/datamodel/tables/GVTList.h"
+#include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
 
@@ -39,35 +38,24 @@ std::vector<Entry> Entries(const CCrossRefData& data) {
   return entries;
 }
 
-// Puts an element of `kind` with `text` at (row, column).
-void Put(CLDData& ladder, CLDElement::EnumElemType kind, int row, int column, const wxString& text,
-         uint16_t width = 1) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetText(text);
-  ASSERT_TRUE(ladder.AddElem(e));
-  ladder.UpdateConns(e);
-}
-
 // Contacts (one of them a rising edge), a comparison with a constant, a
 // coil, a box with a constant and an element, a box naming one element
 // twice, a step point, an edge pulse, an inverter and a box that gives no
 // operand.
 CLDData SmallProgram() {
   CLDData ladder;
-  Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(ladder, CLDElement::ELEM_NC_CONTACT, 0, 1, "X1");
-  Put(ladder, CLDElement::ELEM_RISING_CONTACT, 0, 2, "X2");
-  Put(ladder, CLDElement::ELEM_COMPARE, 0, 3, "AND> D0 K5", 3);
-  Put(ladder, CLDElement::ELEM_COIL, 0, 6, "Y0");
-  Put(ladder, CLDElement::ELEM_NO_CONTACT, 1, 0, "M0");
-  Put(ladder, CLDElement::ELEM_RISING_FLOW, 1, 1, "");
-  Put(ladder, CLDElement::ELEM_BOX, 1, 2, "MOV K10 D1", 3);
-  Put(ladder, CLDElement::ELEM_STEP, 2, 0, "S20");
-  Put(ladder, CLDElement::ELEM_INVERT, 2, 1, "");
-  Put(ladder, CLDElement::ELEM_BOX, 2, 2, "MOV D0 D0", 3);
-  Put(ladder, CLDElement::ELEM_BOX, 3, 0, "RET", 1);
+  PutLD(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(ladder, CLDElement::ELEM_NC_CONTACT, 0, 1, "X1");
+  PutLD(ladder, CLDElement::ELEM_RISING_CONTACT, 0, 2, "X2");
+  PutLD(ladder, CLDElement::ELEM_COMPARE, 0, 3, "AND> D0 K5", 3);
+  PutLD(ladder, CLDElement::ELEM_COIL, 0, 6, "Y0");
+  PutLD(ladder, CLDElement::ELEM_NO_CONTACT, 1, 0, "M0");
+  PutLD(ladder, CLDElement::ELEM_RISING_FLOW, 1, 1, "");
+  PutLD(ladder, CLDElement::ELEM_BOX, 1, 2, "MOV K10 D1", 3);
+  PutLD(ladder, CLDElement::ELEM_STEP, 2, 0, "S20");
+  PutLD(ladder, CLDElement::ELEM_INVERT, 2, 1, "");
+  PutLD(ladder, CLDElement::ELEM_BOX, 2, 2, "MOV D0 D0", 3);
+  PutLD(ladder, CLDElement::ELEM_BOX, 3, 0, "RET", 1);
   return ladder;
 }
 
@@ -111,11 +99,11 @@ TEST(LadderCrossReference, WithoutAVerifierBoxesListTheOperandsTheyWereLastCheck
 TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAndAnEmbeddedLadderAddsEntriesOfItsChartElement) {
   CCrossRefData data;
   CLDData first;
-  Put(first, CLDElement::ELEM_NO_CONTACT, 0, 0, "X7");
+  PutLD(first, CLDElement::ELEM_NO_CONTACT, 0, 0, "X7");
   g_fAddLDToCrossRef(&first, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
   g_fAddLDToCrossRef(&first, "SBR_1.LD", &data, std::nullopt, nullptr, nullptr);
   CLDData second;
-  Put(second, CLDElement::ELEM_COIL, 4, 1, "Y3");
+  PutLD(second, CLDElement::ELEM_COIL, 4, 1, "Y3");
   g_fAddLDToCrossRef(&second, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
   EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "SBR_1.LD", 0, 0},
                                                {"Y3", "-( )-", "MAIN.LD", 4, 1}}));
@@ -134,8 +122,8 @@ TEST_F(ProjectFixture, ALadderShownWithSymbolsIsListedByAddressAndStaysShownWith
   globals.InsertAt(0, std::make_unique<CGVTItem>("Start", "X0"), false);
   globals.InsertAt(1, std::make_unique<CGVTItem>("Speed", "D100"), false);
   CLDData ladder;
-  Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(ladder, CLDElement::ELEM_BOX, 0, 1, "MOV D100 D101", 3);
+  PutLD(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  PutLD(ladder, CLDElement::ELEM_BOX, 0, 1, "MOV D100 D101", 3);
   ASSERT_TRUE(ladder.SetAddressingWay(1, &globals));
   ASSERT_EQ(ladder.GetElemByCoor(0, 0)->GetText(), "Start");
 
@@ -160,8 +148,8 @@ TEST_F(ProjectFixture, RenewingListsTheLadderUnitsWrittenToDiskAndMarksTheProtec
     tagFileProp record;
     EXPECT_TRUE(app.GetFileProp(id, record));
     CLDData ladder;
-    Put(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, contact);
-    Put(ladder, CLDElement::ELEM_BOX, 0, 1, box, 3);
+    PutLD(ladder, CLDElement::ELEM_NO_CONTACT, 0, 0, contact);
+    PutLD(ladder, CLDElement::ELEM_BOX, 0, 1, box, 3);
     EXPECT_TRUE(ladder.SaveFile(record.strPath)) << ladder.GetErrorText();
     return record;
   };
