@@ -9,7 +9,8 @@ tagLDCheckRecord g_fMakeLDCheckRecord(const tagCheckResult& result) {
   for (int i = 0; i < result.GetOperandCount(); ++i) {
     record.operands.push_back(result.strAddrList[i]);
     // A symbol list entry equal to the address means the operand has none.
-    const wxString symbol = i < static_cast<int>(result.strSymbolList.size()) ? result.strSymbolList[i] : wxString();
+    const bool listed = i < static_cast<int>(result.strSymbolList.size());
+    const wxString symbol = listed ? result.strSymbolList[i] : wxString();
     record.symbols.push_back(symbol == result.strAddrList[i] ? wxString() : symbol);
   }
   record.operandKinds = result.nOperandKinds;
