@@ -60,9 +60,11 @@ CLDData SmallProgram() {
 }
 
 const std::vector<Entry> kSmallProgramEntries = {
-    {"X0", "-| |-", "MAIN.LD", 0, 0}, {"X1", "-|/|-", "MAIN.LD", 0, 1}, {"D0", "AND>", "MAIN.LD", 0, 3},
-    {"Y0", "-( )-", "MAIN.LD", 0, 6}, {"M0", "-| |-", "MAIN.LD", 1, 0}, {"D1", "MOV", "MAIN.LD", 1, 2},
-    {"S20", "<STL>", "MAIN.LD", 2, 0}, {"D0", "MOV", "MAIN.LD", 2, 2}, {"D0", "MOV", "MAIN.LD", 2, 2},
+    {"X0", "-| |-", "MAIN.LD", 0, 0},  {"X1", "-|/|-", "MAIN.LD", 0, 1},
+    {"D0", "AND>", "MAIN.LD", 0, 3},   {"Y0", "-( )-", "MAIN.LD", 0, 6},
+    {"M0", "-| |-", "MAIN.LD", 1, 0},  {"D1", "MOV", "MAIN.LD", 1, 2},
+    {"S20", "<STL>", "MAIN.LD", 2, 0}, {"D0", "MOV", "MAIN.LD", 2, 2},
+    {"D0", "MOV", "MAIN.LD", 2, 2},
 };
 
 TEST_F(ProjectFixture, LadderEntriesNameContactsCoilsStepPointsAndElementOperandsAtTheirCells) {
@@ -96,7 +98,7 @@ TEST(LadderCrossReference, WithoutAVerifierBoxesListTheOperandsTheyWereLastCheck
                                                {"S20", "<STL>", "MAIN.LD", 2, 0}}));
 }
 
-TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAndAnEmbeddedLadderAddsEntriesOfItsChartElement) {
+TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAnEmbeddedLadderAddsItsChartElements) {
   CCrossRefData data;
   CLDData first;
   PutLD(first, CLDElement::ELEM_NO_CONTACT, 0, 0, "X7");
@@ -110,8 +112,9 @@ TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAndAnEmbeddedLadderAdd
 
   // Two chart elements of one chart file: the second keeps the first's entries.
   data.FreeCrossRefInfo();
-  g_fAddLDToCrossRef(&first, "CHART.SFC", &data, tagCrossRefChartElem{"S20", 2, 5}, nullptr, nullptr);
-  g_fAddLDToCrossRef(&second, "CHART.SFC", &data, tagCrossRefChartElem{"S21", 6, 5}, nullptr, nullptr);
+  const tagCrossRefChartElem step20{"S20", 2, 5}, step21{"S21", 6, 5};
+  g_fAddLDToCrossRef(&first, "CHART.SFC", &data, step20, nullptr, nullptr);
+  g_fAddLDToCrossRef(&second, "CHART.SFC", &data, step21, nullptr, nullptr);
   EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "CHART.SFC", 0, 0, "S20", 2, 5},
                                                {"Y3", "-( )-", "CHART.SFC", 4, 1, "S21", 6, 5}}));
 }
