@@ -24,6 +24,7 @@
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameTitle.h"
 #include "mainframe/MainFrameShared.h"
+#include "mainframe/OptionsCommand.h"
 #include "mainframe/ToolLaunchers.h"
 #include "mainframe/ToolbarArt.h"
 #include "mainframe/settings/SettingsDefaults.h"
@@ -152,6 +153,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateFileSave, this, ID_FILE_SAVE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
   Bind(wxEVT_MENU, [](wxCommandEvent&) { g_fStartPowerBudgetChecker(); }, ID_CHECK_POWER_SUPPLY);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { g_fRunOptionsCommand(*this); }, ID_OPTIONS);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
 
   SetServices(App());

@@ -13,7 +13,7 @@
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "platform/base/ProgramPaths.h"
-#include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
 
 namespace {
 constexpr int IDC_EDIT_NAME = 1052;
@@ -76,12 +76,12 @@ CProjProperty::CProjProperty(wxWindow* parent, int mode, int editorCode, const w
   const int editorTexts[] = {63113, 63114, 63115};
   for (int text : editorTexts) m_editor->Append(CResString(text));
 
-  long storedEditor = 0;
+  const CSimpleDatas* store = CResourceCenter::m_pSimpleDatas;
+  int storedEditor = 0;
   wxString defaultModel, recentFolder;
-  if (mode == 0 && CRegistry::ReadDword(kRegistrySettingsKey, "DefaultLanguage", &storedEditor))
-    editorCode = static_cast<int>(storedEditor);
-  CRegistry::ReadString(kRegistrySettingsKey, "DefaultPLCModel", &defaultModel);
-  CRegistry::ReadString(kRegistrySettingsKey, "RecentProjPath", &recentFolder);
+  if (mode == 0 && store->Read("DefaultLanguage", &storedEditor)) editorCode = storedEditor;
+  store->Read("DefaultPLCModel", &defaultModel);
+  store->Read("RecentProjPath", &recentFolder);
   while (recentFolder.length() > 1 && recentFolder.EndsWith(wxFILE_SEP_PATH)) recentFolder.RemoveLast();
   const wxString baseFolder =
       wxDirExists(recentFolder) ? recentFolder : wxStandardPaths::Get().GetDocumentsDir();

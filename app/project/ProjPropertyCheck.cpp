@@ -6,7 +6,7 @@
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
-#include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
 #include "platform/query/tagModCharacter.h"
@@ -81,7 +81,7 @@ bool CProjPropertyCheck::Accept(tagProjPropertyValues& v) {
     if (FolderHasProjectFile(v.strLocation)) return Refuse(62780, EnumPropFocus::Browse);
     while (v.strLocation.length() > 1 && v.strLocation.EndsWith(wxFILE_SEP_PATH))
       v.strLocation.RemoveLast();
-    CRegistry::WriteString(kRegistrySettingsKey, "RecentProjPath", v.strBaseFolder);
+    CResourceCenter::m_pSimpleDatas->Write("RecentProjPath", v.strBaseFolder);
   }
   v.strModel = chosen->strSeriesName;
   v.strHardwareFile = chosen->strModelFile;

@@ -6,7 +6,7 @@
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/base/ProgramPaths.h"
-#include "platform/base/Registry.h"
+#include "platform/datamodel/ResourceCenter.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ TEST(ProjPropertyCheck, RefusalsInOrderWithMessageAndFocus) {
       EXPECT_EQ(v.strModel, "HX5E");
       EXPECT_EQ(v.strHardwareFile, "HX5E.so");
       wxString stored;
-      EXPECT_TRUE(CRegistry::ReadString(kRegistrySettingsKey, "RecentProjPath", &stored));
+      EXPECT_TRUE(CResourceCenter::m_pSimpleDatas->Read("RecentProjPath", &stored));
       EXPECT_EQ(stored, base);
     }
   }
@@ -130,9 +130,11 @@ TEST(ProjPropertyCheck, ModelWhoseConfigurationCannotLoadSaysTheChangeIsCancelle
 TEST(ProjProperty, NameTypedBuildsTheLocationAndSettingsChooseTheDefaults) {
   ScopedSettingsFolder settings;
   TempFolder recent;
-  CRegistry::WriteString(kRegistrySettingsKey, "RecentProjPath", Wx(recent.path()) + "/");
-  CRegistry::WriteString(kRegistrySettingsKey, "DefaultPLCModel", "HX5S");
-  CRegistry::WriteDword(kRegistrySettingsKey, "DefaultLanguage", 1);
+  CResourceCenter::LoadFromReg();
+  CSimpleDatas* store = CResourceCenter::m_pSimpleDatas;
+  store->Write("RecentProjPath", Wx(recent.path()) + "/");
+  store->Write("DefaultPLCModel", wxString("HX5S"));
+  store->Write("DefaultLanguage", 1);
   CProjProperty dialog(nullptr, 0, 0, "", "", "");
   EXPECT_EQ(dialog.GetTitle(), CResString(63162));
   EXPECT_EQ(dialog.GetModelChoice(), "HX5S");
