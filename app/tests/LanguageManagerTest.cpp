@@ -6,6 +6,7 @@
 
 #include "app/common/ResString.h"
 #include "app/language/LanguageManager.h"
+#include "app/testing/ScopedSystemLocale.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
@@ -14,30 +15,6 @@
 #include "platform/datamodel/link/GDIItems.h"
 
 namespace {
-// Sets the system language through the locale environment for one test.
-class ScopedSystemLocale {
- public:
-  explicit ScopedSystemLocale(const char* locale) {
-    if (const char* old = getenv("LC_ALL")) old_ = old, had_ = true;
-    if (locale)
-      setenv("LC_ALL", locale, 1);
-    else
-      unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    unsetenv("LANG");
-  }
-  ~ScopedSystemLocale() {
-    if (had_)
-      setenv("LC_ALL", old_.c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-
- private:
-  std::string old_;
-  bool had_ = false;
-};
-
 // Starts the language manager as the program does and tears it down after.
 struct StartedLanguage {
   StartedLanguage() {
