@@ -98,12 +98,11 @@ COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString
   buttons->Add(ok, 0, wxEXPAND);
   buttons->Add(new wxButton(this, wxID_CANCEL), 0, wxEXPAND | wxTOP, 6);
   top->Add(buttons, 0, wxTOP | wxRIGHT, 10);
-  SetSizerAndFit(top);
 
   // The sorted list decides the order, so the stored model is matched
   // against the order it shows.
   for (const wxString& name : SupportedModelNames()) m_plcType->Append(name);
-  wxArrayString shown = m_plcType->GetStrings();
+  const wxArrayString shown = m_plcType->GetStrings();
   m_plcType->SetSelection(settings.InitialModelIndex(shown));
 
   for (int text : kOptionEditorTexts) m_editor->Append(CResString(text));
@@ -116,8 +115,7 @@ COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString
   const bool fixed = COptionSettings::AlignModeOf(column) == ALIGN_FIXED_COLUMN;
   m_column->Enable(fixed);
   m_spin->Enable(fixed);
-  if (fixed && column >= m_spin->GetMin() && column <= m_spin->GetMax())
-    m_spin->SetValue(static_cast<int>(column));
+  SyncSpin();
 
   if (const CLanguageManager* manager = g_fGetLanguageManager()) {
     for (int i = 0; i < manager->GetEntryCount(); ++i)
@@ -129,8 +127,18 @@ COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString
   m_spin->Bind(wxEVT_SPIN, [this](wxSpinEvent& e) {
     m_column->ChangeValue(wxString::Format("%d", e.GetPosition()));
   });
+  // Typing moves the spin control along, so its arrows step from the text.
+  m_column->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { SyncSpin(); });
   Bind(wxEVT_BUTTON, &COptionDlg::OnOK, this, wxID_OK);
-  GetSizer()->SetSizeHints(this);
+  // Sized once the lists hold their texts.
+  SetSizerAndFit(top);
+}
+
+void COptionDlg::SyncSpin() {
+  long column = 0;
+  if (m_column->GetValue().ToLong(&column) && column >= m_spin->GetMin() &&
+      column <= m_spin->GetMax())
+    m_spin->SetValue(static_cast<int>(column));
 }
 
 void COptionDlg::ChooseAlignMode(int mode) {
@@ -145,9 +153,7 @@ void COptionDlg::OnAlignModeChanged() {
   m_spin->Enable(fixed);
   const wxString text = COptionSettings::ColumnTextForMode(mode, m_column->GetValue());
   if (text != m_column->GetValue()) m_column->ChangeValue(text);
-  long column = 0;
-  if (fixed && text.ToLong(&column) && column >= m_spin->GetMin() && column <= m_spin->GetMax())
-    m_spin->SetValue(static_cast<int>(column));
+  SyncSpin();
 }
 
 bool COptionDlg::TryAccept() {

@@ -33,6 +33,8 @@ class COptionDlg : public wxDialog {
 
  private:
   void OnAlignModeChanged();
+  // Puts the spin control on the column the edit names, when it is in range.
+  void SyncSpin();
   void OnOK(wxCommandEvent& event);
 
   wxChoice* m_editor = nullptr;

@@ -1,5 +1,7 @@
 #include "app/options/OptionSettings.h"
 
+#include <iterator>
+
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
