@@ -101,9 +101,9 @@ wxString CProjCenter::GetFilePath(const tagFileProp& record) const {
   const wxString folder = GetProjectFolder();
   if (folder.empty()) return wxString();
   const auto [sub, name] = Placement(record);
-  // A record name that forms the file name must be a valid unit name itself.
-  if (UsesRecordName(record) && !g_fIsValidSBRName(record.strName)) return wxString();
-  if (name.empty() || !g_fIsValidSBRName(name)) return wxString();
+  // A record name that forms the file name must be a safe file name itself.
+  if (UsesRecordName(record) && !g_fIsSafeFileName(record.strName)) return wxString();
+  if (name.empty() || !g_fIsSafeFileName(name)) return wxString();
   const wxString subFolder = g_fJoinPath(folder, sub);
   return g_fJoinPath(subFolder, g_fFindNameIgnoringCase(subFolder, name));
 }
@@ -276,6 +276,16 @@ bool CProjCenter::HasFileNameUpper(const wxString& name) const {
   const wxString upper = name.Upper();
   for (const tagFileProp& f : m_files)
     if (f.strName.Upper() == upper) return true;
+  return false;
+}
+
+bool CProjCenter::FindProgramByNameNoCase(const wxString& name, tagFileProp& record) const {
+  const wxString upper = name.Upper();
+  for (const tagFileProp& f : m_files)
+    if (IsProgram(f) && f.strName.Upper() == upper) {
+      record = f;
+      return true;
+    }
   return false;
 }
 
@@ -538,7 +548,7 @@ bool CProjCenter::AdoptLoadedFiles(std::list<tagFileProp> files) {
       // The stored path is only accepted as a plain file name; the path in
       // memory is always computed from the project's own layout.
       const wxString stored = f.strPath;
-      const bool plainName = g_fIsValidSBRName(stored) && stored.Find('/') == wxNOT_FOUND;
+      const bool plainName = g_fIsSafeFileName(stored) && stored.Find('/') == wxNOT_FOUND;
       f.strPath = plainName ? GetFilePath(f) : wxString();
       if (f.strPath.empty()) {
         g_fMessageBox(wxString::Format(CResString(64101), stored), MB_ICONWARNING);

@@ -4,7 +4,7 @@
 // modified state.
 //
 // Paths in memory are always computed from the project folder, the record's
-// sub-folder and a name that is a valid unit name; the paths stored in the
+// sub-folder and a name that is a safe file name; the paths stored in the
 // project file are never joined to anything.
 #pragma once
 #include <wx/string.h>
@@ -69,6 +69,9 @@ class CProjCenter {
   bool FindFileByName(const wxString& name, tagFileProp& record) const;
   bool HasFileName(const wxString& name) const;
   bool HasFileNameUpper(const wxString& name) const;
+  // The program unit (main, subprogram or interrupt) whose name equals
+  // `name` ignoring letter case; tables never match.
+  bool FindProgramByNameNoCase(const wxString& name, tagFileProp& record) const;
   wxString GetFilePathById(int id);
   wxString RefreshFilePathById(int id);
   wxString RenameFile(int id, const wxString& newName);

@@ -114,6 +114,9 @@ TEST_F(ProjectWorkspace, RenamingAUnitRenamesItsFileAndRecordAndRefusesBadNames)
 
   EXPECT_FALSE(Tree()->FinishRename("bad/name"));
   EXPECT_EQ(ui_.Messages().back().text, CResString(63158));
+  EXPECT_FALSE(Tree()->FinishRename("1abc"));
+  EXPECT_EQ(ui_.Messages().back().text, CResString(63158));
+  EXPECT_EQ(Record("SBR_1").strName, "SBR_1");
   EXPECT_FALSE(Tree()->FinishRename(""));
   EXPECT_EQ(ui_.Messages().back().text, CResString(63159));
 

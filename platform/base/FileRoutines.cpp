@@ -15,7 +15,7 @@ namespace {
 fs::path ToPath(const wxString& s) { return fs::path(s.utf8_string()); }
 }  // namespace
 
-bool g_fIsValidSBRName(const wxString& name) {
+bool g_fIsSafeFileName(const wxString& name) {
   if (name.empty()) return false;
   static const wxString kForbidden = "\\/:*?\"<>|";
   for (wxUniChar ch : name) {
@@ -26,6 +26,10 @@ bool g_fIsValidSBRName(const wxString& name) {
   const wxUniChar last = name.Last();
   if (last == ' ' || last == '.') return false;
   return true;
+}
+
+bool g_fIsValidSBRName(const wxString& name) {
+  return g_fIsSafeFileName(name) && !(name[0] >= '0' && name[0] <= '9');
 }
 
 bool g_fFileExists(const wxString& path) {

@@ -3,9 +3,14 @@
 #pragma once
 #include <wx/string.h>
 
-// A program-unit (or table) name is valid when it is not empty, has no
-// control characters, none of \ / : * ? " < > |, no "..", and does not end in
-// a blank or a dot. Such a name can always be joined to a folder safely.
+// A file name is safe when it is not empty, has no control characters, none
+// of \ / : * ? " < > |, no "..", and does not end in a blank or a dot. Such a
+// name can always be joined to a folder safely. Loading a project applies
+// only this rule, so units named before the unit-name rule still open.
+bool g_fIsSafeFileName(const wxString& name);
+
+// A name the user gives a program unit (or table): a safe file name that
+// does not start with a digit.
 bool g_fIsValidSBRName(const wxString& name);
 
 // True when a regular file exists at the path.

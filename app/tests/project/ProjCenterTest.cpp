@@ -74,6 +74,9 @@ TEST(ProjCenter, PathsComeFromTheFolderAndAValidName) {
   EXPECT_EQ(project.GetFilePath(f), "/p/D/POUS/Pump.IL");
   f.nFileType = FILE_TYPE_SFC;
   EXPECT_EQ(project.GetFilePath(f), "/p/D/POUS/Pump.SFC");
+  f.strName = "1Pump";
+  EXPECT_EQ(project.GetFilePath(f), "/p/D/POUS/1Pump.SFC")
+      << "a unit named before names had to start with a letter keeps its file";
   for (const char* bad : {"../x", "a/b", "..", ""}) {
     f.strName = bad;
     EXPECT_TRUE(project.GetFilePath(f).empty()) << bad;

@@ -41,6 +41,7 @@ TEST(UnitName, EmptyInvalidAndDuplicateNamesAreRefused) {
   (++it)->nId = 3, it->nProgType = 3, it->strName = "Datablock";
   EXPECT_EQ(g_fCheckUnitName("", 2, files), 62934);
   EXPECT_EQ(g_fCheckUnitName("a:b", 2, files), 62935);
+  EXPECT_EQ(g_fCheckUnitName("1abc", 2, files), 62935);
   EXPECT_EQ(g_fCheckUnitName("main", 2, files), 62936);
   EXPECT_EQ(g_fCheckUnitName("sbr_1", 2, files), 0);      // its own name in another case
   EXPECT_EQ(g_fCheckUnitName("DATABLOCK", 2, files), 0);  // tables are not compared

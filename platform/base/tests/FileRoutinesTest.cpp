@@ -30,6 +30,22 @@ TEST(ProgramUnitNames, AcceptsOrdinaryNamesAndRefusesAnythingThatCouldEscapeAFol
     EXPECT_EQ(g_fIsValidSBRName(wxString::FromUTF8(c.name)), c.valid) << "name: " << c.name;
 }
 
+TEST(ProgramUnitNames, AGivenNameMayNotStartWithADigitThoughSuchAFileNameIsSafe) {
+  struct Case {
+    const char* name;
+    bool unitName;
+    bool fileName;
+  } cases[] = {
+      {"1abc", false, true}, {"0", false, true},      {"9_SBR", false, true},
+      {"abc1", true, true},  {"_1", true, true},      {"SBR 1", true, true},
+      {"1/x", false, false}, {"1abc.", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(g_fIsValidSBRName(c.name), c.unitName) << "name: " << c.name;
+    EXPECT_EQ(g_fIsSafeFileName(c.name), c.fileName) << "name: " << c.name;
+  }
+}
+
 TEST(FileRoutines, FileExistsOnlyForRegularFiles) {
   TempFolder dir;
   const auto file = dir.Write("a.txt", "x");
