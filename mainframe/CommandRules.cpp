@@ -9,7 +9,7 @@ namespace {
 int Rule(bool enabled) { return enabled ? RULE_ENABLE : RULE_DISABLE; }
 
 // Compile, transfer, controller, monitoring, online editing, passwords,
-// bookmarks, ladder and SFC editing, wizards, export and import, options,
+// bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
     32992, 32993, 32867, 32868, 32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
@@ -18,7 +18,7 @@ const int kPendingFeatureCommands[] = {
     33143, 33155, 33051, 33178, 33130, 33104, 33166, 33169, 33175, 33088, 33090,
     33106, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
-    32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019, 33032, 33031,
+    32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019,
     33097, 57636, 57641, 32866, 57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
     32823, 33052,
 };

@@ -143,6 +143,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnSaveAll, this, ID_SAVE_ALL);
   for (int id : {ID_NEW_PROJECT, ID_OPEN_PROJECT, ID_SAVE_PROJECT, ID_SAVE_PROJECT_AS, ID_CLOSE_PROJECT})
     Bind(wxEVT_MENU, &CMainFrame::OnProjectCommand, this, id);
+  Bind(wxEVT_MENU, &CMainFrame::OnProgramLibrary, this, ID_FILE_EXPORT);
+  Bind(wxEVT_MENU, &CMainFrame::OnProgramLibrary, this, ID_FILE_IMPORT);
   Bind(wxEVT_MENU, &CMainFrame::OnSaveDocument, this, ID_FILE_SAVE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnCloseDocumentCmd, this, ID_FILE_CLOSE_DOC);
   Bind(wxEVT_MENU, &CMainFrame::OnCloseAll, this, ID_CLOSE_ALL);

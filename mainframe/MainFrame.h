@@ -186,6 +186,7 @@ class CMainFrame : public wxFrame,
   void OnToggleOverwrite(wxCommandEvent& event);
   void OnSaveAll(wxCommandEvent& event);
   void OnProjectCommand(wxCommandEvent& event);
+  void OnProgramLibrary(wxCommandEvent& event);
   void OnSaveDocument(wxCommandEvent& event);
   void OnCloseDocumentCmd(wxCommandEvent& event);
   void OnCloseAll(wxCommandEvent& event);

@@ -9,7 +9,10 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
 #include "app/docbase/MDIDocBase.h"
+#include "app/exportimport/ExportPrgDlg.h"
+#include "app/exportimport/ImportPrgDlg.h"
 #include "app/output/OutputBar.h"
 #include "app/services/AppServices.h"
 #include "mainframe/CommandIdsFrame.h"
@@ -279,6 +282,21 @@ void CMainFrame::OnProjectCommand(wxCommandEvent& event) {
       break;
     default:
       break;
+  }
+  UpdateTitle();
+}
+
+void CMainFrame::OnProgramLibrary(wxCommandEvent& event) {
+  if (!m_services) return;
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  // The units are read from their files: everything is saved first.
+  if (!m_services->SaveAll()) return;
+  if (event.GetId() == ID_FILE_EXPORT) {
+    CExportPrgdlg dialog(*m_services, this);
+    g_fUserInteraction().RunModal(dialog);
+  } else {
+    CImportPrgDlg dialog(*m_services, this);
+    g_fUserInteraction().RunModal(dialog);
   }
   UpdateTitle();
 }
