@@ -32,6 +32,12 @@ std::vector<VVMenuEntry> CResourceModule::MenuEntries(int menuId) const {
   return entries;
 }
 
+std::vector<int> CResourceModule::StringIds() const {
+  std::vector<int> ids;
+  for (std::size_t i = 0; i < m_table->stringCount; ++i) ids.push_back(m_table->strings[i].id);
+  return ids;
+}
+
 std::vector<int> CResourceModule::MenuIds() const {
   std::vector<int> ids;
   for (std::size_t i = 0; i < m_table->menuCount; ++i)

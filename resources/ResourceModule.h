@@ -25,6 +25,8 @@ class CResourceModule {
   std::vector<VVMenuEntry> MenuEntries(int menuId) const;
   // Ids of every menu in the module, in table order.
   std::vector<int> MenuIds() const;
+  // Ids of every string entry, in table order (a repeated id shows twice).
+  std::vector<int> StringIds() const;
   const std::vector<VVTranslation>& Translations() const { return m_translations; }
   const wxString& Path() const { return m_path; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/base/ProgramPaths.h"
 #include "resources/ResourceModule.h"
 
@@ -37,6 +39,22 @@ TEST(ResourceModules, BothLanguagesHoldTheSameStringIdsAndMenuStructure) {
       EXPECT_EQ(a[i].kind, b[i].kind);
       EXPECT_EQ(a[i].commandId, b[i].commandId);
     }
+  }
+}
+
+// A repeated id would show one of its texts at random, whichever the table
+// lookup keeps.
+TEST(ResourceModules, NoStringIdIsDefinedTwice) {
+  auto en = g_fLoadResourceModuleLibrary(LanguagesLibrary());
+  ASSERT_TRUE(en);
+  for (const CResourceModule* module : {static_cast<const CResourceModule*>(en.get()),
+                                        static_cast<const CResourceModule*>(g_fGetBuiltinResourceModule())}) {
+    std::vector<int> ids = module->StringIds();
+    std::sort(ids.begin(), ids.end());
+    std::vector<int> repeated;
+    for (std::size_t i = 1; i < ids.size(); ++i)
+      if (ids[i] == ids[i - 1] && (repeated.empty() || repeated.back() != ids[i])) repeated.push_back(ids[i]);
+    EXPECT_EQ(repeated, std::vector<int>{}) << module->Translations()[0].languageId;
   }
 }
 
