@@ -4,6 +4,15 @@
 
 #include "app/exportimport/ProgramLibrary.h"
 
+namespace {
+// Widens a column to what its label and cells need; never narrows it.
+void GrowToFit(wxGrid* grid, int col) {
+  const int width = grid->GetColSize(col);
+  grid->AutoSizeColumn(col, false);
+  if (grid->GetColSize(col) < width) grid->SetColSize(col, width);
+}
+}  // namespace
+
 void g_fSetUpProgramGrid(wxGrid* grid, const wxString& captions, bool descriptionEditable) {
   grid->CreateGrid(0, 5);
   grid->HideRowLabels();
@@ -17,6 +26,7 @@ void g_fSetUpProgramGrid(wxGrid* grid, const wxString& captions, bool descriptio
   for (int col = PROGRAM_COL_NAME; col <= PROGRAM_COL_TARGET_NAME; ++col)
     grid->SetColSize(col, std::max(fifth, grid->GetCharWidth() * 14));
   grid->SetColSize(PROGRAM_COL_DESCRIPTION, grid->GetCharWidth() * (descriptionEditable ? 24 : 20));
+  for (int col = 0; col < 5; ++col) GrowToFit(grid, col);
   grid->SetTabBehaviour(wxGrid::Tab_Wrap);
 }
 
@@ -37,6 +47,7 @@ void g_fAppendProgramRow(wxGrid* grid, const wxString& name, const wxString& kin
                         new wxGridCellTextEditor(kMaxLibraryDescriptionLength));
   else
     grid->SetReadOnly(row, PROGRAM_COL_DESCRIPTION);
+  GrowToFit(grid, PROGRAM_COL_KIND);
 }
 
 bool g_fIsProgramRowChecked(const wxGrid* grid, int row) {
