@@ -84,6 +84,8 @@ class CMainFrame : public wxFrame,
   bool SaveAllModified() override;
   bool HasModifiedDocuments() const override;
   bool IsOnlineBusy() const override { return m_bMonitoring || m_bOnlineEditing; }
+  void SetSocketInfo(const tagSocketInfo& endpoint) override { m_socketInfo = endpoint; }
+  const tagSocketInfo& GetSocketInfo() const { return m_socketInfo; }
 
   // The application's services (the program's application by default);
   // tests hand in their own.

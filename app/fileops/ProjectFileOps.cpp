@@ -7,6 +7,7 @@
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
+#include "app/sysblockhook/SysBlockSheetOpener.h"
 #include "platform/base/FileRoutines.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/BaseData.h"
@@ -113,9 +114,17 @@ void CAppServices::RemoveProjectFile(int fileId) {
   if (GetProjectFrame()) GetProjectFrame()->CloseDocument(fileId);
 }
 
-bool CAppServices::OpenSystemBlock(int /*startNode*/) {
-  if (!GetDataManageCenter() || !GetDataManageCenter()->GetSysBlockInfoPtr()) return false;
-  // The system block sheet comes with its own work; until then say so.
-  g_fMessageBox(CResString(kSysBlockNotAvailable), MB_ICONINFORMATION);
+bool CAppServices::OpenSystemBlock(int startNode) {
+  if (!GetDataManageCenter()) return false;
+  tagSysBlockInfo* record = GetDataManageCenter()->GetSysBlockInfoPtr();
+  if (!record) return false;
+  if (const SysBlockSheetOpener& open = g_fSysBlockSheetOpener())
+    open(*this, startNode, *record);
+  else  // a build without the sheet
+    g_fMessageBox(CResString(kSysBlockNotAvailable), MB_ICONINFORMATION);
   return true;
+}
+
+void CAppServices::SetSocketInfo(const tagSocketInfo& endpoint) {
+  if (m_frame) m_frame->SetSocketInfo(endpoint);
 }

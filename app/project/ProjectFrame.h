@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 class wxDocument;
+struct tagSocketInfo;
 
 class IProjectFrame {
  public:
@@ -33,4 +34,6 @@ class IProjectFrame {
   virtual bool HasModifiedDocuments() const = 0;
   // Monitoring or online editing in progress (the system block is then read-only).
   virtual bool IsOnlineBusy() const = 0;
+  // The computer's network endpoint for the controller (the next network link uses it).
+  virtual void SetSocketInfo(const tagSocketInfo& endpoint) = 0;
 };

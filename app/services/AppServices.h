@@ -27,6 +27,7 @@ class IInstructionQueryer;
 class IProjectFrame;
 class wxDocument;
 class wxMenu;
+struct tagSocketInfo;
 
 constexpr int kMonitorMenuFirstCommand = 33074;  // .. 33081
 constexpr int kMonitorMenuEntries = 8;
@@ -122,7 +123,10 @@ class CAppServices {
   int AddProjectFile(int role, int fileType, bool open);
   void CreateDefaultDataFiles();
   void RemoveProjectFile(int fileId);
+  // Runs the system block sheet on a node's pages; false without a record.
   bool OpenSystemBlock(int startNode);
+  // The computer's network endpoint for the controller, handed to the frame.
+  void SetSocketInfo(const tagSocketInfo& endpoint);
 
   // Used by the project commands: the project objects come and go together.
   void AttachProject(std::unique_ptr<CProjCenter> project,

@@ -1,10 +1,12 @@
 // Opening files of the project in their editors, going to a position, the
 // system block, the cross-reference rebuild.
 #include "app/common/ResString.h"
+#include "app/sysblockhook/SysBlockSheetOpener.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/sysblock/SysBlockInfo.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -50,16 +52,25 @@ TEST_F(ProjectFixture, GotoPositionOpensByExactPathAndMovesTheCursor) {
   EXPECT_EQ(frame.positions.size(), 1u);
 }
 
-TEST_F(ProjectFixture, SystemBlockSheetIsAPlaceholderForNow) {
+TEST_F(ProjectFixture, SystemBlockOpensTheInstalledSheetOnTheNodeAndRecord) {
   NewProject("Sys");
   ScriptedUserInteraction script;
   app.LoadProjectData();
-  if (app.GetDataManageCenter()->GetSysBlockInfoPtr()) {
-    EXPECT_TRUE(app.OpenSystemBlock(0));
-    EXPECT_EQ(script.Messages().back().text, CResString(64102));
-  } else {
-    EXPECT_FALSE(app.OpenSystemBlock(0));
+  std::vector<std::pair<int, tagSysBlockInfo*>> opened;
+  g_fSetSysBlockSheetOpener([&](CAppServices& services, int node, tagSysBlockInfo& record) {
+    EXPECT_EQ(&services, &app);
+    opened.emplace_back(node, &record);
+  });
+  tagSysBlockInfo* record = app.GetDataManageCenter()->GetSysBlockInfoPtr();
+  EXPECT_EQ(app.OpenSystemBlock(63827), record != nullptr);
+  if (record) {
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 63827);
+    EXPECT_EQ(opened[0].second, record);
   }
+  // The sheet opens instead of the old "not available" message.
+  EXPECT_TRUE(script.Messages().empty());
+  g_fSetSysBlockSheetOpener(nullptr);
 }
 
 TEST_F(ProjectFixture, RenewedCrossReferenceIsWrittenAndKeepsEncryptedMarks) {

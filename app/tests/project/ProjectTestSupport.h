@@ -17,6 +17,7 @@
 #include "app/project/ProjProperty.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
+#include "platform/datamodel/link/LinkRecords.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/testing/TempFolder.h"
@@ -53,7 +54,8 @@ class FakeProjectFrame : public IProjectFrame {
   void RefreshDocumentName(int fileId, const wxString&) override { renamed.push_back(fileId); }
   bool SaveAllModified() override { return calls.push_back("SaveAllModified"), saveSucceeds; }
   bool HasModifiedDocuments() const override { return modifiedDocuments; }
-  bool IsOnlineBusy() const override { return false; }
+  bool IsOnlineBusy() const override { return onlineBusy; }
+  void SetSocketInfo(const tagSocketInfo& endpoint) override { endpoints.push_back(endpoint); }
 
   struct Opened {
     int id, type;
@@ -67,6 +69,8 @@ class FakeProjectFrame : public IProjectFrame {
   std::vector<int> renamed;
   bool saveSucceeds = true;
   bool modifiedDocuments = false;
+  bool onlineBusy = false;
+  std::vector<tagSocketInfo> endpoints;
 };
 
 // English texts (the languages library and the libraries' own texts) for

@@ -1,0 +1,83 @@
+#include "sysblock/sheet/SysBlockSheet.h"
+
+#include <wx/bookctrl.h>
+#include <wx/button.h>
+
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "sysblock/logic/PageRefusalText.h"
+#include "sysblock/sheet/PendingPage.h"
+#include "sysblock/sheet/SysBlockPageWindow.h"
+
+namespace {
+constexpr int kCaption = 62187;
+constexpr int kOkText = 63006;
+constexpr int kCancelText = 63218;
+constexpr int kHelpText = 63839;
+constexpr int kNoPagesText = 64583;
+}  // namespace
+
+CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockModel& model,
+                               tagSysBlockInfo& record, bool editable, ISysBlockSheetHost& host)
+    : m_logic(node, model, record, editable), m_host(host), m_record(record) {
+  Create(parent, wxID_ANY, CResString(kCaption), wxDefaultPosition, wxDefaultSize,
+         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+  CreateButtons(wxOK | wxCANCEL | wxHELP);
+  wxBookCtrlBase* book = GetBookCtrl();
+  for (int i = 0; i < m_logic.PageCount(); ++i) {
+    CSysBlockPageWindow* window = g_fMakePageWindow(book, m_logic.PageKind(i), m_logic.Page(i));
+    m_windows.push_back(window);
+    // Pages are named after the node that owns them.
+    book->AddPage(window, CResString(node));
+  }
+  if (m_windows.empty()) book->AddPage(new CPendingPage(book, kNoPagesText), CResString(node));
+
+  if (wxWindow* ok = FindWindow(wxID_OK)) {
+    ok->SetLabel(CResString(kOkText));
+    ok->Enable(m_logic.IsEditable());
+  }
+  if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCancelText));
+  if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kHelpText));
+  Bind(wxEVT_BUTTON, &CSysBlockSheet::OnOK, this, wxID_OK);
+  book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    ShowPage(event.GetSelection());
+    event.Skip();
+  });
+  LayoutDialog();
+  if (!m_windows.empty()) ShowPage(0);  // the first page is shown at once
+}
+
+void CSysBlockSheet::ShowPage(int index) {
+  if (index < 0 || index >= m_logic.PageCount() || m_logic.WasShown(index)) return;
+  m_logic.ShowPage(index);
+  m_windows[index]->ShowValues();
+}
+
+bool CSysBlockSheet::TryAccept() {
+  for (int i = 0; i < m_logic.PageCount(); ++i)
+    if (m_logic.WasShown(i)) m_windows[i]->TakeValues();
+  // An OK that changed nothing leaves the project unmodified.
+  struct ChangeOnlyHost : ISysBlockSheetHost {
+    ChangeOnlyHost(ISysBlockSheetHost& h, const tagSysBlockInfo& r) : host(h), record(r), before(r) {}
+    ISysBlockSheetHost& host;
+    const tagSysBlockInfo& record;
+    const tagSysBlockInfo before;
+    void SetSocketInfo(const tagSocketInfo& endpoint) override { host.SetSocketInfo(endpoint); }
+    void SetModifyFlag() override {
+      if (!(record == before)) host.SetModifyFlag();
+    }
+  } host(m_host, m_record);
+  const tagSheetOutcome outcome = m_logic.Confirm(host);
+  if (outcome.accepted) return true;
+  if (outcome.pageIndex < 0) return false;  // read-only
+  GetBookCtrl()->SetSelection(outcome.pageIndex);
+  if (outcome.refusal.focusId)
+    if (wxWindow* control = m_windows[outcome.pageIndex]->FindWindow(outcome.refusal.focusId)) control->SetFocus();
+  g_fMessageBox(g_fPageRefusalText(outcome.refusal), MB_ICONWARNING, this);
+  return false;
+}
+
+void CSysBlockSheet::OnOK(wxCommandEvent&) {
+  if (TryAccept() && IsModal()) EndModal(wxID_OK);
+}
