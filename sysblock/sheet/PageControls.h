@@ -10,8 +10,10 @@
 // A number field: wide enough a range that the page logic, not the control,
 // refuses a value out of bounds, and a stored value shows as it is.
 inline wxSpinCtrl* g_fNumberField(wxWindow* parent, int id) {
-  auto* field = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(110, -1),
+  auto* field = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, -32768, 65535, 0);
+  // Room for five digits besides the arrow buttons.
+  field->SetInitialSize(field->GetSizeFromTextSize(field->GetTextExtent("65535").x));
   return field;
 }
 
