@@ -16,12 +16,15 @@ COutputTablePage::COutputTablePage(wxWindow* parent, COutputTableLogic& logic)
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* modes = new wxBoxSizer(wxHORIZONTAL);
   for (int mode = 0; mode < 3; ++mode) {
-    // Single buttons: a stored mode the page does not know shows none selected.
     m_modes[mode] = new wxRadioButton(this, kModeIds[mode], CResString(kModeLabels[mode]),
-                                      wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+                                      wxDefaultPosition, wxDefaultSize, mode == 0 ? wxRB_GROUP : 0);
     m_modes[mode]->Bind(wxEVT_RADIOBUTTON, [this, mode](wxCommandEvent&) { SelectMode(mode); });
     modes->Add(m_modes[mode], 0, wxRIGHT, 16);
   }
+  // A hidden member of the group: a stored mode the page does not know shows
+  // no button selected.
+  m_noMode = new wxRadioButton(this, wxID_ANY, wxEmptyString);
+  m_noMode->Hide();
   column->Add(modes, 0, wxALL, 12);
   m_description = new wxStaticText(this, wxID_ANY, wxEmptyString);
   column->Add(m_description, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);
@@ -46,7 +49,10 @@ COutputTablePage::COutputTablePage(wxWindow* parent, COutputTableLogic& logic)
 
 void COutputTablePage::SelectMode(int mode) {
   m_mode = mode;
-  for (int m = 0; m < 3; ++m) m_modes[m]->SetValue(m == mode);
+  if (mode == COutputTableLogic::kNoMode)
+    m_noMode->SetValue(true);
+  else
+    m_modes[mode]->SetValue(true);
   m_description->SetLabel(mode == COutputTableLogic::kNoMode ? wxString() : CResString(kModeTexts[mode]));
   m_description->Wrap(GetClientSize().x > 100 ? GetClientSize().x - 24 : 480);
   // The marks stay on screen when another mode is chosen; only "config." edits them.

@@ -22,6 +22,7 @@ class COutputTablePage : public CSysBlockPageWindow {
   COutputTableLogic& m_logic;
   int m_mode = COutputTableLogic::kNoMode;
   std::array<wxRadioButton*, 3> m_modes{};  // indexed by the mode word
+  wxRadioButton* m_noMode;
   wxStaticText* m_description;
   std::array<std::array<wxCheckBox*, 8>, COutputTableLogic::kRows> m_marks{};
 };

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 
 #include <memory>
@@ -213,6 +214,18 @@ TEST_F(SheetWindow, AStoredFilterOutsideTheListShowsNoSelectionAndIsRefused) {
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0].text, "Filter constant cannot be null");
   EXPECT_EQ(record.bytes.byFilter1, 1);
+}
+
+TEST_F(SheetWindow, TheOutputModeShowsExactlyItsOwnButton) {
+  const std::pair<int, std::array<bool, 3>> cases[] = {
+      {0, {true, false, false}}, {1, {false, true, false}}, {2, {false, false, true}}, {5, {false, false, false}}};
+  for (const auto& [mode, shown] : cases) {
+    SCOPED_TRACE(mode);
+    record.bytes.wOutputMode = static_cast<uint16_t>(mode);
+    auto sheet = Open(63826);
+    const int ids[3] = {1203, 1202, 1204};  // Freeze, Disable, config.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Find<wxRadioButton>(*sheet, 0, ids[i])->GetValue(), shown[i]);
+  }
 }
 
 TEST_F(SheetWindow, TheRetentivePageIsDrawn) {
