@@ -16,6 +16,27 @@ constexpr int kOkText = 63006;
 constexpr int kCancelText = 63218;
 constexpr int kHelpText = 63839;
 constexpr int kNoPagesText = 64583;
+constexpr int kEthernetTitle = 64584;
+
+// A page's tab title: its node's name; the Ethernet page shares its node
+// with the port page and has a name of its own.
+int PageTitle(EnumSysBlockPage kind) {
+  switch (kind) {
+    case PAGE_RETENTIVE: return NODE_SAVING_RANGE;
+    case PAGE_OUTPUT_TABLE: return NODE_OUTPUT_TABLE;
+    case PAGE_TIMING: return NODE_SET_TIME;
+    case PAGE_INPUT_FILTER: return NODE_INPUT_FILTER;
+    case PAGE_INPUT_POINT: return NODE_INPUT_POINT;
+    case PAGE_ADVANCED: return NODE_ADVANCED;
+    case PAGE_PORTS: return NODE_COMM_PORT;
+    case PAGE_ETHERNET: return kEthernetTitle;
+    case PAGE_INT_PRIORITY: return NODE_INT_PRIORITY;
+    case PAGE_SPECIAL_MODULES: return NODE_SPECIAL_MODULES;
+    case PAGE_COMM_MODULES: return NODE_COMM_MODULES;
+    case PAGE_DRIVES: return NODE_DRIVES;
+  }
+  return NODE_SAVING_RANGE;
+}
 }  // namespace
 
 CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockModel& model,
@@ -28,8 +49,7 @@ CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockMode
   for (int i = 0; i < m_logic.PageCount(); ++i) {
     CSysBlockPageWindow* window = g_fMakePageWindow(book, m_logic.PageKind(i), m_logic.Page(i));
     m_windows.push_back(window);
-    // Pages are named after the node that owns them.
-    book->AddPage(window, CResString(node));
+    book->AddPage(window, CResString(PageTitle(m_logic.PageKind(i))));
   }
   if (m_windows.empty()) book->AddPage(new CPendingPage(book, kNoPagesText), CResString(node));
 
@@ -44,6 +64,7 @@ CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockMode
     ShowPage(event.GetSelection());
     event.Skip();
   });
+  SetMinClientSize(FromDIP(wxSize(460, 240)));
   LayoutDialog();
   if (!m_windows.empty()) ShowPage(0);  // the first page is shown at once
 }

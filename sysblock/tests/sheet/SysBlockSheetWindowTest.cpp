@@ -94,6 +94,13 @@ TEST_F(SheetWindow, EveryNodeOpensItsPagesAndAnUnchangedOkKeepsTheRecord) {
   EXPECT_EQ(host.modified, 0);
 }
 
+TEST_F(SheetWindow, ThePortNodesTwoPagesHaveTheirOwnTitles) {
+  auto sheet = Open(63831);
+  ASSERT_EQ(sheet->GetBookCtrl()->GetPageCount(), 2u);
+  EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(0), "Communication Port");
+  EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(1), "Ethernet");
+}
+
 TEST_F(SheetWindow, OkWritesWhatTheControlsShowAndMarksTheProjectModified) {
   auto sheet = Open(63825);
   Find<wxSpinCtrl>(*sheet, 0, 1056)->SetValue(150);  // M group 1 count
