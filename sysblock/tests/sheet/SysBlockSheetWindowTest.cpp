@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/common/ScriptedUserInteraction.h"
@@ -99,6 +100,19 @@ TEST_F(SheetWindow, ThePortNodesTwoPagesHaveTheirOwnTitles) {
   ASSERT_EQ(sheet->GetBookCtrl()->GetPageCount(), 2u);
   EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(0), "Communication Port");
   EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(1), "Ethernet");
+}
+
+TEST_F(SheetWindow, TheControllerAddressIsHandedOnOnlyAfterTheEthernetPageWasShown) {
+  const uint16_t address[4] = {192, 168, 1, 3};
+  std::copy(address, address + 4, record.bytes.ethernet.wIp);
+  auto sheet = Open(63831);
+  ASSERT_TRUE(sheet->TryAccept());  // only the port page was shown
+  EXPECT_TRUE(host.endpoints.empty());
+  sheet->GetBookCtrl()->SetSelection(1);
+  ASSERT_TRUE(sheet->TryAccept());
+  ASSERT_EQ(host.endpoints.size(), 1u);
+  EXPECT_STREQ(host.endpoints[0].ipStr, "192.168.1.3");
+  EXPECT_EQ(host.endpoints[0].Address[3], 3);
 }
 
 TEST_F(SheetWindow, OkWritesWhatTheControlsShowAndMarksTheProjectModified) {
