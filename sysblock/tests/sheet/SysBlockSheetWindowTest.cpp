@@ -251,7 +251,6 @@ TEST_F(SheetWindow, TheOutputModeShowsExactlyItsOwnButton) {
 
 TEST_F(SheetWindow, TheRetentivePageIsDrawn) {
   auto sheet = Open(63825);
-  sheet->SetSize(720, 520);
   sheet->Show();
   const tagWindowScreenshot shot = g_fShootWindow(sheet.get(), "sysblock_retentive.png");
   EXPECT_FALSE(shot.strFile.empty());
