@@ -17,6 +17,7 @@ constexpr int kCancelText = 63218;
 constexpr int kHelpText = 63839;
 constexpr int kNoPagesText = 64583;
 constexpr int kEthernetTitle = 64584;
+constexpr int kNotAvailable = 64201;
 
 // A page's tab title: its node's name; the Ethernet page shares its node
 // with the port page and has a name of its own.
@@ -41,7 +42,7 @@ int PageTitle(EnumSysBlockPage kind) {
 
 CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockModel& model,
                                tagSysBlockInfo& record, bool editable, ISysBlockSheetHost& host)
-    : m_logic(node, model, record, editable), m_host(host), m_record(record) {
+    : m_logic(node, model, record, editable), m_host(host) {
   Create(parent, wxID_ANY, CResString(kCaption), wxDefaultPosition, wxDefaultSize,
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   CreateButtons(wxOK | wxCANCEL | wxHELP);
@@ -60,6 +61,9 @@ CSysBlockSheet::CSysBlockSheet(wxWindow* parent, int node, const tagSysBlockMode
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCancelText));
   if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kHelpText));
   Bind(wxEVT_BUTTON, &CSysBlockSheet::OnOK, this, wxID_OK);
+  // No help file ships yet: the button says so rather than doing nothing.
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { g_fMessageBox(CResString(kNotAvailable), MB_ICONINFORMATION, this); },
+       wxID_HELP);
   book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     ShowPage(event.GetSelection());
     event.Skip();
@@ -78,18 +82,7 @@ void CSysBlockSheet::ShowPage(int index) {
 bool CSysBlockSheet::TryAccept() {
   for (int i = 0; i < m_logic.PageCount(); ++i)
     if (m_logic.WasShown(i)) m_windows[i]->TakeValues();
-  // An OK that changed nothing leaves the project unmodified.
-  struct ChangeOnlyHost : ISysBlockSheetHost {
-    ChangeOnlyHost(ISysBlockSheetHost& h, const tagSysBlockInfo& r) : host(h), record(r), before(r) {}
-    ISysBlockSheetHost& host;
-    const tagSysBlockInfo& record;
-    const tagSysBlockInfo before;
-    void SetSocketInfo(const tagSocketInfo& endpoint) override { host.SetSocketInfo(endpoint); }
-    void SetModifyFlag() override {
-      if (!(record == before)) host.SetModifyFlag();
-    }
-  } host(m_host, m_record);
-  const tagSheetOutcome outcome = m_logic.Confirm(host);
+  const tagSheetOutcome outcome = m_logic.Confirm(m_host);
   if (outcome.accepted) return true;
   if (outcome.pageIndex < 0) return false;  // read-only
   GetBookCtrl()->SetSelection(outcome.pageIndex);

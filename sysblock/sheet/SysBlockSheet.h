@@ -29,6 +29,5 @@ class CSysBlockSheet : public wxPropertySheetDialog {
 
   CSysBlockSheetLogic m_logic;
   ISysBlockSheetHost& m_host;
-  const tagSysBlockInfo& m_record;
   std::vector<CSysBlockPageWindow*> m_windows;
 };

@@ -75,7 +75,7 @@ class SheetWindow : public ::testing::Test {
   std::unique_ptr<CResourceModule> m_english;
 };
 
-TEST_F(SheetWindow, EveryNodeOpensItsPagesAndAnUnchangedOkKeepsTheRecord) {
+TEST_F(SheetWindow, EveryNodeOpensItsPagesAndAnUnchangedOkKeepsTheRecordAndMarksTheProject) {
   const std::pair<int, int> nodes[] = {{63825, 1}, {63826, 1}, {63827, 1}, {63828, 1}, {63829, 1}, {63830, 1},
                                        {63831, 2}, {63832, 1}, {63833, 1}, {63834, 1}, {63835, 1}};
   const tagSysBlockInfo original = record;
@@ -91,8 +91,8 @@ TEST_F(SheetWindow, EveryNodeOpensItsPagesAndAnUnchangedOkKeepsTheRecord) {
     EXPECT_TRUE(sheet->TryAccept());
     EXPECT_TRUE(record == original);
   }
-  // Nothing changed, so the project is not marked modified.
-  EXPECT_EQ(host.modified, 0);
+  // An accepted sheet marks the project modified, as every OK does.
+  EXPECT_EQ(host.modified, 11);
 }
 
 TEST_F(SheetWindow, ThePortNodesTwoPagesHaveTheirOwnTitles) {
@@ -205,6 +205,16 @@ TEST_F(SheetWindow, WhileOnlineTheSheetIsReadOnly) {
   EXPECT_EQ(sheet->GetTitle(), "System block");
   EXPECT_FALSE(sheet->TryAccept());
   EXPECT_EQ(host.modified, 0);
+}
+
+TEST_F(SheetWindow, HelpSaysItIsNotAvailableYet) {
+  auto sheet = Open(63827);
+  ScriptedUserInteraction script;
+  wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+  click.SetEventObject(sheet->FindWindow(wxID_HELP));
+  sheet->FindWindow(wxID_HELP)->GetEventHandler()->ProcessEvent(click);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "This function is not available yet.");
 }
 
 TEST_F(SheetWindow, PriorityGridEditsOnlyThePriorityColumnWithHighAndLow) {
