@@ -37,6 +37,26 @@ wxArrayString SupportedModelNames() {
   for (const tagZrdLib& lib : libs) names.Add(lib.strSeriesName);
   return names;
 }
+
+// Two columns: a label (text id) beside each control or sizer, the second
+// column growing.
+struct tagLabelledRow {
+  int textId;
+  wxObject* item;  // a wxWindow or a wxSizer
+};
+
+wxFlexGridSizer* LabelledRows(wxWindow* parent, std::initializer_list<tagLabelledRow> rows) {
+  auto* grid = new wxFlexGridSizer(2, 6, 8);
+  grid->AddGrowableCol(1);
+  for (const tagLabelledRow& row : rows) {
+    grid->Add(new wxStaticText(parent, wxID_ANY, CResString(row.textId)), 0, wxALIGN_CENTER_VERTICAL);
+    if (auto* window = dynamic_cast<wxWindow*>(row.item))
+      grid->Add(window, 1, wxEXPAND);
+    else
+      grid->Add(dynamic_cast<wxSizer*>(row.item), 1, wxEXPAND);
+  }
+  return grid;
+}
 }  // namespace
 
 COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString(IDS_OPTIONS)) {
@@ -47,15 +67,8 @@ COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString
   m_editor = new wxChoice(projectBox, wxID_ANY);
   m_plcType = new wxChoice(projectBox, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                            wxCB_SORT);
-  auto* projectGrid = new wxFlexGridSizer(2, 6, 8);
-  projectGrid->AddGrowableCol(1);
-  projectGrid->Add(new wxStaticText(projectBox, wxID_ANY, CResString(IDS_DEFAULT_EDITOR)), 0,
-                   wxALIGN_CENTER_VERTICAL);
-  projectGrid->Add(m_editor, 1, wxEXPAND);
-  projectGrid->Add(new wxStaticText(projectBox, wxID_ANY, CResString(IDS_DEFAULT_PLC)), 0,
-                   wxALIGN_CENTER_VERTICAL);
-  projectGrid->Add(m_plcType, 1, wxEXPAND);
-  project->Add(projectGrid, 1, wxEXPAND | wxALL, 6);
+  project->Add(LabelledRows(projectBox, {{IDS_DEFAULT_EDITOR, m_editor}, {IDS_DEFAULT_PLC, m_plcType}}),
+               1, wxEXPAND | wxALL, 6);
 
   auto* ladder = new wxStaticBoxSizer(wxVERTICAL, this, CResString(IDS_LD_GROUP));
   wxWindow* ladderBox = ladder->GetStaticBox();
@@ -69,15 +82,8 @@ COptionDlg::COptionDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString
   auto* columnRow = new wxBoxSizer(wxHORIZONTAL);
   columnRow->Add(m_column, 1, wxEXPAND);
   columnRow->Add(m_spin, 0, wxEXPAND);
-  auto* ladderGrid = new wxFlexGridSizer(2, 6, 8);
-  ladderGrid->AddGrowableCol(1);
-  ladderGrid->Add(new wxStaticText(ladderBox, wxID_ANY, CResString(IDS_ALIGN_MODE)), 0,
-                  wxALIGN_CENTER_VERTICAL);
-  ladderGrid->Add(m_alignMode, 1, wxEXPAND);
-  ladderGrid->Add(new wxStaticText(ladderBox, wxID_ANY, CResString(IDS_ALIGN_COLUMN)), 0,
-                  wxALIGN_CENTER_VERTICAL);
-  ladderGrid->Add(columnRow, 1, wxEXPAND);
-  ladder->Add(ladderGrid, 1, wxEXPAND | wxALL, 6);
+  ladder->Add(LabelledRows(ladderBox, {{IDS_ALIGN_MODE, m_alignMode}, {IDS_ALIGN_COLUMN, columnRow}}),
+              1, wxEXPAND | wxALL, 6);
 
   auto* language = new wxStaticBoxSizer(wxVERTICAL, this, CResString(IDS_LANGUAGE_GROUP));
   wxWindow* languageBox = language->GetStaticBox();
