@@ -7,16 +7,10 @@
 #include "sysblock/logic/RetentiveRangesLogic.h"
 #include "sysblock/logic/SysBlockSheetLogic.h"
 #include "sysblock/logic/TimingLogic.h"
+#include "sysblock/tests/RecordingSheetHost.h"
 #include "sysblock/tests/SysBlockTestModel.h"
 
 namespace {
-
-struct RecordingHost : ISysBlockSheetHost {
-  std::vector<tagSocketInfo> endpoints;
-  int modified = 0;
-  void SetSocketInfo(const tagSocketInfo& endpoint) override { endpoints.push_back(endpoint); }
-  void SetModifyFlag() override { ++modified; }
-};
 
 struct SheetFixture : ::testing::Test {
   SysBlockTestModel t;

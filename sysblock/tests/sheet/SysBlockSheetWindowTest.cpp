@@ -19,16 +19,10 @@
 #include "sysblock/sheet/IntPriorityPage.h"
 #include "sysblock/sheet/SysBlockPageWindow.h"
 #include "sysblock/sheet/SysBlockSheet.h"
+#include "sysblock/tests/RecordingSheetHost.h"
 #include "sysblock/tests/SysBlockTestModel.h"
 
 namespace {
-
-struct RecordingHost : ISysBlockSheetHost {
-  std::vector<tagSocketInfo> endpoints;
-  int modified = 0;
-  void SetSocketInfo(const tagSocketInfo& endpoint) override { endpoints.push_back(endpoint); }
-  void SetModifyFlag() override { ++modified; }
-};
 
 class SheetWindow : public ::testing::Test {
  protected:
