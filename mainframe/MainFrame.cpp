@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "app/childframe/PlaceholderUnits.h"
+#include "editors/ld/LDEditorInstall.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/language/MenuBarBuilder.h"
@@ -104,7 +105,10 @@ CMainFrame::CMainFrame(wxDocManager* manager)
       m_docManager(manager) {
   g_fSetDocumentHost(this);
   g_fSetChildFrameHost(this);
-  if (m_docManager) g_fInstallPlaceholderUnits(m_docManager);
+  if (m_docManager) {
+    g_fInstallPlaceholderUnits(m_docManager);
+    g_fInstallLDEditor(m_docManager);
+  }
   m_aui.SetManagedWindow(this);
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);

@@ -3,6 +3,8 @@
 // margin and the watch buffer.
 #include <wx/filename.h>
 
+#include "app/startup/DocTemplates.h"
+#include "editors/ld/LDEditorInstall.h"
 #include "editors/ld/LDLadderOwner.h"
 #include "editors/ld/tests/LDDocFixture.h"
 #include "platform/base/FileTypes.h"
@@ -158,6 +160,26 @@ TEST_F(WatchedLadder, WithNothingVisibleOrNoGridTheWatchListStaysDirty) {
   EXPECT_FALSE(doc.FillWatchBuffer(&buffer));
   EXPECT_TRUE(doc.IsWatchListDirty());
   EXPECT_FALSE(doc.FillWatchBuffer(nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LDEditorInstall, TheLDTemplateOpensAnEmptyUnitAsALadderDocument) {
+  TempFolder folder;
+  const wxString path = Wx(folder.path() / "MAIN.LD");
+  ASSERT_TRUE(CPlaceholderProgramData("LD  ").SaveFile(path));
+  wxDocManager manager;
+  g_fRegisterDocTemplates(&manager);
+  g_fInstallLDEditor(&manager);
+  wxDocument* doc = g_fGetDocTemplate(&manager, FILE_TYPE_LD)->CreateDocument(path, wxDOC_SILENT);
+  auto* ladder = dynamic_cast<CLDDoc*>(doc);
+  ASSERT_NE(ladder, nullptr);
+  EXPECT_TRUE(ladder->OnOpenDocument(path));
+  EXPECT_TRUE(ladder->GetModel()->IsEmpty());
+  EXPECT_TRUE(doc->Close());
+  doc->DeleteAllViews();
 }
 
 }  // namespace
