@@ -98,6 +98,23 @@ class CLDDoc : public CMDIDocBase {
                    UNDO::MultiCommand* composite);
   void FormatDiagram(int columns);
 
+  // Clipboard, in the format named `format` ("LD Clip Format").
+  bool CopyToClipboard(int firstRow, int lastRow, int firstCol, int lastCol, const wxString& format);
+  bool Paste(int row, int column, const wxString& format);
+
+  // Find and replace, inverting and the modification check of the entry box.
+  bool FindText(int row, int column, int& foundRow, int& foundCol, const wxString& text, bool down,
+                bool matchCase, bool wholeWord);
+  static wxString ReplaceText(const wxString& instruction, const wxString& find, const wxString& replace,
+                              bool matchCase, bool wholeWord);
+  // 0 nothing to replace, 1 found but not replaced, 2 replaced.
+  int ReplaceInElement(int row, int column, const wxString& find, const wxString& replace, bool matchCase,
+                       bool wholeWord, bool showMessages, UNDO::MultiCommand* composite);
+  int ReplaceAll(const wxString& find, const wxString& replace, bool matchCase, bool wholeWord);
+  void InvertContact(int row, int column);
+  static int GetElemCategory(int kind);
+  bool CanModifyElement(const tagCheckResult* result, int oldKind);
+
   bool CheckPlacement(int kind, bool checkBelow, int row, int column, bool overwrite,
                       bool showMessages);
   bool IsInsideWideElement(int row, int column) const;
@@ -110,6 +127,8 @@ class CLDDoc : public CMDIDocBase {
   bool DoSaveDocument(const wxString& path) override;
 
  private:
+  // Re-inserts one element read from the clipboard at its shifted cell.
+  bool PasteElement(const SmartPtr<CLDElement>& element, UNDO::MultiCommand* composite);
   // Runs an own composite through the history; deletes it when it fails.
   bool RunOwn(UNDO::MultiCommand* composite);
   void ModelGrew(int row);
