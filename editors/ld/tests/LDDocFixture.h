@@ -43,8 +43,8 @@ struct LDDocFixture : ProjectFixture {
   std::optional<ScopedEnglish> english;
   std::optional<ScriptedUserInteraction> script;
 
-  LDDocFixture() {
-    NewProject("Ladder");
+  explicit LDDocFixture(const wxString& model = "HX5") {
+    NewProject("Ladder", 0, model);
     host.services = &app;
     english.emplace();
     script.emplace();
