@@ -151,6 +151,19 @@ TEST_F(WatchedLadder, FillingTheWatchBufferRegistersTheVisibleElementsOnce) {
   EXPECT_FALSE(doc.GetModel()->GetElemByCoor(0, 0)->NeedsRecheck());
 }
 
+TEST_F(WatchedLadder, AnElementWhoseRecheckFailsKeepsItsFlagAndItsOldAddresses) {
+  ASSERT_TRUE(doc.FillWatchBuffer(&buffer));
+  SmartPtr<CLDElement> contact = doc.GetModel()->GetElemByCoor(0, 0);
+  contact->SetText("D0");  // not a contact operand
+  contact->SetRecheck(true);
+  doc.SetWatchListDirty(true);
+  ASSERT_TRUE(doc.FillWatchBuffer(&buffer));
+  EXPECT_TRUE(contact->NeedsRecheck());
+  ASSERT_EQ(contact->GetAddrList().size(), 1u);
+  EXPECT_EQ(contact->GetAddrList()[0].strAddress, "X0");
+  EXPECT_EQ(buffer.GetCount(), 2);
+}
+
 TEST_F(WatchedLadder, WithNothingVisibleOrNoGridTheWatchListStaysDirty) {
   view.visible = wxRect();
   EXPECT_FALSE(doc.FillWatchBuffer(&buffer));
