@@ -2,8 +2,18 @@
 
 #include "editors/ld/LDDoc.h"
 
-void CLDElemCommand::AddElement(const SmartPtr<CLDElement>& element) {
+void CLDElemSetCommand::AddElement(const SmartPtr<CLDElement>& element) {
   if (element) m_elements.push_back(element);
+}
+
+bool CLDElemSetCommand::Execute() {
+  Apply(m_bAdd);
+  return true;
+}
+
+bool CLDElemSetCommand::Unexecute() {
+  Apply(!m_bAdd);
+  return true;
 }
 
 void CLDElemCommand::Apply(bool add) {
@@ -20,20 +30,6 @@ void CLDElemCommand::Apply(bool add) {
   }
 }
 
-bool CLDElemCommand::Execute() {
-  Apply(m_bAdd);
-  return true;
-}
-
-bool CLDElemCommand::Unexecute() {
-  Apply(!m_bAdd);
-  return true;
-}
-
-void CLDBlockCommand::AddElement(const SmartPtr<CLDElement>& element) {
-  if (element) m_elements.push_back(element);
-}
-
 void CLDBlockCommand::Apply(bool add) {
   for (const auto& element : m_elements) {
     if (add) {
@@ -43,16 +39,6 @@ void CLDBlockCommand::Apply(bool add) {
       m_pDoc->RemoveElem(element->GetRow(), element->GetCol());
     }
   }
-}
-
-bool CLDBlockCommand::Execute() {
-  Apply(m_bAdd);
-  return true;
-}
-
-bool CLDBlockCommand::Unexecute() {
-  Apply(!m_bAdd);
-  return true;
 }
 
 void CLDMoveCommand::Move(int direction) {

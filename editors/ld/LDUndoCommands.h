@@ -17,38 +17,41 @@ struct tagCoordinate {
   int nCol = 0;
 };
 
-// Adds (add = true) or removes a set of ordinary elements.
-class CLDElemCommand : public UNDO::Command {
+// Adds (add = true) or removes a set of elements; undo does the opposite.
+class CLDElemSetCommand : public UNDO::Command {
  public:
-  CLDElemCommand(CLDDoc* doc, bool add) : m_pDoc(doc), m_bAdd(add) {}
+  CLDElemSetCommand(CLDDoc* doc, bool add) : m_pDoc(doc), m_bAdd(add) {}
   bool Execute() override;
   bool Unexecute() override;
   void AddElement(const SmartPtr<CLDElement>& element);
   void SetElements(const LDElemList& elements) { m_elements = elements; }
   bool IsEmpty() const { return m_elements.empty(); }
 
- private:
-  void Apply(bool add);
+ protected:
+  virtual void Apply(bool add) = 0;
   LDElemList m_elements;
   CLDDoc* m_pDoc;
+
+ private:
   bool m_bAdd;
 };
 
-// Adds or removes block comment rows.
-class CLDBlockCommand : public UNDO::Command {
+// Ordinary elements.
+class CLDElemCommand : public CLDElemSetCommand {
  public:
-  CLDBlockCommand(CLDDoc* doc, bool add) : m_pDoc(doc), m_bAdd(add) {}
-  bool Execute() override;
-  bool Unexecute() override;
-  void AddElement(const SmartPtr<CLDElement>& element);
-  void SetElements(const LDElemList& elements) { m_elements = elements; }
-  bool IsEmpty() const { return m_elements.empty(); }
+  using CLDElemSetCommand::CLDElemSetCommand;
 
  private:
-  void Apply(bool add);
-  LDElemList m_elements;
-  CLDDoc* m_pDoc;
-  bool m_bAdd;
+  void Apply(bool add) override;
+};
+
+// Block comment rows.
+class CLDBlockCommand : public CLDElemSetCommand {
+ public:
+  using CLDElemSetCommand::CLDElemSetCommand;
+
+ private:
+  void Apply(bool add) override;
 };
 
 // Moves elements, with the vertical connections they carry, by an offset.

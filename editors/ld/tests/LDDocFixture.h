@@ -9,6 +9,8 @@
 #include "app/tests/project/ProjectTestSupport.h"
 #include "app/tests/workspace/WorkspaceFakes.h"
 #include "editors/ld/LDDoc.h"
+#include "editors/ld/LDLadderOwner.h"
+#include "platform/datamodel/tables/ILSymbolConversion.h"
 #include "editors/ld/LDViewLink.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -95,3 +97,14 @@ inline std::vector<std::string> Cells(const CLDData& model) {
 }
 
 using CellList = std::vector<std::string>;
+
+// The chart document an embedded ladder belongs to: records what reaches it.
+class FakeOwner : public ILDLadderOwner {
+ public:
+  void SetModifiedFlag(bool modified) override { flags.push_back(modified); }
+  CLVTList* GetLVTList() override { return &locals; }
+  void OnEmbeddedLadderClosed(CLDDoc* ladder) override { closed.push_back(ladder); }
+  std::vector<bool> flags;
+  CLVTList locals;
+  std::vector<CLDDoc*> closed;
+};

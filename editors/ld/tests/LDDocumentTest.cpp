@@ -84,16 +84,6 @@ TEST_F(SavedLadder, ADamagedFileIsRefusedAndLeavesAnEmptyDocument) {
   EXPECT_EQ(Warnings(), std::vector<std::string>{"Failed to open document."});
 }
 
-class FakeOwner : public ILDLadderOwner {
- public:
-  void SetModifiedFlag(bool modified) override { flags.push_back(modified); }
-  CLVTList* GetLVTList() override { return &locals; }
-  void OnEmbeddedLadderClosed(CLDDoc* ladder) override { closed.push_back(ladder); }
-  std::vector<bool> flags;
-  CLVTList locals;
-  std::vector<CLDDoc*> closed;
-};
-
 TEST_F(LDDocFixture, AnEmbeddedLadderReportsChangesAndClosingOnlyToItsOwner) {
   CLDData step;
   FakeOwner owner;

@@ -114,16 +114,6 @@ TEST_F(LDDocFixture, ABoxThatWouldBePushedPastTheLastColumnRefusesTheInsertion) 
   EXPECT_EQ(Cells(*doc.GetModel()), before);
 }
 
-class FakeOwner : public ILDLadderOwner {
- public:
-  void SetModifiedFlag(bool modified) override { flags.push_back(modified); }
-  CLVTList* GetLVTList() override { return &locals; }
-  void OnEmbeddedLadderClosed(CLDDoc* ladder) override { closed.push_back(ladder); }
-  std::vector<bool> flags;
-  CLVTList locals;
-  std::vector<CLDDoc*> closed;
-};
-
 TEST_F(LDDocFixture, ASecondTransInOneTransitionIsRefused) {
   CLDData transition;
   FakeOwner owner;
