@@ -10,10 +10,10 @@
 #include "app/tests/workspace/WorkspaceFakes.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/LDLadderOwner.h"
-#include "platform/datamodel/tables/ILSymbolConversion.h"
 #include "editors/ld/LDViewLink.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
+#include "platform/datamodel/tables/LVTList.h"
 
 // Keeps a cursor and advances it like the ladder view: past the element, or
 // to the start of the next row after an output or box.
