@@ -222,7 +222,8 @@ TEST_F(SheetWindow, PriorityGridEditsOnlyThePriorityColumnWithHighAndLow) {
   EXPECT_EQ(grid->GetCellValue(6, 2), "Low");
   for (int column : {0, 1}) EXPECT_TRUE(grid->IsReadOnly(5, column));
   EXPECT_FALSE(grid->IsReadOnly(5, 2));
-  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(grid->GetCellEditor(5, 2)), nullptr);
+  const wxGridCellEditorPtr editor(grid->GetCellEditor(5, 2));
+  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor.get()), nullptr);
   grid->SetCellValue(6, 2, "High");
   ASSERT_TRUE(sheet->TryAccept());
   EXPECT_EQ(record.intPriority[5], 1);
