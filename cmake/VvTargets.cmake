@@ -71,8 +71,10 @@ function(vv_library name)
   endif()
 endfunction()
 
+# SCREENSHOTS: the program copies windows from the shared test display, so it
+# runs alone; another program's window could otherwise lie on top.
 function(vv_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SCREENSHOTS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   _vv_apply_common_kind(${name} "${ARG_GUI}" TRUE)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Threads::Threads)
@@ -83,6 +85,9 @@ function(vv_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "VARNIX_TEST=1")
+  if(ARG_SCREENSHOTS)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
 
 function(vv_embed_files target)
