@@ -3,6 +3,7 @@
 // script). Tests never sleep; they drive windows and events directly.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
   // click that never comes.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   const int result = RUN_ALL_TESTS();
+  // Data a test left on the system clipboard is freed here, while the
+  // toolkit still runs, not at an exit the leak checker already watches.
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
   wxTheApp->OnExit();
   wxEntryCleanup();
   return result;
