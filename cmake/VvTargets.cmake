@@ -73,8 +73,10 @@ endfunction()
 
 # SCREENSHOTS: the program copies windows from the shared test display, so it
 # runs alone; another program's window could otherwise lie on top.
+# CLIPBOARD: the program uses the display's system clipboard, which one
+# program at a time may own.
 function(vv_test name)
-  cmake_parse_arguments(ARG "GUI;SCREENSHOTS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SCREENSHOTS;CLIPBOARD" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   _vv_apply_common_kind(${name} "${ARG_GUI}" TRUE)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Threads::Threads)
@@ -87,6 +89,9 @@ function(vv_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "VARNIX_TEST=1")
   if(ARG_SCREENSHOTS)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  if(ARG_CLIPBOARD)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK system_clipboard)
   endif()
 endfunction()
 
