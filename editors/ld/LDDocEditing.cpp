@@ -42,6 +42,16 @@ void AddUnlessEmpty(UNDO::MultiCommand* composite, Command* command) {
   else
     composite->Add(command);
 }
+// The caller's composite when one is given; otherwise a new one that the
+// edit owns and runs itself (`own` set).
+std::pair<std::unique_ptr<UNDO::MultiCommand>, UNDO::MultiCommand*> CallerOrOwnComposite(
+    UNDO::MultiCommand* given) {
+  if (given) return {nullptr, given};
+  auto own = std::make_unique<UNDO::MultiCommand>();
+  UNDO::MultiCommand* target = own.get();
+  return {std::move(own), target};
+}
+
 }  // namespace
 
 bool CLDDoc::CheckPlacement(int kind, bool checkBelow, int row, int column, bool overwrite,
@@ -210,12 +220,7 @@ bool CLDDoc::InsertElement(const tagCheckResult* result, UNDO::MultiCommand* com
     }
   }
 
-  std::unique_ptr<UNDO::MultiCommand> own;
-  UNDO::MultiCommand* target = composite;
-  if (!target) {
-    own = std::make_unique<UNDO::MultiCommand>();
-    target = own.get();
-  }
+  auto [own, target] = CallerOrOwnComposite(composite);
   if (overwrite || quiet || unchecked) {
     ClearCells(row, column, width, target);
     RemoveOverlapping(row, column, target);
@@ -307,12 +312,7 @@ bool CLDDoc::InsertVLine(UNDO::MultiCommand* composite, bool quiet) {
   if (!CheckPlacement(CLDElement::ELEM_VLINE, true, row, column, g_fDocumentHost().IsOverwriteMode() != 0,
                       true))
     return false;
-  std::unique_ptr<UNDO::MultiCommand> own;
-  UNDO::MultiCommand* target = composite;
-  if (!target) {
-    own = std::make_unique<UNDO::MultiCommand>();
-    target = own.get();
-  }
+  auto [own, target] = CallerOrOwnComposite(composite);
   RemoveOverlapping(row, column, target);
   RemoveOverlapping(row + 1, column, target);
   target->Add(VLineCommand(this, true, true, {{row, column}}));
@@ -340,12 +340,7 @@ bool CLDDoc::InsertBlockComment(const wxString& text, UNDO::MultiCommand* compos
   comment->SetCoor(row, CLDData::nMinCol);
   comment->SetText(text);
   comment->SetWidth(CLDData::nMaxCol + 1);
-  std::unique_ptr<UNDO::MultiCommand> own;
-  UNDO::MultiCommand* target = composite;
-  if (!target) {
-    own = std::make_unique<UNDO::MultiCommand>();
-    target = own.get();
-  }
+  auto [own, target] = CallerOrOwnComposite(composite);
   ClearCells(row, CLDData::nMinCol, CLDData::nMaxCol + 1, target);
   RemoveOverlapping(row, CLDData::nMinCol, target);
   auto* add = new CLDBlockCommand(this, true);
@@ -434,12 +429,7 @@ void CLDDoc::DeleteRange(int firstRow, int lastRow, int firstCol, int lastCol,
         elements->AddElement(e);
     }
   }
-  std::unique_ptr<UNDO::MultiCommand> own;
-  UNDO::MultiCommand* target = composite;
-  if (!target) {
-    own = std::make_unique<UNDO::MultiCommand>();
-    target = own.get();
-  }
+  auto [own, target] = CallerOrOwnComposite(composite);
   links.insert(links.end(), keptLinks.begin(), keptLinks.end());
   if (!links.empty()) target->Add(VLineCommand(this, false, true, links));
   AddUnlessEmpty(target, blocks);
