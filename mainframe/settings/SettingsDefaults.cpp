@@ -10,6 +10,7 @@
 #include "app/common/ResString.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
+#include "platform/base/UnicodeText.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/link/GDIItems.h"
 #include "platform/datamodel/link/LinkRecords.h"
@@ -102,7 +103,7 @@ bool g_fIsReadableFaceName(const tagLOGFONTA& font) {
   const char* face = font.lfFaceName;
   const std::size_t length = strnlen(face, sizeof(font.lfFaceName));
   if (length == sizeof(font.lfFaceName)) return false;  // no terminating zero
-  return length == 0 || !wxString::FromUTF8(face, length).empty();
+  return g_fIsValidUtf8(face, length);
 }
 
 void g_fRegisterDefaultSettings(CSimpleDatas& store) {
