@@ -8,13 +8,12 @@
 #include <wx/statusbr.h>
 
 #include "app/output/OutputBar.h"
+#include "app/testing/ScopedEnglish.h"
 #include "MainFrameFixture.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
-#include "platform/base/ProgramPaths.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/link/CISBitmap.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
@@ -56,18 +55,6 @@ wxString Caption(CMainFrame* frame, int paneId) {
   return frame->GetAuiManager().GetPane(wxString::Format("pane%d", paneId)).caption;
 }
 
-// The English interface while alive.
-class ScopedEnglish {
- public:
-  ScopedEnglish() : module_(g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so")) {
-    g_fSetCurrentResourceModule(module_.get());
-  }
-  ~ScopedEnglish() { g_fSetCurrentResourceModule(nullptr); }
-  bool Ok() const { return module_ != nullptr; }
-
- private:
-  std::unique_ptr<CResourceModule> module_;
-};
 }  // namespace
 
 TEST_F(MainFrameTest, TheViewMenuChecksShownPanesAndToolbarsAndTheScaleInUse) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "platform/base/ProgramPaths.h"
-#include "resources/ResourceModule.h"
+#include "app/testing/ScopedEnglish.h"
 #include "sysblock/logic/PageRefusalText.h"
 #include "sysblock/logic/TimingLogic.h"
 #include "sysblock/tests/SysBlockTestModel.h"
@@ -12,15 +9,10 @@ namespace {
 
 class EnglishTexts : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so");
-    ASSERT_NE(m_english, nullptr);
-    g_fSetCurrentResourceModule(m_english.get());
-  }
-  void TearDown() override { g_fSetCurrentResourceModule(nullptr); }
+  void SetUp() override { ASSERT_TRUE(m_english.Ok()); }
 
  private:
-  std::unique_ptr<CResourceModule> m_english;
+  ScopedEnglish m_english;
 };
 
 TEST_F(EnglishTexts, RefusalsReadWithTheirNumbers) {

@@ -17,6 +17,7 @@
 #include "app/project/ProjProperty.h"
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
+#include "app/testing/ScopedEnglish.h"
 #include "platform/datamodel/link/LinkRecords.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
@@ -71,31 +72,6 @@ class FakeProjectFrame : public IProjectFrame {
   bool modifiedDocuments = false;
   bool onlineBusy = false;
   std::vector<tagSocketInfo> endpoints;
-};
-
-// English texts (the languages library and the libraries' own texts) for
-// the life of the object, so that tests read what an English user reads.
-class ScopedEnglish {
- public:
-  ScopedEnglish()
-      : m_module(g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so")),
-        m_oldModule(g_fGetCurrentResourceModule()),
-        m_oldLanguage(g_fGetInterfaceLanguage()) {
-    EXPECT_NE(m_module, nullptr);
-    if (m_module) g_fSetCurrentResourceModule(m_module.get());
-    g_fSetInterfaceLanguage(1033);
-  }
-  ~ScopedEnglish() {
-    g_fSetCurrentResourceModule(m_oldModule);
-    g_fSetInterfaceLanguage(m_oldLanguage);
-  }
-  ScopedEnglish(const ScopedEnglish&) = delete;
-  ScopedEnglish& operator=(const ScopedEnglish&) = delete;
-
- private:
-  std::unique_ptr<CResourceModule> m_module;
-  CResourceModule* m_oldModule;
-  int m_oldLanguage;
 };
 
 inline wxString Wx(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }

@@ -14,8 +14,7 @@
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/common/UserInteraction.h"
 #include "app/testing/WindowScreenshot.h"
-#include "platform/base/ProgramPaths.h"
-#include "resources/ResourceModule.h"
+#include "app/testing/ScopedEnglish.h"
 #include "sysblock/sheet/IntPriorityPage.h"
 #include "sysblock/sheet/SysBlockPageWindow.h"
 #include "sysblock/sheet/SysBlockSheet.h"
@@ -27,9 +26,7 @@ namespace {
 class SheetWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + "languages.so");
-    ASSERT_NE(m_english, nullptr);
-    g_fSetCurrentResourceModule(m_english.get());
+    ASSERT_TRUE(m_english.Ok());
     t.caps.FilterMode = 1;
     t.caps.IntPriSupport = 1;
     t.caps.SockeSupport = 1;
@@ -37,7 +34,6 @@ class SheetWindow : public ::testing::Test {
     t.caps.SpecModSupport = t.caps.CommModalSupport = t.caps.KVFConfigSupport = 1;
     record = t.Renewed();
   }
-  void TearDown() override { g_fSetCurrentResourceModule(nullptr); }
 
   std::unique_ptr<CSysBlockSheet> Open(int node, bool editable = true) {
     return std::make_unique<CSysBlockSheet>(nullptr, node, t.Model(), record, editable, host);
@@ -66,7 +62,7 @@ class SheetWindow : public ::testing::Test {
   RecordingHost host;
 
  private:
-  std::unique_ptr<CResourceModule> m_english;
+  ScopedEnglish m_english;
 };
 
 TEST_F(SheetWindow, EveryNodeOpensItsPagesAndAnUnchangedOkKeepsTheRecordAndMarksTheProject) {
