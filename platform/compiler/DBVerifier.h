@@ -11,6 +11,7 @@ class CDBVerifier : public ICompileExecuter {
   CDBVerifier(int highestD, int highestR) : m_highestD(highestD), m_highestR(highestR) {}
 
   int Verify(const wxString& line, tagCheckResult* result, int flags) override;
+  bool Execute() override { return false; }
   void Release() override { delete this; }
 
  private:

@@ -19,6 +19,7 @@ class CILVerifier : public ICompileExecuter {
   explicit CILVerifier(CDataManageCenter* center);
 
   int Verify(const wxString& line, tagCheckResult* result, int flags) override;
+  bool Execute() override { return false; }
   void Release() override { delete this; }
 
  private:
