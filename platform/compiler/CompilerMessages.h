@@ -33,6 +33,26 @@
 #define E_SFC_STEP_RANGE "E1061"
 #define E_SFC_BAD_BLOCK_NAME "E1062"
 
+// Ladder reading and conversion between ladder and instruction list.
+#define E_LD_NOT_CONNECTED "E1200"      // element
+#define E_LD_NO_OUTPUT "E1201"          // element
+#define E_LD_AFTER_OUTPUT "E1202"       // element
+#define E_LD_SHORTED "E1203"            // element
+#define E_LD_NOT_BLOCKS "E1204"         // element
+#define E_LD_NEEDS_CONDITION "E1205"    // element
+#define E_LD_STEP_PLACE "E1206"         // element
+#define E_LD_OVERLAP "E1207"            // element
+#define E_CONV_PROTECTED "E1220"        // unit
+#define E_CONV_READ "E1221"             // file, reason
+#define E_CONV_WRITE "E1222"            // file, reason
+#define E_CONV_CHART "E1223"            // unit
+#define E_CONV_NOT_A_UNIT "E1224"       // unit
+#define E_CONV_NO_ELEMENT "E1225"       // line text, line number
+#define E_CONV_OUT_OF_PLACE "E1226"     // line text, line number
+#define E_CONV_NO_OUTPUT "E1227"        // line text, line number
+#define E_CONV_TOO_WIDE "E1228"         // line text, line number
+#define E_CONV_BAD_LINE "E1229"         // line text, line number, the checker's message
+
 // Adds the codes above to the error centre's catalogue; only the first call does.
 void g_fRegisterCompilerMessages();
 
