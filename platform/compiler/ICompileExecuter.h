@@ -61,10 +61,12 @@ class ICompilerCreater {
   ICompileExecuter* CreateCompiler(const std::vector<tagProjFileEntry>& files,
                                    wxEvtHandler* messageWnd, EnumCmpOption option,
                                    CDataManageCenter* center);
-  // A conversion of the one program unit in `files`. The converted unit is
-  // written to g_fConvertedUnitPath (ConvertedUnit.h), never over a project
-  // file; the frame moves it into place, so a refused conversion leaves the
-  // project as it was.
+  // A conversion of the one program unit in `files` (LD and IL; charts are
+  // refused). The converted unit is written to g_fConvertedUnitPath
+  // (CompilerPaths.h), never over a project file; the frame moves it into
+  // place, so a refused conversion leaves the project as it was. Execute
+  // converts at once on the caller's thread; its messages go to the
+  // conversion page. Null without a data centre or message window.
   ICompileExecuter* CreateConverter(const std::vector<tagProjFileEntry>& files,
                                     wxEvtHandler* messageWnd, EnumConvertType type,
                                     CDataManageCenter* center);

@@ -1,0 +1,185 @@
+// The conversion of one program unit between LD and IL. The job runs at
+// once on the caller's thread (it reads the data centre's queryers and
+// variable tables, which belong to that thread) and ends, like every
+// compiler job, with a message queued to the message window. The converted
+// unit goes to its own file in the project's Temp folder; the project's
+// files are never written here.
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <memory>
+
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
+#include "platform/compiler/CompilerMessages.h"
+#include "platform/compiler/CompilerPaths.h"
+#include "platform/compiler/ICompileExecuter.h"
+#include "platform/compiler/ILToLadder.h"
+#include "platform/compiler/LadderToIL.h"
+#include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/ILData.h"
+#include "platform/datamodel/ladder/LDData.h"
+
+namespace {
+
+constexpr int kFileTypeIL = 0;
+constexpr int kFileTypeLD = 1;
+constexpr int kFileTypeSFC = 2;
+
+struct ReleaseExecuter {
+  void operator()(ICompileExecuter* executer) const {
+    if (executer) executer->Release();
+  }
+};
+
+class CConverterJob : public ICompileExecuter {
+ public:
+  CConverterJob(const std::vector<tagProjFileEntry>& files, wxEvtHandler* messageWnd,
+                EnumConvertType type, CDataManageCenter* center)
+      : m_files(files), m_messageWnd(messageWnd), m_type(type), m_center(center) {}
+
+  int Verify(const wxString&, tagCheckResult*, int) override { return 0; }
+  bool Execute() override {
+    const bool ok = Convert();
+    g_fPostWindowMessage(m_messageWnd, WM_CONVERT_FINISHED, ok ? 0 : 1, 0);
+    delete this;
+    return true;
+  }
+  void Release() override { delete this; }
+
+ private:
+  ~CConverterJob() override = default;
+
+  bool Convert();
+  bool ToIL(const wxString& path, const wxString& target);
+  bool ToLadder(const wxString& path, const wxString& target);
+  template <class Unit>
+  bool Open(Unit& unit, const wxString& path);
+  template <class Unit>
+  bool Save(Unit& unit, const wxString& target);
+
+  // One line on the conversion page about the unit's file.
+  bool Report(const char* code, const std::vector<wxString>& params, int ldRow = -1, int ldCol = -1,
+              int line = -1) {
+    tagErrorMessage message;
+    message.strCode = code;
+    message.nPage = PAGE_CONVERSION;
+    message.strFilePath = m_files.empty() ? wxString() : m_files.front().strPath;
+    if (ldRow >= 0) {
+      message.nLocateKind = 0;
+      message.nLDRow = ldRow;
+      message.nLDCol = ldCol;
+    } else if (line >= 0) {
+      message.nLocateKind = 3;
+      message.nLine = line;
+    }
+    wxArrayString list;
+    for (const wxString& p : params) list.Add(p);
+    CErrorCenter::AddMessage(message, list);
+    return false;
+  }
+
+  const std::vector<tagProjFileEntry> m_files;
+  wxEvtHandler* m_messageWnd;
+  EnumConvertType m_type;
+  CDataManageCenter* m_center;
+};
+
+bool CConverterJob::Convert() {
+  if (m_files.size() != 1) {
+    wxString names;
+    for (const tagProjFileEntry& f : m_files) names << (names.empty() ? "" : ", ") << f.strName;
+    return Report(E_CONV_NOT_A_UNIT, {names});
+  }
+  const tagProjFileEntry& unit = m_files.front();
+  const wxString name = unit.strName.empty() ? unit.strPath : unit.strName;
+  if (unit.nFileType == kFileTypeSFC || m_type == CONVERT_TO_SFC) return Report(E_CONV_CHART, {name});
+  if (unit.nFileType != kFileTypeIL && unit.nFileType != kFileTypeLD) return Report(E_CONV_NOT_A_UNIT, {name});
+  if (CCrypter::IsCrypted(unit.strPath)) return Report(E_CONV_PROTECTED, {name});
+
+  const wxString target = g_fConvertedUnitPath(m_center->GetProjectPath(), unit.nId);
+  return unit.nFileType == kFileTypeLD ? ToIL(unit.strPath, target) : ToLadder(unit.strPath, target);
+}
+
+template <class Unit>
+bool CConverterJob::Open(Unit& unit, const wxString& path) {
+  if (!unit.OpenFile(path)) return Report(E_CONV_READ, {path, unit.GetErrorText()});
+  if (unit.GetEncryptFlag()) return Report(E_CONV_PROTECTED, {m_files.front().strName});
+  return true;
+}
+
+template <class Unit>
+bool CConverterJob::Save(Unit& unit, const wxString& target) {
+  const wxFileName file(target);
+  if (!wxFileName::DirExists(file.GetPath()) && !wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+    return Report(E_CONV_WRITE, {target, wxSysErrorMsgStr()});
+  if (!unit.SaveFile(target)) return Report(E_CONV_WRITE, {target, unit.GetErrorText()});
+  return true;
+}
+
+bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
+  CLDData ladder;
+  if (!Open(ladder, path)) return false;
+  if (m_type == CONVERT_TO_LD) return Save(ladder, target);
+  const tagLadderToIL read = g_fLadderToIL(ladder);
+  for (const tagLadderFault& fault : read.faults) Report(fault.strCode, fault.params, fault.nLDRow, fault.nLDCol);
+  if (!read.Ok()) return false;
+
+  // Block comment rows become comment lines before the rung that follows
+  // them: a rung never runs across a comment row, so its first line is the
+  // first line below the row.
+  std::vector<SmartPtr<CLDElement>> comments;
+  for (const auto& [key, element] : ladder.GetElemMap())
+    if (element->GetType() == CLDElement::ELEM_BLOCK_COMMENT) comments.push_back(element);
+  CILData il;
+  std::size_t next = 0;
+  auto commentsAbove = [&](int row) {
+    for (; next < comments.size() && comments[next]->GetRow() < row; ++next)
+      il.AddNewLine("// " + comments[next]->GetText());
+  };
+  for (const tagILLine& line : read.lines) {
+    if (line.nLDRow >= 0) commentsAbove(line.nLDRow);
+    il.AddNewLine(line.strText);
+  }
+  commentsAbove(CLDData::kMaxRow + 1);
+  il.SetAddressWay(ladder.GetAddressWay(), nullptr, false);
+  *il.GetLVTList() = *ladder.GetLVTList();
+  return Save(il, target);
+}
+
+bool CConverterJob::ToLadder(const wxString& path, const wxString& target) {
+  CILData il;
+  if (!Open(il, path)) return false;
+  if (m_type == CONVERT_TO_IL) return Save(il, target);
+  std::vector<wxString> lines;
+  for (int i = 0; i < il.GetLineCount(); ++i) {
+    wxString text;
+    il.GetLineText(i, text);
+    lines.push_back(text);
+  }
+  // Symbols resolve through the unit's own local variables while it is read.
+  CLVTList* active = m_center->GetLVTList();
+  m_center->SetLVTList(il.GetLVTList());
+  std::unique_ptr<ICompileExecuter, ReleaseExecuter> verifier(ICompilerCreater().CreateILVerifier(nullptr, m_center));
+  CLDData ladder;
+  const std::vector<tagConversionFault> faults = g_fILToLadder(lines, *verifier, il.GetAddressWay() == 1, ladder);
+  verifier.reset();
+  m_center->SetLVTList(active);
+  for (const tagConversionFault& fault : faults) Report(fault.strCode, fault.params, -1, -1, fault.nLine);
+  if (!faults.empty()) return false;
+  ladder.SetAddressWayFlag(il.GetAddressWay());
+  *ladder.GetLVTList() = *il.GetLVTList();
+  return Save(ladder, target);
+}
+
+}  // namespace
+
+ICompileExecuter* ICompilerCreater::CreateConverter(const std::vector<tagProjFileEntry>& files,
+                                                    wxEvtHandler* messageWnd, EnumConvertType type,
+                                                    CDataManageCenter* center) {
+  if (!center || !messageWnd) return nullptr;
+  g_fRegisterCompilerMessages();
+  return new CConverterJob(files, messageWnd, type, center);
+}
