@@ -13,6 +13,10 @@ constexpr int64_t kPointsPerRow = CLDData::nMaxCol + 2;
 // and the sink are the fixed nodes 0 and 1 and stay roots.
 class CPointNodes {
  public:
+  explicit CPointNodes(std::size_t expected) {
+    m_ids.reserve(expected);
+    m_parent.reserve(expected + 2);
+  }
   int Point(int row, int column) {
     if (column <= CLDData::nMinCol) return kRail;
     const int64_t key = int64_t{row} * kPointsPerRow + column;
@@ -87,7 +91,7 @@ tagLadderFault g_fElementFault(const char* code, const CLDElement& element) {
 
 tagLadderCircuit g_fReadLadderCircuit(const CLDData& ladder) {
   tagLadderCircuit circuit;
-  CPointNodes points;
+  CPointNodes points(2 * ladder.GetElemCount());
 
   // Elements that start inside the previous one of their row are refused
   // and left out, so every cell below belongs to one element at most.

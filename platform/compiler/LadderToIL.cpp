@@ -28,24 +28,49 @@ struct tagBlock {
   std::vector<tagBlock> items;
 };
 
-wxString JoinWords(const std::vector<wxString>& words, std::size_t from) {
-  wxString text;
-  for (std::size_t i = from; i < words.size(); ++i) {
-    if (!text.empty()) text += ' ';
-    text += words[i];
+// The blank-separated words of a text joined with single blanks. Written
+// out by hand: the ladder of a large program passes through here per cell.
+void AppendWords(wxString& line, const wxString& text) {
+  bool gap = !line.empty();
+  for (const wxUniChar ch : text) {
+    if (ch == ' ' || ch == '\t') {
+      gap = !line.empty();
+      continue;
+    }
+    if (gap) line += ' ';
+    gap = false;
+    line += ch;
   }
-  return text;
+}
+
+// The first word of a box or comparison text (its mnemonic) and the rest.
+void SplitMnemonic(const wxString& text, wxString* name, wxString* rest) {
+  const wxString trimmed = text.Strip(wxString::both);
+  std::size_t end = 0;
+  while (end < trimmed.length() && trimmed[end] != ' ' && trimmed[end] != '\t') ++end;
+  *name = trimmed.Left(end);
+  *rest = trimmed.Mid(end);
+}
+
+// The line of an output or step point.
+wxString WholeLine(const CLDElement& element) {
+  wxString line;
+  if (!CLDElement::IsWideKind(element.GetType())) line = element.GetInstructionName();
+  AppendWords(line, element.GetText());
+  return line;
 }
 
 // The mnemonic of a contact for each way of joining.
-const char* ContactName(int kind, EnumJoin join) {
-  static const char* const kNames[][3] = {
-      {"LD", "AND", "OR"}, {"LDI", "ANI", "ORI"}, {"LDP", "ANP", "ORP"}, {"LDF", "ANF", "ORF"}};
+const wxString* ContactName(int kind, EnumJoin join) {
+  static const wxString kNames[][3] = {{wxS("LD"), wxS("AND"), wxS("OR")},
+                                       {wxS("LDI"), wxS("ANI"), wxS("ORI")},
+                                       {wxS("LDP"), wxS("ANP"), wxS("ORP")},
+                                       {wxS("LDF"), wxS("ANF"), wxS("ORF")}};
   switch (kind) {
-    case CLDElement::ELEM_NO_CONTACT: return kNames[0][join];
-    case CLDElement::ELEM_NC_CONTACT: return kNames[1][join];
-    case CLDElement::ELEM_RISING_CONTACT: return kNames[2][join];
-    case CLDElement::ELEM_FALLING_CONTACT: return kNames[3][join];
+    case CLDElement::ELEM_NO_CONTACT: return &kNames[0][join];
+    case CLDElement::ELEM_NC_CONTACT: return &kNames[1][join];
+    case CLDElement::ELEM_RISING_CONTACT: return &kNames[2][join];
+    case CLDElement::ELEM_FALLING_CONTACT: return &kNames[3][join];
     default: return nullptr;
   }
 }
@@ -53,9 +78,9 @@ const char* ContactName(int kind, EnumJoin join) {
 // A comparison written with a joining prefix ("LD=", "ANDD>", "ORR<>") gives
 // the part after it; comparisons without one ("DCMP=") always open a block.
 bool SplitComparison(const wxString& name, wxString* rest) {
-  static const char* const kPrefixes[] = {"AND", "LD", "OR"};
+  static const wxString kPrefixes[] = {wxS("AND"), wxS("LD"), wxS("OR")};
   const wxString upper = name.Upper();
-  for (const char* prefix : kPrefixes) {
+  for (const wxString& prefix : kPrefixes) {
     wxString tail;
     if (!upper.StartsWith(prefix, &tail) || tail.empty()) continue;
     std::size_t i = 0;
@@ -64,11 +89,27 @@ bool SplitComparison(const wxString& name, wxString* rest) {
     bool signs = true;
     for (; i < tail.length() && signs; ++i) signs = tail[i] == '=' || tail[i] == '<' || tail[i] == '>';
     if (!signs) continue;
-    *rest = name.Mid(wxStrlen(prefix));
+    *rest = name.Mid(prefix.length());
     return true;
   }
   return false;
 }
+
+// Union-find over the nodes of one rung.
+class CNodeSets {
+ public:
+  explicit CNodeSets(std::size_t count) : m_parent(count) {
+    for (std::size_t i = 0; i < count; ++i) m_parent[i] = static_cast<int>(i);
+  }
+  int Find(int n) {
+    while (m_parent[n] != n) n = m_parent[n] = m_parent[m_parent[n]];
+    return n;
+  }
+  void Join(int a, int b) { m_parent[Find(a)] = Find(b); }
+
+ private:
+  std::vector<int> m_parent;
+};
 
 class CRungReader {
  public:
@@ -95,7 +136,7 @@ class CRungReader {
       line.nLDRow = Element(edge).GetRow();
       line.nLDCol = Element(edge).GetCol();
     }
-    m_lines.push_back(line);
+    m_lines.push_back(std::move(line));
   }
 
   bool BuildNodes(const std::vector<int>& rung);
@@ -212,15 +253,7 @@ bool CRungReader::CheckFlow(const std::vector<int>& rung) {
 // The out-edges of a node grouped so that groups share nothing downstream,
 // each group in the order of its topmost cell.
 std::vector<std::vector<int>> CRungReader::Consumers(int node) {
-  std::unordered_map<int, int> parent;
-  auto find = [&](int n) {
-    auto it = parent.try_emplace(n, n).first;
-    while (it->second != n) {
-      n = it->second;
-      it = parent.try_emplace(n, n).first;
-    }
-    return n;
-  };
+  CNodeSets sets(m_global.size());
   std::vector<int> stack;
   for (int e : m_out[node])
     if (To(e) != 1) stack.push_back(To(e));
@@ -232,20 +265,23 @@ std::vector<std::vector<int>> CRungReader::Consumers(int node) {
     seen[n] = true;
     for (int e : m_out[n]) {
       if (To(e) == 1) continue;
-      parent[find(n)] = find(To(e));
+      sets.Join(n, To(e));
       stack.push_back(To(e));
     }
   }
   std::vector<std::vector<int>> groups;
-  std::unordered_map<int, std::size_t> groupOf;
+  std::vector<int> groupOf(m_global.size(), -1);
   for (int e : m_out[node]) {
     if (To(e) == 1) {
       groups.push_back({e});
       continue;
     }
-    const auto [it, added] = groupOf.try_emplace(find(To(e)), groups.size());
-    if (added) groups.emplace_back();
-    groups[it->second].push_back(e);
+    int& group = groupOf[sets.Find(To(e))];
+    if (group < 0) {
+      group = static_cast<int>(groups.size());
+      groups.emplace_back();
+    }
+    groups[group].push_back(e);
   }
   std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
     return *std::min_element(a.begin(), a.end()) < *std::min_element(b.begin(), b.end());
@@ -278,9 +314,9 @@ bool CRungReader::Chain(int node, bool bus) {
   }
   for (std::size_t s = 0; s < segments.size(); ++s) {
     const bool stacked = segments.size() > 1;
-    if (stacked && s > 0) AddLine(s + 1 == segments.size() ? "MPP" : "MRD");
+    if (stacked && s > 0) AddLine(s + 1 == segments.size() ? wxS("MPP") : wxS("MRD"));
     for (std::size_t i : segments[s]) {
-      if (stacked && s == 0 && changes(groups[i])) AddLine("MPS");
+      if (stacked && s == 0 && changes(groups[i])) AddLine(wxS("MPS"));
       if (!Branch(node, groups[i], false)) return false;
     }
   }
@@ -290,12 +326,12 @@ bool CRungReader::Chain(int node, bool bus) {
 bool CRungReader::Branch(int node, const std::vector<int>& group, bool bus) {
   const int first = group.front();
   if (group.size() == 1 && To(first) == 1) {
-    AddLine(Element(first).GetWholeInstruction(), first);
+    AddLine(WholeLine(Element(first)), first);
     return true;
   }
   if (group.size() == 1 && Element(first).GetType() == CLDElement::ELEM_STEP) {
     if (!bus || m_inCount[To(first)] != 1) return Fail(E_LD_STEP_PLACE, first);
-    AddLine(Element(first).GetWholeInstruction(), first);
+    AddLine(WholeLine(Element(first)), first);
     return Chain(To(first), true);
   }
   // Everything downstream of the group, in topological order.
@@ -364,17 +400,9 @@ std::optional<tagBlock> CRungReader::Decompose(int from, int to, std::vector<int
     return series;
   }
   // Parallel: the parts that share no inner node.
-  std::unordered_map<int, int> parent;
-  auto find = [&](int n) {
-    auto it = parent.try_emplace(n, n).first;
-    while (it->second != n) {
-      n = it->second;
-      it = parent.try_emplace(n, n).first;
-    }
-    return n;
-  };
+  CNodeSets sets(m_global.size());
   for (int e : edges)
-    if (From(e) != from && To(e) != to) parent[find(From(e))] = find(To(e));
+    if (From(e) != from && To(e) != to) sets.Join(From(e), To(e));
   std::vector<std::vector<int>> parts;
   std::unordered_map<int, std::size_t> partOf;
   for (int e : edges) {
@@ -383,7 +411,7 @@ std::optional<tagBlock> CRungReader::Decompose(int from, int to, std::vector<int
       parts.push_back({e});
       continue;
     }
-    const auto [it, added] = partOf.try_emplace(find(inner), parts.size());
+    const auto [it, added] = partOf.try_emplace(sets.Find(inner), parts.size());
     if (added) parts.emplace_back();
     parts[it->second].push_back(e);
   }
@@ -408,7 +436,7 @@ bool CRungReader::Emit(const tagBlock& block, EnumJoin join) {
     case tagBlock::SERIES:
       if (join == JOIN_OR) {
         if (!Emit(block, JOIN_LOAD)) return false;
-        AddLine("ORB");
+        AddLine(wxS("ORB"));
         return true;
       }
       for (std::size_t i = 0; i < block.items.size(); ++i)
@@ -417,7 +445,7 @@ bool CRungReader::Emit(const tagBlock& block, EnumJoin join) {
     case tagBlock::PARALLEL:
       if (join != JOIN_LOAD) {
         if (!Emit(block, JOIN_LOAD)) return false;
-        AddLine(join == JOIN_AND ? "ANB" : "ORB");
+        AddLine(join == JOIN_AND ? wxS("ANB") : wxS("ORB"));
         return true;
       }
       for (std::size_t i = 0; i < block.items.size(); ++i)
@@ -430,26 +458,30 @@ bool CRungReader::Emit(const tagBlock& block, EnumJoin join) {
 bool CRungReader::EmitLeaf(int edge, EnumJoin join) {
   const CLDElement& element = Element(edge);
   const int kind = element.GetType();
-  if (const char* name = ContactName(kind, join)) {
-    const wxString operands = JoinWords(element.GetOperands(), 0);
-    AddLine(operands.empty() ? wxString(name) : wxString(name) + ' ' + operands, edge);
+  if (const wxString* name = ContactName(kind, join)) {
+    wxString line = *name;
+    AppendWords(line, element.GetText());
+    AddLine(line, edge);
     return true;
   }
   switch (kind) {
     case CLDElement::ELEM_COMPARE: {
-      std::vector<wxString> words = element.GetOperands();
-      const wxString name = element.GetInstructionName();
-      wxString rest;
+      // The text is the mnemonic and its operands.
+      wxString name, operands, rest;
+      SplitMnemonic(element.GetText(), &name, &operands);
+      wxString line;
       if (SplitComparison(name, &rest)) {
-        static const char* const kPrefix[] = {"LD", "AND", "OR"};
-        words.insert(words.begin(), kPrefix[join] + rest);
-        AddLine(JoinWords(words, 0), edge);
+        static const wxString kPrefix[] = {wxS("LD"), wxS("AND"), wxS("OR")};
+        line = kPrefix[join] + rest;
+        AppendWords(line, operands);
+        AddLine(line, edge);
         return true;
       }
       // No joining form: it opens a block of its own.
-      words.insert(words.begin(), name);
-      AddLine(JoinWords(words, 0), edge);
-      if (join != JOIN_LOAD) AddLine(join == JOIN_AND ? "ANB" : "ORB");
+      line = name;
+      AppendWords(line, operands);
+      AddLine(line, edge);
+      if (join != JOIN_LOAD) AddLine(join == JOIN_AND ? wxS("ANB") : wxS("ORB"));
       return true;
     }
     case CLDElement::ELEM_INVERT:
@@ -469,6 +501,7 @@ tagLadderToIL g_fLadderToIL(const CLDData& ladder) {
   tagLadderToIL result;
   const tagLadderCircuit circuit = g_fReadLadderCircuit(ladder);
   result.faults = circuit.faults;
+  result.lines.reserve(2 * circuit.edges.size());
   CRungReader reader(circuit, result.lines);
   for (const std::vector<int>& rung : circuit.rungs) {
     if (std::any_of(rung.begin(), rung.end(), [&](int e) { return circuit.faultyEdges[e]; })) continue;
