@@ -129,7 +129,7 @@ bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
 
   // Block comment rows become comment lines before the rung that follows
   // them: a rung never runs across a comment row, so its first line is the
-  // first line below the row.
+  // first line below the row. An element's comment follows its line.
   std::vector<SmartPtr<CLDElement>> comments;
   for (const auto& [key, element] : ladder.GetElemMap())
     if (element->GetType() == CLDElement::ELEM_BLOCK_COMMENT) comments.push_back(element);
@@ -140,8 +140,14 @@ bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
       il.AddNewLine("// " + comments[next]->GetText());
   };
   for (const tagILLine& line : read.lines) {
-    if (line.nLDRow >= 0) commentsAbove(line.nLDRow);
-    il.AddNewLine(line.strText);
+    if (line.nLDRow < 0) {
+      il.AddNewLine(line.strText);
+      continue;
+    }
+    commentsAbove(line.nLDRow);
+    const SmartPtr<CLDElement> element = ladder.GetElemByCoor(line.nLDRow, line.nLDCol);
+    const bool commented = element && !element->GetComment().empty();
+    il.AddNewLine(commented ? line.strText + " // " + element->GetComment() : line.strText);
   }
   commentsAbove(CLDData::kMaxRow + 1);
   il.SetAddressWay(ladder.GetAddressWay(), nullptr, false);

@@ -16,6 +16,12 @@ tagConversionFault LineFault(const char* code, const wxString& text, int line) {
   return tagConversionFault{code, {text, wxString::Format("%d", line + 1)}, line};
 }
 
+// A line's comment without its "//".
+wxString CommentText(const wxString& comment) {
+  wxString text = comment.Mid(2);
+  return text.Trim(false);
+}
+
 tagLDCheckRecord RecordOf(const tagCheckResult& result) {
   tagLDCheckRecord record;
   record.strName = result.strInsName;
@@ -197,7 +203,7 @@ std::vector<tagConversionFault> g_fILToLadder(const std::vector<wxString>& lines
     line.strText = text;
     if (!result.HasInstruction()) {
       if (result.strComment.empty()) continue;  // an empty line
-      line.strText = result.strComment.Mid(2).Trim(false);
+      line.strText = CommentText(result.strComment);
       rungLines.push_back(line);
       continue;
     }
@@ -206,7 +212,10 @@ std::vector<tagConversionFault> g_fILToLadder(const std::vector<wxString>& lines
       continue;
     }
     line.element = CLDData::CreateCorrespondElem(result.nElemKind);
-    if (line.element) line.element->SetCheckResult(RecordOf(result), showSymbols);
+    if (line.element) {
+      line.element->SetCheckResult(RecordOf(result), showSymbols);
+      line.element->SetComment(CommentText(result.strComment));
+    }
     rungLines.push_back(line);
   }
   if (!faults.empty()) return faults;

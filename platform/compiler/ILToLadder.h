@@ -2,7 +2,8 @@
 // that starts a rung, laid out the way the ladder reader reads it back
 // (blocks left to right, parallel branches and branches of a split top to
 // bottom, outputs right after their conditions). Comment lines become block
-// comment rows before the rung that follows them.
+// comment rows before the rung that follows them; the comment of an
+// instruction line becomes its element's comment.
 #pragma once
 #include <wx/string.h>
 

@@ -114,6 +114,17 @@ TEST_F(ConverterJobTest, InstructionLinesBecomeOneNetworkPerRung) {
   EXPECT_EQ(ladder.GetNetworks(), (std::vector<int>{1, 3}));
 }
 
+TEST_F(ConverterJobTest, CommentsSurviveTheWayToLadderAndBack) {
+  const tagProjFileEntry il = SaveIL({"// pump", "LD X0 // start", "OUT Y0 // motor on"});
+  ASSERT_EQ(Run(il, CONVERT_TO_LD), 0);
+  std::filesystem::rename(Converted().ToStdString(), (m_folder / "Program/Main.LD"));
+  m_finished.clear();
+  ASSERT_EQ(Run(Unit("Program/Main.LD", 1), CONVERT_TO_IL), 0);
+  CILData back;
+  ASSERT_TRUE(back.OpenFile(Converted()));
+  EXPECT_EQ(back.GetText(), "// pump\nLD X0 // start\nOUT Y0 // motor on");
+}
+
 TEST_F(ConverterJobTest, ARefusedLineIsReportedWithItsPlaceAndNothingIsWritten) {
   const tagProjFileEntry unit = SaveIL({"LD X0", "OUT Y0", "NOP"});
   ASSERT_EQ(Run(unit, CONVERT_TO_LD), 1);

@@ -49,6 +49,7 @@ TEST_F(ILToLadderTest, LadderReadAsLinesAndDrawnAgainIsTheSameLadder) {
       {"LD:X0 [SET M0]+", ". OUT:Y1"},
       {"<LD= D0 K5> <AND> D1 K2> OUT:Y0"},
       {"<LD<> D0 K5> OUT:Y0+", "<OR<= D1 K2>"},
+      {"LD:X0 <DCMP= D0 D10>+ OUT:Y0+", ". <TCMP> D2 D12>"},
       {"LD:X0 EU OUT:Y0", "LDP:X1 ANF:X2 ED OUT:Y1"},
       {"LD:X0 INV OUT:Y0+", "OR:X1 -"},
       {"STL:S20 OUT:Y0+", ". [SET S21]", "LD:X1 [SET S22]"},
@@ -77,7 +78,7 @@ TEST_F(ILToLadderTest, OtherWritingsOfARungAreDrawnAsTheLadderReadsThem) {
   const std::vector<Case> cases = {
       {{"LD X0", "LD X1", "ANB", "OUT Y0"}, {"LD:X0 LD:X1 OUT:Y0"}},
       {{"LD X0", "OUT Y0", "LD X1", "ANB", "OUT Y1"}, {"LD:X0 OUT:Y0+", ". LD:X1 OUT:Y1"}},
-      {{"  ld x0  ", "", "out y0 // lamp"}, {"LD:X0 OUT:Y0"}},
+      {{"  ld x0  ", "", "out y0"}, {"LD:X0 OUT:Y0"}},
       {{"OUT Y0", "OUT Y1"}, {"OUT:Y0", "OUT:Y1"}},
   };
   for (const Case& c : cases) {
