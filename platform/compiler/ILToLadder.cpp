@@ -211,7 +211,7 @@ std::vector<tagConversionFault> g_fILToLadder(const std::vector<wxString>& lines
       faults.push_back(LineFault(E_CONV_NO_ELEMENT, text, index));
       continue;
     }
-    line.element = CLDData::CreateCorrespondElem(result.nElemKind);
+    if (line.HasElement()) line.element = CLDData::CreateCorrespondElem(result.nElemKind);
     if (line.element) {
       line.element->SetCheckResult(RecordOf(result), showSymbols);
       line.element->SetComment(CommentText(result.strComment));
@@ -228,11 +228,7 @@ std::vector<tagConversionFault> g_fILToLadder(const std::vector<wxString>& lines
   CLadderLayout layout;
   for (const tagRung& rung : rungs) {
     for (const wxString& comment : rung.commentsBefore) layout.Comment(comment);
-    if (!layout.Rung(rung)) {
-      const auto first = std::find_if(rungLines.begin(), rungLines.end(),
-                                      [&](const tagRungLine& l) { return l.nLine == rung.nFirstLine; });
-      return {LineFault(E_CONV_TOO_WIDE, first->strText, rung.nFirstLine)};
-    }
+    if (!layout.Rung(rung)) return {LineFault(E_CONV_TOO_WIDE, rung.strFirstText, rung.nFirstLine)};
   }
   for (const wxString& comment : trailing) layout.Comment(comment);
   layout.MoveInto(ladder);

@@ -4,10 +4,12 @@
 // ORB joins them, and MPS, MRD and MPP keep the points of a split. Whatever
 // a ladder cannot show (OR after a split, an output inside an open block, a
 // condition that leads nowhere) is refused at its line.
+#include <algorithm>
 #include <optional>
 
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/compiler/RungTree.h"
+#include "platform/datamodel/ladder/LDData.h"
 
 namespace {
 
@@ -17,18 +19,32 @@ tagRungBlock Leaf(const SmartPtr<CLDElement>& element) {
   return block;
 }
 
-// Joins two blocks, flattening nested blocks of the same shape.
+// Joins two blocks, flattening nested blocks of the same shape (a block
+// that already has the shape grows in place, so a long run of AND or OR
+// lines joins in linear time).
 tagRungBlock Join(tagRungBlock::EnumShape shape, tagRungBlock first, tagRungBlock second) {
   tagRungBlock joined;
-  joined.eShape = shape;
-  for (tagRungBlock* part : {&first, &second}) {
-    if (part->eShape == shape)
-      for (tagRungBlock& item : part->items) joined.items.push_back(std::move(item));
-    else
-      joined.items.push_back(std::move(*part));
+  if (first.eShape == shape) {
+    joined = std::move(first);
+  } else {
+    joined.eShape = shape;
+    joined.nDepth = first.nDepth + 1;
+    joined.items.push_back(std::move(first));
+  }
+  if (second.eShape == shape) {
+    for (tagRungBlock& item : second.items) {
+      joined.nDepth = std::max(joined.nDepth, item.nDepth + 1);
+      joined.items.push_back(std::move(item));
+    }
+  } else {
+    joined.nDepth = std::max(joined.nDepth, second.nDepth + 1);
+    joined.items.push_back(std::move(second));
   }
   return joined;
 }
+
+// Each level of nesting and each point of a rung takes a column at least.
+constexpr int kDeepest = CLDData::nMaxCol + 1;
 
 class CRungParser {
  public:
@@ -47,6 +63,14 @@ class CRungParser {
     std::optional<tagRungBlock> block;
   };
 
+  // Nested blocks each take a column at least; deeper ones cannot be drawn.
+  bool Deep() const { return m_result.block && m_result.block->nDepth > 2 * kDeepest; }
+  bool TooDeep() {
+    m_fault.strCode = E_CONV_TOO_WIDE;
+    m_fault.params = {m_rung->strFirstText, wxString::Format("%d", m_rung->nFirstLine + 1)};
+    m_fault.nLine = m_rung->nFirstLine;
+    return false;
+  }
   bool Refuse(const char* code, const tagRungLine& line) {
     m_fault.strCode = code;
     m_fault.params = {line.strText, wxString::Format("%d", line.nLine + 1)};
@@ -62,8 +86,8 @@ class CRungParser {
   }
   void StartRung(const tagRungLine& line);
   // Hangs the pending block on the current point; the result then sits on
-  // the point at the block's end.
-  void Settle();
+  // the point at the block's end. False when the rung gets too deep.
+  bool Settle();
 
   std::deque<tagRung>& m_rungs;
   std::vector<wxString>& m_comments;
@@ -81,6 +105,7 @@ void CRungParser::StartRung(const tagRungLine& line) {
   m_rungs.emplace_back();
   m_rung = &m_rungs.back();
   m_rung->nFirstLine = line.nLine;
+  m_rung->strFirstText = line.strText;
   m_rung->commentsBefore.swap(m_comments);
   m_step = nullptr;
   m_hasOutput = false;
@@ -89,14 +114,16 @@ void CRungParser::StartRung(const tagRungLine& line) {
   m_branches.clear();
 }
 
-void CRungParser::Settle() {
-  if (!m_result.block) return;
+bool CRungParser::Settle() {
+  if (!m_result.block) return true;
   tagRungConsumer consumer;
   consumer.block = std::move(*m_result.block);
   consumer.next = std::make_unique<tagRungPoint>();
   tagRungPoint* next = consumer.next.get();
+  next->nLevel = m_result.point->nLevel + 1;
   m_result.point->consumers.push_back(std::move(consumer));
   m_result = tagResult{next, std::nullopt};
+  return next->nLevel <= kDeepest || TooDeep();
 }
 
 bool CRungParser::Take(const tagRungLine& line) {
@@ -125,7 +152,7 @@ bool CRungParser::Take(const tagRungLine& line) {
         return Refuse(E_CONV_OUT_OF_PLACE, line);
       m_result.block = m_result.block ? Join(tagRungBlock::SERIES, std::move(*m_result.block), Leaf(line.element))
                                       : Leaf(line.element);
-      return true;
+      return !Deep() || TooDeep();
 
     case tagRungLine::ROLE_OR:
       // In parallel with everything since the rail or the block's load;
@@ -133,7 +160,7 @@ bool CRungParser::Take(const tagRungLine& line) {
       if (!m_rung || !m_result.block || !(m_result.point == nullptr || IsBus(m_result.point)))
         return Refuse(E_CONV_OUT_OF_PLACE, line);
       m_result.block = Join(tagRungBlock::PARALLEL, std::move(*m_result.block), Leaf(line.element));
-      return true;
+      return !Deep() || TooDeep();
 
     case tagRungLine::ROLE_ANB:
     case tagRungLine::ROLE_ORB: {
@@ -150,13 +177,13 @@ bool CRungParser::Take(const tagRungLine& line) {
       if (!series && before.point && !IsBus(before.point)) return Refuse(E_CONV_OUT_OF_PLACE, line);
       m_result = tagResult{before.point, Join(series ? tagRungBlock::SERIES : tagRungBlock::PARALLEL,
                                               std::move(*before.block), std::move(*m_result.block))};
-      return true;
+      return !Deep() || TooDeep();
     }
 
     case tagRungLine::ROLE_MPS:
       if (!m_rung || !m_blocks.empty() || !m_result.point || (!m_result.block && IsBus(m_result.point)))
         return Refuse(E_CONV_OUT_OF_PLACE, line);
-      Settle();
+      if (!Settle()) return false;
       m_branches.push_back(m_result.point);
       return true;
 
@@ -171,7 +198,7 @@ bool CRungParser::Take(const tagRungLine& line) {
     case tagRungLine::ROLE_OUTPUT: {
       if (!m_rung) StartRung(line);
       if (!m_blocks.empty() || !m_result.point) return Refuse(E_CONV_OUT_OF_PLACE, line);
-      Settle();
+      if (!Settle()) return false;
       tagRungConsumer consumer;
       consumer.output = line.element;
       m_result.point->consumers.push_back(std::move(consumer));
@@ -187,7 +214,7 @@ bool CRungParser::Take(const tagRungLine& line) {
         StartRung(line);
       }
       m_result.block = Leaf(line.element);
-      Settle();
+      if (!Settle()) return false;
       m_step = m_result.point;
       return true;
     }

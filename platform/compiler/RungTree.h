@@ -14,6 +14,7 @@ struct tagRungBlock {
   enum EnumShape { LEAF, SERIES, PARALLEL } eShape = LEAF;
   SmartPtr<CLDElement> element;  // LEAF
   std::vector<tagRungBlock> items;
+  int nDepth = 1;  // levels of nesting, a leaf being 1
 };
 
 struct tagRungPoint;
@@ -27,11 +28,13 @@ struct tagRungConsumer {
 
 struct tagRungPoint {
   std::vector<tagRungConsumer> consumers;
+  int nLevel = 0;  // blocks between the rail and the point
 };
 
 struct tagRung {
   std::vector<wxString> commentsBefore;  // comment lines met before the rung ends
   int nFirstLine = 0;
+  wxString strFirstText;
   tagRungPoint rail;
 };
 
@@ -51,6 +54,7 @@ struct tagRungLine {
     ROLE_MRD,
     ROLE_MPP,
   } eRole = ROLE_COMMENT;
+  bool HasElement() const { return eRole >= ROLE_LOAD && eRole <= ROLE_STEP; }
   SmartPtr<CLDElement> element;
   wxString strText;  // the line as written (comment lines: the comment)
   int nLine = 0;
@@ -58,6 +62,7 @@ struct tagRungLine {
 };
 
 // Groups the lines into rungs; false with the fault at the first line that
-// fits no rung. Comment lines after the last rung go to `trailingComments`.
+// fits no rung, or at the first line of a rung nested deeper than the
+// grid's columns can show (which also keeps the drawing's recursion short). Comment lines after the last rung go to `trailingComments`.
 bool g_fParseRungs(std::vector<tagRungLine>& lines, std::deque<tagRung>& rungs,
                    std::vector<wxString>& trailingComments, tagConversionFault& fault);

@@ -150,6 +150,28 @@ TEST_F(ILToLadderTest, ARungWiderThanTheGridIsRefusedAtItsFirstLine) {
   EXPECT_EQ(ladder.GetElemByCoor(0, 31)->GetWholeInstruction(), "OUT Y0");
 }
 
+TEST_F(ILToLadderTest, BlocksAndSplitsNestedDeeperThanTheGridAreRefusedAtTheRungsFirstLine) {
+  std::vector<wxString> nested{"LD M0"};
+  for (int i = 1; i < 20000; ++i) {
+    nested.push_back(wxString::Format("LD M%d", i % 1000));
+    nested.push_back(i % 2 ? "ANB" : "ORB");
+  }
+  nested.push_back("OUT Y0");
+  std::vector<wxString> splits{"LD M0"};
+  for (int i = 1; i < 20000; ++i) {
+    splits.push_back("MPS");
+    splits.push_back(wxString::Format("AND M%d", i % 1000));
+  }
+  for (const auto& lines : {nested, splits}) {
+    CLDData ladder;
+    const std::vector<tagConversionFault> faults = Draw(lines, ladder);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].strCode, "E1228");
+    EXPECT_EQ(faults[0].params[0], "LD M0");
+    EXPECT_EQ(faults[0].nLine, 0);
+  }
+}
+
 TEST_F(ILToLadderTest, CommentLinesBecomeBlockCommentRowsBeforeTheNextRung) {
   CLDData ladder;
   ASSERT_TRUE(Draw(Lines({"// start", "LD X0", "// inside", "OUT Y0", "LD X1", "OUT Y1", "//end"}), ladder).empty());
