@@ -111,8 +111,7 @@ tagLadderCircuit g_fReadLadderCircuit(const CLDData& ladder) {
   for (const auto& element : placed) {
     const int row = element->GetRow();
     const int column = element->GetCol();
-    if (column > CLDData::nMinCol &&
-        (element->GetType() == CLDElement::ELEM_VLINE || element->HasDownLink()))
+    if (column > CLDData::nMinCol && ladder.HasConnection(row, column))
       points.Join(points.Point(row, column), points.Point(row + 1, column));
     if (element->GetType() == CLDElement::ELEM_HLINE)
       points.Join(points.Point(row, column), points.Point(row, column + 1));

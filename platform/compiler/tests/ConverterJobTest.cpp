@@ -125,6 +125,27 @@ TEST_F(ConverterJobTest, CommentsSurviveTheWayToLadderAndBack) {
   EXPECT_EQ(back.GetText(), "// pump\nLD X0 // start\nOUT Y0 // motor on");
 }
 
+TEST_F(ConverterJobTest, SymbolsOfTheUnitsOwnLocalVariablesAreReadAndKept) {
+  std::filesystem::create_directories(m_folder / "Program");
+  CILData il;
+  il.AddNewLine("LD #start");
+  il.AddNewLine("OUT Y0");
+  il.SetAddressWay(1, nullptr, false);
+  CLVTItem* start = il.GetLVTList()->AddElemAt(0);
+  start->SetValueName("start");
+  start->SetAddress("LM0");
+  ASSERT_TRUE(il.SaveFile((m_folder / "Program/Main.IL").string()));
+  CLVTList active;
+  m_project.Center().SetLVTList(&active);
+
+  ASSERT_EQ(Run(Unit("Program/Main.IL", 0), CONVERT_TO_LD), 0);
+  EXPECT_EQ(m_project.Center().GetLVTList(), &active);
+  CLDData ladder;
+  ASSERT_TRUE(ladder.OpenFile(Converted()));
+  EXPECT_EQ(ladder.GetAddressWay(), 1);
+  EXPECT_EQ(ladder.GetElemByCoor(0, 0)->GetWholeInstruction(), "LD #start");
+}
+
 TEST_F(ConverterJobTest, ARefusedLineIsReportedWithItsPlaceAndNothingIsWritten) {
   const tagProjFileEntry unit = SaveIL({"LD X0", "OUT Y0", "NOP"});
   ASSERT_EQ(Run(unit, CONVERT_TO_LD), 1);
