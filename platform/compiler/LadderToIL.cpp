@@ -147,7 +147,6 @@ class CRungReader {
   std::optional<tagBlock> Decompose(int from, int to, std::vector<int> edges);
   bool Emit(const tagBlock& block, EnumJoin join);
   bool EmitLeaf(int edge, EnumJoin join);
-  bool EmitStep(int edge);
   void ReleaseNodes();
 
   const tagLadderCircuit& m_circuit;
