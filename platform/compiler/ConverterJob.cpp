@@ -99,7 +99,9 @@ bool CConverterJob::Convert() {
   if (unit.nFileType != kFileTypeIL && unit.nFileType != kFileTypeLD) return Report(E_CONV_NOT_A_UNIT, {name});
   if (CCrypter::IsCrypted(unit.strPath)) return Report(E_CONV_PROTECTED, {name});
 
+  // A converted unit left from an earlier run must not pass for this one.
   const wxString target = g_fConvertedUnitPath(m_center->GetProjectPath(), unit.nId);
+  if (wxFileExists(target) && !wxRemoveFile(target)) return Report(E_CONV_WRITE, {target, wxSysErrorMsgStr()});
   return unit.nFileType == kFileTypeLD ? ToIL(unit.strPath, target) : ToLadder(unit.strPath, target);
 }
 

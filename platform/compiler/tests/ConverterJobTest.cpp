@@ -148,6 +148,7 @@ TEST_F(ConverterJobTest, SymbolsOfTheUnitsOwnLocalVariablesAreReadAndKept) {
 
 TEST_F(ConverterJobTest, ARefusedLineIsReportedWithItsPlaceAndNothingIsWritten) {
   const tagProjFileEntry unit = SaveIL({"LD X0", "OUT Y0", "NOP"});
+  m_folder.Write("Temp/7.converted", "left by an earlier conversion");
   ASSERT_EQ(Run(unit, CONVERT_TO_LD), 1);
   const std::vector<tagErrorMessage> lines = Messages();
   ASSERT_EQ(lines.size(), 1u);
