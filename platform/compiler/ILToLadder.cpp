@@ -53,6 +53,7 @@ bool RoleOf(const tagCheckResult& result, tagRungLine::EnumRole* role) {
     case CLDElement::ELEM_STEP: *role = tagRungLine::ROLE_STEP; return true;
     case CLDElement::ELEM_BOX:
     case CLDElement::ELEM_COIL: *role = tagRungLine::ROLE_OUTPUT; return true;
+    // The instruction set gives ANB and ORB the kinds of the lines they draw.
     case CLDElement::ELEM_HLINE: *role = tagRungLine::ROLE_ANB; return true;
     case CLDElement::ELEM_VLINE: *role = tagRungLine::ROLE_ORB; return true;
     default: break;
@@ -217,6 +218,14 @@ std::vector<tagConversionFault> g_fILToLadder(const std::vector<wxString>& lines
       line.element->SetComment(CommentText(result.strComment));
     }
     rungLines.push_back(line);
+    if (!line.element && !result.strComment.empty()) {
+      // No element keeps the comment of ANB, ORB, MPS, MRD or MPP: it becomes
+      // a comment row before the next rung.
+      tagRungLine comment;
+      comment.nLine = index;
+      comment.strText = CommentText(result.strComment);
+      rungLines.push_back(comment);
+    }
   }
   if (!faults.empty()) return faults;
 

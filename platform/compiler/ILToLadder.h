@@ -3,7 +3,8 @@
 // (blocks left to right, parallel branches and branches of a split top to
 // bottom, outputs right after their conditions). Comment lines become block
 // comment rows before the rung that follows them; the comment of an
-// instruction line becomes its element's comment.
+// instruction line becomes its element's comment (the comment of a line
+// without an element, such as ANB, a comment row).
 #pragma once
 #include <wx/string.h>
 

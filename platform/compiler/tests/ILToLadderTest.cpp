@@ -174,9 +174,12 @@ TEST_F(ILToLadderTest, BlocksAndSplitsNestedDeeperThanTheGridAreRefusedAtTheRung
 
 TEST_F(ILToLadderTest, CommentLinesBecomeBlockCommentRowsBeforeTheNextRung) {
   CLDData ladder;
-  ASSERT_TRUE(Draw(Lines({"// start", "LD X0", "// inside", "OUT Y0", "LD X1", "OUT Y1", "//end"}), ladder).empty());
+  ASSERT_TRUE(Draw(Lines({"// start", "LD X0", "// inside", "OUT Y0", "LD X1", "LD X2", "ORB // either",
+                          "OUT Y1", "//end"}),
+                   ladder)
+                  .empty());
   EXPECT_TRUE(ladder.SameProgram(
-      sketch::Ladder({"#start", "LD:X0 OUT:Y0", "#inside", "LD:X1 OUT:Y1", "#end"})))
+      sketch::Ladder({"#start", "LD:X0 OUT:Y0", "#inside", "LD:X1 OUT:Y1+", "LD:X2", "#either", "#end"})))
       << Describe(ladder);
 }
 
