@@ -13,7 +13,9 @@
 #include "editors/ld/LDEditorInstall.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "app/childframe/ChildFrame.h"
 #include "app/language/MenuBarBuilder.h"
+#include "app/startup/DocTemplates.h"
 #include "app/language/ResMenuList.h"
 #include "app/output/OutputBar.h"
 #include "app/project/ProjCenter.h"
@@ -185,9 +187,25 @@ void CMainFrame::CreateMenuAndBars() {
   CreatePanes();
 }
 
+int CMainFrame::GetActiveMenuId() const {
+  CChildFrame* child = GetActiveChild();
+  wxView* view = child ? child->GetProgramView() : nullptr;
+  wxDocument* doc = view ? view->GetDocument() : nullptr;
+  auto* t = doc ? dynamic_cast<CVVDocTemplate*>(doc->GetDocumentTemplate()) : nullptr;
+  if (!t || t->GetResourceId() == IDR_MAINFRAME) return IDR_MAINFRAME;
+  return g_fBuildMenuTree(*g_fGetCurrentResourceModule(), t->GetResourceId()) ? t->GetResourceId()
+                                                                                  : IDR_MAINFRAME;
+}
+
+void CMainFrame::UpdateMenuForActiveChild() {
+  if (GetActiveMenuId() != m_nMenuId) ReloadMenuBar();
+}
+
 void CMainFrame::ReloadMenuBar() {
-  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_MAINFRAME);
+  const int menuId = GetActiveMenuId();
+  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), menuId);
   if (!tree) return;
+  m_nMenuId = menuId;
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(g_fBuildMenuBar(*tree));
   delete old;

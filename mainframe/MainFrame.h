@@ -43,8 +43,15 @@ class CMainFrame : public wxFrame,
   explicit CMainFrame(wxDocManager* manager);
   ~CMainFrame() override;
 
-  // Rebuilds the menu bar from menu 128 of the current resources.
+  // Rebuilds the menu bar from the current resources: the menu of the
+  // active document's template, or 128.
   void ReloadMenuBar();
+  // The menu id the active child asks for (128 without one, or when its
+  // template's menu does not exist).
+  int GetActiveMenuId() const;
+  int GetShownMenuId() const { return m_nMenuId; }
+  // Shows the active child's menu when it differs from the one shown.
+  void UpdateMenuForActiveChild();
 
   // IMainFrameAccess
   bool IsBusy() const override { return m_bActionPending || m_bMonitoring; }
@@ -225,6 +232,7 @@ class CMainFrame : public wxFrame,
   wxString m_strProjectPath;
 
   int m_nOverwriteMode = 1;
+  int m_nMenuId = 128;  // the menu bar shown
   bool m_bActionPending = false;
   bool m_bMonitoring = false;
   bool m_bOnlineEditing = false;

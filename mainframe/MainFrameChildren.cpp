@@ -36,6 +36,8 @@ void CMainFrame::ActivateChildFrame(CChildFrame* frame) {
   }
   if (m_notebook->GetSelection() != index) m_notebook->SetSelection(index);
   if (frame->GetProgramView()) frame->GetProgramView()->Activate(true);
+  // Not from inside the menu handler that may have caused this.
+  CallAfter(&CMainFrame::UpdateMenuForActiveChild);
 }
 
 void CMainFrame::RefreshChildTitle(CChildFrame* frame) {
@@ -51,6 +53,7 @@ void CMainFrame::DestroyChildFrame(CChildFrame* frame) {
     m_notebook->DeletePage(index);
   else
     frame->Destroy();
+  CallAfter(&CMainFrame::UpdateMenuForActiveChild);
 }
 
 CChildFrame* CMainFrame::GetActiveChild() const {
@@ -220,10 +223,11 @@ wxDocument* CMainFrame::OpenDocument(int fileId, int fileType, const wxString& p
   return base;
 }
 
-void CMainFrame::GoToPositionInActiveView(int, int, int, int) {
-  // The editors move their cursors; until they are there the window is
-  // only brought forward.
+void CMainFrame::GoToPositionInActiveView(int a, int b, int c, int d) {
   FocusActiveChild();
+  CChildFrame* child = GetActiveChild();
+  if (auto* view = child ? dynamic_cast<CWorkspaceView*>(child->GetProgramView()) : nullptr)
+    view->GoToPosition(a, b, c, d);
 }
 
 bool CMainFrame::UpdateDocumentPaths() {
@@ -251,6 +255,7 @@ void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   event.Skip();
   CChildFrame* child = GetActiveChild();
   if (child) child->ActivateProgramView();
+  CallAfter(&CMainFrame::UpdateMenuForActiveChild);
 }
 
 void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {

@@ -34,6 +34,9 @@ class CWorkspaceView : public wxView {
   // File type of what the view shows (0 IL, 1 LD, 2 SFC, ...); 9 otherwise.
   virtual int GetViewKind() const = 0;
   CChildFrame* GetChildFrame() const { return m_childFrame; }
+  // A jump from the output window: the editors move their cursor there
+  // (LD row and column, SFC row and column); others only come forward.
+  virtual void GoToPosition(int, int, int, int) {}
 
  protected:
   // The frame routes commands to the view, then to its document: the view

@@ -223,6 +223,35 @@ void CLDDoc::OnCommentLinesChanged() {
   Remeasure();
 }
 
+void CLDDoc::SetZoomScale(int percent) {
+  if (m_pView) m_pView->SetZoomPercent(percent);
+}
+
+bool CLDDoc::SetMonitorMode(int mode) {
+  if (m_pView) m_pView->SetMonitoring(mode);
+  return true;
+}
+
+void CLDDoc::DropInstruction(const wxString& name, int x, int y) {
+  if (m_pView) m_pView->DropInstruction(name, x, y);
+}
+
+void CLDDoc::InsertInstruction(const wxString& name) {
+  if (m_pView) m_pView->InsertInstructionText(name);
+}
+
+bool CLDDoc::CanDropInstruction(const wxString& name, int x, int y) {
+  return m_pView && m_pView->CanDropInstruction(name, x, y);
+}
+
+void CLDDoc::PrintPreview() {
+  if (m_pView) m_pView->PrintPreview();
+}
+
+void CLDDoc::Print() {
+  if (m_pView) m_pView->Print();
+}
+
 void CLDDoc::GetCursorCell(int& row, int& column) const {
   if (m_pView) {
     m_pView->GetCursorCell(row, column);

@@ -70,6 +70,13 @@ class CLDDoc : public CMDIDocBase {
   void SetPassword(const wxString& verifier) override;
   bool GetEncryptFlag() override;
   void OnCommentLinesChanged() override;
+  void SetZoomScale(int percent) override;
+  bool SetMonitorMode(int mode) override;
+  void DropInstruction(const wxString& name, int x, int y) override;
+  void InsertInstruction(const wxString& name) override;
+  bool CanDropInstruction(const wxString& name, int x, int y) override;
+  void PrintPreview() override;
+  void Print() override;
 
   // The cursor cell: the view's, or the document's own without a view.
   void GetCursorCell(int& row, int& column) const;

@@ -3,6 +3,7 @@
 // The ladder view implements it; the document works without one.
 #pragma once
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class ILDViewLink {
  public:
@@ -17,4 +18,16 @@ class ILDViewLink {
   // Measures the grid again and repaints.
   virtual void Remeasure() = 0;
   virtual void Repaint() = 0;
+
+  // What the main frame asks of a ladder through its document; a view
+  // without a window ignores them.
+  virtual void SetZoomPercent(int) {}
+  virtual void SetMonitoring(int) {}
+  // An instruction from the instruction tree: at the cursor, or dropped at
+  // a screen point.
+  virtual void InsertInstructionText(const wxString&) {}
+  virtual void DropInstruction(const wxString&, int, int) {}
+  virtual bool CanDropInstruction(const wxString&, int, int) { return false; }
+  virtual void Print() {}
+  virtual void PrintPreview() {}
 };

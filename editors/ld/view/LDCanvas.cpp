@@ -1,0 +1,203 @@
+#include "editors/ld/view/LDCanvas.h"
+
+#include <wx/menu.h>
+
+#include <memory>
+
+#include "app/common/ResString.h"
+#include "app/docbase/DocumentHost.h"
+#include "app/language/MenuBarBuilder.h"
+#include "app/language/ResMenuList.h"
+#include "editors/ld/LDDoc.h"
+#include "editors/ld/view/LDPainter.h"
+#include "editors/ld/view/LDView.h"
+#include "resources/ResourceModule.h"
+
+namespace {
+constexpr int IDS_ENCRYPTED_NOTICE = 62841;
+constexpr int IDR_LD_CONTEXT_MENU = 209;
+constexpr int kAutoScrollMs = 100;
+}  // namespace
+
+CLDCanvas::CLDCanvas(wxWindow* parent, CLDView* view) : CBigScrollView(parent), m_view(view), m_autoScroll(this) {
+  Bind(wxEVT_LEFT_DOWN, &CLDCanvas::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &CLDCanvas::OnLeftUp, this);
+  Bind(wxEVT_MOTION, &CLDCanvas::OnMotion, this);
+  Bind(wxEVT_RIGHT_DOWN, &CLDCanvas::OnRightDown, this);
+  Bind(wxEVT_LEFT_DCLICK, &CLDCanvas::OnDoubleClick, this);
+  Bind(wxEVT_KEY_DOWN, &CLDCanvas::OnKeyDown, this);
+  Bind(wxEVT_CHAR, &CLDCanvas::OnChar, this);
+  Bind(wxEVT_CONTEXT_MENU, &CLDCanvas::OnContextMenu, this);
+  Bind(wxEVT_SIZE, &CLDCanvas::OnSize, this);
+  Bind(wxEVT_TIMER, &CLDCanvas::OnTimer, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_autoScroll.Stop(); });
+  for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                           wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+    Bind(type, &CLDCanvas::OnScrolled, this);
+}
+
+wxPoint CLDCanvas::ClientToDoc(const wxPoint& point) const {
+  const double z = (m_view ? m_view->GetZoomPercentValue() : 100) / 100.0;
+  const wxPoint scroll = GetScrollPosition();
+  return wxPoint(static_cast<int>((point.x + scroll.x) / z), static_cast<int>((point.y + scroll.y) / z));
+}
+
+wxPoint CLDCanvas::DocToClient(const wxPoint& point) const {
+  const double z = (m_view ? m_view->GetZoomPercentValue() : 100) / 100.0;
+  const wxPoint scroll = GetScrollPosition();
+  return wxPoint(static_cast<int>(point.x * z) - scroll.x, static_cast<int>(point.y * z) - scroll.y);
+}
+
+void CLDCanvas::OnDraw(wxDC& dc) {
+  CLDDoc* doc = m_view ? m_view->GetLDDoc() : nullptr;
+  CLDViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
+  if (!doc || !logic || !doc->GetModel()) return;
+  m_view->EnsureGridMetrics();
+  if (doc->GetLeftMargin() == 0) m_view->UpdateLeftMargin();
+  if (logic->GetSelection().IsEmpty()) logic->SelectCursorCell();
+  const wxRect visible = m_view->GetVisibleDocRect();
+  tagLDGrid grid = g_fCurrentLDGrid();
+  grid.nMargin = doc->GetLeftMargin();
+  CLDPainter painter(dc, grid, g_fLDPaintStyle(g_fDocumentHost().GetGDIItems()));
+  painter.DrawMarginBar(grid.nMargin - visible.x - 1, visible.height, m_view->GetZoomPercentValue(),
+                        logic->GetMonitoring() == 1, false);
+  const wxPoint offset = visible.GetTopLeft();
+  if (doc->IsEncrypted()) {
+    painter.DrawEncryptedNotice(CResString(IDS_ENCRYPTED_NOTICE), offset);
+    return;
+  }
+  if (logic->GetSelection().Intersects(visible))
+    painter.DrawSelection(logic->GetSelection(), logic->IsRange(), offset, visible.GetSize());
+  if (visible.IsEmpty()) return;
+  wxRect area = visible;
+  area.x = std::max(area.x, grid.nMargin);
+  area.width = visible.GetRight() - area.x + 1;
+  painter.DrawVisible(*doc->GetModel(), area, logic->GetMonitoring(), offset);
+  if (visible.x < grid.nMargin && !doc->HasUnsavedChanges() && grid.IsMeasured())
+    painter.DrawNetworkLabels(*doc->GetNetworks(), visible.y / grid.nHeight,
+                              (visible.y + visible.height) / grid.nHeight, offset);
+}
+
+wxString CLDCanvas::ToolTipTextAt(const wxPoint& client) const {
+  CLDDoc* doc = m_view ? m_view->GetLDDoc() : nullptr;
+  if (!doc || !doc->GetModel() || doc->IsEncrypted()) return wxString();
+  tagLDGrid grid = g_fCurrentLDGrid();
+  grid.nMargin = doc->GetLeftMargin();
+  if (!grid.IsMeasured()) return wxString();
+  const wxPoint point = ClientToDoc(client);
+  if (point.x - grid.nMargin <= 0) return wxString();
+  const SmartPtr<CLDElement> element =
+      doc->GetModel()->GetCoveringElem(point.y / grid.nHeight, (point.x - grid.nMargin) / grid.nWidth);
+  if (!element) return wxString();
+  wxClientDC dc(const_cast<CLDCanvas*>(this));
+  CLDPainter painter(dc, grid, g_fLDPaintStyle(g_fDocumentHost().GetGDIItems()));
+  return painter.NeedToolTip(*element) ? element->GetWholeInstruction() : wxString();
+}
+
+void CLDCanvas::OnLeftDown(wxMouseEvent& event) {
+  SetFocus();
+  if (!m_view || !m_view->GetLogic() || m_view->GetLDDoc()->IsEncrypted()) return;
+  if (!HasCapture()) CaptureMouse();
+  m_view->GetLogic()->OnLeftDown(ClientToDoc(event.GetPosition()), event.ShiftDown());
+}
+
+void CLDCanvas::OnLeftUp(wxMouseEvent& event) {
+  if (HasCapture()) ReleaseMouse();
+  m_autoScroll.Stop();
+  if (m_view && m_view->GetLogic()) m_view->GetLogic()->OnLeftUp(ClientToDoc(event.GetPosition()));
+}
+
+void CLDCanvas::OnMotion(wxMouseEvent& event) {
+  if (!m_view || !m_view->GetLogic()) return;
+  const wxPoint position = event.GetPosition();
+  if (!HasCapture()) {
+    if (position != m_lastMouse) {
+      m_lastMouse = position;
+      const wxString tip = ToolTipTextAt(position);
+      if (tip != m_tip) {
+        m_tip = tip;
+        if (tip.empty()) UnsetToolTip();
+        else SetToolTip(tip);
+      }
+    }
+    return;
+  }
+  if (!event.LeftIsDown()) return;
+  const bool inside = wxRect(GetClientSize()).Contains(position);
+  if (!inside && !m_autoScroll.IsRunning()) m_autoScroll.Start(kAutoScrollMs);
+  if (inside) m_autoScroll.Stop();
+  CLDViewLogic* logic = m_view->GetLogic();
+  if (logic->OnDrag(ClientToDoc(position))) SetCursor(wxCursor(wxCURSOR_CROSS));
+  int row = logic->GetEndRow();
+  int column = logic->GetEndCol();
+  if (row >= 0 && column >= 0) m_view->EnsureRectVisible(logic->GetElementRect(row, column));
+}
+
+void CLDCanvas::OnTimer(wxTimerEvent&) {
+  wxMouseEvent move(wxEVT_MOTION);
+  move.SetPosition(ScreenToClient(wxGetMousePosition()));
+  move.m_leftDown = true;
+  move.SetEventObject(this);
+  ProcessWindowEvent(move);
+}
+
+void CLDCanvas::OnRightDown(wxMouseEvent& event) {
+  SetFocus();
+  if (m_view && m_view->GetLogic()) m_view->GetLogic()->OnRightDown(ClientToDoc(event.GetPosition()));
+  event.Skip();  // the context menu follows
+}
+
+void CLDCanvas::OnDoubleClick(wxMouseEvent&) {
+  if (m_view && m_view->GetLogic()) m_view->GetLogic()->OnDoubleClick();
+}
+
+void CLDCanvas::OnKeyDown(wxKeyEvent& event) {
+  if (!m_view || !m_view->GetLogic() ||
+      !m_view->GetLogic()->OnKeyDown(event.GetKeyCode(), event.ShiftDown(), event.ControlDown()))
+    event.Skip();
+}
+
+void CLDCanvas::OnChar(wxKeyEvent& event) {
+  if (event.ControlDown() || event.AltDown() || !m_view || !m_view->GetLogic() ||
+      !m_view->GetLogic()->OnChar(event.GetUnicodeKey()))
+    event.Skip();
+}
+
+void CLDCanvas::OnContextMenu(wxContextMenuEvent& event) {
+  if (!m_view || !m_view->GetLogic() || m_view->GetLogic()->GetMonitoring() == 1) {
+    event.Skip();  // the online menu comes with the monitoring commands
+    return;
+  }
+  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_LD_CONTEXT_MENU);
+  if (!tree || tree->items.empty()) return;
+  std::unique_ptr<wxMenu> menu(g_fBuildMenu(tree->items.front()));
+  wxPoint at = event.GetPosition();
+  at = at == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(at);
+  PopupMenu(menu.get(), at);
+}
+
+void CLDCanvas::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!m_view) return;
+  if (m_view->GetLogic() && m_view->GetLogic()->GetMonitoring() == 1 && m_view->GetLDDoc())
+    m_view->GetLDDoc()->SetWatchListDirty(true);
+  m_view->UpdateScrollSizes();
+}
+
+void CLDCanvas::OnScrolled(wxScrollWinEvent& event) {
+  event.Skip();
+  if (m_view && m_view->GetLogic() && m_view->GetLogic()->GetMonitoring() == 1 && m_view->GetLDDoc())
+    m_view->GetLDDoc()->SetWatchListDirty(true);
+}
+
+void CLDCanvas::OnWheel(wxMouseEvent& event) {
+  // One line a notch; the base's own rule does nothing in the splitter the
+  // view sits in.
+  const int notches = event.GetWheelRotation() / 120;
+  if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && notches != 0) {
+    ScrollByPixels(0, -notches * GetLineSize().y);
+    Refresh(false);
+  }
+  HandleWheel(event.GetWheelRotation(), event.ControlDown(), event.ShiftDown());
+}

@@ -1,0 +1,142 @@
+#include <wx/defs.h>
+
+#include "editors/ld/view/LDCommandIds.h"
+#include "editors/ld/view/tests/LDViewLogicFixture.h"
+
+using Cell = std::pair<int, int>;
+
+TEST_F(LDViewLogicTest, RightJumpsOverAWideBoxAndStopsOnABlockCommentRow) {
+  ASSERT_TRUE(Place("MOV D0 D1", 0, 0));
+  logic().SetCursorCell(0, 0, true);
+  logic().OnKeyDown(WXK_RIGHT, false, false);
+  EXPECT_EQ(Cursor(), Cell(0, 3));
+
+  logic().SetCursorCell(2, 0, false);
+  ASSERT_TRUE(doc.InsertBlockComment("note", nullptr, false));
+  logic().SetCursorCell(2, 0, true);
+  logic().OnKeyDown(WXK_RIGHT, false, false);
+  EXPECT_EQ(Cursor(), Cell(2, 0));
+}
+
+TEST_F(LDViewLogicTest, BackspaceDeletesTheLastCellOfTheRowAbove) {
+  ASSERT_TRUE(Place("LD X0", 0, 30));
+  ASSERT_TRUE(Place("LD X1", 0, 31));
+  logic().SetCursorCell(1, 0, true);
+  logic().OnKeyDown(WXK_BACK, false, false);
+  EXPECT_EQ(Cursor(), Cell(0, 31));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,30 LD X0"}));
+
+  // At the very first cell nothing happens.
+  ASSERT_TRUE(Place("LD X2", 0, 0));
+  logic().SetCursorCell(0, 0, true);
+  logic().OnKeyDown(WXK_BACK, false, false);
+  EXPECT_EQ(Cursor(), Cell(0, 0));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X2", "0,30 LD X0"}));
+}
+
+TEST_F(LDViewLogicTest, PageAndEndKeysStayWithinTheReachableRows) {
+  // An empty program reaches row 49; ten rows are visible.
+  logic().SetCursorCell(45, 4, true);
+  logic().OnKeyDown(WXK_PAGEDOWN, false, false);
+  EXPECT_EQ(Cursor(), Cell(49, 4));
+  logic().OnKeyDown(WXK_PAGEUP, false, false);
+  EXPECT_EQ(Cursor(), Cell(39, 4));
+  logic().OnKeyDown(WXK_END, false, true);
+  EXPECT_EQ(Cursor(), Cell(49, 31));
+  logic().OnKeyDown(WXK_HOME, false, false);
+  EXPECT_EQ(Cursor(), Cell(49, 0));
+  logic().OnKeyDown(WXK_HOME, false, true);
+  EXPECT_EQ(Cursor(), Cell(0, 0));
+  logic().OnKeyDown(WXK_UP, false, false);
+  logic().OnKeyDown(WXK_LEFT, false, false);
+  EXPECT_EQ(Cursor(), Cell(0, 0));
+}
+
+TEST_F(LDViewLogicTest, TypingOpensTheEntryOrInsertsABlockComment) {
+  logic().SetCursorCell(1, 2, true);
+  EXPECT_TRUE(logic().OnChar('m'));
+  EXPECT_TRUE(logic().OnChar('/'));
+  using E = FakeSurface::Entry;
+  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_INSERT, "m", -1}, {LDENTRY_BLOCK_COMMENT, "", 11}}));
+
+  // An open entry is not opened again; digits open nothing.
+  surface.entryOpen = true;
+  logic().OnChar('x');
+  surface.entryOpen = false;
+  logic().OnChar('7');
+  EXPECT_EQ(surface.entries.size(), 2u);
+
+  // On a block comment row typing does nothing.
+  logic().SetCursorCell(3, 0, false);
+  ASSERT_TRUE(doc.InsertBlockComment("note", nullptr, false));
+  logic().SetCursorCell(3, 4, true);
+  EXPECT_FALSE(logic().OnChar('m'));
+  EXPECT_EQ(surface.entries.size(), 2u);
+}
+
+TEST_F(LDViewLogicTest, EnterOpensTheEntryWithWhatTheElementHolds) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  logic().SetCursorCell(0, 0, true);
+  logic().OnKeyDown(WXK_RETURN, false, false);
+  logic().SetCursorCell(4, 4, true);
+  logic().OnDoubleClick();
+  using E = FakeSurface::Entry;
+  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0}, {LDENTRY_INSERT, "", 7}}));
+}
+
+TEST_F(LDViewLogicTest, TheEntryHandsACheckedLineToTheDocument) {
+  logic().SetCursorCell(0, 0, true);
+  EXPECT_TRUE(logic().AcceptEntry(LDENTRY_INSERT, -1, "LD X0"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0"}));
+  // Past the contact just placed.
+  EXPECT_EQ(Cursor(), Cell(0, 1));
+  // A line the checker refuses places nothing and keeps the entry open.
+  EXPECT_FALSE(logic().AcceptEntry(LDENTRY_INSERT, -1, "LD Q99"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0"}));
+}
+
+TEST_F(LDViewLogicTest, DeleteRowRemovesEverySelectedRow) {
+  for (int row = 3; row <= 6; ++row) ASSERT_TRUE(Place(wxString::Format("LD X%d", row), row, 0));
+  logic().OnLeftDown(MarginPoint(3), false);
+  logic().OnDrag(MarginPoint(5));
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kDeleteRow));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"3,0 LD X6"}));
+}
+
+TEST_F(LDViewLogicTest, MarginClickSelectsTheRowDottedAndShiftExtends) {
+  logic().OnLeftDown(MarginPoint(2), false);
+  EXPECT_TRUE(logic().IsRange());
+  EXPECT_EQ(logic().GetSelection(), wxRect(40, 120, 3200, 60));
+  EXPECT_EQ(Cursor(), Cell(2, 0));
+
+  logic().OnLeftDown(CellPoint(1, 1), false);
+  EXPECT_FALSE(logic().IsRange());
+  EXPECT_EQ(logic().GetSelection(), wxRect(140, 60, 100, 60));
+  logic().OnLeftDown(CellPoint(3, 4), true);
+  EXPECT_TRUE(logic().IsRange());
+  EXPECT_EQ(logic().GetSelection(), wxRect(140, 60, 400, 180));
+  EXPECT_EQ(Cursor(), Cell(1, 1));
+}
+
+TEST_F(LDViewLogicTest, AdvanceAfterACoilGoesToTheNextRowStart) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("OUT Y0", 0, 1));
+  EXPECT_EQ(Cursor(), Cell(1, 0));
+}
+
+TEST_F(LDViewLogicTest, LockedOrEncryptedViewsIgnoreEditsButStillMove) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  host.monitoring = true;
+  logic().SetMonitoring(1);
+  logic().SetCursorCell(0, 0, true);
+  logic().OnKeyDown(WXK_DELETE, false, false);
+  EXPECT_FALSE(logic().OnChar('a'));
+  logic().OnKeyDown(WXK_RIGHT, false, false);
+  EXPECT_EQ(Cursor(), Cell(0, 1));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0"}));
+  // Online editing lifts the lock.
+  host.onlineEditing = true;
+  logic().SetCursorCell(0, 0, true);
+  logic().OnKeyDown(WXK_DELETE, false, false);
+  EXPECT_TRUE(Cells(*doc.GetModel()).empty());
+}

@@ -1,0 +1,200 @@
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/splitter.h>
+
+#include "app/childframe/ChildFrame.h"
+#include "app/testing/WindowScreenshot.h"
+#include "editors/ld/LDDoc.h"
+#include "editors/ld/view/BigScrollView.h"
+#include "editors/ld/view/LDCanvas.h"
+#include "editors/ld/view/LDView.h"
+#include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "platform/compiler/CheckResult.h"
+#include "platform/compiler/ICompileExecuter.h"
+#include "platform/datamodel/Crypter.h"
+
+namespace {
+// A ladder window of the main program in a real project.
+class LDWindowTest : public ProjectWorkspace {
+ protected:
+  void SetUp() override {
+    ProjectWorkspace::SetUp();
+    NewProject("Ladder");
+    frame_->SetSize(1024, 720);
+    frame_->Show();
+    doc_ = dynamic_cast<CLDDoc*>(app_.OpenProjectFile(1));
+    ASSERT_NE(doc_, nullptr);
+    view_ = dynamic_cast<CLDView*>(doc_->GetLDView());
+    ASSERT_NE(view_, nullptr);
+    canvas_ = view_->GetCanvas();
+    ASSERT_NE(canvas_, nullptr);
+    Settle();
+  }
+  void TearDown() override {
+    // Left as saved, so that closing asks nothing.
+    if (doc_) doc_->MarkSaved();
+    ProjectWorkspace::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      wxTheApp->ProcessPendingEvents();
+      wxTheApp->Yield(true);
+    }
+  }
+  void Place(const wxString& line, int row, int column) {
+    tagCheckResult result;
+    ASSERT_NE(app_.GetILVerifier()->Verify(line, &result, 0), 0) << line;
+    doc_->SetCursorCell(row, column);
+    ASSERT_TRUE(doc_->InsertElement(&result, nullptr, false, false)) << line;
+  }
+  void Key(int code, bool ctrl = false) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = code;
+    event.SetControlDown(ctrl);
+    event.SetEventObject(canvas_);
+    canvas_->ProcessWindowEvent(event);
+  }
+  std::pair<int, int> Cursor() const {
+    return {view_->GetLogic()->GetCursorRow(), view_->GetLogic()->GetCursorCol()};
+  }
+  // The canvas drawn off-screen.
+  wxImage Render(const wxSize& size) {
+    wxBitmap bitmap(size);
+    {
+      wxMemoryDC dc(bitmap);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      canvas_->OnDraw(dc);
+    }
+    return bitmap.ConvertToImage();
+  }
+  static bool Blank(const wxImage& image, const wxRect& rect) {
+    for (int y = rect.y; y < rect.GetBottom(); ++y)
+      for (int x = rect.x; x < rect.GetRight(); ++x)
+        if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
+          return false;
+    return true;
+  }
+
+  CLDDoc* doc_ = nullptr;
+  CLDView* view_ = nullptr;
+  CLDCanvas* canvas_ = nullptr;
+};
+
+// A scroll view with fixed sizes for the base class's own wheel rule.
+class PlainScrollView : public CBigScrollView {
+ public:
+  using CBigScrollView::CBigScrollView;
+  void OnDraw(wxDC&) override {}
+};
+}  // namespace
+
+TEST_F(LDWindowTest, TheFrameShowsTheLadderMenuOverALadderWindow) {
+  EXPECT_EQ(frame_->GetShownMenuId(), 130);
+  EXPECT_NE(frame_->GetMenuBar()->FindItem(32931), nullptr);  // Normally Open Contact
+  manager_->CloseDocuments(true);
+  Settle();
+  EXPECT_EQ(frame_->GetShownMenuId(), 128);
+  EXPECT_EQ(frame_->GetMenuBar()->FindItem(32931), nullptr);
+}
+
+TEST_F(LDWindowTest, AJumpFromTheOutputWindowPutsTheCursorOnTheCell) {
+  frame_->GoToPositionInActiveView(7, 4, 0, 0);
+  EXPECT_EQ(Cursor(), std::make_pair(7, 4));
+  EXPECT_EQ(app_.GetProjectFrame() != nullptr, true);
+}
+
+TEST_F(LDWindowTest, KeysReachTheCursorThroughTheWindow) {
+  Place("LD X0", 0, 0);
+  Place("MOV D0 D1", 0, 1);
+  doc_->SetCursorCell(0, 1, true);
+  Key(WXK_RIGHT);
+  EXPECT_EQ(Cursor(), std::make_pair(0, 4));
+  Key(WXK_END, true);
+  EXPECT_EQ(Cursor(), std::make_pair(doc_->GetModel()->GetLastRow(), 31));
+  Key(WXK_HOME, true);
+  EXPECT_EQ(Cursor(), std::make_pair(0, 0));
+}
+
+TEST_F(LDWindowTest, TheWheelMovesTheLadderOneLineANotch) {
+  canvas_->SetClientSize(600, 200);
+  view_->UpdateScrollSizes();
+  ASSERT_GT(canvas_->GetLineSize().y, 0);
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.m_wheelDelta = 120;
+  wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+  canvas_->ProcessWindowEvent(wheel);
+  EXPECT_EQ(canvas_->GetScrollPosition().y, canvas_->GetLineSize().y);
+}
+
+TEST(BigScrollViewWheel, ThreeLinesANotchButNothingInASplitterOrWithCtrl) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "scroll");
+  auto* view = new PlainScrollView(frame);
+  frame->SetClientSize(300, 300);
+  frame->Show();
+  view->SetSize(0, 0, 200, 100);
+  view->SetScrollSizes(wxSize(200, 5000), wxSize(0, 50), wxSize(0, 20));
+  EXPECT_TRUE(view->HandleWheel(-120, false, false));
+  EXPECT_EQ(view->GetScrollPosition().y, 50);  // 60 capped at a page
+  view->HandleWheel(120, false, false);
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+  EXPECT_FALSE(view->HandleWheel(-120, true, false));
+  EXPECT_FALSE(view->HandleWheel(-120, false, true));
+  EXPECT_EQ(view->GetScrollPosition().y, 0);
+
+  auto* splitter = new wxSplitterWindow(frame);
+  auto* inside = new PlainScrollView(splitter);
+  splitter->Initialize(inside);
+  splitter->SetSize(0, 100, 200, 100);
+  inside->SetScrollSizes(wxSize(200, 5000), wxSize(0, 50), wxSize(0, 20));
+  EXPECT_FALSE(inside->HandleWheel(-120, false, false));
+  EXPECT_EQ(inside->GetScrollPosition().y, 0);
+  frame->Destroy();
+}
+
+TEST_F(LDWindowTest, AnOffScreenRenderDrawsElementsInTheirCells) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  doc_->SetCursorCell(5, 5, true);
+  const wxImage image = Render(wxSize(900, 500));
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  ASSERT_TRUE(grid.IsMeasured());
+  EXPECT_FALSE(Blank(image, g_fLDCellRect(grid, 0, 0)));
+  EXPECT_FALSE(Blank(image, g_fLDCellRect(grid, 0, 1)));
+  EXPECT_TRUE(Blank(image, g_fLDCellRect(grid, 0, 3).Deflate(1)));
+  EXPECT_TRUE(Blank(image, g_fLDCellRect(grid, 2, 0).Deflate(1)));
+}
+
+TEST_F(LDWindowTest, AnEncryptedProgramDrawsOnlyTheNotice) {
+  Place("LD X0", 0, 0);
+  doc_->SetCursorCell(3, 3, true);
+  wxString verifier, error;
+  ASSERT_TRUE(CCrypter::MakeVerifier("secret", &verifier, &error)) << error;
+  ASSERT_TRUE(doc_->GetModel()->SetPassword(verifier));
+  ASSERT_TRUE(doc_->IsEncrypted());
+  const wxImage image = Render(wxSize(900, 500));
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const wxRect notice(grid.nMargin + 2, 5, 298, 45);
+  EXPECT_FALSE(Blank(image, notice));
+  const wxRect below(grid.nMargin + 1, 60, 800, 400);
+  EXPECT_TRUE(Blank(image, below));
+  // Edits are ignored.
+  view_->GetLogic()->OnChar('a');
+  EXPECT_FALSE(view_->IsEntryOpen());
+}
+
+TEST_F(LDWindowTest, ALadderWithSeveralNetworksIsDrawnOnScreen) {
+  Place("LD X0", 0, 0);
+  Place("AND X1", 0, 1);
+  Place("OUT Y0", 0, 2);
+  Place("LD X2", 1, 0);
+  Place("MOV D0 D1", 1, 1);
+  Place("LDI M0", 2, 0);
+  Place("OUT Y1", 2, 1);
+  doc_->MarkSaved();
+  canvas_->Refresh();
+  const tagWindowScreenshot shot = g_fShootWindow(canvas_, "ld_view_screenshot.png");
+  EXPECT_FALSE(shot.strFile.empty());
+  EXPECT_GT(shot.nColours, 2u) << "the ladder looks blank; see " << shot.strFile;
+}
