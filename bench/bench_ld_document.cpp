@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "LDBenchProgram.h"
 #include "app/crossref/LDCrossRef.h"
 #include "editors/ld/LDDoc.h"
 #include "platform/compiler/CheckResult.h"
@@ -31,32 +32,6 @@ long ResidentKilobytes() {
   return -1;
 }
 
-void Put(CLDData& data, int kind, int row, int column, const wxString& name, const wxString& text,
-         uint16_t width = 1, bool downLink = false) {
-  SmartPtr<CLDElement> e = CLDData::CreateCorrespondElem(kind);
-  e->SetCoor(row, column);
-  e->SetWidth(width);
-  e->SetName(name);
-  e->SetText(text);
-  e->SetDownLink(downLink);
-  data.AddElem(e);
-}
-
-// Each network: X || M then a box and a coil in parallel, on two rows.
-void Build(CLDData& data, int networks) {
-  for (int n = 0; n < networks; ++n) {
-    const int row = 2 * n;
-    const wxString i = wxString::Format("%d", n % 512);
-    Put(data, CLDElement::ELEM_NO_CONTACT, row, 0, "LD", "X" + i);
-    Put(data, CLDElement::ELEM_NC_CONTACT, row, 1, "ANI", "M" + i, 1, true);
-    Put(data, CLDElement::ELEM_BOX, row, 2, "", "MOV D" + i + " D" + wxString::Format("%d", n % 7000 + 1), 3);
-    Put(data, CLDElement::ELEM_NO_CONTACT, row + 1, 0, "LD", "M" + i);
-    Put(data, CLDElement::ELEM_RISING_CONTACT, row + 1, 1, "ANP", "X" + i);
-    Put(data, CLDElement::ELEM_COIL, row + 1, 2, "OUT", "Y" + i);
-  }
-  data.IncreaseMaxElemRow(2 * networks);
-}
-
 // One contact placed at the start of the document's program (insert mode).
 double TimeOneInsert(CLDDoc& doc) {
   tagCheckResult contact;
@@ -75,7 +50,7 @@ double TimeOneInsert(CLDDoc& doc) {
 
 double InsertIntoProgramOf(int networks, const wxString& path) {
   CLDData data;
-  Build(data, networks);
+  BuildBenchLadder(data, networks);
   data.SaveFile(path);
   CLDDoc doc;
   doc.OnOpenDocument(path);
@@ -96,7 +71,7 @@ int main(int argc, char** argv) {
   {
     CLDData data;
     auto start = Clock::now();
-    Build(data, 10000);
+    BuildBenchLadder(data, 10000);
     std::printf("building 10,000 networks (%d elements): %.1f ms\n", data.GetElemCount(), Milliseconds(start));
     start = Clock::now();
     data.RemoveEmptyLines();

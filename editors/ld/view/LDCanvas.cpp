@@ -4,17 +4,16 @@
 
 #include <memory>
 
-#include "app/common/ResString.h"
 #include "app/docbase/DocumentHost.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDView.h"
+#include "editors/ld/view/LDViewPaint.h"
 #include "resources/ResourceModule.h"
 
 namespace {
-constexpr int IDS_ENCRYPTED_NOTICE = 62841;
 constexpr int IDR_LD_CONTEXT_MENU = 209;
 constexpr int kAutoScrollMs = 100;
 }  // namespace
@@ -56,27 +55,13 @@ void CLDCanvas::OnDraw(wxDC& dc) {
   m_view->EnsureGridMetrics();
   if (doc->GetLeftMargin() == 0) m_view->UpdateLeftMargin();
   if (logic->GetSelection().IsEmpty()) logic->SelectCursorCell();
-  const wxRect visible = m_view->GetVisibleDocRect();
-  tagLDGrid grid = g_fCurrentLDGrid();
-  grid.nMargin = doc->GetLeftMargin();
-  CLDPainter painter(dc, grid, g_fLDPaintStyle(g_fDocumentHost().GetGDIItems()));
-  painter.DrawMarginBar(grid.nMargin - visible.x - 1, visible.height, m_view->GetZoomPercentValue(),
-                        logic->GetMonitoring() == 1, false);
-  const wxPoint offset = visible.GetTopLeft();
-  if (doc->IsEncrypted()) {
-    painter.DrawEncryptedNotice(CResString(IDS_ENCRYPTED_NOTICE), offset);
-    return;
-  }
-  if (logic->GetSelection().Intersects(visible))
-    painter.DrawSelection(logic->GetSelection(), logic->IsRange(), offset, visible.GetSize());
-  if (visible.IsEmpty()) return;
-  wxRect area = visible;
-  area.x = std::max(area.x, grid.nMargin);
-  area.width = visible.GetRight() - area.x + 1;
-  painter.DrawVisible(*doc->GetModel(), area, logic->GetMonitoring(), offset);
-  if (visible.x < grid.nMargin && !doc->HasUnsavedChanges() && grid.IsMeasured())
-    painter.DrawNetworkLabels(*doc->GetNetworks(), visible.y / grid.nHeight,
-                              (visible.y + visible.height) / grid.nHeight, offset);
+  tagLDViewFrame frame;
+  frame.visible = m_view->GetVisibleDocRect();
+  frame.zoomPercent = m_view->GetZoomPercentValue();
+  frame.viewMode = logic->GetMonitoring();
+  frame.selection = logic->GetSelection();
+  frame.range = logic->IsRange();
+  g_fPaintLadderFrame(dc, *doc, frame, g_fLDPaintStyle(g_fDocumentHost().GetGDIItems()));
 }
 
 wxString CLDCanvas::ToolTipTextAt(const wxPoint& client) const {
