@@ -99,12 +99,14 @@ void CLDPainter::DrawContactShape(const CLDElement& element, int x, int top, boo
   m_dc.DrawLine(right, y, x + w, y);
   const int kind = element.GetType();
   if (kind == CLDElement::ELEM_COIL) {
+    // "( )": two arcs of an ellipse as wide as the gap between the wires.
+    const int arc = std::max(6, (right - left) / 2);
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    m_dc.DrawEllipticArc(left - 2, y - half, 6, 2 * half, 90, 270);
-    m_dc.DrawEllipticArc(right - 4, y - half, 6, 2 * half, 270, 90);
+    m_dc.DrawEllipticArc(left, y - half, arc, 2 * half + 1, 100, 260);
+    m_dc.DrawEllipticArc(right - arc, y - half, arc, 2 * half + 1, 280, 80);
     if (active) {
       m_dc.SetBrush(wxBrush(m_style.watch));
-      m_dc.DrawRectangle(left + 3, y - half / 2, right - left - 6, half);
+      m_dc.DrawEllipse(left + arc / 3, y - half / 2, right - left - 2 * arc / 3, half);
     }
     return;
   }

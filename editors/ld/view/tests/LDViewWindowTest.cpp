@@ -1,13 +1,18 @@
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/splitter.h>
 
 #include "app/childframe/ChildFrame.h"
+#include "app/common/ResString.h"
 #include "app/testing/WindowScreenshot.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/BigScrollView.h"
 #include "editors/ld/view/LDCanvas.h"
+#include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDView.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -197,4 +202,59 @@ TEST_F(LDWindowTest, ALadderWithSeveralNetworksIsDrawnOnScreen) {
   const tagWindowScreenshot shot = g_fShootWindow(canvas_, "ld_view_screenshot.png");
   EXPECT_FALSE(shot.strFile.empty());
   EXPECT_GT(shot.nColours, 2u) << "the ladder looks blank; see " << shot.strFile;
+}
+
+TEST_F(LDWindowTest, ABoxTipShowsTheWholeInstructionButNotInAnEncryptedProgram) {
+  Place("MOV D100 D200", 0, 0);
+  Place("LD X0", 1, 0);
+  doc_->MarkSaved();
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const wxPoint box = canvas_->DocToClient(g_fLDCellRect(grid, 0, 1).GetTopLeft() + wxPoint(3, 3));
+  EXPECT_EQ(canvas_->ToolTipTextAt(box), "MOV D100 D200");
+  // A contact whose operand fits needs no tip, and neither does an empty cell.
+  const wxPoint contact = canvas_->DocToClient(g_fLDCellRect(grid, 1, 0).GetTopLeft() + wxPoint(3, 3));
+  EXPECT_EQ(canvas_->ToolTipTextAt(contact), "");
+  EXPECT_EQ(canvas_->ToolTipTextAt(canvas_->DocToClient(g_fLDCellRect(grid, 4, 4).GetTopLeft())), "");
+
+  wxString verifier, error;
+  ASSERT_TRUE(CCrypter::MakeVerifier("secret", &verifier, &error)) << error;
+  ASSERT_TRUE(doc_->GetModel()->SetPassword(verifier));
+  EXPECT_EQ(canvas_->ToolTipTextAt(box), "");
+}
+
+TEST_F(LDWindowTest, TheMarginMessageRestoresTheDocumentsMargin) {
+  ASSERT_GE(doc_->GetLeftMargin(), 20);
+  CLDElement::m_nLeftMargin = 999;
+  g_fSendWindowMessage(view_, WM_LD_RESET_MARGIN, 0, 0);
+  EXPECT_EQ(CLDElement::m_nLeftMargin, doc_->GetLeftMargin());
+
+  // After a compile the margin follows the network count again.
+  doc_->SetLeftMargin(20);
+  for (int n = 0; n < 12; ++n) Place("LD X0", n, 0);
+  g_fSendWindowMessage(view_, WM_COMPILE_FINISHED, 1, 0);
+  wxClientDC dc(canvas_);
+  dc.SetFont(g_fLDPaintStyle(frame_->GetGDIItems()).font);
+  EXPECT_EQ(doc_->GetLeftMargin(), std::max(20, dc.GetTextExtent("N12").x + 3));
+}
+
+TEST_F(LDWindowTest, TheStatusPaneFollowsTheCursor) {
+  doc_->SetCursorCell(2, 4, true);
+  wxStatusBar* bar = frame_->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  bool found = false;
+  const wxString expected = wxString::Format(CResString(59139), 3, 5);
+  for (int i = 0; i < bar->GetFieldsCount(); ++i) found = found || bar->GetStatusText(i) == expected;
+  EXPECT_TRUE(found) << expected;
+}
+
+TEST_F(LDWindowTest, ZoomScalesTheScrollArea) {
+  view_->UpdateScrollSizes();
+  const wxSize normal = canvas_->GetTotalSize();
+  doc_->SetZoomScale(50);
+  EXPECT_EQ(view_->GetZoomPercentValue(), 50);
+  EXPECT_FLOAT_EQ(canvas_->GetZoom(), 0.5f);
+  EXPECT_NEAR(canvas_->GetTotalSize().x, normal.x / 2, 1);
+  EXPECT_NEAR(canvas_->GetTotalSize().y, normal.y / 2, 1);
+  // Points on the canvas map to document units through the zoom.
+  EXPECT_EQ(canvas_->ClientToDoc(wxPoint(100, 50)), wxPoint(200, 100) + canvas_->ClientToDoc(wxPoint(0, 0)));
 }
