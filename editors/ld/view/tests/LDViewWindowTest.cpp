@@ -10,6 +10,7 @@
 #include "editors/ld/view/BigScrollView.h"
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDPainter.h"
+#include "editors/ld/view/LDPrintout.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -257,4 +258,44 @@ TEST_F(LDWindowTest, ZoomScalesTheScrollArea) {
   EXPECT_NEAR(canvas_->GetTotalSize().y, normal.y / 2, 1);
   // Points on the canvas map to document units through the zoom.
   EXPECT_EQ(canvas_->ClientToDoc(wxPoint(100, 50)), wxPoint(200, 100) + canvas_->ClientToDoc(wxPoint(0, 0)));
+}
+
+TEST_F(LDWindowTest, PrintingPutsTheProjectLinesThenTheLadderInHorizontalParts) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  Place("LD X1", 1, 0);
+  for (int column = 1; column < 31; ++column) Place("AND X2", 1, column);
+  Place("OUT Y1", 1, 31);
+  doc_->MarkSaved();
+
+  // A page of 8.5 × 11 inches at 100 dots an inch: one document unit a dot.
+  const wxSize page(850, 1100);
+  wxBitmap bitmap(page);
+  wxMemoryDC dc(bitmap);
+  CLDPrintout printout(*doc_);
+  printout.SetDC(&dc);
+  printout.SetPageSizePixels(page.x, page.y);
+  printout.SetPPIPrinter(100, 100);
+  printout.OnPreparePrinting();
+  const tagLDPagination& p = printout.GetPagination();
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const int parts = (grid.nMargin + 32 * grid.nWidth + page.x - 1) / page.x;
+  ASSERT_GE(parts, 2);
+  EXPECT_EQ(p.HeaderPageCount(), 1);
+  EXPECT_TRUE(p.bSharesLastHeader);
+  ASSERT_EQ(p.pages.size(), static_cast<std::size_t>(parts));
+  for (int k = 0; k < parts; ++k) EXPECT_EQ(p.pages[k], (tagPageInfo{0, k, false}));
+  EXPECT_EQ(p.nLastPage, parts);
+  EXPECT_TRUE(printout.HasPage(parts));
+  EXPECT_FALSE(printout.HasPage(parts + 1));
+
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  EXPECT_FALSE(Blank(image, wxRect(0, 200, 400, 60)));              // project lines
+  EXPECT_FALSE(Blank(image, wxRect(0, p.nSharedTop, 850, 2 * grid.nHeight)));  // ladder
+  EXPECT_FALSE(Blank(image, wxRect(0, 900 - 40, 850, 40)));         // page number
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, 850, 190)));
 }
