@@ -81,6 +81,7 @@ wxString CLDCanvas::ToolTipTextAt(const wxPoint& client) const {
 }
 
 void CLDCanvas::OnLeftDown(wxMouseEvent& event) {
+  if (m_view) m_view->CloseEntry();  // a click elsewhere leaves the entry
   SetFocus();
   if (!m_view || !m_view->GetLogic() || m_view->GetLDDoc()->IsEncrypted()) return;
   if (!HasCapture()) CaptureMouse();

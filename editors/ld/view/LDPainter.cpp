@@ -37,6 +37,16 @@ tagLDPaintStyle g_fLDPaintStyle(const CGDIItems* items, double fontScale) {
   return style;
 }
 
+bool g_fCalcLDGridMetrics(wxDC& dc, const CGDIItems* items) {
+  dc.SetFont(g_fLDPaintStyle(items).font);
+  int showSymbol = 0;
+  long lines = 0;
+  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
+  CResourceCenter::m_pSimpleDatas->Read("nElemCommentLine", &lines);
+  return g_fStoreLDGridMetrics(g_fComputeLDGridMetrics(dc.GetCharWidth(), dc.GetCharHeight(), showSymbol != 0,
+                                                       static_cast<int>(lines)));
+}
+
 CLDPainter::CLDPainter(wxDC& dc, const tagLDGrid& grid, const tagLDPaintStyle& style)
     : m_dc(dc), m_grid(grid), m_style(style) {
   m_dc.SetFont(m_style.font);

@@ -28,6 +28,11 @@ struct tagLDPaintStyle {
 // "clrLDCommText" setting; defaults where they are not set.
 tagLDPaintStyle g_fLDPaintStyle(const CGDIItems* items, double fontScale = 1.0);
 
+// Measures the grid with the DC and font 5 ("bShowSymbol",
+// "nElemCommentLine") into the shared statics; false while the font gives
+// no size.
+bool g_fCalcLDGridMetrics(wxDC& dc, const CGDIItems* items);
+
 class CLDPainter {
  public:
   CLDPainter(wxDC& dc, const tagLDGrid& grid, const tagLDPaintStyle& style);

@@ -50,6 +50,7 @@ bool CLDView::OnCreate(wxDocument* doc, long flags) {
   ld->SetLDView(this);
   if (!CWorkspaceView::OnCreate(doc, flags)) return false;
   m_nZoomPercent = static_cast<int>(ReadLong("nZoomScale", 100));
+  if (m_nZoomPercent <= 0) m_nZoomPercent = 100;
   if (m_canvas) m_canvas->SetZoom(m_nZoomPercent / 100.0f);
   int showSymbol = 0;
   CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
@@ -95,12 +96,7 @@ void CLDView::EnsureGridMetrics() {
 void CLDView::MeasureGrid() {
   if (!m_canvas) return;
   wxClientDC dc(m_canvas);
-  dc.SetFont(g_fLDPaintStyle(g_fDocumentHost().GetGDIItems()).font);
-  int showSymbol = 0;
-  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
-  const long lines = ReadLong("nElemCommentLine", 0);
-  g_fStoreLDGridMetrics(g_fComputeLDGridMetrics(dc.GetCharWidth(), dc.GetCharHeight(), showSymbol != 0,
-                                                static_cast<int>(lines)));
+  g_fCalcLDGridMetrics(dc, g_fDocumentHost().GetGDIItems());
 }
 
 void CLDView::UpdateLeftMargin() {
