@@ -140,3 +140,35 @@ TEST_F(LDViewLogicTest, LockedOrEncryptedViewsIgnoreEditsButStillMove) {
   logic().OnKeyDown(WXK_DELETE, false, false);
   EXPECT_TRUE(Cells(*doc.GetModel()).empty());
 }
+
+TEST_F(LDViewLogicTest, BlockCommentsAreWrittenAndEditedThroughTheEntry) {
+  logic().SetCursorCell(1, 3, true);
+  ASSERT_TRUE(logic().OnChar('/'));
+  ASSERT_TRUE(logic().AcceptEntry(LDENTRY_BLOCK_COMMENT, 11, "mixing"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"1,0 // mixing"}));
+
+  logic().SetCursorCell(1, 0, true);
+  logic().OnDoubleClick();
+  using E = FakeSurface::Entry;
+  EXPECT_EQ(surface.entries.back(), (E{LDENTRY_EDIT_BLOCK_COMMENT, "mixing", 11}));
+  ASSERT_TRUE(logic().AcceptEntry(LDENTRY_EDIT_BLOCK_COMMENT, 11, "stirring"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"1,0 // stirring"}));
+}
+
+TEST_F(LDViewLogicTest, InsertionsOnABlockCommentRowOrCommentsBesideElementsAreRefused) {
+  logic().SetCursorCell(1, 0, false);
+  ASSERT_TRUE(doc.InsertBlockComment("note", nullptr, false));
+  ASSERT_TRUE(Place("LD X0", 2, 0));
+  logic().SetCursorCell(1, 2, true);
+  logic().RunCommand(ldcmd::kRisingEdge);
+  logic().RunCommand(ldcmd::kCoil);
+  logic().SetCursorCell(2, 4, true);
+  logic().RunCommand(ldcmd::kBlockComment);
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "The line is for block comment, and element cannot be added. ",
+                            "The line is for block comment, and element cannot be added. ",
+                            "There exists other element in the line, and the block comment cannot be added.",
+                        }));
+  EXPECT_TRUE(surface.entries.empty());
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"1,0 // note", "2,0 LD X0"}));
+}
