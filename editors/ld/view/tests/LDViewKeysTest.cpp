@@ -1,5 +1,6 @@
 #include <wx/defs.h>
 
+#include "app/common/MemoryClipboard.h"
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/tests/LDViewLogicFixture.h"
 
@@ -171,4 +172,28 @@ TEST_F(LDViewLogicTest, InsertionsOnABlockCommentRowOrCommentsBesideElementsAreR
                         }));
   EXPECT_TRUE(surface.entries.empty());
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"1,0 // note", "2,0 LD X0"}));
+}
+
+TEST_F(LDViewLogicTest, SelectAllCopyAndPasteThroughTheCommands) {
+  MemoryClipboard clipboard;
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("OUT Y0", 0, 1));
+  EXPECT_FALSE(g_fLDCommandRule(ldcmd::kPaste, logic().GetCommandState(ldcmd::kPaste)).enabled);
+
+  logic().RunCommand(ldcmd::kSelectAll);
+  EXPECT_TRUE(logic().IsRange());
+  EXPECT_EQ(logic().GetSelection(), wxRect(40, 0, 3200, 60));
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kCopy));
+  EXPECT_TRUE(g_fLDCommandRule(ldcmd::kPaste, logic().GetCommandState(ldcmd::kPaste)).enabled);
+
+  logic().SetCursorCell(3, 0, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kPaste));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 OUT Y0", "3,0 LD X0", "3,1 OUT Y0"}));
+
+  // Cut of the first rung leaves the pasted one.
+  logic().OnLeftDown(MarginPoint(0), false);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kCut));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"3,0 LD X0", "3,1 OUT Y0"}));
+  logic().RunCommand(ldcmd::kUndo);
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 OUT Y0", "3,0 LD X0", "3,1 OUT Y0"}));
 }
