@@ -403,8 +403,7 @@ void CLDViewLogic::InsertNode() {
 
 void CLDViewLogic::OpenInsertEntry(int kind, const wxString& text) {
   if (WarnIfBlockCommentRow()) return;
-  const int checkKind = kind == CLDElement::ELEM_COMPARE ? CLDElement::ELEM_NO_CONTACT : kind;
-  if (!m_doc.CheckPlacement(checkKind, false, m_nRow, m_nCol, g_fDocumentHost().IsOverwriteMode() != 0, true))
+  if (!m_doc.CheckPlacement(kind, false, m_nRow, m_nCol, g_fDocumentHost().IsOverwriteMode() != 0, true))
     return;
   if (!m_surface.IsEntryOpen()) m_surface.OpenEntry(LDENTRY_INSERT, text, kind);
 }

@@ -197,3 +197,16 @@ TEST_F(LDViewLogicTest, SelectAllCopyAndPasteThroughTheCommands) {
   logic().RunCommand(ldcmd::kUndo);
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 OUT Y0", "3,0 LD X0", "3,1 OUT Y0"}));
 }
+
+TEST_F(LDViewLogicTest, AnEditedElementIsReplacedWhenItsCategoryAllowsIt) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  logic().SetCursorCell(0, 0, true);
+  EXPECT_TRUE(logic().AcceptEntry(LDENTRY_REPLACE, 0, "LDI X5"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LDI X5"}));
+
+  logic().SetCursorCell(0, 0, true);
+  EXPECT_FALSE(logic().AcceptEntry(LDENTRY_REPLACE, 1, "OUT Y0"));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LDI X5"}));
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "The input instruction and output instruction cannot be mutually modified "}));
+}
