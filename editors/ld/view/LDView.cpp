@@ -152,11 +152,15 @@ void CLDView::ShowCursorPosition() {
 void CLDView::OnCompileFinished() {
   CLDDoc* doc = GetLDDoc();
   if (!doc || doc->GetDocKind() != LDDOC_STANDALONE) return;
-  // The child frame's local variable list is refilled with the pane.
+  RefreshLocalVariablePane();
   UpdateLeftMargin();
   UpdateScrollSizes();
   m_logic->SelectCursorCell();
   Repaint();
+}
+
+void CLDView::RefreshLocalVariablePane() {
+  // The child frame has no local variable pane to refill yet.
 }
 
 void CLDView::OnResetMargin() {

@@ -74,6 +74,8 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
   void OnWindowMessage(CWindowMessageEvent& event);
+  // The child frame's local variable pane shows the reloaded list.
+  void RefreshLocalVariablePane();
   // A document point for a screen point; false outside the canvas.
   bool ScreenToDoc(int x, int y, wxPoint& point) const;
 

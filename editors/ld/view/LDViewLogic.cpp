@@ -310,11 +310,14 @@ bool CLDViewLogic::SelectionHasElements() const {
   CLDData* model = m_doc.GetModel();
   if (!model) return false;
   const tagLDCellRange r = g_fLDCellsOfRect(Grid(), m_selection);
-  for (int row = r.nFirstRow; row <= r.nLastRow; ++row) {
-    for (int column = r.nFirstCol; column <= r.nLastCol; ++column) {
-      const SmartPtr<CLDElement> e = model->GetElemByCoor(row, column);
-      if (e && !(row == r.nLastRow && e->GetType() == CLDElement::ELEM_VLINE)) return true;
-    }
+  // Through the stored elements of the rows, not every cell: a selection of
+  // a whole long program is asked about at every menu update.
+  const CLDElemMap& elements = model->GetElemMap();
+  for (auto it = elements.lower_bound(CLDElement::MakeKey(r.nFirstRow, r.nFirstCol));
+       it != elements.end() && it->second->GetRow() <= r.nLastRow; ++it) {
+    const CLDElement& e = *it->second;
+    if (e.GetCol() < r.nFirstCol || e.GetCol() > r.nLastCol) continue;
+    if (!(e.GetRow() == r.nLastRow && e.GetType() == CLDElement::ELEM_VLINE)) return true;
   }
   return false;
 }

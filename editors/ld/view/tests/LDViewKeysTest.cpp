@@ -210,3 +210,19 @@ TEST_F(LDViewLogicTest, AnEditedElementIsReplacedWhenItsCategoryAllowsIt) {
   EXPECT_EQ(Warnings(), (std::vector<std::string>{
                             "The input instruction and output instruction cannot be mutually modified "}));
 }
+
+TEST_F(LDViewLogicTest, AVerticalLineOnTheLastSelectedRowIsNothingToCopy) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("LD X1", 1, 0));
+  logic().SetCursorCell(0, 1, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kVerticalLine));
+  ASSERT_TRUE(doc.GetModel()->HasConnection(0, 1));
+
+  logic().OnLeftDown(CellPoint(0, 1), false);
+  EXPECT_FALSE(logic().SelectionHasElements());
+  logic().OnDrag(CellPoint(1, 1));
+  EXPECT_TRUE(logic().SelectionHasElements());
+  logic().OnLeftDown(CellPoint(1, 1), false);
+  logic().OnDrag(CellPoint(1, 0));
+  EXPECT_TRUE(logic().SelectionHasElements());
+}
