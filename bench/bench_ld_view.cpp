@@ -31,7 +31,8 @@ double TimeFrames(CLDDoc& doc, const tagLDPaintStyle& style) {
   const auto start = Clock::now();
   for (double where : positions) {
     tagLDViewFrame frame;
-    frame.visible = wxRect(0, static_cast<int>(std::max(0, height - kScreen.y) * where), kScreen.x, kScreen.y);
+    frame.visible =
+        wxRect(0, static_cast<int>(std::max(0, height - kScreen.y) * where), kScreen.x, kScreen.y);
     frame.selection = g_fLDCellRect(grid, frame.visible.y / grid.nHeight + 1, 2);
     for (int i = 0; i < kFramesPerPosition; ++i, ++frames) {
       dc.SetBackground(*wxWHITE_BRUSH);

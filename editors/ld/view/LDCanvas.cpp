@@ -18,7 +18,8 @@ constexpr int IDR_LD_CONTEXT_MENU = 209;
 constexpr int kAutoScrollMs = 100;
 }  // namespace
 
-CLDCanvas::CLDCanvas(wxWindow* parent, CLDView* view) : CBigScrollView(parent), m_view(view), m_autoScroll(this) {
+CLDCanvas::CLDCanvas(wxWindow* parent, CLDView* view)
+    : CBigScrollView(parent), m_view(view), m_autoScroll(this) {
   Bind(wxEVT_LEFT_DOWN, &CLDCanvas::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CLDCanvas::OnLeftUp, this);
   Bind(wxEVT_MOTION, &CLDCanvas::OnMotion, this);

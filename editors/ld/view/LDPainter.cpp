@@ -237,7 +237,8 @@ void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPo
   if (element.HasDownLink() || kind == CLDElement::ELEM_VLINE) DrawVLine(element, offset);
   const int commentTop = top + CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
   const int commentHeight = top + m_grid.nHeight - 1 - commentTop;
-  if (!element.GetComment().empty() && commentHeight >= m_charHeight && kind != CLDElement::ELEM_BLOCK_COMMENT)
+  if (!element.GetComment().empty() && commentHeight >= m_charHeight &&
+      kind != CLDElement::ELEM_BLOCK_COMMENT)
     DrawText(element.GetComment(), wxRect(x + 2, commentTop, width - 4, m_charHeight),
              wxALIGN_CENTER, m_style.comment);
   if (viewMode == 1) DrawValues(element, x, top);

@@ -55,7 +55,8 @@ void CLDPrintout::OnPreparePrinting() {
   m_metrics.grid.nMargin = m_doc.GetLeftMargin();
   m_headerLines.clear();
   if (CLVTList* locals = m_doc.GetLVTList()) locals->GetPrintStrArray(m_headerLines);
-  const auto rows = g_fLDPrintRows(*m_doc.GetModel(), [dc](const wxString& t) { return dc->GetTextExtent(t).x; });
+  const auto rows =
+      g_fLDPrintRows(*m_doc.GetModel(), [dc](const wxString& t) { return dc->GetTextExtent(t).x; });
   m_pages = g_fLDPaginate(m_metrics, static_cast<int>(m_headerLines.size()), rows);
   m_nFirstLadderPage = m_pages.HeaderPageCount() - (m_pages.bSharesLastHeader ? 1 : 0);
 }
@@ -77,10 +78,9 @@ bool CLDPrintout::OnPrintPage(int page) {
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc->SetTextForeground(style.text);
   const int line = m_metrics.nLineHeight;
-  int bottom = height - kBandInset;
+  const int bottom = height - kBandInset;
   dc->DrawLabel(wxString::Format(CResString(IDS_PAGE), page), wxRect(0, bottom - line, width, line),
                 wxALIGN_CENTER);
-  bottom -= line;
 
   int y = kBandInset;
   const int index = page - 1;
@@ -111,16 +111,17 @@ bool CLDPrintout::OnPrintPage(int page) {
   const tagPageInfo& info = m_pages.pages[entry];
   // A band that began on the shared header page keeps its top for all parts.
   int top = kBandInset;
-  std::size_t bandStart = entry - static_cast<std::size_t>(info.nPart);
+  const std::size_t bandStart = entry - static_cast<std::size_t>(info.nPart);
   if (bandStart == 0 && m_pages.bSharesLastHeader) top = m_pages.nSharedTop;
   const int rowCount = g_fLDRowsOnPage(m_pages, entry, m_doc.GetModel()->GetMaxElemRow() + 1);
 
   // Document units from here on: the printer scale does the rest.
   dc->SetUserScale(m_metrics.dScale, m_metrics.dScale);
-  tagLDGrid grid = m_metrics.grid;
+  const tagLDGrid grid = m_metrics.grid;
   const int areaWidth = static_cast<int>(width / m_metrics.dScale);
-  const wxPoint offset(areaWidth * info.nPart, info.nStartRow * grid.nHeight - static_cast<int>(top / m_metrics.dScale));
-  tagLDPaintStyle docStyle = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems());
+  const int topUnits = static_cast<int>(top / m_metrics.dScale);
+  const wxPoint offset(areaWidth * info.nPart, info.nStartRow * grid.nHeight - topUnits);
+  const tagLDPaintStyle docStyle = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems());
   CLDPainter painter(*dc, grid, docStyle);
   const int bandHeight = rowCount * grid.nHeight;
   if (info.nPart == 0) {
@@ -142,7 +143,6 @@ bool CLDPrintout::OnPrintPage(int page) {
     }
   }
   dc->SetUserScale(1, 1);
-  (void)bottom;
   return true;
 }
 

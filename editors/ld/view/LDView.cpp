@@ -136,7 +136,8 @@ void CLDView::EnsureRectVisible(const wxRect& r) {
   if (v.width < r.width || r.x < v.x) scroll.x = static_cast<int>((r.x - margin) * z);
   else if (v.GetRight() < r.GetRight()) scroll.x += static_cast<int>((r.GetRight() - v.GetRight() + 1) * z);
   if (v.height < r.height || r.y < v.y) scroll.y = static_cast<int>(r.y * z);
-  else if (v.GetBottom() < r.GetBottom()) scroll.y += static_cast<int>((r.GetBottom() - v.GetBottom() + 1) * z);
+  else if (v.GetBottom() < r.GetBottom())
+    scroll.y += static_cast<int>((r.GetBottom() - v.GetBottom() + 1) * z);
   if (scroll == before) return;
   m_canvas->ScrollToPosition(scroll);
   if (CLDDoc* doc = GetLDDoc()) doc->SetWatchListDirty(true);
@@ -248,8 +249,8 @@ void CLDView::SelectionChanged(bool scroll) {
 void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
   if (!m_canvas || m_entry) return;
   const tagLDGrid grid = g_fCurrentLDGrid();
-  const wxPoint corner = m_canvas->DocToClient(
-      wxPoint(grid.nMargin + m_logic->GetCursorCol() * grid.nWidth, (m_logic->GetCursorRow() + 1) * grid.nHeight));
+  const wxPoint corner = m_canvas->DocToClient(wxPoint(grid.nMargin + m_logic->GetCursorCol() * grid.nWidth,
+                                                       (m_logic->GetCursorRow() + 1) * grid.nHeight));
   m_entry = new CLDTextEntry(
       m_canvas, text,
       [this, mode, kind](const wxString& line) { return m_logic->AcceptEntry(mode, kind, line); },
