@@ -81,8 +81,22 @@ TEST_F(LDViewLogicTest, EnterOpensTheEntryWithWhatTheElementHolds) {
   logic().OnKeyDown(WXK_RETURN, false, false);
   logic().SetCursorCell(4, 4, true);
   logic().OnDoubleClick();
+  // A rising edge of the power flow opens as "EU"; a vertical line opens nothing.
+  ASSERT_TRUE(Place("LD X1", 2, 0));
+  logic().SetCursorCell(2, 1, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kRisingEdge));
+  ASSERT_TRUE(Place("LD X2", 3, 0));
+  logic().SetCursorCell(2, 2, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kVerticalLine));
+  logic().SetCursorCell(2, 1, true);
+  logic().OnDoubleClick();
+  logic().SetCursorCell(2, 2, true);
+  ASSERT_TRUE(doc.GetModel()->HasConnection(2, 2));
+  logic().OnDoubleClick();
   using E = FakeSurface::Entry;
-  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0}, {LDENTRY_INSERT, "", 7}}));
+  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0},
+                                             {LDENTRY_INSERT, "", 7},
+                                             {LDENTRY_REPLACE, "EU", 2}}));
 }
 
 TEST_F(LDViewLogicTest, TheEntryHandsACheckedLineToTheDocument) {
