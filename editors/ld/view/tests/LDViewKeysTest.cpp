@@ -240,3 +240,13 @@ TEST_F(LDViewLogicTest, AVerticalLineOnTheLastSelectedRowIsNothingToCopy) {
   logic().OnDrag(CellPoint(1, 0));
   EXPECT_TRUE(logic().SelectionHasElements());
 }
+
+TEST_F(LDViewLogicTest, SpaceInsertsANodeEvenInOverwriteModeAndKeepsTheMode) {
+  SetMode(true);
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("AND X1", 0, 1));
+  logic().SetCursorCell(0, 1, true);
+  logic().OnKeyDown(WXK_SPACE, false, false);
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 -", "0,2 AND X1"}));
+  EXPECT_EQ(host.overwrite, 1);
+}
