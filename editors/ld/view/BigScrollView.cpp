@@ -50,7 +50,7 @@ bool CBigScrollView::ScrollByPixels(int dx, int dy) {
 }
 
 bool CBigScrollView::InSplitter() const {
-  return wxDynamicCast(GetParent(), wxSplitterWindow) != nullptr;
+  return dynamic_cast<wxSplitterWindow*>(GetParent()) != nullptr;
 }
 
 bool CBigScrollView::HandleWheel(int delta, bool ctrl, bool shift) {

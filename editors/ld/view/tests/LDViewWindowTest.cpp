@@ -99,6 +99,7 @@ TEST_F(LDWindowTest, TheFrameShowsTheLadderMenuOverALadderWindow) {
   EXPECT_EQ(frame_->GetShownMenuId(), 130);
   EXPECT_NE(frame_->GetMenuBar()->FindItem(32931), nullptr);  // Normally Open Contact
   manager_->CloseDocuments(true);
+  doc_ = nullptr;
   Settle();
   EXPECT_EQ(frame_->GetShownMenuId(), 128);
   EXPECT_EQ(frame_->GetMenuBar()->FindItem(32931), nullptr);
