@@ -63,13 +63,14 @@ class LDWindowTest : public ProjectWorkspace {
   std::pair<int, int> Cursor() const {
     return {view_->GetLogic()->GetCursorRow(), view_->GetLogic()->GetCursorCol()};
   }
-  // The canvas drawn off-screen.
+  // The canvas drawn off-screen, zoomed as on screen.
   wxImage Render(const wxSize& size) {
     wxBitmap bitmap(size);
     {
       wxMemoryDC dc(bitmap);
       dc.SetBackground(*wxWHITE_BRUSH);
       dc.Clear();
+      canvas_->ApplyZoom(dc);  // as the paint does
       canvas_->OnDraw(dc);
     }
     return bitmap.ConvertToImage();
@@ -299,4 +300,18 @@ TEST_F(LDWindowTest, PrintingPutsTheProjectLinesThenTheLadderInHorizontalParts) 
   EXPECT_FALSE(Blank(image, wxRect(0, p.nSharedTop, 850, 2 * grid.nHeight)));  // ladder
   EXPECT_FALSE(Blank(image, wxRect(0, 900 - 40, 850, 40)));         // page number
   EXPECT_TRUE(Blank(image, wxRect(0, 0, 850, 190)));
+}
+
+TEST_F(LDWindowTest, AZoomedRenderDrawsTheElementsWhereTheZoomPutsThem) {
+  Place("LD X0", 0, 0);
+  Place("LD X1", 0, 3);
+  doc_->SetCursorCell(1, 0, true);
+  doc_->SetZoomScale(200);
+  ASSERT_EQ(canvas_->GetScrollPosition(), wxPoint(0, 0));
+  const wxImage image = Render(wxSize(1200, 600));
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const auto zoomed = [](wxRect r) { return wxRect(r.x * 2, r.y * 2, r.width * 2, r.height * 2); };
+  EXPECT_FALSE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 3))));
+  EXPECT_TRUE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 2)).Deflate(2)));
+  EXPECT_TRUE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 4)).Deflate(2)));
 }
