@@ -11,6 +11,7 @@
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDPrintout.h"
+#include "editors/ld/view/LDTextEntry.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -314,4 +315,31 @@ TEST_F(LDWindowTest, AZoomedRenderDrawsTheElementsWhereTheZoomPutsThem) {
   EXPECT_FALSE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 3))));
   EXPECT_TRUE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 2)).Deflate(2)));
   EXPECT_TRUE(Blank(image, zoomed(g_fLDCellRect(grid, 0, 4)).Deflate(2)));
+}
+
+TEST_F(LDWindowTest, ATypedLetterOpensTheEntryWhoseLineIsPlacedOnEnter) {
+  doc_->SetCursorCell(0, 0, true);
+  wxKeyEvent letter(wxEVT_CHAR);
+  letter.m_keyCode = 'L';
+  letter.m_uniChar = 'L';
+  letter.SetEventObject(canvas_);
+  canvas_->ProcessWindowEvent(letter);
+  ASSERT_TRUE(view_->IsEntryOpen());
+  EXPECT_EQ(view_->GetEntry()->GetValue(), "L");
+
+  // A line the checker refuses keeps the entry and the user's text.
+  view_->GetEntry()->SetValue("LD Q9");
+  EXPECT_FALSE(view_->GetEntry()->Commit());
+  EXPECT_TRUE(view_->IsEntryOpen());
+  EXPECT_EQ(view_->GetEntry()->GetValue(), "LD Q9");
+  EXPECT_TRUE(doc_->GetModel()->IsEmpty());
+
+  view_->GetEntry()->SetValue("LD X0");
+  EXPECT_TRUE(view_->GetEntry()->Commit());
+  Settle();
+  EXPECT_FALSE(view_->IsEntryOpen());
+  const SmartPtr<CLDElement> placed = doc_->GetModel()->GetElemByCoor(0, 0);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->GetWholeInstruction(), "LD X0");
+  EXPECT_EQ(Cursor(), std::make_pair(0, 1));
 }
