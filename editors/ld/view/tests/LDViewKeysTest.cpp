@@ -250,3 +250,18 @@ TEST_F(LDViewLogicTest, SpaceInsertsANodeEvenInOverwriteModeAndKeepsTheMode) {
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 -", "0,2 AND X1"}));
   EXPECT_EQ(host.overwrite, 1);
 }
+
+TEST_F(LDViewLogicTest, ElementCommentsOfACallAreRefused) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("CALL SBR_1", 0, 1));
+  logic().SetCursorCell(0, 1, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kElementComment));
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"The \"CALL\" instruction does not support this operation."}));
+  EXPECT_TRUE(surface.entries.empty());
+
+  // Any other element opens its instruction.
+  logic().SetCursorCell(0, 0, true);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kElementComment));
+  using E = FakeSurface::Entry;
+  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0}}));
+}
