@@ -256,7 +256,8 @@ TEST_F(LDViewLogicTest, ElementCommentsOfACallAreRefused) {
   ASSERT_TRUE(Place("CALL SBR_1", 0, 1));
   logic().SetCursorCell(0, 1, true);
   ASSERT_TRUE(logic().RunCommand(ldcmd::kElementComment));
-  EXPECT_EQ(Warnings(), (std::vector<std::string>{"The \"CALL\" instruction does not support this operation."}));
+  EXPECT_EQ(Warnings(),
+            (std::vector<std::string>{"The \"CALL\" instruction does not support this operation."}));
   EXPECT_TRUE(surface.entries.empty());
 
   // Any other element opens its instruction.
