@@ -80,6 +80,8 @@ void CLDView::OnActivateView(bool activate, wxView* activeView, wxView* deactive
       if (doc->GetDocKind() != LDDOC_STANDALONE) doc->SyncLocalVariables();
     }
     ShowCursorPosition();
+    // Keys go to the ladder as soon as its page comes forward.
+    if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
   }
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
 }
