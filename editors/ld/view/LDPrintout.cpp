@@ -38,6 +38,16 @@ std::vector<tagLDPrintRow> g_fLDPrintRows(const CLDData& model,
 
 CLDPrintout::CLDPrintout(CLDDoc& doc) : wxPrintout(doc.GetTitle()), m_doc(doc) {}
 
+void CLDPrintout::ScaleToPrinterPixels(double factor) {
+  // A preview draws the page into a smaller bitmap: printer pixels are
+  // scaled to the DC the same way on paper and on screen.
+  int width = 0, height = 0, dcWidth = 0, dcHeight = 0;
+  GetPageSizePixels(&width, &height);
+  GetDC()->GetSize(&dcWidth, &dcHeight);
+  const double device = width > 0 && dcWidth > 0 ? static_cast<double>(dcWidth) / width : 1.0;
+  GetDC()->SetUserScale(device * factor, device * factor);
+}
+
 void CLDPrintout::OnPreparePrinting() {
   wxDC* dc = GetDC();
   if (!dc || !m_doc.GetModel()) return;
@@ -49,6 +59,7 @@ void CLDPrintout::OnPreparePrinting() {
   m_metrics.nAreaTop = kBandInset;
   m_metrics.nAreaBottom = height - kBandInset;
   m_metrics.nAreaWidth = width;
+  ScaleToPrinterPixels(1.0);
   dc->SetFont(g_fLDPaintStyle(g_fDocumentHost().GetGDIItems(), m_metrics.dScale).font);
   m_metrics.nLineHeight = dc->GetTextExtent("A").y;
   m_metrics.grid = g_fCurrentLDGrid();
@@ -74,6 +85,7 @@ bool CLDPrintout::OnPrintPage(int page) {
   int width = 0, height = 0;
   GetPageSizePixels(&width, &height);
   const tagLDPaintStyle style = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems(), m_metrics.dScale);
+  ScaleToPrinterPixels(1.0);
   dc->SetFont(style.font);
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc->SetTextForeground(style.text);
@@ -116,7 +128,7 @@ bool CLDPrintout::OnPrintPage(int page) {
   const int rowCount = g_fLDRowsOnPage(m_pages, entry, m_doc.GetModel()->GetMaxElemRow() + 1);
 
   // Document units from here on: the printer scale does the rest.
-  dc->SetUserScale(m_metrics.dScale, m_metrics.dScale);
+  ScaleToPrinterPixels(m_metrics.dScale);
   const tagLDGrid grid = m_metrics.grid;
   const int areaWidth = static_cast<int>(width / m_metrics.dScale);
   const int topUnits = static_cast<int>(top / m_metrics.dScale);
@@ -125,9 +137,9 @@ bool CLDPrintout::OnPrintPage(int page) {
   CLDPainter painter(*dc, grid, docStyle);
   const int bandHeight = rowCount * grid.nHeight;
   if (info.nPart == 0) {
-    dc->SetDeviceOrigin(0, top);
+    dc->SetLogicalOrigin(0, -topUnits);
     painter.DrawMarginBar(grid.nMargin - 1, bandHeight, 100, false, true);
-    dc->SetDeviceOrigin(0, 0);
+    dc->SetLogicalOrigin(0, 0);
     if (!m_doc.HasUnsavedChanges() && m_doc.GetNetworks())
       painter.DrawNetworkLabels(*m_doc.GetNetworks(), info.nStartRow + (info.bContinued ? 1 : 0),
                                 info.nStartRow + rowCount - 1, offset);
@@ -142,7 +154,7 @@ bool CLDPrintout::OnPrintPage(int page) {
       else painter.DrawElement(*element, 0, offset);
     }
   }
-  dc->SetUserScale(1, 1);
+  ScaleToPrinterPixels(1.0);
   return true;
 }
 

@@ -27,6 +27,9 @@ class CLDPrintout : public wxPrintout {
   const tagLDPagination& GetPagination() const { return m_pages; }
 
  private:
+  // The DC's scale for printer pixels times `factor`.
+  void ScaleToPrinterPixels(double factor);
+
   CLDDoc& m_doc;
   tagLDPagination m_pages;
   tagLDPageMetrics m_metrics;

@@ -343,3 +343,26 @@ TEST_F(LDWindowTest, ATypedLetterOpensTheEntryWhoseLineIsPlacedOnEnter) {
   EXPECT_EQ(placed->GetWholeInstruction(), "LD X0");
   EXPECT_EQ(Cursor(), std::make_pair(0, 1));
 }
+
+TEST_F(LDWindowTest, APreviewDrawsThePageScaledIntoItsSmallerBitmap) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  doc_->MarkSaved();
+  // The page is 850 × 1100 printer pixels; the preview bitmap half that.
+  wxBitmap bitmap(425, 550);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CLDPrintout printout(*doc_);
+  printout.SetDC(&dc);
+  printout.SetPageSizePixels(850, 1100);
+  printout.SetPPIPrinter(100, 100);
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  EXPECT_FALSE(Blank(image, wxRect(0, 100, 200, 30)));   // project lines from 200 / 2
+  EXPECT_FALSE(Blank(image, wxRect(0, 430, 425, 20)));   // page number above 900 / 2
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, 425, 95)));
+  EXPECT_TRUE(Blank(image, wxRect(0, 455, 425, 95)));
+}
