@@ -2,6 +2,7 @@
 
 #include "app/common/MemoryClipboard.h"
 #include "editors/ld/view/LDCommandIds.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "editors/ld/view/tests/LDViewLogicFixture.h"
 
 using Cell = std::pair<int, int>;
@@ -265,4 +266,36 @@ TEST_F(LDViewLogicTest, ElementCommentsOfACallAreRefused) {
   ASSERT_TRUE(logic().RunCommand(ldcmd::kElementComment));
   using E = FakeSurface::Entry;
   EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0}}));
+}
+
+TEST_F(LDViewLogicTest, OptimizeDisplayAlignsOutputsToTheSettingOrTheVisibleWidth) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("OUT Y0", 0, 1));
+  CResourceCenter::m_pSimpleDatas->Write("LDAlignCol", 4L);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kOptimizeDisplay));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD X0", "0,1 -", "0,2 -", "0,3 OUT Y0"}));
+
+  // 0: the whole cells right of the margin in the visible width, (1000 - 40) / 100.
+  CResourceCenter::m_pSimpleDatas->Write("LDAlignCol", 0L);
+  EXPECT_EQ(logic().OptimizeColumns(), 9);
+  surface.visible = wxRect(0, 0, 90, 600);
+  EXPECT_EQ(logic().OptimizeColumns(), 1);
+  surface.visible = wxRect(0, 0, 99999, 600);
+  EXPECT_EQ(logic().OptimizeColumns(), 32);
+}
+
+TEST_F(LDViewLogicTest, CommentLineCommandsStoreTheSettingAndRelayoutOnlyOnAChange) {
+  CResourceCenter::m_pSimpleDatas->Write("nElemCommentLine", 0L);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kFourCommentLines));
+  long lines = -1;
+  ASSERT_TRUE(CResourceCenter::m_pSimpleDatas->Read("nElemCommentLine", &lines));
+  EXPECT_EQ(lines, 4);
+  EXPECT_EQ(host.relayouts, 1);
+  EXPECT_EQ(g_fLDCommandRule(ldcmd::kFourCommentLines, logic().GetCommandState()).check, 1);
+  logic().RunCommand(ldcmd::kFourCommentLines);
+  EXPECT_EQ(host.relayouts, 1);
+  logic().RunCommand(ldcmd::kHideComments);
+  ASSERT_TRUE(CResourceCenter::m_pSimpleDatas->Read("nElemCommentLine", &lines));
+  EXPECT_EQ(lines, 0);
+  EXPECT_EQ(host.relayouts, 2);
 }
