@@ -510,7 +510,7 @@ bool CLDViewLogic::RunCommand(int id) {
   return true;
 }
 
-bool CLDViewLogic::AcceptEntry(EnumLDEntryMode mode, int kind, const wxString& text) {
+bool CLDViewLogic::AcceptEntry(EnumLDEntryMode mode, int /*kind*/, const wxString& text) {
   if (IsEditingLocked() || IsEncrypted()) return false;
   if (mode == LDENTRY_BLOCK_COMMENT) return m_doc.InsertBlockComment(text, nullptr, false);
   if (mode == LDENTRY_EDIT_BLOCK_COMMENT) {
@@ -527,7 +527,6 @@ bool CLDViewLogic::AcceptEntry(EnumLDEntryMode mode, int kind, const wxString& t
     g_fReportRefusedInput(result);
     return false;
   }
-  (void)kind;
   if (mode == LDENTRY_REPLACE) {
     const CLDElement* element = GetCursorElement();
     if (element && !m_doc.CanModifyElement(&result, element->GetType())) return false;

@@ -79,8 +79,10 @@ class CLDViewLogic {
   tagLDCommandState GetCommandState(int commandId = 0) const;
   bool RunCommand(int commandId);
 
-  // The user's line from the entry: checked, then handed to the document.
-  // False (entry stays open) when the checker or the document refused it.
+  // The user's line from the entry: checked, then handed to the document
+  // (`kind`: the element kind the entry was opened for; the checked line
+  // decides). False (entry stays open) when the checker or the document
+  // refused it.
   bool AcceptEntry(EnumLDEntryMode mode, int kind, const wxString& text);
 
   // Instructions from the instruction tree.
