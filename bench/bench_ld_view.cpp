@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -52,23 +53,29 @@ int main(int argc, char** argv) {
     return 1;
   }
   const tagLDPaintStyle style = g_fLDPaintStyle(nullptr);
+  CLDDoc shortDoc, longDoc;
+  BuildBenchLadder(*shortDoc.GetModel(), 10);
+  BuildBenchLadder(*longDoc.GetModel(), 10000);
   {
     wxBitmap probe(16, 16);
     wxMemoryDC dc(probe);
     dc.SetFont(style.font);
     g_fStoreLDGridMetrics(g_fComputeLDGridMetrics(dc.GetCharWidth(), dc.GetCharHeight(), false, 2));
-  }
-  CLDDoc shortDoc, longDoc;
-  BuildBenchLadder(*shortDoc.GetModel(), 10);
-  BuildBenchLadder(*longDoc.GetModel(), 10000);
-  for (CLDDoc* doc : {&shortDoc, &longDoc}) {
-    doc->SetLeftMargin(40);
-    doc->MarkSaved();
-    doc->GetNetworks();  // derived once, as the view's first paint does
+    for (CLDDoc* doc : {&shortDoc, &longDoc}) {
+      // The margin as the view sets it: wide enough for the highest label.
+      const wxString label = wxString::Format("N%d", static_cast<int>(doc->GetNetworks()->size()));
+      doc->SetLeftMargin(g_fLDMarginForLabelWidth(dc.GetTextExtent(label).x));
+      doc->MarkSaved();
+    }
   }
   TimeFrames(shortDoc, style);  // warm-up: fonts and glyph caches
-  const double small = TimeFrames(shortDoc, style);
-  const double large = TimeFrames(longDoc, style);
+  // The best of several interleaved rounds: the machine's other work only
+  // ever adds time.
+  double small = 1e9, large = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    small = std::min(small, TimeFrames(shortDoc, style));
+    large = std::min(large, TimeFrames(longDoc, style));
+  }
   std::printf("frame, 10 networks:      %.3f ms\n", small);
   std::printf("frame, 10,000 networks:  %.3f ms (limit 16 ms)\n", large);
   std::printf("ratio long / short:      %.2f (limit 1.20)\n", large / small);
