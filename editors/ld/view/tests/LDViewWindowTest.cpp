@@ -366,3 +366,19 @@ TEST_F(LDWindowTest, APreviewDrawsThePageScaledIntoItsSmallerBitmap) {
   EXPECT_TRUE(Blank(image, wxRect(0, 0, 425, 95)));
   EXPECT_TRUE(Blank(image, wxRect(0, 455, 425, 95)));
 }
+
+TEST(BigScrollViewPositions, PositionsBeyond32767PixelsAreKeptWhole) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "scroll");
+  auto* view = new PlainScrollView(frame);
+  frame->SetClientSize(300, 300);
+  frame->Show();
+  view->SetSize(0, 0, 200, 100);
+  view->SetScrollSizes(wxSize(200, 1000000), wxSize(0, 0), wxSize(0, 0));
+  EXPECT_EQ(view->GetPageSize(), wxSize(20, 100000));
+  view->ScrollToPosition(wxPoint(0, 654321));
+  EXPECT_EQ(view->GetScrollPosition().y, 654321);
+  // Clamped to the range: the last client height of the content.
+  view->ScrollToPosition(wxPoint(0, 2000000));
+  EXPECT_EQ(view->GetScrollPosition().y, 1000000 - view->GetClientSize().y);
+  frame->Destroy();
+}
