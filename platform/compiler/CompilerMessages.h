@@ -32,6 +32,33 @@
 #define E_SFC_NOT_STEP "E1060"
 #define E_SFC_STEP_RANGE "E1061"
 #define E_SFC_BAD_BLOCK_NAME "E1062"
+// The compile job (E1250-E1299). The first parameter names the unit or file.
+#define E_CMP_UNREADABLE "E1250"        // file name, reason
+#define E_CMP_CHART_UNIT "E1251"        // unit name
+#define E_CMP_NO_MAIN "E1252"           // project name
+#define E_CMP_SECOND_MAIN "E1253"       // unit name, the first main program
+#define E_CMP_LABEL_TWICE "E1254"       // unit name, label
+#define E_CMP_NO_LABEL "E1255"          // unit name, label
+#define E_CMP_LABEL_RANGE "E1256"       // unit name, label, highest label
+#define E_CMP_FOR_OPEN "E1257"          // unit name
+#define E_CMP_NEXT_ALONE "E1258"        // unit name
+#define E_CMP_FOR_DEPTH "E1259"         // unit name, depth allowed
+#define E_CMP_MC_OPEN "E1260"           // unit name, nesting level
+#define E_CMP_MCR_ALONE "E1261"         // unit name, nesting level
+#define E_CMP_NO_SUBPROGRAM "E1262"     // unit name, subprogram name
+#define E_CMP_RECURSION "E1263"         // unit name, call chain
+#define E_CMP_CALL_DEPTH "E1264"        // unit name, depth allowed, call chain
+#define E_CMP_CAPACITY "E1265"          // project name, steps, capacity
+#define E_CMP_SUBPROGRAM_COUNT "E1266"  // project name, count, allowed
+#define E_CMP_INTERRUPT_COUNT "E1267"   // project name, count, allowed
+#define E_CMP_SAME_EVENT "E1268"        // unit name, other unit, event
+#define E_CMP_DATA_CAPACITY "E1269"     // file name, registers, allowed
+#define E_CMP_WRITE_FAILED "E1270"      // file name, reason
+#define E_CMP_NO_MODEL "E1271"          // project name
+#define E_CMP_NO_EVENT "E1272"          // unit name
+#define E_CMP_NOT_ENCODABLE "E1273"     // unit name, operand
+#define E_CMP_BAD_UNIT_NAME "E1274"     // unit name
+#define E_CMP_SUBPROGRAM_NUMBER "E1275" // unit name, number
 
 // Ladder reading and conversion between ladder and instruction list.
 #define E_LD_NOT_CONNECTED "E1200"      // element
