@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <wx/filename.h>
+
 #include <cstring>
 
 #include "platform/base/FileBytes.h"
@@ -124,11 +126,11 @@ bool CUCodeCrypt::DecryptToMemory(const wxString& source, std::vector<uint8_t>* 
 }
 
 int CUCodeCrypt::UCodeDecrypt(const wxString& source, const wxString& target) {
-  if (g_fFileExists(target) && !g_fSafeDelFile(target)) {
-    m_error = g_fLocalText("the old copy cannot be removed", "无法删除旧的副本");
+  std::vector<uint8_t> plain;
+  const bool inPlace = wxFileName(source).SameAs(wxFileName(target));
+  if (!DecryptToMemory(source, &plain)) {
+    if (!inPlace) g_fSafeDelFile(target);
     return 0;
   }
-  std::vector<uint8_t> plain;
-  if (!DecryptToMemory(source, &plain)) return 0;
   return g_fWriteFileAtomic(target, plain, &m_error) ? 1 : 0;
 }

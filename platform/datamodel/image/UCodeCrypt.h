@@ -20,8 +20,9 @@ class CUCodeCrypt {
   int UCodeEncrypt(const std::vector<uint8_t>& plain, const wxString& target);
   // Enciphers a plain file in place; 0 when it cannot, or is enciphered already.
   int UCodeFileEncrypt(const wxString& path);
-  // Deciphers `source` into `target`. The target is removed first, so a
-  // failure (0) never leaves an older plain copy to be taken for this one.
+  // Deciphers `source` into `target` (which may be the source itself). On
+  // failure (0) an older plain copy at `target` is removed, never taken for
+  // this one.
   int UCodeDecrypt(const wxString& source, const wxString& target);
   // Deciphers into memory; false with the reason.
   bool DecryptToMemory(const wxString& source, std::vector<uint8_t>* plain);

@@ -71,6 +71,10 @@ TEST_F(CompiledFileCipher, TheReleaseFormHidesTheCodeAndDecryptGivesTheSameBytes
   Bytes back;
   ASSERT_TRUE(crypt.DecryptToMemory(Path(temp_), &back));
   EXPECT_EQ(back, plain);
+  ASSERT_EQ(crypt.UCodeDecrypt(Path(temp_), Path(temp_)), 1);  // in place
+  EXPECT_EQ(ReadAll(temp_), plain);
+  EXPECT_EQ(crypt.UCodeDecrypt(Path(temp_), Path(temp_)), 0);  // plain already: kept
+  EXPECT_EQ(ReadAll(temp_), plain);
 }
 
 TEST_F(CompiledFileCipher, AFailedDecryptLeavesNoOlderPlainCopyBehind) {
