@@ -79,9 +79,9 @@ bool g_fEncodeOperand(const wxString& text, tagCodeOperand* op) {
       return std::isfinite(op->fValue);
     case FORM_STRING: {
       op->nTag = CODE_STRING;
-      const wxScopedCharBuffer utf8 = form.strNormal.Mid(1, form.strNormal.length() - 2).utf8_str();
-      op->strBytes.assign(utf8.data(), utf8.length());
-      return form.strNormal.length() >= 2 && op->strBytes.size() <= 255;
+      if (form.strNormal.length() < 2) return false;
+      op->strBytes = form.strNormal.Mid(1, form.strNormal.length() - 2).utf8_string();
+      return op->strBytes.size() <= 255;
     }
     case FORM_IP:
       op->nTag = CODE_IP;

@@ -34,7 +34,9 @@ class CRebuild {
     return g_fProjectImagePath(m_project, kUploadFolder, name);
   }
   wxString Temp(const wxString& name) const {
-    return g_fProjectImagePath(m_project, kTempFolder, name.utf8_str());
+    wxFileName path = wxFileName::DirName(g_fProjectImagePath(m_project, kTempFolder));
+    path.SetFullName(name);
+    return path.GetFullPath();
   }
   // Loads an uploaded image (enciphered or plain); false when it is absent
   // (`present` false) or damaged (reported).

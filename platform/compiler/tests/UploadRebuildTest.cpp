@@ -27,7 +27,7 @@ void Upload(CompileProject& from, CompileProject& to) {
 }
 
 wxString Temp(CompileProject& p, const char* name) {
-  return g_fProjectImagePath(CompileProject::Path(p.Folder().path()), kTempFolder, name);
+  return CompileProject::Path(p.Folder() / "Temp" / name);
 }
 
 std::vector<std::string> IlLines(const wxString& path, wxString* verifier = nullptr) {
@@ -56,9 +56,10 @@ TEST(UploadRebuild, GivesBackTheUnitsTablesAndDataBlockWithProtectionKept) {
   CompileProject source;
   source.AddGlobal("Start", "X0", "start button");
   source.AddIL("MAIN", 0, 0, {"LD Start", "CALL Pump", "OUT Y0", "LD>= D0 K5",
-                              "MOV H1F D10Z2", "LBL 3", "CJ 3", "RMOV 2.5 D20", "MOV 16#ff D22"});
+                              "MOV H1F D10Z2", "LBL 3", "CJ 3", "RMOV 2.5 D20", "MOV 16#ff D22",
+                              "STRMOV \"abc\" D30"});
   source.AddIL("Pump", 1, 257, {"LD X17", "MOV K7 K4Y10"}, verifier);
-  source.AddIL("Edge", 2, 3, {"LD M0", "SET Y2"});
+  source.AddIL("边沿", 2, 3, {"LD M0", "SET Y2"});
   source.AddDataBlock("D100 1 2 -1 // first\n3\nD200 H7");
   CLinkedData drives;
   drives.Add(CLinkedItem("Axis1", "KVF_MOVE"));
@@ -76,13 +77,13 @@ TEST(UploadRebuild, GivesBackTheUnitsTablesAndDataBlockWithProtectionKept) {
 
   const std::vector<std::string> main = {"LD X0",         "CALL Pump", "OUT Y0",      "LD>= D0 K5",
                                          "MOV H1F D10Z2", "LBL 3",     "CJ 3",        "RMOV 2.5 D20",
-                                         "MOV 16#FF D22"};
+                                         "MOV 16#FF D22", "STRMOV \"abc\" D30"};
   EXPECT_EQ(IlLines(Temp(rebuilt, "MAIN.il")), main);
   EXPECT_EQ(CCrypter::IsCrypted(Temp(rebuilt, "Pump.il")), 1);  // sealed in Temp too
   wxString kept;
   EXPECT_EQ(IlLines(Temp(rebuilt, "Pump.il"), &kept), (std::vector<std::string>{"LD X17", "MOV K7 K4Y10"}));
   EXPECT_EQ(kept, verifier);
-  EXPECT_EQ(IlLines(Temp(rebuilt, "Edge.il")), (std::vector<std::string>{"LD M0", "SET Y2"}));
+  EXPECT_EQ(IlLines(Temp(rebuilt, "边沿.il")), (std::vector<std::string>{"LD M0", "SET Y2"}));
 
   const std::vector<tagPOUINFO>& units = rebuilt.Center().GetPOUTable()->GetPOUInfoList();
   ASSERT_EQ(units.size(), 3u);
@@ -111,7 +112,7 @@ TEST(UploadRebuild, GivesBackTheUnitsTablesAndDataBlockWithProtectionKept) {
   // The regenerated units compile to the same code.
   rebuilt.AddRecord(0, 0, 0, "MAIN", "Temp/MAIN.il");
   rebuilt.AddRecord(0, 1, 257, "Pump", "Temp/Pump.il");
-  rebuilt.AddRecord(0, 2, 3, "Edge", "Temp/Edge.il");
+  rebuilt.AddRecord(0, 2, 3, "边沿", "Temp/边沿.il");
   ASSERT_EQ(rebuilt.Compile(CMP_OPTION_PROJECT)->lParam, 0);
   EXPECT_EQ(ReadCode(rebuilt.Release(kImageCode)).m_code, ReadCode(source.Release(kImageCode)).m_code);
 }
