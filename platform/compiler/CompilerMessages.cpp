@@ -141,6 +141,10 @@ const tagMessageText kCompilerMessages[] = {
      "“%s”不是有效的程序单元名称"},
     {E_CMP_SUBPROGRAM_NUMBER, 0, 0, "%s: %s is not a subprogram number (0 to 63, 257 to 320)",
      "%s：%s 不是有效的子程序编号（0 到 63、257 到 320）"},
+    {E_CMP_SAME_NUMBER, 0, 0, "%s: %s already has subprogram number %s",
+     "%s：%s 已使用子程序编号 %s"},
+    {E_CMP_UNKNOWN_EVENT, 0, 0, "%s: %s is not an interrupt event of this PLC model",
+     "%s：%s 不是此 PLC 型号的中断事件"},
 };
 }  // namespace
 

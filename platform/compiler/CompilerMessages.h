@@ -59,6 +59,8 @@
 #define E_CMP_NOT_ENCODABLE "E1273"     // unit name, operand
 #define E_CMP_BAD_UNIT_NAME "E1274"     // unit name
 #define E_CMP_SUBPROGRAM_NUMBER "E1275" // unit name, number
+#define E_CMP_SAME_NUMBER "E1276"       // unit name, other unit, number
+#define E_CMP_UNKNOWN_EVENT "E1277"     // unit name, event
 
 // Ladder reading and conversion between ladder and instruction list.
 #define E_LD_NOT_CONNECTED "E1200"      // element

@@ -49,7 +49,9 @@ bool Structural(ICompileExecuter& checker, const wxString& line, tagCodeInstruct
     tagCodeOperand op;
     op.nTag = CODE_INTEGER;
     op.nForm = CONST_PLAIN;
-    result.strAddrList[i].ToLongLong(reinterpret_cast<long long*>(&op.nValue));
+    long long value = 0;
+    if (!result.strAddrList[i].ToLongLong(&value)) return false;
+    op.nValue = value;
     ins->operands.push_back(op);
   }
   return true;
@@ -67,8 +69,10 @@ class CProjectCompile {
 
  private:
   bool PlanUnits(const std::vector<tagProjFileEntry>& files);
-  void Append(const wxString& header, const tagCompiledUnit& unit, const wxString& footer,
-              uint8_t role, uint16_t number);
+  // A structural word into the code; false (reported) when the model lacks it.
+  bool Word(const wxString& line, const tagProjFileEntry* unit);
+  // A unit with its structural words, and its entry in the unit table.
+  bool Append(const tagProjFileEntry& f, const tagCompiledUnit& unit);
 
   CDataManageCenter& m_center;
   CCompileReport& m_report;
@@ -85,7 +89,9 @@ class CProjectCompile {
 
 bool CProjectCompile::PlanUnits(const std::vector<tagProjFileEntry>& files) {
   const int before = m_report.ErrorCount();
-  std::map<int, const tagProjFileEntry*> events;
+  std::map<int, const tagProjFileEntry*> events, numbers;
+  std::map<int, wxString> eventTable;  // the events in use; empty when the model does not tell
+  if (IHardwareQueryer* hardware = m_center.GetHardwareQueryer()) hardware->GetIntEventTable(&eventTable);
   for (const tagProjFileEntry& f : files) {
     if (!IsProgram(f)) continue;
     if (f.nProgType == 0) {
@@ -96,11 +102,15 @@ bool CProjectCompile::PlanUnits(const std::vector<tagProjFileEntry>& files) {
     } else if (f.nProgType == 1) {
       if (!IsSubprogramNumber(f.nNumber))
         m_report.Error(E_CMP_SUBPROGRAM_NUMBER, {f.strName, Num(f.nNumber)}, f.strPath);
+      else if (const auto [it, fresh] = numbers.emplace(f.nNumber, &f); !fresh)
+        m_report.Error(E_CMP_SAME_NUMBER, {f.strName, it->second->strName, Num(f.nNumber)}, f.strPath);
       m_subs.push_back(&f);
       m_subNumbers[f.strName.Upper()] = static_cast<uint16_t>(f.nNumber);
     } else {
-      if (f.nNumber < 0 || f.nNumber > 0xFFFF)
+      if (f.nNumber < 0)
         m_report.Error(E_CMP_NO_EVENT, {f.strName}, f.strPath);
+      else if (!eventTable.empty() && !eventTable.count(f.nNumber))
+        m_report.Error(E_CMP_UNKNOWN_EVENT, {f.strName, Num(f.nNumber)}, f.strPath);
       else if (const auto [it, fresh] = events.emplace(f.nNumber, &f); !fresh)
         m_report.Error(E_CMP_SAME_EVENT, {f.strName, it->second->strName, Num(f.nNumber)}, f.strPath);
       m_ints.push_back(&f);
@@ -116,15 +126,38 @@ bool CProjectCompile::PlanUnits(const std::vector<tagProjFileEntry>& files) {
   return m_report.ErrorCount() == before;
 }
 
-void CProjectCompile::Append(const wxString& header, const tagCompiledUnit& unit,
-                             const wxString& footer, uint8_t role, uint16_t number) {
-  tagCodeUnit entry{role, number, static_cast<uint32_t>(m_code.m_code.size()), 0};
+bool CProjectCompile::Word(const wxString& line, const tagProjFileEntry* unit) {
   tagCodeInstruction word;
-  if (!header.empty() && Structural(m_checker, header, &word)) m_code.m_code.push_back(word);
+  if (Structural(m_checker, line, &word)) {
+    m_code.m_code.push_back(std::move(word));
+    return true;
+  }
+  // The model's instruction set lacks a word the code needs.
+  m_report.Error(E_CMP_NOT_ENCODABLE, {unit ? unit->strName : ProjectName(m_center), line},
+                 unit ? unit->strPath : wxString());
+  return false;
+}
+
+bool CProjectCompile::Append(const tagProjFileEntry& f, const tagCompiledUnit& unit) {
+  const uint16_t number = static_cast<uint16_t>(f.nProgType == 0 ? 0 : f.nNumber);
+  tagCodeUnit entry{static_cast<uint8_t>(f.nProgType), number,
+                    static_cast<uint32_t>(m_code.m_code.size()), 0};
+  static const char* const kHeaders[] = {nullptr, "SBR %u", "INTR %u"};
+  static const char* const kFooters[] = {"FEND", "SRET", "IRET"};
+  if (f.nProgType != 0 && !Word(wxString::Format(kHeaders[f.nProgType], number), &f)) return false;
   m_code.m_code.insert(m_code.m_code.end(), unit.code.begin(), unit.code.end());
-  if (Structural(m_checker, footer, &word)) m_code.m_code.push_back(word);
+  if (!Word(kFooters[f.nProgType], &f)) return false;
   entry.nCount = static_cast<uint32_t>(m_code.m_code.size()) - entry.nFirst;
   m_code.m_units.push_back(entry);
+
+  tagPOUINFO info;
+  info.nNumber = number;
+  info.nRole = static_cast<uint16_t>(f.nProgType);
+  info.strName = f.strName;
+  info.strVerifier = unit.strVerifier;
+  info.bProtected = !info.strVerifier.empty();
+  m_units.m_units.push_back(info);
+  return true;
 }
 
 bool CProjectCompile::Run(const std::vector<tagProjFileEntry>& files) {
@@ -161,25 +194,9 @@ bool CProjectCompile::Run(const std::vector<tagProjFileEntry>& files) {
   }
   if (m_report.ErrorCount() > 0) return false;
 
-  for (size_t i = 0; i < order.size(); ++i) {
-    const tagProjFileEntry& f = *order[i];
-    const uint16_t number = static_cast<uint16_t>(f.nProgType == 0 ? 0 : f.nNumber);
-    if (f.nProgType == 0)
-      Append(wxString(), compiled[i], "FEND", CODE_ROLE_MAIN, 0);
-    else if (f.nProgType == 1)
-      Append(wxString::Format("SBR %u", number), compiled[i], "SRET", CODE_ROLE_SUB, number);
-    else
-      Append(wxString::Format("INTR %u", number), compiled[i], "IRET", CODE_ROLE_INT, number);
-    tagPOUINFO info;
-    info.nNumber = number;
-    info.nRole = static_cast<uint16_t>(f.nProgType);
-    info.strName = f.strName;
-    info.strVerifier = compiled[i].strVerifier;
-    info.bProtected = !info.strVerifier.empty();
-    m_units.m_units.push_back(info);
-  }
-  tagCodeInstruction end;
-  if (Structural(m_checker, "END", &end)) m_code.m_code.push_back(end);
+  for (size_t i = 0; i < order.size(); ++i)
+    if (!Append(*order[i], compiled[i])) return false;
+  if (!Word("END", nullptr)) return false;
   if (IHardwareQueryer* hardware = m_center.GetHardwareQueryer())
     hardware->GetModuleName(&m_code.m_strSeries);
 

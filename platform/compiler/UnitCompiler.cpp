@@ -61,7 +61,11 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
     else if (!m_labels.emplace(first->nNumber, place).second)
       m_report.Error(E_CMP_LABEL_TWICE, {m_unit, Num(first->nNumber)}, m_path, place);
   } else if (mnemonic == "CJ" && first) {
-    m_jumps.emplace_back(first->nNumber, place);
+    if (first->nNumber >= static_cast<uint32_t>(m_limits.nMaxLabels))
+      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, Num(first->nNumber), Num(m_limits.nMaxLabels - 1)},
+                     m_path, place);
+    else
+      m_jumps.emplace_back(first->nNumber, place);
   } else if (mnemonic == "FOR") {
     m_loops.push_back(place);
     if (m_loops.size() == static_cast<size_t>(m_limits.nMaxForDepth) + 1)
@@ -89,7 +93,7 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
 
 void CUnitStructure::End() {
   for (const auto& [label, place] : m_jumps)
-    if (!m_labels.count(label) && label < static_cast<uint32_t>(m_limits.nMaxLabels))
+    if (!m_labels.count(label))
       m_report.Error(E_CMP_NO_LABEL, {m_unit, Num(label)}, m_path, place);
   for (const tagSourcePlace& place : m_loops) m_report.Error(E_CMP_FOR_OPEN, {m_unit}, m_path, place);
   for (const Open& open : m_masters)

@@ -83,6 +83,10 @@ TEST(CompileErrors, EachFaultIsOneLineWithItsCodeParametersAndPlace) {
          p.AddIL("Sub", 1, 0, {"LBL 4"});
        },
        "E1255: MAIN: no LBL 4 in this program unit for the jump", "POUS/MAIN.il", 1},
+      {"a jump past the labels of the model",
+       [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "CJ 200"}); },
+       "E1256: MAIN: the label 200 is outside the labels of this PLC model (0 to 127)",
+       "POUS/MAIN.il", 1},
       {"FOR without NEXT",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"FOR K3", "LD X0", "OUT Y0"}); },
        "E1257: MAIN: FOR without NEXT", "POUS/MAIN.il", 0},
@@ -136,6 +140,19 @@ TEST(CompileErrors, EachFaultIsOneLineWithItsCodeParametersAndPlace) {
          p.AddIL("I2", 2, 3, {"LD X1"});
        },
        "E1268: I2: I1 already serves interrupt event 3", "POUS/I2.il", -1},
+      {"an interrupt event the model does not have",
+       [](CompileProject& p) {
+         p.AddIL("MAIN", 0, 0, {"LD X0"});
+         p.AddIL("I1", 2, 8, {"LD X0"});
+       },
+       "E1277: I1: 8 is not an interrupt event of this PLC model", "POUS/I1.il", -1},
+      {"two subprograms with one number",
+       [](CompileProject& p) {
+         p.AddIL("MAIN", 0, 0, {"CALL A", "CALL B"});
+         p.AddIL("A", 1, 5, {"LD X0"});
+         p.AddIL("B", 1, 5, {"LD X1"});
+       },
+       "E1276: B: A already has subprogram number 5", "POUS/B.il", -1},
       {"a unit that cannot be read",
        [](CompileProject& p) { p.AddRecord(0, 0, 0, "MAIN", "POUS/MAIN.il"); },
        "E1250: MAIN cannot be read: *", "POUS/MAIN.il", -1},
