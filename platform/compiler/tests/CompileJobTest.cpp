@@ -106,3 +106,19 @@ TEST(CompileJob, AProtectedUnitKeepsItsVerifierInTheUnitTable) {
   EXPECT_TRUE(table.m_units[1].bProtected);
   EXPECT_EQ(table.m_units[1].strVerifier, verifier);
 }
+
+TEST(CompileJob, EachUnitsNamesResolveThroughItsOwnLocalVariables) {
+  CompileProject project;
+  project.AddGlobal("Lamp", "Y7", "");
+  project.AddIL("MAIN", 0, 0, {"LD #Flag", "OUT Lamp", "CALL Pump"}, {}, {{"Flag", "LM3"}});
+  project.AddIL("Pump", 1, 0, {"LD #Flag", "OUT Y1"}, {}, {{"Flag", "LM5"}});
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(finished->lParam, 0) << CompileProject::Errors()[0].strText;
+  CCodeImage code;
+  ASSERT_TRUE(OpenEnciphered(project.Release(kImageCode), &code));
+  const std::vector<std::string> expected = {"160 LM3", "112 Y7", "61537 0", "2068",
+                                             "2070 0",  "160 LM5", "112 Y1", "2060", "2069"};
+  EXPECT_EQ(CodeText(code), expected);  // 160: the LM form of LD
+  EXPECT_EQ(project.Center().GetLVTList(), nullptr);  // the centre's current list is given back
+}

@@ -47,10 +47,19 @@ class CompileProject {
 
   // An IL unit in POUS; `role` 0 main, 1 subprogram, 2 interrupt; a
   // verifier protects it.
+  // `locals`: the unit's own variables, name and address.
   tagProjFileEntry& AddIL(const std::string& name, int role, int number,
-                          const std::vector<std::string>& lines, const wxString& verifier = {}) {
+                          const std::vector<std::string>& lines, const wxString& verifier = {},
+                          const std::vector<std::pair<std::string, std::string>>& locals = {}) {
     CILData il;
     for (const std::string& line : lines) il.AddNewLine(wxString::FromUTF8(line));
+    for (const auto& [local, address] : locals) {
+      il.GetLVTList()->AddElemToEnd(1);
+      CLVTItem* item = il.GetLVTList()->GetAt(il.GetLVTList()->GetSize() - 1);
+      item->SetValueName(local);
+      item->SetAddress(address);
+      item->SetDataTypeStr("BOOL");
+    }
     if (!verifier.empty()) il.SetPassword(verifier);
     return Add(0, role, number, name, "POUS/" + name + ".il", il);
   }
