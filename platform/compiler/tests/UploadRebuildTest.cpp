@@ -171,3 +171,18 @@ TEST(UploadRebuild, DamagedOrUnsafeImagesFailWithoutWritingUnits) {
     EXPECT_FALSE(wxFileExists(CompileProject::Path(rebuilt.Folder() / "MAIN.il"))) << c.what;
   }
 }
+
+TEST(UploadRebuild, AnUploadedDataBlockSourceWinsOverItsValues) {
+  CompileProject source;
+  source.AddIL("MAIN", 0, 0, {"LD X0"});
+  source.AddDataBlock("D100 1 2 // kept comment");
+  ASSERT_EQ(source.Compile(CMP_OPTION_PROJECT)->lParam, 0);
+  CompileProject rebuilt;
+  Upload(source, rebuilt);
+  const wxString upload = g_fProjectImagePath(CompileProject::Path(rebuilt.Folder().path()), kUploadFolder);
+  ASSERT_TRUE(wxCopyFile(source.Files()[1].strPath, upload + "/" + kImageDataBlockStore));
+  ASSERT_EQ(rebuilt.Compile(CMP_OPTION_REGENERATE)->lParam, 0);
+  CDBData data;
+  ASSERT_TRUE(data.OpenFile(Temp(rebuilt, "DatBlock.DB")));
+  EXPECT_EQ(data.GetText(), "D100 1 2 // kept comment");
+}
