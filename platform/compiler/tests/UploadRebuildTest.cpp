@@ -21,8 +21,9 @@ void Upload(CompileProject& from, CompileProject& to) {
   for (const char* name : {kImageCode, kImageUnits, kImageGlobals, kImageSystemBlock, kImageDataBlock}) {
     const wxString target = folder + "/" + name;
     CUCodeCrypt crypt;
-    if (!crypt.UCodeDecrypt(from.Release(name), target))
+    if (!crypt.UCodeDecrypt(from.Release(name), target)) {
       ASSERT_TRUE(wxCopyFile(from.Release(name), target)) << name;
+    }
   }
 }
 
