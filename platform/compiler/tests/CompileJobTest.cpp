@@ -122,3 +122,36 @@ TEST(CompileJob, EachUnitsNamesResolveThroughItsOwnLocalVariables) {
   EXPECT_EQ(CodeText(code), expected);  // 160: the LM form of LD
   EXPECT_EQ(project.Center().GetLVTList(), nullptr);  // the centre's current list is given back
 }
+
+TEST(CompileJob, LadderUnitsAreReadAsTheirInstructionLines) {
+  CompileProject project;
+  project.AddLD("MAIN", 0, 0, {"LD:X0 ANI:X1 OUT:Y0", "LD:X2 [MOV K5 D0]+", "OR:M1", "LD:X3 [CALL Pump]"});
+  project.AddIL("Pump", 1, 0, {"LD X1", "OUT Y1"});
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(finished->lParam, 0) << CompileProject::Errors()[0].strText;
+  CCodeImage code;
+  ASSERT_TRUE(OpenEnciphered(project.Release(kImageCode), &code));
+  const std::vector<std::string> expected = {
+      "16 X0", "64 X1",           "112 Y0", "16 X2",  "80 M1",  "61542 K5 D0", "16 X3",
+      "61537 0", "2068",          "2070 0", "16 X1",  "112 Y1", "2060",        "2069"};
+  EXPECT_EQ(CodeText(code), expected);
+}
+
+TEST(CompileJob, ALadderFaultIsALineAtItsCell) {
+  ScopedLanguage english(1033);
+  CompileProject project;
+  project.AddLD("MAIN", 0, 0, {"LD:X0 OUT:Y0", "LD:X0 AND:X1"});
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->lParam, 1);
+  const auto errors = CompileProject::Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].strText.utf8_string(),
+            "E1201: \"AND X1\" leads to no coil or application instruction");
+  EXPECT_TRUE(errors[0].strFilePath.EndsWith("POUS/MAIN.ld"));
+  EXPECT_EQ(errors[0].nLocateKind, 0);
+  EXPECT_EQ(errors[0].nLDRow, 1);
+  EXPECT_EQ(errors[0].nLDCol, 1);
+  EXPECT_EQ(errors[0].nLine, -1);
+}

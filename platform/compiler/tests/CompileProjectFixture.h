@@ -14,6 +14,7 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/compiler/CompilerPaths.h"
+#include "platform/compiler/tests/LadderSketch.h"
 #include "platform/compiler/tests/VerifierTestSupport.h"
 #include "platform/datamodel/DBData.h"
 #include "platform/datamodel/ErrorCenter.h"
@@ -62,6 +63,12 @@ class CompileProject {
     }
     if (!verifier.empty()) il.SetPassword(verifier);
     return Add(0, role, number, name, "POUS/" + name + ".il", il);
+  }
+  // An LD unit drawn as sketch rows (LadderSketch.h).
+  tagProjFileEntry& AddLD(const std::string& name, int role, int number,
+                          const std::vector<std::string>& rows) {
+    CLDData ladder = sketch::Ladder(rows);
+    return Add(1, role, number, name, "POUS/" + name + ".ld", ladder);
   }
   tagProjFileEntry& AddDataBlock(const std::string& text) {
     CDBData db;
