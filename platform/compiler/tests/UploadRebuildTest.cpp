@@ -152,6 +152,15 @@ TEST(UploadRebuild, DamagedOrUnsafeImagesFailWithoutWritingUnits) {
          ASSERT_TRUE(table.SaveFile(upload + "/" + kImageUnits));
        },
        "E1274"},
+      {"a password in clear where a verifier belongs",
+       [](const wxString& upload) {
+         CUnitTableImage table;
+         ASSERT_TRUE(table.OpenFile(upload + "/" + kImageUnits));
+         table.m_units[0].bProtected = true;
+         table.m_units[0].strVerifier = "pump-42";
+         ASSERT_TRUE(table.SaveFile(upload + "/" + kImageUnits));
+       },
+       "E1250"},
       {"a damaged code image",
        [](const wxString& upload) {
          std::ofstream(wxString(upload + "/" + kImageCode).utf8_string(), std::ios::binary | std::ios::app) << "x";
