@@ -1,5 +1,10 @@
 #include "mainframe/MainFrame.h"
 
+#include "app/find/FindReplaceDlg.h"
+#include "editors/text/TextEditorInstall.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
+
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
@@ -110,7 +115,15 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   if (m_docManager) {
     g_fInstallPlaceholderUnits(m_docManager);
     g_fInstallLDEditor(m_docManager);
+    g_fInstallTextEditors(m_docManager);
   }
+  m_findDlg = std::make_unique<CFindReplaceDlg>(this);
+  m_findDlg->Initialize();
+  Bind(EVT_WINDOW_MESSAGE, &CMainFrame::OnFindRequest, this, WM_FIND_REQUEST);
+  // Views that search handle these themselves; for the others the sheet opens.
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_FIND); }, ID_FIND);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_REPLACE); }, ID_REPLACE);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_GOTO); }, ID_GOTO);
   m_aui.SetManagedWindow(this);
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);
@@ -171,6 +184,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 }
 
 CMainFrame::~CMainFrame() {
+  m_findDlg.reset();
   if (m_services && m_services->GetProjectFrame() == this) m_services->SetProjectFrame(nullptr);
   CErrorCenter::SetOutputWnd(nullptr);
   if (&g_fDocumentHost() == this) g_fSetDocumentHost(nullptr);

@@ -29,6 +29,8 @@ class COutputMessageEvent;
 class CMDIDocBase;
 class COutputBar;
 class CWorkspaceBar;
+class CFindReplaceDlg;
+class CWindowMessageEvent;
 
 constexpr int IDR_MAINFRAME = 128;
 
@@ -68,6 +70,13 @@ class CMainFrame : public wxFrame,
   wxWindow* GetMainWindow() override { return this; }
   CForceTable* GetForceTable() override;
   bool IsConverting() const override { return m_bConverting; }
+  CFindReplaceDlg* GetFindReplaceDlg() override { return m_findDlg.get(); }
+  // Nothing without an active child; otherwise the sheet's window is made
+  // on first use and shown on the page.
+  void ShowFindReplace(int page) override;
+  // The active document changed (or none is left): the sheet follows its
+  // lock, or closes.
+  void OnActiveDocChanged();
 
   // IChildFrameHost
   CChildFrame* CreateChildFrame(CWorkspaceView* view, bool programLayout) override;
@@ -210,8 +219,10 @@ class CMainFrame : public wxFrame,
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
   void OnNotebookTabMenu(wxAuiNotebookEvent& event);
   void OnStatusDoubleClick(wxMouseEvent& event);
+  void OnFindRequest(CWindowMessageEvent& event);
 
   wxDocManager* m_docManager;
+  std::unique_ptr<CFindReplaceDlg> m_findDlg;
   wxAuiManager m_aui;
   wxAuiNotebook* m_notebook = nullptr;
   COutputBar* m_outputBar = nullptr;

@@ -54,6 +54,7 @@ void CMainFrame::DestroyChildFrame(CChildFrame* frame) {
   else
     frame->Destroy();
   CallAfter(&CMainFrame::UpdateMenuForActiveChild);
+  OnActiveDocChanged();
 }
 
 CChildFrame* CMainFrame::GetActiveChild() const {
@@ -153,6 +154,7 @@ void CMainFrame::BroadcastMonitorMode(int mode) {
   if (!m_docManager) return;
   for (wxDocument* doc : m_docManager->GetDocumentsVector())
     if (auto* base = dynamic_cast<CMDIDocBase*>(doc)) base->SetMonitorMode(mode);
+  OnActiveDocChanged();
 }
 
 void CMainFrame::InvalidateLDLayouts(int how) {
@@ -256,6 +258,7 @@ void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   CChildFrame* child = GetActiveChild();
   if (child) child->ActivateProgramView();
   CallAfter(&CMainFrame::UpdateMenuForActiveChild);
+  OnActiveDocChanged();
 }
 
 void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 class CAppServices;
+class CFindReplaceDlg;
 class CForceTable;
 class CGDIItems;
 class wxWindow;
@@ -56,6 +57,10 @@ class IDocumentHost {
   // True while a program is being converted between languages: programs
   // then serialise for the converter.
   virtual bool IsConverting() const = 0;
+  // The one find, replace and go-to sheet; null without a frame. Its window
+  // exists only after ShowFindReplace (page 0 find, 1 replace, 2 go to).
+  virtual CFindReplaceDlg* GetFindReplaceDlg() { return nullptr; }
+  virtual void ShowFindReplace(int) {}
 };
 
 IDocumentHost& g_fDocumentHost();

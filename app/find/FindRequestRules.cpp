@@ -1,0 +1,17 @@
+#include "app/find/FindRequestRules.h"
+
+namespace {
+constexpr int IDS_INPUT_FIND = 62266;       // "Input the content for find"
+constexpr int IDS_INPUT_REPLACE = 62267;    // "Input the content for replace"
+constexpr int IDS_INPUT_LINE = 62269;       // "Input the no. of the line to go to"
+constexpr int IDS_FIND_IS_REPLACE = 63138;  // "The contents for find and replacement cannot be identical"
+}  // namespace
+
+int g_fFindRequestRefusal(int request, const wxString& find, const wxString& replace) {
+  if (request == FIND_REQUEST_GOTO_LINE) return find.empty() ? IDS_INPUT_LINE : 0;
+  if (find.empty()) return IDS_INPUT_FIND;
+  if (request == FIND_REQUEST_FIND_NEXT) return 0;
+  if (replace.empty()) return IDS_INPUT_REPLACE;
+  if (find == replace) return IDS_FIND_IS_REPLACE;
+  return 0;
+}
