@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+
+#include "editors/text/ILView.h"
+#include "editors/text/logic/ILLineFormat.h"
+#include "editors/text/tests/ILEditorFixture.h"
+#include "platform/compiler/CheckResult.h"
+#include "platform/compiler/ICompileExecuter.h"
+
+namespace {
+
+using ILEditing = ILEditorFixture;
+
+TEST_F(ILEditing, LineLeftByTheCaretIsRewrittenOnceIntoItsNormalForm) {
+  Load("ld x0 // start\n  // note\nout y0\n\nMOV D0 Q1\n");
+  MoveTo(1);
+  EXPECT_EQ(Line(0), "LD\t\t X0                         // start");
+  EXPECT_TRUE(editor->CanUndo());
+  MoveTo(2);
+  EXPECT_EQ(Line(1), "// note");
+  // Leaving the line again changes nothing.
+  MoveTo(0);
+  const wxString before = editor->GetText();
+  MoveTo(2);
+  EXPECT_EQ(editor->GetText(), before);
+  // A blank line gets no mark; a refused line keeps its text and is marked.
+  MoveTo(3);
+  MoveTo(4);
+  EXPECT_FALSE(Marked(3));
+  MoveTo(3);
+  EXPECT_EQ(Line(4), "MOV D0 Q1");
+  EXPECT_TRUE(Marked(4));
+  EXPECT_FALSE(Marked(0));
+}
+
+TEST_F(ILEditing, AfterUndoTheLineIsOnlyChecked) {
+  Load("ld x0\nout y0\n");
+  editor->SetEmptySelection(editor->GetLineEndPosition(0));
+  Type(" ");
+  editor->UndoChecked();
+  EXPECT_EQ(Line(0), "ld x0");
+  MoveTo(1);
+  EXPECT_EQ(Line(0), "ld x0");
+  EXPECT_FALSE(Marked(0));
+}
+
+TEST_F(ILEditing, TypingGivesOneUndoStepPerWordAndPerRunOfSpaces) {
+  Load("");
+  for (const char* c : {"L", "D", " ", "X", "0"}) Type(c);
+  EXPECT_EQ(editor->GetText(), "LD X0");
+  const char* const expected[] = {"LD ", "LD", ""};
+  for (const char* text : expected) {
+    ASSERT_TRUE(editor->CanUndo());
+    editor->UndoChecked();
+    EXPECT_EQ(editor->GetText(), text);
+  }
+  EXPECT_FALSE(editor->CanUndo());
+}
+
+TEST_F(ILEditing, PasteChecksEveryLineItAddsAndNoneWithoutALineBreak) {
+  Load("\n");
+  editor->CopyText(18, "ld x0\nld x1\nld x2\n");
+  editor->PasteChecked();
+  EXPECT_EQ(editor->GetText(), "LD\t\t X0\nLD\t\t X1\nLD\t\t X2\n\n");
+  // The whole paste is one undo step.
+  editor->UndoChecked();
+  EXPECT_EQ(editor->GetText(), "\n");
+
+  Load("\n");
+  editor->CopyText(5, "ld x3");
+  editor->PasteChecked();
+  EXPECT_EQ(editor->GetText(), "ld x3\n");
+}
+
+TEST_F(ILEditing, ErrorTipShowsEveryMessageWithItsParameters) {
+  EXPECT_EQ(editor->GetLineErrorText("LD Q0"),
+            "\"Q0\" is not a variable of the global or local variable table\n");
+  tagCheckResult first, second;
+  app.GetILVerifier()->Verify("LD Q0", &first, 0);
+  app.GetILVerifier()->Verify("ld x9", &second, 0);
+  first.messages.push_back(second.messages.at(0));
+  EXPECT_EQ(g_fCheckMessagesText(first),
+            "\"Q0\" is not a variable of the global or local variable table\n"
+            "\"x9\": X and Y elements are numbered in octal (digits 0 to 7)\n");
+}
+
+TEST_F(ILEditing, InstructionOfAnotherProgramKindIsMarkedWithTheRefusal) {
+  Load("CSRET\nLD X0\n");
+  MoveTo(1);
+  EXPECT_TRUE(Marked(0));
+  EXPECT_EQ(Line(0), "CSRET");
+  EXPECT_NE(editor->GetLineErrorText("CSRET"), "");
+  EXPECT_EQ(editor->GetLineErrorText("LD X0"), "");
+}
+
+TEST_F(ILEditing, BookmarksCountAsChangesAgainstTheSavePoint) {
+  Load("LD\t\t X0\nOUT\t\t Y0\n");
+  MoveTo(1);
+  editor->ToggleBookmark();
+  EXPECT_TRUE(editor->CountsAsModified());
+  editor->ToggleBookmark();
+  EXPECT_FALSE(editor->CountsAsModified());
+
+  editor->ToggleBookmark();
+  editor->SetModifyState(false);
+  EXPECT_FALSE(editor->CountsAsModified());
+  editor->ClearAllBookmarks();
+  EXPECT_TRUE(editor->CountsAsModified());
+}
+
+TEST_F(ILEditing, BookmarkNavigationStopsAtTheEnds) {
+  Load("A\nB\nC\nD\nE\n");
+  for (int line : {1, 3}) {
+    MoveTo(line);
+    editor->ToggleBookmark();
+  }
+  MoveTo(0);
+  editor->NextBookmark();
+  EXPECT_EQ(editor->GetCurrentLine(), 1);
+  editor->NextBookmark();
+  EXPECT_EQ(editor->GetCurrentLine(), 3);
+  editor->NextBookmark();
+  EXPECT_EQ(editor->GetCurrentLine(), 3);
+  editor->PreviousBookmark();
+  EXPECT_EQ(editor->GetCurrentLine(), 1);
+  editor->PreviousBookmark();
+  EXPECT_EQ(editor->GetCurrentLine(), 1);
+}
+
+TEST_F(ILEditing, LineNumberMarginGrowsWithTheDigitsOfTheLineCount) {
+  SetSetting("bLineNumber", 1);
+  const int digit = editor->TextWidth(wxSTC_STYLE_LINENUMBER, "9");
+  struct Case {
+    int lines;
+    int digits;
+  };
+  for (const Case c : {Case{8, 2}, Case{9, 3}, Case{98, 3}, Case{99, 4}, Case{999, 5}}) {
+    Load(wxString('\n', c.lines - 1));
+    editor->UpdateLineNumberMargin();
+    EXPECT_EQ(editor->GetMarginWidth(0), digit * c.digits) << c.lines;
+  }
+  // Typing new lines resizes it too.
+  Load(wxString('\n', 7));
+  editor->UpdateLineNumberMargin();
+  editor->DocumentEnd();
+  Type("\n");
+  EXPECT_EQ(editor->GetMarginWidth(0), digit * 3);
+  SetSetting("bLineNumber", 0);
+  editor->UpdateLineNumberMargin();
+  EXPECT_EQ(editor->GetMarginWidth(0), 0);
+}
+
+TEST_F(ILEditing, InsertSwitchesTheFramesModeAndTheControlFollows) {
+  CILView view;
+  view.SetDocument(doc.get());
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view");
+  view.CreateEditor(frame);
+  frame->Show();
+  host.overwrite = 1;
+  CILTextCtrl* own = view.GetEditor();
+  own->SetOvertype(true);
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = WXK_INSERT;
+  own->ProcessWindowEvent(key);
+  EXPECT_EQ(host.overwrite, 0);
+  EXPECT_FALSE(own->GetOvertype());
+  wxCommandEvent command(wxEVT_MENU, 33098);
+  view.ProcessEventLocally(command);
+  EXPECT_EQ(host.overwrite, 1);
+  EXPECT_TRUE(own->GetOvertype());
+  // The status pane shows row and column from 1.
+  own->SetTextQuietly("LD X0\nOUT Y0");
+  own->SetEmptySelection(own->PositionFromLine(1) + 3);
+  EXPECT_EQ(view.GetCaretPaneText(), "Row:    2, Col:    4");
+  doc->AttachEditor(editor, nullptr);
+  view.SetDocument(nullptr);
+  frame->Destroy();
+}
+
+TEST_F(ILEditing, InstructionFromTheTreeLandsAtTheCaretWithASpace) {
+  Load("\n");
+  editor->InsertInstructionAtCaret("MOV");
+  EXPECT_EQ(editor->GetText(), "MOV \n");
+  EXPECT_EQ(editor->GetCurrentPos(), 4);
+  doc->InsertInstruction("ADD");
+  EXPECT_EQ(editor->GetText(), "MOV ADD \n");
+  // Not while monitoring locks the program.
+  host.monitoring = true;
+  doc->InsertInstruction("SUB");
+  EXPECT_EQ(editor->GetText(), "MOV ADD \n");
+}
+
+TEST_F(ILEditing, CaretLineElementsLeaveOutConstantsAndTheCalledProgram) {
+  std::map<wxString, tagLineElement> elements;
+  EXPECT_EQ(editor->CollectLineOperands("MOV K5 D0", &elements), 1);
+  ASSERT_EQ(elements.size(), 1u);
+  EXPECT_EQ(elements.begin()->first, "D0");
+  elements.clear();
+  EXPECT_EQ(editor->CollectLineOperands("CALL SUB1", &elements), 0);
+  EXPECT_TRUE(elements.empty());
+  EXPECT_EQ(editor->CollectLineOperands("LD Q0", &elements), -1);
+  Load("MOV D1 D0\n");
+  EXPECT_TRUE(editor->CaretLineHasOperands());
+  Load("\n");
+  EXPECT_FALSE(editor->CaretLineHasOperands());
+}
+
+}  // namespace
