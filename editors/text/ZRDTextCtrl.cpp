@@ -329,7 +329,9 @@ void CZRDTextCtrl::GoToLineSelected(int line) {
 }
 
 void CZRDTextCtrl::SelectWholeLine(int line) {
-  SetSelection(GetLineEndPosition(line), PositionFromLine(line));
+  // Anchor at the end, caret at the start (the toolkit's SetSelection orders them).
+  SetAnchor(GetLineEndPosition(line));
+  SetCurrentPos(PositionFromLine(line));
 }
 
 void CZRDTextCtrl::ToggleBookmark() {
