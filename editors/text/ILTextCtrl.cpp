@@ -117,7 +117,6 @@ bool CILTextCtrl::SetAddressingWay(int way) {
     if (m_doc) m_doc->UpdateModifiedTitle();
     const int target = std::min(line, GetLineCount() - 1);
     SetEmptySelection(std::min(PositionFromLine(target) + column, GetLineEndPosition(target)));
-    Colourise(0, -1);
   }
   Thaw();
   return converted;

@@ -215,8 +215,18 @@ bool CZRDTextCtrl::VerifyLine(const wxString&, wxString&, tagCheckResult&) { ret
 bool CZRDTextCtrl::FormatLine(wxString&, const tagCheckResult&) { return false; }
 
 void CZRDTextCtrl::OnStyleNeeded(wxStyledTextEvent& event) {
-  const int first = LineFromPosition(GetEndStyled());
+  int first = LineFromPosition(GetEndStyled());
   const int last = LineFromPosition(event.GetPosition());
+  // Nothing carries from line to line, so lines far above the screen can wait.
+  constexpr int kSkipAbove = 200;
+  const int top = DocLineFromVisible(GetFirstVisibleLine());
+  if (top - first > kSkipAbove && last >= top) {
+    const int skipEnd = top - 1;
+    StartStyling(PositionFromLine(first));
+    SetStyling(PositionFromLine(skipEnd) - PositionFromLine(first), 0);
+    m_plainRanges.emplace_back(first, skipEnd);
+    first = skipEnd;
+  }
   const int caret = GetCurrentLine();
   const int lineCount = GetLineCount();
   for (int line = first; line <= last; ++line) {
@@ -229,8 +239,29 @@ void CZRDTextCtrl::OnStyleNeeded(wxStyledTextEvent& event) {
   }
 }
 
+void CZRDTextCtrl::StyleSkippedLinesInView() {
+  if (m_plainRanges.empty()) return;
+  const int top = DocLineFromVisible(GetFirstVisibleLine());
+  const int bottom = top + LinesOnScreen() + 1;
+  const int endStyled = GetEndStyled();
+  std::vector<std::pair<int, int>> kept;
+  for (const auto& [first, end] : m_plainRanges) {
+    const int from = std::max(first, top), to = std::min(end, bottom);
+    if (from >= to) {
+      kept.emplace_back(first, end);
+      continue;
+    }
+    for (int line = from; line < to; ++line) RestyleLine(line, line == GetCurrentLine() ? 0 : kStyleByMark);
+    if (first < from) kept.emplace_back(first, from);
+    if (to < end) kept.emplace_back(to, end);
+  }
+  m_plainRanges.swap(kept);
+  StartStyling(std::min(endStyled, GetLength()));
+}
+
 void CZRDTextCtrl::OnUpdateUI(wxStyledTextEvent& event) {
   event.Skip();
+  StyleSkippedLinesInView();
   const int line = GetCurrentLine();
   if (onCaretMoved) onCaretMoved(line, GetCurrentPos() - PositionFromLine(line));
   NoteCaretLine();
@@ -267,6 +298,10 @@ void CZRDTextCtrl::OnModified(wxStyledTextEvent& event) {
   const int added = event.GetLinesAdded();
   if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT)) {
     m_userEdit = (type & kUndoRedo) == 0;
+    // The control styles again from the change on; what lay below it is gone.
+    const int changed = LineFromPosition(event.GetPosition());
+    std::erase_if(m_plainRanges, [changed](const auto& r) { return r.first >= changed; });
+    for (auto& range : m_plainRanges) range.second = std::min(range.second, changed);
     if (added > 0) RebuildBookmarkList();
     if (!m_tracking) {
       m_changedFirst = LineFromPosition(event.GetPosition());

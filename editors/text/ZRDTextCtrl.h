@@ -68,6 +68,10 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   void UndoChecked();
   void RedoChecked();
   void UpdateLineNumberMargin();
+  // Lines far above the screen get the plain style at once when the control
+  // asks for styles down to a distant place (a jump); they are coloured when
+  // they come into view (at each update notification).
+  void StyleSkippedLinesInView();
 
   // Runs the caret-leaving-a-line check at once (after a programmatic move)
   // instead of at the next update notification.
@@ -118,6 +122,7 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   int m_changedFirst = -1;
   int m_changedEnd = -1;
   std::map<int, int> m_undoLines;
+  std::vector<std::pair<int, int>> m_plainRanges;  // [first, end) lines styled plain
   int m_marginDigits = 0;
 };
 

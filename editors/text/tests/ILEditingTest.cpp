@@ -177,6 +177,24 @@ TEST_F(ILEditing, InsertSwitchesTheFramesModeAndTheControlFollows) {
   frame->Destroy();
 }
 
+TEST_F(ILEditing, LinesPassedOverByAJumpAreColouredWhenTheyComeIntoView) {
+  wxString text;
+  for (int i = 0; i < 3000; ++i) text << "LD\t\t X0\n";
+  Load(text);
+  editor->Colourise(0, editor->PositionFromLine(40));
+  editor->GotoLine(2500);
+  editor->Colourise(editor->PositionFromLine(2500), editor->PositionFromLine(2520));
+  EXPECT_EQ(editor->GetStyleAt(editor->PositionFromLine(2510)), ILSTYLE_INSTRUCTION);
+  EXPECT_EQ(editor->GetStyleAt(editor->PositionFromLine(2510) + 5), ILSTYLE_ADDRESS);
+  editor->ScrollToLine(1000);
+  editor->StyleSkippedLinesInView();
+  EXPECT_EQ(editor->GetStyleAt(editor->PositionFromLine(1005)), ILSTYLE_INSTRUCTION);
+  EXPECT_EQ(editor->GetStyleAt(editor->PositionFromLine(1005) + 5), ILSTYLE_ADDRESS);
+  // Styling goes on where it stood.
+  editor->Colourise(0, -1);
+  EXPECT_EQ(editor->GetStyleAt(editor->PositionFromLine(2999)), ILSTYLE_INSTRUCTION);
+}
+
 TEST_F(ILEditing, InstructionFromTheTreeLandsAtTheCaretWithASpace) {
   Load("\n");
   editor->InsertInstructionAtCaret("MOV");
