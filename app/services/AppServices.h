@@ -94,6 +94,10 @@ class CAppServices {
   // Monitoring-table menu: at most 8 tables, commands 33074.. (caller owns the menu).
   wxMenu* BuildMonitorTableMenu();
   int GetMonitorMenuFileId(int command) const;
+  // Appends an element row to the monitoring table of a menu command
+  // (33074..): its file is loaded, extended and saved. False for a command
+  // without a table, or when the file cannot be read or written (it stays).
+  bool AddToMonitorTable(int command, const wxString& element, int dataType);
 
   // Update information.
   void SetUpdateInfo(const wxString& newest, const wxString& setupUrl, const wxArrayString& lines);

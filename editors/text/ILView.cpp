@@ -7,6 +7,7 @@
 #include "app/find/FindReplaceDlg.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
+#include "app/services/AppServices.h"
 #include "editors/text/ILTextCtrl.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -38,6 +39,7 @@ constexpr int ID_INDICATOR_OVR = 59140;
 constexpr int IDR_IL_CONTEXT = 264;
 constexpr int IDR_IL_CONTEXT_MONITORING = 305;
 
+constexpr int IDS_ADD_TO_MONITOR_TABLE = 62835;
 constexpr int IDS_ROW_COLUMN = 59139;     // "Row: %4d, Col: %4d"
 constexpr int IDS_LINE_RANGE = 62270;     // "exceeds the valid line no. range "
 constexpr int IDS_REPLACED_COUNT = 62272; // "Replace completed, total %d items replaced"
@@ -55,6 +57,18 @@ CILView::CILView() {
     Bind(wxEVT_UPDATE_UI, &CILView::OnUpdateCommand, this, id);
   }
   Bind(EVT_WINDOW_MESSAGE, &CILView::OnFindRequest, this, WM_FIND_REQUEST);
+  Bind(wxEVT_MENU, [this](wxCommandEvent& e) { AddCaretLineToMonitorTable(e.GetId()); },
+       kMonitorMenuFirstCommand, kMonitorMenuFirstCommand + kMonitorMenuEntries - 1);
+}
+
+void CILView::AddCaretLineToMonitorTable(int command) {
+  CAppServices* services = g_fDocumentHost().GetServices();
+  if (!m_editor || !services) return;
+  std::map<wxString, tagLineElement> elements;
+  if (m_editor->CollectLineOperands(m_editor->GetLineText(m_editor->GetCurrentLine()), &elements) <= 0)
+    return;
+  for (const auto& [name, element] : elements)
+    services->AddToMonitorTable(command, element.strName, element.nDataType);
 }
 
 CILView::~CILView() {
@@ -224,12 +238,24 @@ void CILView::OnContextMenu(wxContextMenuEvent& event) {
   at = at == wxDefaultPosition ? m_editor->PointFromPosition(m_editor->GetCurrentPos())
                                : m_editor->ScreenToClient(at);
   if (m_editor->GetSelectionStart() == m_editor->GetSelectionEnd()) m_editor->PlaceCaretAt(at);
-  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), GetContextMenuId());
-  if (!tree || tree->items.empty()) return;
-  std::unique_ptr<wxMenu> menu(g_fBuildMenu(tree->items.front()));
+  std::unique_ptr<wxMenu> menu(BuildContextMenu());
+  if (!menu) return;
   // The menu's commands go to the frame's routing like the menu bar's.
   wxWindow* top = wxGetTopLevelParent(m_editor);
   (top ? top : m_editor)->PopupMenu(menu.get(), (top ? top : m_editor)->ScreenToClient(m_editor->ClientToScreen(at)));
+}
+
+wxMenu* CILView::BuildContextMenu() {
+  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), GetContextMenuId());
+  if (!tree || tree->items.empty()) return nullptr;
+  wxMenu* menu = g_fBuildMenu(tree->items.front());
+  CAppServices* services = g_fDocumentHost().GetServices();
+  if (GetContextMenuId() == IDR_IL_CONTEXT_MONITORING && services && m_editor) {
+    wxMenuItem* tables =
+        menu->AppendSubMenu(services->BuildMonitorTableMenu(), CResString(IDS_ADD_TO_MONITOR_TABLE));
+    tables->Enable(m_editor->CaretLineHasOperands());
+  }
+  return menu;
 }
 
 void CILView::OnFindRequest(CWindowMessageEvent& event) { HandleFindRequest(event.GetWParam()); }

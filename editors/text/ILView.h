@@ -10,6 +10,7 @@
 #include "editors/text/TextFinder.h"
 
 class CILTextCtrl;
+class wxMenu;
 class CWindowMessageEvent;
 
 class CILView : public CWorkspaceView, public IILViewLink {
@@ -32,6 +33,9 @@ class CILView : public CWorkspaceView, public IILViewLink {
   void HandleFindRequest(int request);
   // The menu shown on a right click: 264, or 305 while monitoring.
   int GetContextMenuId() const;
+  // The menu shown while monitoring gets a popup with the project's
+  // monitoring tables (string 62835), enabled when the caret line has elements.
+  wxMenu* BuildContextMenu();
   // Row and column text of the status pane.
   wxString GetCaretPaneText() const;
 
@@ -45,6 +49,8 @@ class CILView : public CWorkspaceView, public IILViewLink {
   void OnContextMenu(wxContextMenuEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void SyncOverwrite();
+  // The caret line's elements to a monitoring table (33074..33081).
+  void AddCaretLineToMonitorTable(int command);
   void ShowCaretPosition();
 
   CILTextCtrl* m_editor = nullptr;

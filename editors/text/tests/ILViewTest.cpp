@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "editors/text/ILView.h"
+#include "editors/text/tests/ILEditorFixture.h"
+#include "platform/datamodel/monitor/ElemMonData.h"
+
+namespace {
+
+// An IL view on the fixture's document, its editor in a window of its own.
+class ILViewFixture : public ILEditorFixture {
+ protected:
+  ILViewFixture() {
+    view.SetDocument(doc.get());
+    viewWindow = new wxFrame(nullptr, wxID_ANY, "view");
+    view.CreateEditor(viewWindow);
+    viewWindow->Show();
+    editor = view.GetEditor();
+    doc->SetTitle("MAIN");
+  }
+  ~ILViewFixture() override {
+    doc->AttachEditor(nullptr, nullptr);
+    view.SetDocument(nullptr);
+    viewWindow->Destroy();
+  }
+  void Command(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    view.ProcessEventLocally(command);
+  }
+
+  CILView view;
+  wxFrame* viewWindow = nullptr;
+};
+
+TEST_F(ILViewFixture, TitleShowsChangesOfTextAndBookmarks) {
+  Load("LD\t\t X0\nOUT\t\t Y0\n");
+  Command(32918);  // Toggle Bookmark
+  EXPECT_EQ(doc->GetTitle(), "MAIN *");
+  Command(32918);
+  EXPECT_EQ(doc->GetTitle(), "MAIN");
+  Command(32918);
+  editor->SetModifyState(false);
+  doc->UpdateModifiedTitle();
+  Command(32990);  // Clear All Bookmarks on a saved unit
+  EXPECT_EQ(doc->GetTitle(), "MAIN *");
+  Command(32918);
+  editor->SetModifyState(false);
+  doc->UpdateModifiedTitle();
+  EXPECT_EQ(doc->GetTitle(), "MAIN");
+  Type("x");
+  EXPECT_EQ(doc->GetTitle(), "MAIN *");
+}
+
+TEST_F(ILViewFixture, CaretLineElementsGoToTheChosenMonitoringTable) {
+  Load("MOV\t\t D1 D0\n\n");
+  host.monitoring = true;
+  std::unique_ptr<wxMenu> menu(view.BuildContextMenu());
+  ASSERT_NE(menu, nullptr);
+  const int popup = menu->FindItem("Add to monitor table");
+  ASSERT_NE(popup, wxNOT_FOUND);
+  EXPECT_TRUE(menu->IsEnabled(popup));
+  // The project's first table stands for the first command.
+  const int tableId = app.GetMonitorMenuFileId(33074);
+  ASSERT_NE(tableId, 0);
+  Command(33074);
+  wxString path;
+  ASSERT_TRUE(app.GetFilePathById(tableId, &path));
+  CElemMonData table;
+  ASSERT_TRUE(table.OpenFile(path));
+  std::vector<wxString> rows;
+  for (int i = 0; i < table.GetElemMonArray()->GetSize(); ++i)
+    rows.push_back(table.GetElemMonArray()->GetAt(i)->GetElemName());
+  EXPECT_EQ(rows, (std::vector<wxString>{"D0", "D1"}));
+  // An empty caret line offers nothing.
+  MoveTo(1);
+  menu.reset(view.BuildContextMenu());
+  EXPECT_FALSE(menu->IsEnabled(menu->FindItem("Add to monitor table")));
+  // Without monitoring the edit menu shows, without the tables.
+  host.monitoring = false;
+  menu.reset(view.BuildContextMenu());
+  EXPECT_EQ(menu->FindItem("Add to monitor table"), wxNOT_FOUND);
+  EXPECT_NE(menu->FindItem(57643), nullptr);
+}
+
+TEST_F(ILViewFixture, ADroppedInstructionLandsUnderThePointer) {
+  Load("LD\t\t X0\n\n");
+  const wxPoint at = editor->ClientToScreen(editor->PointFromPosition(editor->PositionFromLine(1)));
+  EXPECT_TRUE(doc->CanDropInstruction("OUT", at.x + 1, at.y + 2));
+  doc->DropInstruction("OUT", at.x + 1, at.y + 2);
+  EXPECT_EQ(Line(1), "OUT ");
+  EXPECT_FALSE(doc->CanDropInstruction("OUT", -5000, -5000));
+}
+
+}  // namespace
