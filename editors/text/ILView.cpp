@@ -5,6 +5,7 @@
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/find/FindReplaceDlg.h"
+#include "app/find/FindSheetWindow.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
 #include "app/services/AppServices.h"
@@ -260,6 +261,18 @@ wxMenu* CILView::BuildContextMenu() {
 
 void CILView::OnFindRequest(CWindowMessageEvent& event) { HandleFindRequest(event.GetWParam()); }
 
+// The sheet moves off a match it covers: above it when there is room, else below.
+void CILView::MoveSheetOffSelection(wxWindow* sheet) {
+  if (!sheet || !m_editor || m_editor->GetSelectionStart() == m_editor->GetSelectionEnd()) return;
+  const wxPoint at =
+      m_editor->ClientToScreen(m_editor->PointFromPosition(m_editor->GetSelectionStart()));
+  const wxRect rect = sheet->GetScreenRect();
+  if (!rect.Contains(at)) return;
+  const int screenHeight = wxGetDisplaySize().y;
+  if (rect.height < at.y) sheet->Move(rect.x, at.y - 20 - rect.height);
+  else if (at.y + rect.height < screenHeight) sheet->Move(rect.x, at.y + 40);
+}
+
 void CILView::HandleFindRequest(int request) {
   CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
   if (!m_editor || !sheet || !sheet->HasWindow()) return;
@@ -273,11 +286,13 @@ void CILView::HandleFindRequest(int request) {
   wxWindow* owner = g_fDocumentHost().GetMainWindow();
   switch (request) {
     case 0:
-      m_finder->FindNext(options);
+      if (m_finder->FindNext(options)) MoveSheetOffSelection(sheet->GetWindow());
       break;
     case 1:
-      if (!g_fDocumentHost().IsMonitoring() || g_fDocumentHost().IsOnlineEditing())
+      if (!g_fDocumentHost().IsMonitoring() || g_fDocumentHost().IsOnlineEditing()) {
         m_finder->ReplaceSelected(options);
+        MoveSheetOffSelection(sheet->GetWindow());
+      }
       break;
     case 2: {
       long line = 0;

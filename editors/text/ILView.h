@@ -52,6 +52,7 @@ class CILView : public CWorkspaceView, public IILViewLink {
   // The caret line's elements to a monitoring table (33074..33081).
   void AddCaretLineToMonitorTable(int command);
   void ShowCaretPosition();
+  void MoveSheetOffSelection(wxWindow* sheet);
 
   CILTextCtrl* m_editor = nullptr;
   std::unique_ptr<CTextFinder> m_finder;

@@ -196,6 +196,17 @@ TEST_F(FindInView, ReplaceAllReportsTheCountAndNothingWhileMonitoring) {
   EXPECT_EQ(script->Messages().size(), 1u);
 }
 
+TEST_F(FindInView, TheSheetMovesOffTheMatchItWouldCover) {
+  Load("LD\t\t X0\nLD\t\t X0\nLD\t\t X0\nAND\t\t X1\n");
+  viewWindow->Move(100, 400);
+  const wxPoint match = editor->ClientToScreen(editor->PointFromPosition(editor->PositionFromLine(3) + 6));
+  viewSheet.GetWindow()->Move(match.x - 20, match.y - 10);
+  Request(FIND_PAGE_FIND, IDC_FIND_NEXT, "X1");
+  ASSERT_EQ(editor->GetSelectedText(), "X1");
+  const wxPoint now = editor->ClientToScreen(editor->PointFromPosition(editor->GetSelectionStart()));
+  EXPECT_FALSE(viewSheet.GetWindow()->GetScreenRect().Contains(now));
+}
+
 TEST_F(FindInView, FindCommandsOpenTheSheetOnTheirPages) {
   for (int id : {57636, 57641, 32866}) {
     wxCommandEvent command(wxEVT_MENU, id);
