@@ -261,10 +261,17 @@ void CZRDTextCtrl::StyleSkippedLinesInView() {
 
 void CZRDTextCtrl::OnUpdateUI(wxStyledTextEvent& event) {
   event.Skip();
-  StyleSkippedLinesInView();
-  const int line = GetCurrentLine();
-  if (onCaretMoved) onCaretMoved(line, GetCurrentPos() - PositionFromLine(line));
-  NoteCaretLine();
+  // The control sends this while it paints: changing the text or other
+  // windows then would paint inside a paint, so the work waits for the loop.
+  if (m_updatePending) return;
+  m_updatePending = true;
+  CallAfter([this] {
+    m_updatePending = false;
+    StyleSkippedLinesInView();
+    NoteCaretLine();
+    const int line = GetCurrentLine();
+    if (onCaretMoved) onCaretMoved(line, GetCurrentPos() - PositionFromLine(line));
+  });
 }
 
 void CZRDTextCtrl::NoteCaretLine() {

@@ -124,6 +124,7 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   std::map<int, int> m_undoLines;
   std::vector<std::pair<int, int>> m_plainRanges;  // [first, end) lines styled plain
   int m_marginDigits = 0;
+  bool m_updatePending = false;
 };
 
 // Number of decimal digits of n (1 for 0).
