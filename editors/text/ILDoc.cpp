@@ -22,7 +22,9 @@ constexpr int IDS_PROGRAM_ENCRYPTED = 62841;
 
 CILDoc::CILDoc() { SetData(&m_data); }
 
-CILDoc::~CILDoc() = default;
+CILDoc::~CILDoc() {
+  if (m_editor) m_editor->SetDocument(nullptr);
+}
 
 void CILDoc::AttachEditor(CILTextCtrl* editor, IILViewLink* view) {
   m_editor = editor;

@@ -22,6 +22,8 @@ class CILTextCtrl : public CZRDTextCtrl, private IILNameLookup {
  public:
   // `doc` (may be null in tests) answers the program's kind, protection and locals.
   CILTextCtrl(wxWindow* parent, CMDIDocBase* doc);
+  // The document goes before its window: the control then works without one.
+  void SetDocument(CMDIDocBase* doc) { m_doc = doc; }
 
   // 1 symbol names, 0 element addresses.
   int GetAddressingWay() const { return m_addressWay; }

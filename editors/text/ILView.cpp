@@ -74,6 +74,12 @@ void CILView::AddCaretLineToMonitorTable(int command) {
 
 CILView::~CILView() {
   if (CILDoc* doc = GetILDoc()) doc->AttachEditor(nullptr, nullptr);
+  // The control may outlive the view until the window is deleted.
+  if (m_editor) {
+    m_editor->onCaretMoved = nullptr;
+    m_editor->onModifiedStateChanged = nullptr;
+    m_editor->SetDocument(nullptr);
+  }
 }
 
 CILDoc* CILView::GetILDoc() const { return dynamic_cast<CILDoc*>(GetDocument()); }

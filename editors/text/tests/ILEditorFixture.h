@@ -2,6 +2,7 @@
 // window, a document host that hands out the project's services (and, when
 // asked, a find sheet), English texts and scripted answers.
 #pragma once
+#include <wx/app.h>
 #include <wx/frame.h>
 
 #include <memory>
@@ -52,6 +53,8 @@ struct ILEditorFixture : ProjectFixture {
   ~ILEditorFixture() override {
     doc.reset();
     if (window) window->Destroy();
+    // Windows of this test (and of derived fixtures) go now, not at exit.
+    wxTheApp->ProcessIdle();
   }
 
   void MakeDocument() {
