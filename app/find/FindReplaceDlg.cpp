@@ -20,6 +20,7 @@ CFindReplaceDlg::~CFindReplaceDlg() {
   if (m_window) {
     CFindSheetWindow* window = m_window;
     m_window = nullptr;
+    window->DetachSheet();
     window->Destroy();
   }
 }
@@ -70,6 +71,7 @@ void CFindReplaceDlg::DestroyWindow() {
   Settings().Write("FindDlgPos_Y", static_cast<long>(at.y));
   CFindSheetWindow* window = m_window;
   m_window = nullptr;
+  window->DetachSheet();
   window->Destroy();
 }
 

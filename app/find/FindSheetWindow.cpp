@@ -48,7 +48,9 @@ CFindSheetWindow::CFindSheetWindow(wxWindow* parent, CFindReplaceDlg* sheet)
   FillPage(FIND_PAGE_FIND);
 }
 
-CFindSheetWindow::~CFindSheetWindow() { m_sheet->OnWindowGone(); }
+CFindSheetWindow::~CFindSheetWindow() {
+  if (m_sheet) m_sheet->OnWindowGone();
+}
 
 void CFindSheetWindow::BuildFindPage(bool replace) {
   Page& p = m_pages[replace ? FIND_PAGE_REPLACE : FIND_PAGE_FIND];
@@ -194,12 +196,12 @@ void CFindSheetWindow::FillPage(int page) {
 
 void CFindSheetWindow::OnPageChanging(wxBookCtrlEvent& event) {
   event.Skip();
-  if (event.GetOldSelection() != wxNOT_FOUND) ReadPage(event.GetOldSelection());
+  if (m_sheet && event.GetOldSelection() != wxNOT_FOUND) ReadPage(event.GetOldSelection());
 }
 
 void CFindSheetWindow::OnPageChanged(wxBookCtrlEvent& event) {
   event.Skip();
-  if (event.GetSelection() != wxNOT_FOUND) FillPage(event.GetSelection());
+  if (m_sheet && event.GetSelection() != wxNOT_FOUND) FillPage(event.GetSelection());
 }
 
 bool CFindSheetWindow::Request(int page, int request) {
@@ -226,6 +228,7 @@ void CFindSheetWindow::PressButton(int page, int id) {
 }
 
 void CFindSheetWindow::OnButton(wxCommandEvent& event) {
+  if (!m_sheet) return;
   const int page = m_book->GetSelection();
   switch (event.GetId()) {
     case IDC_FIND_NEXT:
@@ -254,7 +257,10 @@ void CFindSheetWindow::OnButton(wxCommandEvent& event) {
 
 void CFindSheetWindow::OnShow(wxShowEvent& event) {
   event.Skip();
-  if (!event.IsShown()) m_sheet->OnWindowHidden();
+  if (!event.IsShown() && m_sheet) m_sheet->OnWindowHidden();
 }
 
-void CFindSheetWindow::OnCloseWindow(wxCloseEvent&) { m_sheet->DestroyWindow(); }
+void CFindSheetWindow::OnCloseWindow(wxCloseEvent&) {
+  if (m_sheet) m_sheet->DestroyWindow();
+  else Destroy();
+}

@@ -30,6 +30,8 @@ class CFindSheetWindow : public wxDialog {
   CFindSheetWindow(wxWindow* parent, CFindReplaceDlg* sheet);
   ~CFindSheetWindow() override;
 
+  // The sheet object is going away before this window.
+  void DetachSheet() { m_sheet = nullptr; }
   void SelectPage(int page);
   int GetActivePage() const;
   void EnableReplaceButtons(bool enabled);

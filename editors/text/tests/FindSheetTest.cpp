@@ -142,6 +142,19 @@ TEST_F(FindSheet, ClosingKeepsThePlaceWhichStaysOnScreen) {
   EXPECT_LT(x, 1275L);
 }
 
+TEST_F(FindSheet, TheSheetMayGoBeforeItsWindow) {
+  wxWindow* shown = nullptr;
+  {
+    CFindReplaceDlg shortLived(&recorder);
+    shortLived.Show(FIND_PAGE_FIND, window);
+    shown = shortLived.GetWindow();
+    ASSERT_NE(shown, nullptr);
+  }
+  // The window is deleted at the next idle time, and must not reach back.
+  wxTheApp->ProcessIdle();
+  EXPECT_TRUE(recorder.requests.empty());
+}
+
 // The view answers the sheet's requests.
 class FindInView : public FindSheet {
  protected:
