@@ -52,6 +52,19 @@ CFindSheetWindow::~CFindSheetWindow() {
   if (m_sheet) m_sheet->OnWindowGone();
 }
 
+void CFindSheetWindow::AddPageKeys(wxWindow* panel, int enterButton) {
+  // Enter presses the page's main button, Escape cancels.
+  wxAcceleratorEntry keys[2];
+  keys[0].Set(wxACCEL_NORMAL, WXK_RETURN, enterButton);
+  keys[1].Set(wxACCEL_NORMAL, WXK_ESCAPE, IDC_SHEET_CANCEL);
+  panel->SetAcceleratorTable(wxAcceleratorTable(2, keys));
+  panel->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+    wxCommandEvent click(wxEVT_BUTTON, e.GetId());
+    click.SetEventObject(this);
+    OnButton(click);
+  });
+}
+
 void CFindSheetWindow::BuildFindPage(bool replace) {
   Page& p = m_pages[replace ? FIND_PAGE_REPLACE : FIND_PAGE_FIND];
   auto* panel = new wxPanel(m_book, wxID_ANY);
@@ -101,16 +114,7 @@ void CFindSheetWindow::BuildFindPage(bool replace) {
   top->Add(left, 1, wxEXPAND | wxALL, 8);
   top->Add(buttons, 0, wxALL, 8);
   panel->SetSizer(top);
-  // Enter presses the page's main button, Escape cancels.
-  wxAcceleratorEntry keys[2];
-  keys[0].Set(wxACCEL_NORMAL, WXK_RETURN, replace ? IDC_REPLACE : IDC_FIND_NEXT);
-  keys[1].Set(wxACCEL_NORMAL, WXK_ESCAPE, IDC_SHEET_CANCEL);
-  panel->SetAcceleratorTable(wxAcceleratorTable(2, keys));
-  panel->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
-    wxCommandEvent click(wxEVT_BUTTON, e.GetId());
-    click.SetEventObject(this);
-    OnButton(click);
-  });
+  AddPageKeys(panel, replace ? IDC_REPLACE : IDC_FIND_NEXT);
   m_book->AddPage(panel, CResString(replace ? IDS_PAGE_REPLACE : IDS_PAGE_FIND));
 }
 
@@ -132,15 +136,7 @@ void CFindSheetWindow::BuildGotoPage() {
   top->Add(row, 1, wxALL, 8);
   top->Add(buttons, 0, wxALL, 8);
   panel->SetSizer(top);
-  wxAcceleratorEntry keys[2];
-  keys[0].Set(wxACCEL_NORMAL, WXK_RETURN, IDC_FIND_NEXT);
-  keys[1].Set(wxACCEL_NORMAL, WXK_ESCAPE, IDC_SHEET_CANCEL);
-  panel->SetAcceleratorTable(wxAcceleratorTable(2, keys));
-  panel->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
-    wxCommandEvent click(wxEVT_BUTTON, e.GetId());
-    click.SetEventObject(this);
-    OnButton(click);
-  });
+  AddPageKeys(panel, IDC_FIND_NEXT);
   m_book->AddPage(panel, CResString(IDS_PAGE_GOTO));
 }
 

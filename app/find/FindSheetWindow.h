@@ -59,6 +59,7 @@ class CFindSheetWindow : public wxDialog {
  private:
   void BuildFindPage(bool replace);
   void BuildGotoPage();
+  void AddPageKeys(wxWindow* panel, int enterButton);
   void OnPageChanging(wxBookCtrlEvent& event);
   void OnPageChanged(wxBookCtrlEvent& event);
   void OnButton(wxCommandEvent& event);

@@ -411,23 +411,17 @@ void CZRDTextCtrl::PasteChecked() {
   m_tracking = true;
 }
 
-void CZRDTextCtrl::UndoChecked() {
+void CZRDTextCtrl::UndoChecked() { RunHistoryStep(false); }
+
+void CZRDTextCtrl::RedoChecked() { RunHistoryStep(true); }
+
+void CZRDTextCtrl::RunHistoryStep(bool redo) {
   m_undoLines.clear();
   m_tracking = false;
   m_changedFirst = m_changedEnd = -1;
-  Undo();
-  CheckUndoneLines();
-}
-
-void CZRDTextCtrl::RedoChecked() {
-  m_undoLines.clear();
-  m_tracking = false;
-  m_changedFirst = m_changedEnd = -1;
-  Redo();
-  CheckUndoneLines();
-}
-
-void CZRDTextCtrl::CheckUndoneLines() {
+  if (redo) Redo();
+  else Undo();
+  // Styling resumes from where the step left it (it moved back to the change).
   const int endStyled = GetEndStyled();
   for (const auto& [first, end] : m_undoLines) {
     const int last = end <= 0 ? first + 1 : end;

@@ -107,7 +107,8 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   void StyleLineText(int line, int mode);
   void RecomputeMarkersChanged();
   void ReplaceLineText(int line, const wxString& text);
-  void CheckUndoneLines();
+  // Undo or redo, then the lines it touched are checked (never rewritten).
+  void RunHistoryStep(bool redo);
 
   // Bookmarked lines now and at the save point.
   std::vector<int> m_bookmarks;

@@ -159,21 +159,12 @@ TEST_F(FindSheet, TheSheetMayGoBeforeItsWindow) {
 class FindInView : public FindSheet {
  protected:
   FindInView() {
-    view.SetDocument(doc.get());
-    viewWindow = new wxFrame(nullptr, wxID_ANY, "view");
-    view.CreateEditor(viewWindow);
-    viewWindow->Show();
-    editor = view.GetEditor();
+    editor = shown.view.GetEditor();
     host.sheet = &viewSheet;
     viewSheet.Initialize();
     viewSheet.Show(FIND_PAGE_FIND, window);
   }
-  ~FindInView() override {
-    viewSheet.DestroyWindow();
-    doc->AttachEditor(nullptr, nullptr);
-    view.SetDocument(nullptr);
-    viewWindow->Destroy();
-  }
+  ~FindInView() override { viewSheet.DestroyWindow(); }
   void Request(int page, int button, const char* find, const char* replace = "") {
     viewSheet.GetWindow()->SelectPage(page);
     viewSheet.GetWindow()->GetPage(page).find->SetValue(find);
@@ -181,9 +172,10 @@ class FindInView : public FindSheet {
     viewSheet.GetWindow()->PressButton(page, button);
   }
 
-  CILView view;
-  wxFrame* viewWindow = nullptr;
-  CFindReplaceDlg viewSheet{&view};
+  ViewOnDocument shown{doc.get()};
+  CILView& view = shown.view;
+  wxFrame* viewWindow = shown.window;
+  CFindReplaceDlg viewSheet{&shown.view};
 };
 
 TEST_F(FindInView, GoToRefusesLinesOutsideTheProgram) {

@@ -151,30 +151,22 @@ TEST_F(ILEditing, LineNumberMarginGrowsWithTheDigitsOfTheLineCount) {
 }
 
 TEST_F(ILEditing, InsertSwitchesTheFramesModeAndTheControlFollows) {
-  CILView view;
-  view.SetDocument(doc.get());
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view");
-  view.CreateEditor(frame);
-  frame->Show();
+  ViewOnDocument shown(doc.get());
   host.overwrite = 1;
-  CILTextCtrl* own = view.GetEditor();
+  CILTextCtrl* own = shown.view.GetEditor();
   own->SetOvertype(true);
   wxKeyEvent key(wxEVT_KEY_DOWN);
   key.m_keyCode = WXK_INSERT;
   own->ProcessWindowEvent(key);
   EXPECT_EQ(host.overwrite, 0);
   EXPECT_FALSE(own->GetOvertype());
-  wxCommandEvent command(wxEVT_MENU, 33098);
-  view.ProcessEventLocally(command);
+  shown.Command(33098);
   EXPECT_EQ(host.overwrite, 1);
   EXPECT_TRUE(own->GetOvertype());
   // The status pane shows row and column from 1.
   own->SetTextQuietly("LD X0\nOUT Y0");
   own->SetEmptySelection(own->PositionFromLine(1) + 3);
-  EXPECT_EQ(view.GetCaretPaneText(), "Row:    2, Col:    4");
-  doc->AttachEditor(editor, nullptr);
-  view.SetDocument(nullptr);
-  frame->Destroy();
+  EXPECT_EQ(shown.view.GetCaretPaneText(), "Row:    2, Col:    4");
 }
 
 TEST_F(ILEditing, LinesPassedOverByAJumpAreColouredWhenTheyComeIntoView) {

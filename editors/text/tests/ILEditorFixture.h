@@ -13,6 +13,7 @@
 #include "app/tests/workspace/WorkspaceFakes.h"
 #include "editors/text/ILDoc.h"
 #include "editors/text/ILTextCtrl.h"
+#include "editors/text/ILView.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 class SheetDocumentHost : public FakeDocumentHost {
@@ -89,5 +90,25 @@ struct ILEditorFixture : ProjectFixture {
 
   static void SetSetting(const char* key, int value) {
     CResourceCenter::m_pSimpleDatas->Write(key, value);
+  }
+};
+
+// An IL view on a document, its editor in a window of its own.
+struct ViewOnDocument {
+  CILView view;
+  wxFrame* window;
+  explicit ViewOnDocument(CILDoc* doc) : window(new wxFrame(nullptr, wxID_ANY, "view")) {
+    view.SetDocument(doc);
+    view.CreateEditor(window);
+    window->Show();
+  }
+  ~ViewOnDocument() {
+    if (CILDoc* doc = view.GetILDoc()) doc->AttachEditor(nullptr, nullptr);
+    view.SetDocument(nullptr);
+    window->Destroy();
+  }
+  void Command(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    view.ProcessEventLocally(command);
   }
 };

@@ -7,29 +7,17 @@
 
 namespace {
 
-// An IL view on the fixture's document, its editor in a window of its own.
+// The fixture's document shown in an IL view.
 class ILViewFixture : public ILEditorFixture {
  protected:
   ILViewFixture() {
-    view.SetDocument(doc.get());
-    viewWindow = new wxFrame(nullptr, wxID_ANY, "view");
-    view.CreateEditor(viewWindow);
-    viewWindow->Show();
-    editor = view.GetEditor();
+    editor = shown.view.GetEditor();
     doc->SetTitle("MAIN");
   }
-  ~ILViewFixture() override {
-    doc->AttachEditor(nullptr, nullptr);
-    view.SetDocument(nullptr);
-    viewWindow->Destroy();
-  }
-  void Command(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    view.ProcessEventLocally(command);
-  }
+  void Command(int id) { shown.Command(id); }
 
-  CILView view;
-  wxFrame* viewWindow = nullptr;
+  ViewOnDocument shown{doc.get()};
+  CILView& view = shown.view;
 };
 
 TEST_F(ILViewFixture, TitleShowsChangesOfTextAndBookmarks) {
