@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/docbase/DocumentHost.h"
+#include "app/tests/workspace/WorkspaceFakes.h"
 #include "app/project/ProjCenter.h"
 #include "app/services/AppServices.h"
 #include "editors/text/ILDoc.h"
@@ -27,31 +27,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-class BenchHost : public IDocumentHost {
- public:
-  explicit BenchHost(CAppServices* services) : m_services(services) { g_fSetDocumentHost(this); }
-  ~BenchHost() override { g_fSetDocumentHost(nullptr); }
-  bool GetFileInfo(int, tagDocFileInfo*) override { return false; }
-  wxString GetFileDisplayName(int) override { return wxString(); }
-  bool IsMonitoring() override { return false; }
-  bool IsOnlineEditing() override { return false; }
-  bool IsActionPending() override { return false; }
-  void RenumberWizardProgram(int) override {}
-  wxWindow* GetMainWindow() override { return nullptr; }
-  CAppServices* GetServices() const override { return m_services; }
-  int IsOverwriteMode() const override { return 0; }
-  int ToggleOverwriteMode() override { return 0; }
-  CForceTable* GetForceTable() override { return nullptr; }
-  CGDIItems* GetGDIItems() override { return nullptr; }
-  void SetStatusPaneText(int, const wxString&) override {}
-  void InvalidateLDLayouts(int) override {}
-  void RelayoutLDViews() override {}
-  bool IsConverting() const override { return false; }
-
- private:
-  CAppServices* m_services;
-};
 
 wxString Program(int lines) {
   static const char* const kLines[] = {"LD\t\t X0", "ld m1 // start", "MOV\t\t D1 D2",
@@ -93,7 +68,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the HX5 model library was not found\n");
     return 1;
   }
-  BenchHost host(&app);
+  FakeDocumentHost host;  // the document host the tests use
+  host.services = &app;
   const int kLines = 100000;
   const wxString path = wxFileName::CreateTempFileName("bench_il") + ".IL";
   {
