@@ -309,7 +309,8 @@ void CZRDTextCtrl::OnModified(wxStyledTextEvent& event) {
     const int changed = LineFromPosition(event.GetPosition());
     std::erase_if(m_plainRanges, [changed](const auto& r) { return r.first >= changed; });
     for (auto& range : m_plainRanges) range.second = std::min(range.second, changed);
-    if (added > 0) RebuildBookmarkList();
+    // Markers move with their lines: the list follows whenever lines come or go.
+    if (added != 0) RebuildBookmarkList();
     if (!m_tracking) {
       m_changedFirst = LineFromPosition(event.GetPosition());
       if (added > 0) m_changedEnd = m_changedFirst + added;

@@ -108,6 +108,22 @@ TEST_F(ILEditing, BookmarksCountAsChangesAgainstTheSavePoint) {
   EXPECT_TRUE(editor->CountsAsModified());
 }
 
+TEST_F(ILEditing, BookmarksFollowTheirLinesWhenLinesComeAndGo) {
+  Load("LD\t\t X0\nOUT\t\t Y0\nOUT\t\t Y1\n");
+  MoveTo(2);
+  editor->ToggleBookmark();
+  // A line deleted above the bookmark, then saved: removing the bookmark
+  // from where it now stands is a change.
+  editor->SetTargetStart(0);
+  editor->SetTargetEnd(editor->PositionFromLine(1));
+  editor->ReplaceTarget("");
+  editor->SetModifyState(false);
+  MoveTo(1);
+  editor->ToggleBookmark();
+  EXPECT_EQ(editor->MarkerNext(0, kBookmarkMask), -1);
+  EXPECT_TRUE(editor->CountsAsModified());
+}
+
 TEST_F(ILEditing, BookmarkNavigationStopsAtTheEnds) {
   Load("A\nB\nC\nD\nE\n");
   for (int line : {1, 3}) {
