@@ -73,6 +73,8 @@ bool CILTextCtrl::VerifyLine(const wxString& text, wxString& error, tagCheckResu
 }
 
 bool CILTextCtrl::FormatLine(wxString& text, const tagCheckResult& result) {
+  // Nothing was read from the line (no verifier, a protected unit): it stays.
+  if (!result.HasInstruction() && result.strComment.empty()) return false;
   text = g_fFormatILLine(result, m_addressWay == 1);
   return true;
 }

@@ -33,6 +33,19 @@ TEST_F(ILEditing, LineLeftByTheCaretIsRewrittenOnceIntoItsNormalForm) {
   EXPECT_FALSE(Marked(0));
 }
 
+class ILEditingWithoutProject : public ILEditorFixture {
+ protected:
+  ILEditingWithoutProject() : ILEditorFixture(false) {}
+};
+
+TEST_F(ILEditingWithoutProject, LinesStayAsTypedWithoutAChecker) {
+  Load("ld x0 // a\nout y0\n");
+  MoveTo(1);
+  MoveTo(2);
+  EXPECT_EQ(editor->GetText(), "ld x0 // a\nout y0\n");
+  EXPECT_FALSE(Marked(0));
+}
+
 TEST_F(ILEditing, AfterUndoTheLineIsOnlyChecked) {
   Load("ld x0\nout y0\n");
   editor->SetEmptySelection(editor->GetLineEndPosition(0));
