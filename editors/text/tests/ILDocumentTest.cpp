@@ -68,6 +68,29 @@ TEST_F(ILDocument, OpensInTheAddressingWayLastChosenAndCountsAsChanged) {
   SetSetting("bShowSymbol", 0);
 }
 
+TEST_F(ILDocument, SwitchingTheWayBackAndForthMarksChangesAndClearsUndo) {
+  AddGlobal("Speed", "D0");
+  ASSERT_TRUE(doc->OnOpenDocument(WriteUnit("MOV\t\t D0 D1\nLD\t\t X0", 0)));
+  editor->SetEmptySelection(editor->GetLineEndPosition(1));
+  Type(" ");
+  editor->UndoChecked();
+  ASSERT_FALSE(doc->IsModified());
+  struct Step {
+    int way;
+    const char* text;
+  };
+  for (const Step& step : {Step{1, "MOV\t\t Speed D1\nLD\t\t X0"}, Step{0, "MOV\t\t D0 D1\nLD\t\t X0"}}) {
+    doc->SetAddressingWay(step.way);
+    EXPECT_EQ(editor->GetText(), step.text);
+    EXPECT_EQ(editor->GetAddressingWay(), step.way);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(editor->CanUndo());
+    EXPECT_FALSE(editor->CanRedo());
+    // The caret stays where it was.
+    EXPECT_EQ(editor->GetCurrentPos(), editor->GetLineEndPosition(1));
+  }
+}
+
 TEST_F(ILDocument, WithoutAGlobalTableTheTextAndItsWayStay) {
   host.services = nullptr;
   SetSetting("bShowSymbol", 1);
