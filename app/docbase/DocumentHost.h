@@ -61,6 +61,8 @@ class IDocumentHost {
   // exists only after ShowFindReplace (page 0 find, 1 replace, 2 go to).
   virtual CFindReplaceDlg* GetFindReplaceDlg() { return nullptr; }
   virtual void ShowFindReplace(int) {}
+  // Opens the help at a keyword (an instruction name); nothing without help.
+  virtual void ShowHelpKeyword(const wxString&) {}
 };
 
 IDocumentHost& g_fDocumentHost();

@@ -10,6 +10,7 @@
 #include "app/language/ResMenuList.h"
 #include "app/services/AppServices.h"
 #include "editors/text/ILTextCtrl.h"
+#include "editors/text/logic/ILLineFormat.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/ResourceCenter.h"
@@ -145,6 +146,14 @@ void CILView::OnKeyDown(wxKeyEvent& event) {
     g_fDocumentHost().ToggleOverwriteMode();
     SyncOverwrite();
     return;
+  }
+  if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE && m_editor) {
+    // Help on the instruction of the caret line.
+    const wxString keyword = g_fILHelpKeyword(m_editor->GetLineText(m_editor->GetCurrentLine()));
+    if (!keyword.empty()) {
+      g_fDocumentHost().ShowHelpKeyword(keyword);
+      return;
+    }
   }
   event.Skip();
 }

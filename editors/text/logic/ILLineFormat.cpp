@@ -24,6 +24,18 @@ wxString g_fFormatILLine(const tagCheckResult& result, bool symbols) {
   return text;
 }
 
+wxString g_fILHelpKeyword(const wxString& line) {
+  size_t start = 0;
+  while (start < line.length() && (line[start] == ' ' || line[start] == '\t')) ++start;
+  size_t end = start;
+  for (; end < line.length(); ++end) {
+    const wxUniChar c = line[end];
+    if (c == '\t' || c == '\n' || c == ' ' || c == ',') break;
+    if (c == '/' && end + 1 < line.length() && line[end + 1] == '/') break;
+  }
+  return line.Mid(start, end - start);
+}
+
 wxString g_fCheckMessagesText(const tagCheckResult& result) {
   wxString text;
   for (size_t i = 0; i < result.messages.size(); ++i) text << result.GetMessageText(i) << '\n';

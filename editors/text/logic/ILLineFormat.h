@@ -14,5 +14,9 @@ constexpr int kILCommentColumn = 28;
 // leading blanks.
 wxString g_fFormatILLine(const tagCheckResult& result, bool symbols);
 
+// The help keyword of a line: its first word (ended by a tab, line feed,
+// space, comma or "//") after leading blanks; empty when there is none.
+wxString g_fILHelpKeyword(const wxString& line);
+
 // Every message of a refused line with its parameters, each ended by a line feed.
 wxString g_fCheckMessagesText(const tagCheckResult& result);

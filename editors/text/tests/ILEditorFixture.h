@@ -20,6 +20,8 @@ class SheetDocumentHost : public FakeDocumentHost {
  public:
   CFindReplaceDlg* GetFindReplaceDlg() override { return sheet; }
   void ShowFindReplace(int page) override { shownPages.push_back(page); }
+  void ShowHelpKeyword(const wxString& keyword) override { helpKeywords.push_back(keyword); }
+  std::vector<wxString> helpKeywords;
   CFindReplaceDlg* sheet = nullptr;
   std::vector<int> shownPages;
 };

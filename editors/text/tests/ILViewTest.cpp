@@ -70,6 +70,16 @@ TEST_F(ILViewFixture, CaretLineElementsGoToTheChosenMonitoringTable) {
   EXPECT_NE(menu->FindItem(57643), nullptr);
 }
 
+TEST_F(ILViewFixture, F1AsksForHelpOnTheCaretLinesInstruction) {
+  Load("  mov d0 d1\n// note\n");
+  wxKeyEvent f1(wxEVT_KEY_DOWN);
+  f1.m_keyCode = WXK_F1;
+  editor->ProcessWindowEvent(f1);
+  MoveTo(1);
+  editor->ProcessWindowEvent(f1);
+  EXPECT_EQ(host.helpKeywords, (std::vector<wxString>{"mov"}));
+}
+
 TEST_F(ILViewFixture, ADroppedInstructionLandsUnderThePointer) {
   Load("LD\t\t X0\n\n");
   const wxPoint at = editor->ClientToScreen(editor->PointFromPosition(editor->PositionFromLine(1)));

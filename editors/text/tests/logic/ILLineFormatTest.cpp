@@ -45,6 +45,14 @@ TEST(ILLineFormat, LaysLinesOutInTheirNormalForm) {
         << c.expected;
 }
 
+TEST(ILLineFormat, HelpKeywordIsTheFirstWordOfTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\t  MOV D0 D1", "MOV"}, {"LD,X0", "LD"}, {"OUT// c", "OUT"},
+      {"// only a comment", ""}, {"   ", ""}, {"ANDLD", "ANDLD"}, {"LD>=\tD0 D1", "LD>="},
+  };
+  for (const auto& [line, keyword] : cases) EXPECT_EQ(g_fILHelpKeyword(line), keyword) << line;
+}
+
 struct TokenCase {
   const char* before;
   int column;
