@@ -142,6 +142,8 @@ void CILView::ShowCaretPosition() {
 }
 
 void CILView::OnKeyDown(wxKeyEvent& event) {
+  // The frame may have switched the mode (its status pane): typing follows it.
+  SyncOverwrite();
   if (event.GetKeyCode() == WXK_INSERT && event.GetModifiers() == wxMOD_NONE) {
     g_fDocumentHost().ToggleOverwriteMode();
     SyncOverwrite();

@@ -192,6 +192,13 @@ TEST_F(ILEditing, InsertSwitchesTheFramesModeAndTheControlFollows) {
   shown.Command(33098);
   EXPECT_EQ(host.overwrite, 1);
   EXPECT_TRUE(own->GetOvertype());
+  // Switched by the frame (its status pane): the next key follows it.
+  host.overwrite = 0;
+  wxKeyEvent other(wxEVT_KEY_DOWN);
+  other.m_keyCode = WXK_LEFT;
+  own->ProcessWindowEvent(other);
+  EXPECT_FALSE(own->GetOvertype());
+  host.overwrite = 1;
   // The status pane shows row and column from 1.
   own->SetTextQuietly("LD X0\nOUT Y0");
   own->SetEmptySelection(own->PositionFromLine(1) + 3);
