@@ -33,9 +33,6 @@ class CWorkspaceView : public wxView {
 
   // File type of what the view shows (0 IL, 1 LD, 2 SFC, ...); 9 otherwise.
   virtual int GetViewKind() const = 0;
-  // A jump from the output window (line a, column b; chart row c, column d);
-  // false when the view has no such place.
-  virtual bool GoToPosition(int, int, int, int) { return false; }
   CChildFrame* GetChildFrame() const { return m_childFrame; }
   // A jump from the output window: the editors move their cursor there
   // (LD row and column, SFC row and column); others only come forward.

@@ -102,11 +102,10 @@ wxWindow* CILView::CreateEditor(wxWindow* parent) {
   return m_editor;
 }
 
-bool CILView::GoToPosition(int a, int, int, int) {
-  if (!m_editor || a < 0 || a >= m_editor->GetLineCount()) return false;
+void CILView::GoToPosition(int a, int, int, int) {
+  if (!m_editor || a < 0 || a >= m_editor->GetLineCount()) return;
   m_editor->GoToLineSelected(a);
   m_editor->SetFocus();
-  return true;
 }
 
 void CILView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {

@@ -20,7 +20,7 @@ class CILView : public CWorkspaceView, public IILViewLink {
 
   int GetViewKind() const override { return 0; }
   // Jumps from the output window select line `a`.
-  bool GoToPosition(int a, int b, int c, int d) override;
+  void GoToPosition(int a, int b, int c, int d) override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
 
   bool CanDropAt(const wxPoint& screenPoint) override;

@@ -7,15 +7,17 @@
 #include "mainframe/CommandRules.h"
 
 TEST_F(MainFrameTest, AnActiveILUnitShowsItsOwnMenuBar) {
-  EXPECT_EQ(frame_->GetMenuBarId(), 128);
+  EXPECT_EQ(frame_->GetShownMenuId(), 128);
   EXPECT_EQ(frame_->GetMenuBar()->FindItem(33055), nullptr);
   auto* il = dynamic_cast<CILDoc*>(Open(0, 1, "MAIN"));
   ASSERT_NE(il, nullptr);
-  EXPECT_EQ(frame_->GetMenuBarId(), 182);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(frame_->GetShownMenuId(), 182);
   EXPECT_NE(frame_->GetMenuBar()->FindItem(33055), nullptr);
   EXPECT_NE(frame_->GetMenuBar()->FindItem(32918), nullptr);
   manager_->CloseDocuments(true);
-  EXPECT_EQ(frame_->GetMenuBarId(), 128);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(frame_->GetShownMenuId(), 128);
 }
 
 TEST_F(MainFrameTest, AJumpSelectsTheLineOfTheILUnit) {
