@@ -1,0 +1,119 @@
+// The simulated controller: one controller of a chosen series and model as a
+// plain object, with one operation per controller command. The link's
+// protocol servers call it; tests drive it directly and step it one scan at
+// a time, so nothing here waits on a clock. Not thread-safe: the owner
+// serialises calls (plcsim runs it on one thread).
+#pragma once
+#include <wx/string.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/link/sim/engine/SimRecords.h"
+
+class IHardwareQueryer;
+class CSimState;
+
+class CSimController {
+ public:
+  CSimController();
+  ~CSimController();
+  CSimController(const CSimController&) = delete;
+  CSimController& operator=(const CSimController&) = delete;
+
+  // Becomes a controller of the series the queryer describes: type id
+  // (nSeries: HX5 10, HX5S 11, HX5E 12), variant code 1..12, CPU version
+  // word; element ranges, read-only registers, capacities and error texts
+  // come from the queryer, which must outlive the controller or the next
+  // Open. Memory, files and passwords start empty; the controller is
+  // stopped. False (and closed) when the queryer lacks the element ranges.
+  bool Open(IHardwareQueryer* hardware, int typeId, int variant, uint16_t version);
+  void Close();
+  bool IsOpen() const;
+
+  // Run state and the mode switch. Run answers SIM_RUN_SWITCH_OFF while the
+  // switch stands at stop, SIM_ERROR without a program.
+  long Run();
+  long Stop();
+  long Reset();  // stops, clears non-retentive elements and the errors
+  bool IsRunning() const;
+  void SetRunSwitch(bool on);
+
+  // One scan: inputs, program, outputs. `elapsedMicroseconds` is the time
+  // since the previous scan, which timers and the clock advance by. Nothing
+  // runs while stopped (the clock still advances).
+  void Step(uint32_t elapsedMicroseconds);
+
+  // The clears and the format (the destructive commands).
+  long ClearElementValues();
+  long ClearPowerOffData();  // the retentive blocks only
+  long ClearProgram();
+  long RestoreDefaultConfig();  // the system block
+  long ClearDataBlock();
+  long Format();  // every file, element, password and forced element
+  long ClearPlcError();
+  long ClearDriveError();
+
+  // Files. A program file is checked and decoded before it is kept; a file
+  // that does not fit the model's capacity or does not decode is refused and
+  // the previous one stays. Upload hands back the stored bytes unchanged.
+  long DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes);
+  long UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const;
+  long SetUploadEnabled(bool enabled);
+  // Checksum of the stored program file, as the computer computes it over
+  // its own compiled file.
+  long GetProgramChecksum(uint16_t* checksum) const;
+
+  // Passwords. A kind without a password is unprotected (CheckPassword gives
+  // SIM_OK). A protected kind keeps a key derived from the password with
+  // crypto_pwhash under its own salt; the computer gets the salt and a fresh
+  // nonce (GetChallenge) and proves the password with crypto_auth(nonce,
+  // key). Each nonce answers once. See SimRecords.h for the change record.
+  long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge);
+  long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer);
+  long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change);
+  bool IsProtected(EnumSimPassword kind) const;
+
+  // Clock, information record, scan time (microseconds), byte order of the
+  // model (bit 0: big-endian words).
+  long GetClock(tagSimClock* clock) const;
+  long SetClock(const tagSimClock& clock);
+  long GetInfo(tagSimInfo* info) const;
+  long GetScanTime(uint32_t* microseconds) const;
+  long GetEndianState(uint8_t* state) const;
+  // Text and level of a run error code from the model description.
+  bool GetErrorText(int code, wxString* description, wxString* level) const;
+
+  // Elements: addresses with decimal numbers ("X10" is the eleventh input),
+  // EnumZRDDataType codes (1 BOOL, 2 WORD, 4 INT, 8 DWORD, 16 DINT, 32 REAL);
+  // values as 16-bit words, low word first (a BOOL is one word, 0 or 1).
+  // A write is one-shot (the program may change the value in the next scan);
+  // a force holds until unforced. Read-only registers refuse both.
+  long ReadElement(const wxString& address, int dataType, std::vector<uint16_t>* words) const;
+  long ReadWords(const wxString& first, int count, std::vector<uint16_t>* words) const;
+  long WriteElement(const wxString& address, int dataType, const std::vector<uint16_t>& words);
+  long ForceElement(const wxString& address, int dataType, const std::vector<uint16_t>& words);
+  long UnforceElement(const wxString& address, int dataType);
+  long UnforceAll();
+  long GetForcedList(std::vector<tagSimForced>* forced) const;
+
+  // Storage card: a folder on the computer; empty means no card.
+  void SetCardFolder(const wxString& folder);
+  long SavePlcDataToCard(int* outcome);
+  long LoadCardDataToPlc(int* outcome);
+  long FormatCard();
+
+  // Online editing: while it is on, a program download replaces the running
+  // program between two scans without a stop. Solidify commits the stored
+  // files (SIM_ERROR without a program).
+  long EnterOnlineEdit();
+  long ExitOnlineEdit();
+  long Solidify();
+  bool IsOnlineEditing() const;
+
+ private:
+  std::unique_ptr<CSimState> m_state;
+};
