@@ -1,0 +1,17 @@
+// A byte stream to the controller: a socket, a serial line or a USB pipe.
+// Used by the communication thread only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+class IByteTransport {
+ public:
+  virtual ~IByteTransport() = default;
+  // False when the stream is broken.
+  virtual bool Send(const uint8_t* data, std::size_t size) = 0;
+  // Bytes received within the time-out: > 0 the count, 0 nothing came,
+  // < 0 the stream is broken.
+  virtual int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
+  // Drops input that arrived before a new request.
+  virtual void DiscardInput() {}
+};

@@ -1,0 +1,95 @@
+// File transfers: the file travels in chunks, each acknowledged; its size
+// and CRC are announced first and checked by the receiving end at the end.
+#include "platform/base/Crc16.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/FileBytes.h"
+#include "platform/base/WindowMessageEvent.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
+#include "platform/link/ProgramPortCommands.h"
+
+namespace {
+
+constexpr uint32_t kMaxTransferBytes = 64u * 1024 * 1024;
+
+bool IsDownloadCommand(int command) { return command >= CMD_DOWNLOAD && command <= CMD_DOWNLOAD_DATBLOCK; }
+bool IsUploadCommand(int command) { return command >= CMD_UPLOAD && command <= CMD_UPLOAD_DATBLOCK; }
+
+long SendFile(CProgramPortChannel& c, int command, const std::vector<uint8_t>& bytes,
+              wxEvtHandler* window) {
+  const uint32_t total = static_cast<uint32_t>(bytes.size());
+  CPayloadWriter begin;
+  begin.U8(static_cast<uint8_t>(command)).U32(total).U16(g_fCrc16Modbus(bytes.data(), bytes.size()));
+  tagPortFrame answer;
+  long result = c.Exchange(PORT_FILE_BEGIN, begin.Data(), &answer);
+  if (result != RESULT_OK) return result;
+  uint32_t done = 0;
+  while (done < total) {
+    const uint32_t n = std::min<uint32_t>(kFileChunkBytes, total - done);
+    CPayloadWriter chunk;
+    chunk.U32(done).Bytes(bytes.data() + done, n);
+    result = c.Exchange(PORT_FILE_CHUNK, chunk.Data(), &answer);
+    if (result != RESULT_OK) return result;
+    done += n;
+    g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
+  }
+  return c.Exchange(PORT_FILE_END, {}, &answer);
+}
+
+long ReceiveFile(CProgramPortChannel& c, int command, std::vector<uint8_t>* bytes,
+                 wxEvtHandler* window) {
+  tagPortFrame answer;
+  long result = c.Exchange(PORT_UPLOAD_BEGIN, {static_cast<uint8_t>(command)}, &answer);
+  if (result != RESULT_OK) return result;
+  uint32_t total = 0;
+  uint16_t crc = 0;
+  CPayloadReader header(answer.payload);
+  if (!(header.U32(&total) && header.U16(&crc) && header.AtEnd()) || total > kMaxTransferBytes)
+    return RESULT_ERROR;
+  bytes->clear();
+  bytes->reserve(total);
+  while (bytes->size() < total) {
+    const uint32_t offset = static_cast<uint32_t>(bytes->size());
+    const uint16_t n = static_cast<uint16_t>(std::min<uint32_t>(kFileChunkBytes, total - offset));
+    CPayloadWriter ask;
+    ask.U32(offset).U16(n);
+    result = c.Exchange(PORT_UPLOAD_CHUNK, ask.Data(), &answer);
+    if (result != RESULT_OK) return result;
+    if (answer.payload.size() != n) return RESULT_ERROR;
+    bytes->insert(bytes->end(), answer.payload.begin(), answer.payload.end());
+    g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total),
+                         static_cast<long>(bytes->size()));
+  }
+  return g_fCrc16Modbus(bytes->data(), bytes->size()) == crc ? long{RESULT_OK} : long{RESULT_ERROR};
+}
+
+}  // namespace
+
+long CCommunicater::Download(const wxString& path, int command, wxEvtHandler* window, int mode, int) {
+  if (!IsDownloadCommand(command)) return RESULT_ERROR;
+  return GetCurrentLink()->Run(
+      [path, command, window](CProgramPortChannel& c) -> long {
+        std::vector<uint8_t> bytes;
+        long result = RESULT_ERROR;
+        if (g_fReadFileBytes(path, &bytes, nullptr) && bytes.size() <= kMaxTransferBytes)
+          result = SendFile(c, command, bytes, window);
+        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, 0);
+        return result;
+      },
+      mode == EXECUTE_WAIT,
+      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+}
+
+long CCommunicater::Upload(const wxString& path, int command, wxEvtHandler* window, int mode, int) {
+  if (!IsUploadCommand(command)) return RESULT_ERROR;
+  return GetCurrentLink()->Run(
+      [path, command, window](CProgramPortChannel& c) -> long {
+        std::vector<uint8_t> bytes;
+        long result = ReceiveFile(c, command, &bytes, window);
+        if (result == RESULT_OK && !g_fWriteFileAtomic(path, bytes, nullptr)) result = RESULT_ERROR;
+        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, 0);
+        return result;
+      },
+      mode == EXECUTE_WAIT,
+      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+}

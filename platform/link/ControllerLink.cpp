@@ -1,0 +1,167 @@
+#include "platform/link/ControllerLink.h"
+
+#include <future>
+
+#include "platform/link/LinkTypes.h"
+#include "platform/link/SerialLine.h"
+#include "platform/link/SocketTransport.h"
+
+CControllerLink::CControllerLink() : m_thread([this] { Loop(); }) {}
+
+CControllerLink::~CControllerLink() {
+  {
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_stopping = true;
+  }
+  m_queueSignal.notify_all();
+  m_thread.join();
+}
+
+void CControllerLink::SetProtocal(int protocol, int linkCode) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_protocol = protocol;
+  m_linkCode = linkCode;
+}
+
+void CControllerLink::GetProtocal(int* protocol, int* linkCode) const {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  if (protocol) *protocol = m_protocol;
+  if (linkCode) *linkCode = m_linkCode;
+}
+
+void CControllerLink::SetInterface(int interfaceType, int /*second*/) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_interface = interfaceType;
+}
+
+int CControllerLink::GetInterface() const {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  return m_interface;
+}
+
+void CControllerLink::SetProgramPortConfig(const tagSerialInfo& info, wxEvtHandler* window) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_serial = info;
+  if (info.nTcpAddress != 0) {
+    m_tcpAddress = info.nTcpAddress;
+    m_tcpPort = info.nTcpPort;
+  }
+  m_window = window;
+}
+
+void CControllerLink::SetModbusConfig(const tagModbusSerialInfo& info, wxEvtHandler* window) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_modbus = info;
+  m_window = window;
+}
+
+wxEvtHandler* CControllerLink::GetWindow() const {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  return m_window;
+}
+
+long CControllerLink::OpenProgramPort(const tagSerialInfo& info) {
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    m_serial = info;
+  }
+  CloseProgramPort();
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
+long CControllerLink::OpenProgramPort(const tagSocketInfo& info) {
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    m_tcpAddress = (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) |
+                   (uint32_t{info.Address[2]} << 8) | info.Address[3];
+    m_tcpPort = info.nPort;
+  }
+  CloseProgramPort();
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
+long CControllerLink::CloseProgramPort() {
+  std::promise<void> done;
+  Enqueue([this, &done] {
+    m_channel.reset();
+    done.set_value();
+  });
+  done.get_future().wait();
+  return RESULT_OK;
+}
+
+long CControllerLink::EnsureChannel() {
+  if (m_channel && !m_channel->IsBroken()) return RESULT_OK;
+  m_channel.reset();
+  int linkCode;
+  tagSerialInfo serial;
+  uint32_t address;
+  int port;
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    linkCode = m_linkCode;
+    serial = m_serial;
+    address = m_tcpAddress;
+    port = m_tcpPort;
+  }
+  const tagLinkTiming timing = g_fReadLinkTiming();
+  std::unique_ptr<IByteTransport> transport;
+  if (linkCode == LINK_TCP_PROGRAM_PORT)
+    transport = g_fConnectTcp(address, port, timing.nTimeoutMs);
+  else if (linkCode == LINK_SERIAL_PROGRAM_PORT)
+    transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
+                              serial.nStopBits, serial.nParity);
+  if (!transport) return RESULT_PORT_FAILED;
+  m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing);
+  return RESULT_OK;
+}
+
+long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onPortFailed) {
+  if (!wait) {
+    Enqueue([this, job = std::move(job), onPortFailed = std::move(onPortFailed)] {
+      const long opened = EnsureChannel();
+      if (opened != RESULT_OK) {
+        if (onPortFailed) onPortFailed(opened);
+        return;
+      }
+      job(*m_channel);
+    });
+    return RESULT_OK;
+  }
+  std::promise<long> result;
+  Enqueue([this, &job, &onPortFailed, &result] {
+    const long opened = EnsureChannel();
+    if (opened != RESULT_OK && onPortFailed) onPortFailed(opened);
+    result.set_value(opened == RESULT_OK ? job(*m_channel) : opened);
+  });
+  return result.get_future().get();
+}
+
+void CControllerLink::Flush() {
+  std::promise<void> done;
+  Enqueue([&done] { done.set_value(); });
+  done.get_future().wait();
+}
+
+void CControllerLink::Enqueue(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> guard(m_queueLock);
+    m_queue.push_back(std::move(task));
+  }
+  m_queueSignal.notify_one();
+}
+
+void CControllerLink::Loop() {
+  for (;;) {
+    std::function<void()> task;
+    {
+      std::unique_lock<std::mutex> lock(m_queueLock);
+      m_queueSignal.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+      if (m_queue.empty()) break;  // stopping with nothing left
+      task = std::move(m_queue.front());
+      m_queue.pop_front();
+    }
+    task();
+  }
+  m_channel.reset();
+}

@@ -1,0 +1,58 @@
+#include "platform/link/ProgramPortChannel.h"
+
+#include <chrono>
+
+#include "platform/link/LinkTypes.h"
+
+CProgramPortChannel::CProgramPortChannel(std::unique_ptr<IByteTransport> transport,
+                                         const tagLinkTiming& timing)
+    : m_transport(std::move(transport)), m_timing(timing) {}
+
+long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload,
+                                   tagPortFrame* answer) {
+  if (m_broken || !m_transport) return RESULT_PORT_FAILED;
+  if (payload.size() > kMaxFramePayload) return RESULT_ERROR;
+  const uint8_t sequence = ++m_sequence;
+  const std::vector<uint8_t> request = g_fEncodeRequest(sequence, command, payload);
+  m_transport->DiscardInput();
+  m_pending.clear();
+  for (int attempt = 0; attempt <= m_timing.nRetries; ++attempt) {
+    if (!m_transport->Send(request.data(), request.size())) {
+      m_broken = true;
+      return RESULT_PORT_FAILED;
+    }
+    m_sent += request.size();
+    if (AwaitAnswer(sequence, command, answer)) return answer->nStatus;
+    if (m_broken) return RESULT_PORT_FAILED;
+  }
+  return RESULT_TIMEOUT;
+}
+
+bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, tagPortFrame* answer) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs);
+  uint8_t buffer[16384];
+  for (;;) {
+    // Whole frames already buffered first: a stale or corrupt one is dropped.
+    std::size_t consumed = 0;
+    tagPortFrame frame;
+    const EnumFrameScan scan = g_fScanFrame(m_pending.data(), m_pending.size(), true, &frame, &consumed);
+    if (scan != FRAME_INCOMPLETE) {
+      m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+      if (scan == FRAME_COMPLETE && frame.nSequence == sequence && frame.nCommand == command) {
+        *answer = std::move(frame);
+        return true;
+      }
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    const int n = m_transport->Receive(buffer, sizeof buffer, static_cast<int>(left));
+    if (n < 0) {
+      m_broken = true;
+      return false;
+    }
+    m_received += static_cast<std::size_t>(n);
+    m_pending.insert(m_pending.end(), buffer, buffer + n);
+  }
+}

@@ -1,0 +1,35 @@
+// One request and its answer over the programming-port protocol: sequence
+// numbers, the answer time-out and a bounded number of resends. A resend
+// keeps the sequence number, so the controller answers it from its last
+// answer instead of running the command twice.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/link/ByteTransport.h"
+#include "platform/link/LinkSettings.h"
+#include "platform/link/ProgramPortFrame.h"
+
+class CProgramPortChannel {
+ public:
+  CProgramPortChannel(std::unique_ptr<IByteTransport> transport, const tagLinkTiming& timing);
+
+  // The answer's status (the result code) or RESULT_TIMEOUT when no valid
+  // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
+  long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
+  bool IsBroken() const { return m_broken; }
+  // Bytes sent and received so far (the benchmark's figure).
+  std::size_t BytesSent() const { return m_sent; }
+  std::size_t BytesReceived() const { return m_received; }
+
+ private:
+  bool AwaitAnswer(uint8_t sequence, uint8_t command, tagPortFrame* answer);
+
+  std::unique_ptr<IByteTransport> m_transport;
+  tagLinkTiming m_timing;
+  uint8_t m_sequence = 0;
+  bool m_broken = false;
+  std::vector<uint8_t> m_pending;
+  std::size_t m_sent = 0;
+  std::size_t m_received = 0;
+};

@@ -1,0 +1,13 @@
+// Faults the simulated controller can be told to make, to test that the
+// computer side notices them and recovers. Counters count answers from the
+// moment they are set; each fault fires once, then clears itself.
+#pragma once
+#include <atomic>
+
+struct tagFaultPlan {
+  std::atomic<int> nDropAnswer{0};       // swallow the n-th answer (1 = the next one)
+  std::atomic<int> nCorruptAnswer{0};    // send the n-th answer with a wrong checksum
+  std::atomic<int> nDelayMs{0};          // hold every answer this long
+  std::atomic<bool> bRefusePassword{false};  // every password proof counts as wrong
+  std::atomic<int> nReportType{-1};      // type id the information record reports (-1: own)
+};

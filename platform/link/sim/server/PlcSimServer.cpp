@@ -1,0 +1,184 @@
+#include "platform/link/sim/server/PlcSimServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <list>
+
+#include "platform/link/SerialLine.h"
+#include "platform/link/sim/server/ProgramPortService.h"
+
+struct CPlcSimServer::tagConnection {
+  tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool terminal)
+      : fd(f), service(target, lock, faults), bTerminal(terminal) {}
+  int fd;
+  CProgramPortService service;
+  bool bTerminal;
+  std::vector<uint8_t> pending;
+};
+
+CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_target(target), m_faults(faults) {}
+
+CPlcSimServer::~CPlcSimServer() { Stop(); }
+
+bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
+  m_options = options;
+  if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) < 0) {
+    *error = "cannot create the wake-up pipe";
+    return false;
+  }
+  if (options.nTcpPort >= 0) {
+    m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(options.nTcpPort));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+        listen(m_listen, 8) < 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
+      *error = wxString::Format("cannot listen on TCP port %d: %s", options.nTcpPort, strerror(errno));
+      Stop();
+      return false;
+    }
+    m_tcpPort = ntohs(a.sin_port);
+  }
+  if (!options.strPtyLink.empty()) {
+    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
+                           ? ptsname(m_ptyMaster)
+                           : nullptr;
+    if (name) {
+      m_ptyPath = wxString::FromUTF8(name);
+      m_ptySlave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }
+    if (m_ptySlave < 0 || !g_fSetSerialLine(m_ptySlave, options.nPtyBaud, 8, 1, 0)) {
+      *error = "cannot create the pseudo-terminal";
+      Stop();
+      return false;
+    }
+    // The stable name: only an old symbolic link is replaced, never a file.
+    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
+    struct stat st;
+    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
+    if (symlink(name, link.data()) < 0) {
+      *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
+      Stop();
+      return false;
+    }
+  }
+  m_thread = std::thread([this] { Loop(); });
+  return true;
+}
+
+void CPlcSimServer::Stop() {
+  if (m_thread.joinable()) {
+    const char c = 1;
+    if (write(m_wake[1], &c, 1) < 0) {
+    }
+    m_thread.join();
+  }
+  for (int* fd : {&m_listen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
+  if (!m_ptyPath.empty()) {
+    const wxScopedCharBuffer link = m_options.strPtyLink.utf8_str();
+    struct stat st;
+    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
+    m_ptyPath.clear();
+  }
+}
+
+bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t size) {
+  c.pending.insert(c.pending.end(), bytes, bytes + size);
+  for (;;) {
+    tagPortFrame request;
+    std::size_t consumed = 0;
+    const EnumFrameScan scan = g_fScanFrame(c.pending.data(), c.pending.size(), false, &request, &consumed);
+    if (scan == FRAME_INCOMPLETE) return true;
+    c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+    if (scan == FRAME_GARBAGE) continue;
+    const std::vector<uint8_t> answer = c.service.Answer(request);
+    if (answer.empty()) continue;
+    if (const int delay = m_faults.nDelayMs.load(); delay > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    std::size_t sent = 0;
+    while (sent < answer.size()) {
+      const ssize_t n = write(c.fd, answer.data() + sent, answer.size() - sent);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) {
+        pollfd p{c.fd, POLLOUT, 0};
+        if (poll(&p, 1, 1000) <= 0) return false;
+        continue;
+      }
+      if (n <= 0) return false;
+      sent += static_cast<std::size_t>(n);
+    }
+  }
+}
+
+void CPlcSimServer::Loop() {
+  std::list<tagConnection> connections;
+  std::unique_ptr<tagConnection> terminal;
+  if (m_ptyMaster >= 0) terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults, true);
+  for (;;) {
+    std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
+    if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
+    if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
+    for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (fds[0].revents) break;
+    std::size_t k = 1;
+    uint8_t buffer[16384];
+    if (m_listen >= 0) {
+      if (fds[k].revents & POLLIN) {
+        const int fd = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0) {
+          const int one = 1;
+          setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+          connections.emplace_back(fd, m_target, m_controllerLock, m_faults, false);
+        }
+      }
+      ++k;
+    }
+    if (terminal) {
+      if (fds[k].revents & POLLIN) {
+        const ssize_t n = read(m_ptyMaster, buffer, sizeof buffer);
+        // Bytes sent at another speed are noise to a real controller.
+        if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_options.nPtyBaud)
+          Serve(*terminal, buffer, static_cast<std::size_t>(n));
+        else if (n > 0)
+          terminal->pending.clear();
+      }
+      ++k;
+    }
+    for (auto it = connections.begin(); it != connections.end(); ++k) {
+      bool keep = true;
+      if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+        const ssize_t n = read(it->fd, buffer, sizeof buffer);
+        keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
+      }
+      if (keep) {
+        ++it;
+      } else {
+        close(it->fd);
+        it = connections.erase(it);
+      }
+    }
+  }
+  for (tagConnection& c : connections) close(c.fd);
+}

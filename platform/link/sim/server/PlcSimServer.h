@@ -1,0 +1,52 @@
+// The simulated controller's programming ports: a TCP port on loopback and
+// a pseudo-terminal that behaves as the controller's serial port (it
+// answers only when the line is set to the controller's own speed). One
+// thread serves both; every connection has its own protocol state.
+#pragma once
+#include <wx/string.h>
+
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/link/sim/server/FaultPlan.h"
+#include "platform/link/sim/server/SimTarget.h"
+
+struct tagSimServerOptions {
+  int nTcpPort = 0;      // 0: any free port; -1: no TCP port
+  wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
+  int nPtyBaud = 9600;   // the controller's own speed on the terminal
+};
+
+class CPlcSimServer {
+ public:
+  CPlcSimServer(ISimTarget& target, tagFaultPlan& faults);
+  ~CPlcSimServer();
+  CPlcSimServer(const CPlcSimServer&) = delete;
+  CPlcSimServer& operator=(const CPlcSimServer&) = delete;
+
+  bool Start(const tagSimServerOptions& options, wxString* error);
+  void Stop();
+  int GetTcpPort() const { return m_tcpPort; }
+  wxString GetPtyPath() const { return m_ptyPath; }  // the terminal's own device name
+  // Serialises calls into the controller; hold it to step the controller
+  // while the server runs.
+  std::mutex& ControllerLock() { return m_controllerLock; }
+
+ private:
+  struct tagConnection;
+  void Loop();
+  bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
+
+  ISimTarget& m_target;
+  tagFaultPlan& m_faults;
+  std::mutex m_controllerLock;
+  tagSimServerOptions m_options;
+  int m_listen = -1;
+  int m_tcpPort = -1;
+  int m_ptyMaster = -1;
+  int m_ptySlave = -1;  // kept open so the terminal lives between users
+  wxString m_ptyPath;
+  int m_wake[2] = {-1, -1};
+  std::thread m_thread;
+};

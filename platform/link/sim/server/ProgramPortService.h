@@ -1,0 +1,65 @@
+// The controller side of the programming-port protocol for one connection:
+// checks each request, runs it on the controller and builds the answer. A
+// request repeated with the same sequence number and command gets the same
+// answer again without running twice (the computer resends after a lost
+// answer).
+#pragma once
+#include <wx/string.h>
+
+#include <mutex>
+#include <vector>
+
+#include "platform/link/ProgramPortFrame.h"
+#include "platform/link/sim/server/FaultPlan.h"
+#include "platform/link/sim/server/SimTarget.h"
+
+class CProgramPortService {
+ public:
+  // `lock` serialises every call into the controller across connections.
+  CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults);
+
+  // The bytes to send back for a request; empty when the answer is dropped.
+  std::vector<uint8_t> Answer(const tagPortFrame& request);
+
+ private:
+  long Execute(const tagPortFrame& request, std::vector<uint8_t>* payload);
+  long SingleCommand(int command);
+  long Challenge(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
+  long CheckPassword(int command, const std::vector<uint8_t>& in);
+  long SetPassword(int command, const std::vector<uint8_t>& in);
+  long Elements(int command, const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
+  long WatchRead(std::vector<uint8_t>* out);
+  long ReadForced(std::vector<uint8_t>* out);
+  long FileBegin(const std::vector<uint8_t>& in);
+  long FileChunk(const std::vector<uint8_t>& in);
+  long FileEnd();
+  long UploadBegin(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
+  long UploadChunk(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
+  std::vector<uint8_t> Emit(std::vector<uint8_t> answer);
+
+  ISimTarget& m_target;
+  std::mutex& m_lock;
+  tagFaultPlan& m_faults;
+
+  bool m_hasLast = false;
+  uint8_t m_lastSequence = 0;
+  uint8_t m_lastCommand = 0;
+  std::vector<uint8_t> m_lastAnswer;
+
+  struct tagWatched {
+    wxString name;
+    int dataType;
+  };
+  std::vector<tagWatched> m_watched;
+
+  int m_downloadFile = -1;
+  uint32_t m_downloadSize = 0;
+  uint16_t m_downloadCrc = 0;
+  std::vector<uint8_t> m_download;
+  std::vector<uint8_t> m_upload;
+};
+
+// Register words of a value text for a data type (BOOL "ON"/"OFF"/"1"/"0";
+// integers in decimal within the type's range; REAL as a number), low word
+// first. False for a text that is no such value.
+bool g_fValueTextToWords(const wxString& text, int dataType, std::vector<uint16_t>* words);

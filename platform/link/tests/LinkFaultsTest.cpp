@@ -1,0 +1,84 @@
+// Faults of the controller side: each gives the right result, and the link
+// works again afterwards.
+#include "platform/link/tests/LinkFixture.h"
+
+namespace {
+
+using LinkFaults = LinkFixture;
+
+TEST_F(LinkFaults, ALostAnswerIsRecoveredByAResendWithoutRunningTwice) {
+  faults.nDropAnswer = 1;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RESET, nullptr, 1, 0), 1);
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Reset"}));
+}
+
+TEST_F(LinkFaults, AnswersLostBeyondTheResendsGiveTimeoutThenTheLinkRecovers) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+  CCommunicater::CloseCPPCommunicatPort();  // the settings are read at the next open
+  faults.nDropAnswer = 1;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 3);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+}
+
+TEST_F(LinkFaults, ACorruptChecksumIsNeverTakenForAnAnswer) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+  CCommunicater::CloseCPPCommunicatPort();
+  controller.running = true;
+  faults.nCorruptAnswer = 1;
+  int state = -1;
+  EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 3);
+  EXPECT_EQ(state, -1);
+  EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 1);
+  EXPECT_EQ(state, 1);
+  // With a resend allowed the same fault passes unnoticed.
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 1);
+  CCommunicater::CloseCPPCommunicatPort();
+  faults.nCorruptAnswer = 1;
+  EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 1);
+}
+
+TEST_F(LinkFaults, AnAnswerLaterThanTheTimeoutCountsAsTimeout) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 200);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+  CCommunicater::CloseCPPCommunicatPort();
+  controller.running = true;
+  faults.nDelayMs = 300;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 3);
+  faults.nDelayMs = 0;
+  // Sent while the controller still holds the first answer, so the first
+  // answer comes in first; it is skipped, not taken for this request's. to the first request is skipped, not taken for this one.
+  int state = -1;
+  EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 1);
+  EXPECT_EQ(state, 1);
+}
+
+TEST_F(LinkFaults, ARefusedPasswordGivesResultFive) {
+  ASSERT_EQ(CCommunicater::SettingPassword(CMD_SET_DOWNLOAD_PSW, "", "abc", 1, 0), 1);
+  faults.bRefusePassword = true;
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_DOWNLOAD_PSW, "abc", 1, 0), 5);
+  faults.bRefusePassword = false;
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_DOWNLOAD_PSW, "abc", 1, 0), 1);
+}
+
+TEST_F(LinkFaults, AnotherModelIsReportedAsTheControllerSaysIt) {
+  controller.info.typeId = 10;
+  faults.nReportType = 12;
+  tagZRDInfo info;
+  ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
+  EXPECT_EQ(info.nType, 12);
+}
+
+TEST_F(LinkFaults, AControllerThatGoesAwayGivesPortFailureAndNoMessageIsLost) {
+  server.Stop();
+  TempFolder folder;
+  const auto file = folder.Write("PLCAPP.SSC", "abc");
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 4);
+  CCommunicater::Download(file.string(), CMD_DOWNLOAD_SSC, &collector, 0, 1);
+  CCommunicater::ReadWatchElemValue(nullptr, &collector, 0, 1);  // refused at once
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 1u);
+  EXPECT_EQ(collector.seen[0].message, WM_COMM_FILE_DONE);
+  EXPECT_EQ(collector.seen[0].wParam, 0);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// File transfers: download then upload gives the same bytes, with progress
+// and one file-done message per file.
+#include <fstream>
+
+#include "platform/link/tests/LinkFixture.h"
+
+namespace {
+
+using LinkTransfers = LinkFixture;
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
+  TempFolder folder;
+  std::string program(10000, '\0');
+  for (std::size_t i = 0; i < program.size(); ++i) program[i] = static_cast<char>(i * 7 + (i >> 8));
+  const auto ucd = folder.Write("Temp/PLCAPP.UCD", program);
+  const auto ssc = folder.Write("Release/PLCAPP.SSC", std::string("\x01\x02\x00\xff", 4));
+  const auto empty = folder.Write("Release/PLCAPP.GVT", "");
+
+  EXPECT_EQ(CCommunicater::Download(ucd.string(), CMD_DOWNLOAD, &collector, 0, 1), 1);
+  EXPECT_EQ(CCommunicater::Download(ssc.string(), CMD_DOWNLOAD_SSC, &collector, 0, 1), 1);
+  EXPECT_EQ(CCommunicater::Download(empty.string(), CMD_DOWNLOAD_GVT, &collector, 0, 1), 1);
+  Drain();
+  EXPECT_EQ(std::string(controller.files[SIM_FILE_UCD].begin(), controller.files[SIM_FILE_UCD].end()), program);
+
+  std::vector<tagSeenMessage> done;
+  std::vector<tagSeenMessage> progress;
+  for (const auto& m : collector.seen) (m.message == WM_COMM_FILE_DONE ? done : progress).push_back(m);
+  ASSERT_EQ(done.size(), 3u);
+  for (const auto& m : done) EXPECT_EQ(m.wParam, 1);
+  // 10000 bytes in 4096-byte chunks, then the 4-byte file.
+  ASSERT_EQ(progress.size(), 4u);
+  EXPECT_EQ(progress[0].wParam, 10000);
+  EXPECT_EQ(progress[0].lParam, 4096);
+  EXPECT_EQ(progress[2].lParam, 10000);
+  EXPECT_EQ(progress[3].wParam, 4);
+  EXPECT_EQ(progress[3].lParam, 4);
+
+  collector.seen.clear();
+  const auto back = folder / "UpLoad/PLCAPP.UCD";
+  std::filesystem::create_directories(back.parent_path());
+  EXPECT_EQ(CCommunicater::Upload(back.string(), CMD_UPLOAD, &collector, 0, 1), 1);
+  EXPECT_EQ(CCommunicater::Upload((folder / "UpLoad/PLCAPP.SSC").string(), CMD_UPLOAD_SSC, &collector, 0, 1), 1);
+  EXPECT_EQ(CCommunicater::Upload((folder / "UpLoad/PLCAPP.GVT").string(), CMD_UPLOAD_GVT, &collector, 0, 1), 1);
+  Drain();
+  EXPECT_EQ(ReadAll(back), program);
+  EXPECT_EQ(ReadAll(folder / "UpLoad/PLCAPP.SSC"), std::string("\x01\x02\x00\xff", 4));
+  EXPECT_TRUE(std::filesystem::exists(folder / "UpLoad/PLCAPP.GVT"));
+  EXPECT_EQ(ReadAll(folder / "UpLoad/PLCAPP.GVT"), "");
+}
+
+TEST_F(LinkTransfers, FailuresReportAFailedFileAndWriteNothing) {
+  TempFolder folder;
+  // A missing source file, and an upload of a file the controller lacks.
+  EXPECT_EQ(CCommunicater::Download((folder / "none.UCD").string(), CMD_DOWNLOAD, &collector, 0, 1), 1);
+  EXPECT_EQ(CCommunicater::Upload((folder / "PLCAPP.POU").string(), CMD_UPLOAD_POU, &collector, 0, 1), 1);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 2u);
+  EXPECT_EQ(collector.seen[0].message, WM_COMM_FILE_DONE);
+  EXPECT_EQ(collector.seen[0].wParam, 0);
+  EXPECT_EQ(collector.seen[1].wParam, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "PLCAPP.POU"));
+  EXPECT_TRUE(controller.files.empty());
+  // A command that is no transfer is refused at once.
+  EXPECT_EQ(CCommunicater::Download((folder / "x").string(), CMD_RUN, &collector, 1, 0), 2);
+}
+
+}  // namespace

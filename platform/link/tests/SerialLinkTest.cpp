@@ -1,0 +1,79 @@
+// The programming port over a serial line: the simulated controller's
+// pseudo-terminal answers only at its own speed.
+#include "platform/link/SerialLine.h"
+#include "platform/link/tests/LinkFixture.h"
+
+namespace {
+
+class SerialLink : public ::testing::Test {
+ protected:
+  void Start(int controllerBaud) {
+    CResourceCenter::m_pSimpleDatas->LoadFromReg();
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 150);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+    tagSimServerOptions options;
+    options.nTcpPort = -1;
+    options.strPtyLink = wxString::FromUTF8((folder / "plc-tty").string());
+    options.nPtyBaud = controllerBaud;
+    wxString error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), options.strPtyLink);
+    link = std::make_shared<CControllerLink>();
+    CCommunicater::SetCurrentLink(link);
+    CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
+  }
+  void TearDown() override {
+    CCommunicater::SetCurrentLink(nullptr);
+    server.Stop();
+  }
+  long OpenAt(int baud) {
+    tagSerialInfo serial;
+    serial.nPort = 3;
+    serial.nBaud = baud;
+    CCommunicater::SetCommunicatCPPCfg(&serial, nullptr);
+    return CCommunicater::OpenCPPCommunicatPort(&serial);
+  }
+
+  ScopedSettingsFolder settings;
+  TempFolder folder;
+  CFakeController controller;
+  tagFaultPlan faults;
+  CPlcSimServer server{controller, faults};
+  std::shared_ptr<CControllerLink> link;
+};
+
+TEST_F(SerialLink, TheStableNameLeadsToTheTerminal) {
+  Start(9600);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "plc-tty"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder / "plc-tty").string(), server.GetPtyPath().utf8_string());
+}
+
+TEST_F(SerialLink, ProbingTheSpeedsFindsAControllerAt19200) {
+  Start(19200);
+  const struct {
+    int baud;
+    long result;
+  } probes[] = {{9600, 3}, {115200, 3}, {19200, 1}};
+  for (const auto& p : probes) {
+    ASSERT_EQ(OpenAt(p.baud), 1) << p.baud;
+    EXPECT_EQ(CCommunicater::SettingSerialBaud(p.baud, 1, 0), p.result) << p.baud;
+  }
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+}
+
+TEST_F(SerialLink, TheNonStandardSpeed76800IsSetAndServed) {
+  Start(76800);
+  ASSERT_EQ(OpenAt(76800), 1);
+  tagZRDTime time;
+  ASSERT_EQ(CCommunicater::GetZRDClock(&time, 1, 0), 1);
+  EXPECT_EQ(time.nYear, 2026);
+}
+
+TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
+  Start(9600);
+  CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), wxString::FromUTF8((folder / "none").string()));
+  EXPECT_EQ(OpenAt(9600), 4);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 4);
+}
+
+}  // namespace
