@@ -1,6 +1,6 @@
-// File transfers: the file travels in chunks, each acknowledged; its size
-// and CRC are announced first and checked by the receiving end at the end.
-#include "platform/base/Crc16.h"
+// File transfers: the file travels in chunks at known offsets, each in its
+// own checked frame and acknowledged; the size is announced first and
+// checked by the receiving end at the end.
 #include "platform/base/EventIds.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -11,6 +11,8 @@
 namespace {
 
 constexpr uint32_t kMaxTransferBytes = 64u * 1024 * 1024;
+// Chunks sent ahead of their answers.
+constexpr std::size_t kTransferWindow = 16;
 
 bool IsDownloadCommand(int command) { return command >= CMD_DOWNLOAD && command <= CMD_DOWNLOAD_DATBLOCK; }
 bool IsUploadCommand(int command) { return command >= CMD_UPLOAD && command <= CMD_UPLOAD_DATBLOCK; }
@@ -19,20 +21,22 @@ long SendFile(CProgramPortChannel& c, int command, const std::vector<uint8_t>& b
               wxEvtHandler* window) {
   const uint32_t total = static_cast<uint32_t>(bytes.size());
   CPayloadWriter begin;
-  begin.U8(static_cast<uint8_t>(command)).U32(total).U16(g_fCrc16Modbus(bytes.data(), bytes.size()));
+  begin.U8(static_cast<uint8_t>(command)).U32(total);
   tagPortFrame answer;
   long result = c.Exchange(PORT_FILE_BEGIN, begin.Data(), &answer);
   if (result != RESULT_OK) return result;
-  uint32_t done = 0;
-  while (done < total) {
-    const uint32_t n = std::min<uint32_t>(kFileChunkBytes, total - done);
+  std::vector<std::vector<uint8_t>> chunks;
+  for (uint32_t offset = 0; offset < total; offset += kFileChunkBytes) {
+    const uint32_t n = std::min<uint32_t>(kFileChunkBytes, total - offset);
     CPayloadWriter chunk;
-    chunk.U32(done).Bytes(bytes.data() + done, n);
-    result = c.Exchange(PORT_FILE_CHUNK, chunk.Data(), &answer);
-    if (result != RESULT_OK) return result;
-    done += n;
-    g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
+    chunk.U32(offset).Bytes(bytes.data() + offset, n);
+    chunks.push_back(std::move(chunk.Data()));
   }
+  result = c.ExchangePipelined(PORT_FILE_CHUNK, chunks, kTransferWindow, [&](std::size_t i) {
+    const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>((i + 1) * kFileChunkBytes));
+    g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
+  });
+  if (result != RESULT_OK) return result;
   return c.Exchange(PORT_FILE_END, {}, &answer);
 }
 
@@ -42,9 +46,8 @@ long ReceiveFile(CProgramPortChannel& c, int command, std::vector<uint8_t>* byte
   long result = c.Exchange(PORT_UPLOAD_BEGIN, {static_cast<uint8_t>(command)}, &answer);
   if (result != RESULT_OK) return result;
   uint32_t total = 0;
-  uint16_t crc = 0;
   CPayloadReader header(answer.payload);
-  if (!(header.U32(&total) && header.U16(&crc) && header.AtEnd()) || total > kMaxTransferBytes)
+  if (!(header.U32(&total) && header.AtEnd()) || total > kMaxTransferBytes)
     return RESULT_ERROR;
   bytes->clear();
   bytes->reserve(total);
@@ -60,7 +63,7 @@ long ReceiveFile(CProgramPortChannel& c, int command, std::vector<uint8_t>* byte
     g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total),
                          static_cast<long>(bytes->size()));
   }
-  return g_fCrc16Modbus(bytes->data(), bytes->size()) == crc ? long{RESULT_OK} : long{RESULT_ERROR};
+  return RESULT_OK;
 }
 
 }  // namespace

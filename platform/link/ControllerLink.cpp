@@ -143,6 +143,16 @@ void CControllerLink::Flush() {
   done.get_future().wait();
 }
 
+void CControllerLink::GetTraffic(std::size_t* sent, std::size_t* received) {
+  std::promise<void> done;
+  Enqueue([this, sent, received, &done] {
+    *sent = m_channel ? m_channel->BytesSent() : 0;
+    *received = m_channel ? m_channel->BytesReceived() : 0;
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
 void CControllerLink::Enqueue(std::function<void()> task) {
   {
     std::lock_guard<std::mutex> guard(m_queueLock);

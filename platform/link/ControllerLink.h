@@ -45,6 +45,8 @@ class CControllerLink {
   long Run(Job job, bool wait, std::function<void(long)> onPortFailed = {});
   // Waits until every queued job has run (tests and shutdown).
   void Flush();
+  // Bytes sent and received on the port open now (0 when none is open).
+  void GetTraffic(std::size_t* sent, std::size_t* received);
 
  private:
   void Loop();

@@ -28,6 +28,46 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   return RESULT_TIMEOUT;
 }
 
+long CProgramPortChannel::ExchangePipelined(uint8_t command,
+                                            const std::vector<std::vector<uint8_t>>& payloads,
+                                            std::size_t window,
+                                            const std::function<void(std::size_t)>& onAnswer) {
+  if (m_broken || !m_transport) return RESULT_PORT_FAILED;
+  if (window == 0 || window > 64) return RESULT_ERROR;
+  for (const auto& p : payloads)
+    if (p.size() > kMaxFramePayload) return RESULT_ERROR;
+  const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
+  m_sequence = static_cast<uint8_t>(m_sequence + payloads.size());
+  auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
+  m_transport->DiscardInput();
+  m_pending.clear();
+  std::size_t base = 0, next = 0;
+  int attempts = 0;
+  while (base < payloads.size()) {
+    while (next < payloads.size() && next - base < window) {
+      const std::vector<uint8_t> request = g_fEncodeRequest(sequenceOf(next), command, payloads[next]);
+      if (!m_transport->Send(request.data(), request.size())) {
+        m_broken = true;
+        return RESULT_PORT_FAILED;
+      }
+      m_sent += request.size();
+      ++next;
+    }
+    tagPortFrame answer;
+    if (AwaitAnswer(sequenceOf(base), command, &answer)) {
+      if (answer.nStatus != RESULT_OK) return answer.nStatus;
+      onAnswer(base);
+      ++base;
+      attempts = 0;
+      continue;
+    }
+    if (m_broken) return RESULT_PORT_FAILED;
+    if (++attempts > m_timing.nRetries) return RESULT_TIMEOUT;
+    next = base;  // go back to the first unanswered request
+  }
+  return RESULT_OK;
+}
+
 bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, tagPortFrame* answer) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs);

@@ -3,6 +3,7 @@
 // keeps the sequence number, so the controller answers it from its last
 // answer instead of running the command twice.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,13 @@ class CProgramPortChannel {
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
+  // Sends the requests of one command back to back, at most `window` of
+  // them unanswered; answers come in order. After a lost answer it goes back
+  // to the first unanswered request (the receiver must take a repeated one
+  // as done). `onAnswer` runs per accepted answer. The first status other
+  // than 1 ends it.
+  long ExchangePipelined(uint8_t command, const std::vector<std::vector<uint8_t>>& payloads,
+                         std::size_t window, const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
   // Bytes sent and received so far (the benchmark's figure).
   std::size_t BytesSent() const { return m_sent; }

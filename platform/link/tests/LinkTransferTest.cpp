@@ -32,13 +32,13 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
   for (const auto& m : collector.seen) (m.message == WM_COMM_FILE_DONE ? done : progress).push_back(m);
   ASSERT_EQ(done.size(), 3u);
   for (const auto& m : done) EXPECT_EQ(m.wParam, 1);
-  // 10000 bytes in 4096-byte chunks, then the 4-byte file.
-  ASSERT_EQ(progress.size(), 4u);
+  // 10000 bytes in chunks of 8188, then the 4-byte file.
+  ASSERT_EQ(progress.size(), 3u);
   EXPECT_EQ(progress[0].wParam, 10000);
-  EXPECT_EQ(progress[0].lParam, 4096);
-  EXPECT_EQ(progress[2].lParam, 10000);
-  EXPECT_EQ(progress[3].wParam, 4);
-  EXPECT_EQ(progress[3].lParam, 4);
+  EXPECT_EQ(progress[0].lParam, 8188);
+  EXPECT_EQ(progress[1].lParam, 10000);
+  EXPECT_EQ(progress[2].wParam, 4);
+  EXPECT_EQ(progress[2].lParam, 4);
 
   collector.seen.clear();
   const auto back = folder / "UpLoad/PLCAPP.UCD";
@@ -51,6 +51,20 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
   EXPECT_EQ(ReadAll(folder / "UpLoad/PLCAPP.SSC"), std::string("\x01\x02\x00\xff", 4));
   EXPECT_TRUE(std::filesystem::exists(folder / "UpLoad/PLCAPP.GVT"));
   EXPECT_EQ(ReadAll(folder / "UpLoad/PLCAPP.GVT"), "");
+}
+
+TEST_F(LinkTransfers, AnswersLostInTheMiddleOfADownloadAreRecovered) {
+  TempFolder folder;
+  std::string image(100000, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  for (int lost : {2, 5, 13}) {
+    controller.files.clear();
+    faults.nDropAnswer = lost;  // counted from the begin request
+    EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1) << lost;
+    const auto& stored = controller.files[SIM_FILE_UCD];
+    EXPECT_EQ(std::string(stored.begin(), stored.end()), image) << lost;
+  }
 }
 
 TEST_F(LinkTransfers, FailuresReportAFailedFileAndWriteNothing) {

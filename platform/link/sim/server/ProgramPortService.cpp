@@ -1,8 +1,8 @@
 #include "platform/link/sim/server/ProgramPortService.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/base/Crc16.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ElementWire.h"
 #include "platform/link/LinkTypes.h"
@@ -411,23 +411,28 @@ long CProgramPortService::FileBegin(const std::vector<uint8_t>& in) {
   CPayloadReader r(in);
   uint8_t command = 0;
   uint32_t size = 0;
-  uint16_t crc = 0;
   m_downloadFile = -1;
   m_download.clear();
-  if (!(r.U8(&command) && r.U32(&size) && r.U16(&crc) && r.AtEnd())) return RESULT_ERROR;
+  if (!(r.U8(&command) && r.U32(&size) && r.AtEnd())) return RESULT_ERROR;
   if (command < CMD_DOWNLOAD || command > CMD_DOWNLOAD_DATBLOCK || size > kMaxFileBytes) return RESULT_ERROR;
   m_downloadFile = FileOfCommand(command);
   m_downloadSize = size;
-  m_downloadCrc = crc;
   return RESULT_OK;
 }
 
 long CProgramPortService::FileChunk(const std::vector<uint8_t>& in) {
   CPayloadReader r(in);
   uint32_t offset = 0;
-  if (m_downloadFile < 0 || !r.U32(&offset) || offset != m_download.size() ||
-      in.size() - 4 > m_downloadSize - m_download.size())
-    return RESULT_ERROR;
+  if (m_downloadFile < 0 || !r.U32(&offset) || offset > m_download.size()) return RESULT_ERROR;
+  const std::size_t length = in.size() - 4;
+  if (offset < m_download.size()) {
+    // A chunk sent again after a lost answer: done already when it matches.
+    return (offset + length <= m_download.size() &&
+            std::equal(in.begin() + 4, in.end(), m_download.begin() + offset))
+               ? long{RESULT_OK}
+               : long{RESULT_ERROR};
+  }
+  if (length > m_downloadSize - m_download.size()) return RESULT_ERROR;
   m_download.insert(m_download.end(), in.begin() + 4, in.end());
   return RESULT_OK;
 }
@@ -435,9 +440,7 @@ long CProgramPortService::FileChunk(const std::vector<uint8_t>& in) {
 long CProgramPortService::FileEnd() {
   const int file = m_downloadFile;
   m_downloadFile = -1;
-  if (file < 0 || m_download.size() != m_downloadSize ||
-      g_fCrc16Modbus(m_download.data(), m_download.size()) != m_downloadCrc)
-    return RESULT_ERROR;
+  if (file < 0 || m_download.size() != m_downloadSize) return RESULT_ERROR;
   const long r = m_target.DownloadFile(static_cast<EnumSimFile>(file), m_download);
   m_download.clear();
   return r;
@@ -450,7 +453,7 @@ long CProgramPortService::UploadBegin(const std::vector<uint8_t>& in, std::vecto
   if (r != SIM_OK) return r;
   if (m_upload.size() > kMaxFileBytes) return RESULT_ERROR;
   CPayloadWriter w;
-  w.U32(static_cast<uint32_t>(m_upload.size())).U16(g_fCrc16Modbus(m_upload.data(), m_upload.size()));
+  w.U32(static_cast<uint32_t>(m_upload.size()));
   *out = w.Data();
   return RESULT_OK;
 }

@@ -54,7 +54,6 @@ class CProgramPortService {
 
   int m_downloadFile = -1;
   uint32_t m_downloadSize = 0;
-  uint16_t m_downloadCrc = 0;
   std::vector<uint8_t> m_download;
   std::vector<uint8_t> m_upload;
 };

@@ -1,0 +1,151 @@
+// The controller link over loopback TCP against the simulated controller's
+// server: (1) a full-capacity download beside a raw TCP copy of the same
+// bytes, (2) one watch cycle of 1,000 elements. Prints each figure beside
+// its aim.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/base/testing/TempFolder.h"
+#include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
+#include "platform/link/sim/server/PlcSimServer.h"
+#include "platform/link/tests/FakeController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Copies `bytes` through a loopback TCP connection; bytes per second.
+double RawTcpCopy(std::size_t bytes) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  listen(listener, 1);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
+  std::thread reader([listener, bytes] {
+    const int fd = accept(listener, nullptr, nullptr);
+    std::vector<char> buffer(65536);
+    std::size_t got = 0;
+    while (got < bytes) {
+      const ssize_t n = read(fd, buffer.data(), buffer.size());
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    const char ack = 1;
+    if (write(fd, &ack, 1) < 0) {
+    }
+    close(fd);
+  });
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const auto start = Clock::now();
+  connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  std::vector<char> data(bytes, 'x');
+  std::size_t sent = 0;
+  while (sent < bytes) {
+    const ssize_t n = write(fd, data.data() + sent, bytes - sent);
+    if (n <= 0) break;
+    sent += static_cast<std::size_t>(n);
+  }
+  char ack;
+  if (read(fd, &ack, 1) < 0) {
+  }
+  const double seconds = Seconds(Clock::now() - start);
+  reader.join();
+  close(fd);
+  close(listener);
+  return static_cast<double>(bytes) / seconds;
+}
+
+}  // namespace
+
+int main() {
+  wxInitializer toolkit;
+  ScopedSettingsFolder settings;
+  CResourceCenter::m_pSimpleDatas->LoadFromReg();
+  CFakeController controller;
+  tagFaultPlan faults;
+  CPlcSimServer server(controller, faults);
+  wxString error;
+  tagSimServerOptions options;
+  if (!server.Start(options, &error)) {
+    std::fprintf(stderr, "bench_link: %s\n", error.utf8_str().data());
+    return 1;
+  }
+  auto link = std::make_shared<CControllerLink>();
+  CCommunicater::SetCurrentLink(link);
+  CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
+  tagSerialInfo serial;
+  serial.nTcpAddress = 0x7F000001;
+  serial.nTcpPort = server.GetTcpPort();
+  CCommunicater::SetCommunicatCPPCfg(&serial, nullptr);
+
+  // (1) The largest program image of the series (64K steps of 4 bytes plus
+  // tables): 1 MiB.
+  constexpr std::size_t kImage = 1024 * 1024;
+  TempFolder folder;
+  const auto file = folder.Write("PLCAPP.UCD", std::string(kImage, '\x5A'));
+  double best = 0;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Clock::now();
+    if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
+      std::fprintf(stderr, "bench_link: the download failed\n");
+      return 1;
+    }
+    best = std::max(best, static_cast<double>(kImage) / Seconds(Clock::now() - start));
+  }
+  double raw = 0;
+  for (int round = 0; round < 5; ++round) raw = std::max(raw, RawTcpCopy(kImage));
+  std::printf("download of %zu bytes over loopback TCP: %.1f MB/s; raw TCP copy %.1f MB/s; ratio %.2f "
+              "(aim: at least 0.50)\n",
+              kImage, best / 1e6, raw / 1e6, best / raw);
+
+  if (getenv("BENCH_LINK_DOWNLOAD_ONLY")) return 0;
+  // (2) One watch cycle of 1,000 word elements.
+  CSoftAddrMap watch;
+  for (int i = 0; i < 1000; ++i) {
+    tagSoftAddr e;
+    e.strElemName = wxString::Format("D%d", i);
+    e.nDataType = 2;
+    controller.memory[e.strElemName] = {static_cast<uint16_t>(i)};
+    watch.SetAt(wxString(wxUniChar(2)) + e.strElemName, e);
+  }
+  CMonitElemBuffer buffer;
+  buffer.WriteMonitBuf(&watch);
+  if (CCommunicater::WriteWatchElem(0, 0, &buffer, nullptr, 1, 0) != 1) {
+    std::fprintf(stderr, "bench_link: the watch list was refused\n");
+    return 1;
+  }
+  std::size_t sent0 = 0, received0 = 0, sent1 = 0, received1 = 0;
+  link->GetTraffic(&sent0, &received0);
+  constexpr int kCycles = 2000;
+  const auto start = Clock::now();
+  for (int i = 0; i < kCycles; ++i) CCommunicater::ReadWatchElemValue(&buffer, nullptr, 1, 0);
+  const double seconds = Seconds(Clock::now() - start);
+  link->GetTraffic(&sent1, &received1);
+  const double perCycle = static_cast<double>((sent1 - sent0) + (received1 - received0)) / kCycles;
+  std::printf("watch cycle of 1000 elements: %.3f ms per cycle, %.0f cycles/s (aim: under 2.5 ms)\n",
+              seconds * 1000 / kCycles, kCycles / seconds);
+  std::printf("bytes per cycle: %.0f for a payload of 2000; ratio %.3f (aim: at most 1.2)\n", perCycle,
+              perCycle / 2000);
+  CCommunicater::SetCurrentLink(nullptr);
+  server.Stop();
+  return 0;
+}
