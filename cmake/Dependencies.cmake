@@ -5,6 +5,7 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 

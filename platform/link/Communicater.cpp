@@ -81,12 +81,20 @@ long CCommunicater::OpenCPPCommunicatPort(const tagSocketInfo* info) {
 
 long CCommunicater::CloseCPPCommunicatPort() { return GetCurrentLink()->CloseProgramPort(); }
 
-// Modbus links are not served by this library yet: opening one fails
-// plainly instead of pretending.
+// Of the Modbus links only Modbus TCP (link code 3) is served yet; the
+// others fail plainly instead of pretending.
 long CCommunicater::OpenModbusCommunicaterPort(const tagModbusSerialInfo*) { return RESULT_PORT_FAILED; }
-long CCommunicater::OpenModbusCommunicaterPort(const tagSocketInfo*) { return RESULT_PORT_FAILED; }
+
+long CCommunicater::OpenModbusCommunicaterPort(const tagSocketInfo* info) {
+  if (!info) return RESULT_ERROR;
+  int protocol = 0, linkCode = 0;
+  GetProtocal(protocol, linkCode);
+  if (linkCode != LINK_MODBUS_TCP) return RESULT_PORT_FAILED;
+  return GetCurrentLink()->OpenModbusPort(*info);
+}
+
 long CCommunicater::OpenModbusCommunicaterPort(const tagUsbInfo*) { return RESULT_USB_FAILED; }
-long CCommunicater::CloseModbusCommunicatPort() { return RESULT_OK; }
+long CCommunicater::CloseModbusCommunicatPort() { return GetCurrentLink()->CloseProgramPort(); }
 
 long CCommunicater::SingleCommand(int command, wxEvtHandler*, int mode, int) {
   if (command < 0 || command > 255) return RESULT_ERROR;

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "platform/link/LinkTypes.h"
+#include "platform/link/ModbusTransport.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/SocketTransport.h"
 
@@ -80,6 +81,17 @@ long CControllerLink::OpenProgramPort(const tagSocketInfo& info) {
   return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
 }
 
+long CControllerLink::OpenModbusPort(const tagSocketInfo& info) {
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    m_modbusAddress = (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) |
+                      (uint32_t{info.Address[2]} << 8) | info.Address[3];
+    m_modbusPort = info.nPort;
+  }
+  CloseProgramPort();
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
 long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
@@ -95,19 +107,24 @@ long CControllerLink::EnsureChannel() {
   m_channel.reset();
   int linkCode;
   tagSerialInfo serial;
-  uint32_t address;
-  int port;
+  uint32_t address, modbusAddress;
+  int port, modbusPort, station;
   {
     std::lock_guard<std::mutex> guard(m_configLock);
     linkCode = m_linkCode;
     serial = m_serial;
     address = m_tcpAddress;
     port = m_tcpPort;
+    modbusAddress = m_modbusAddress;
+    modbusPort = m_modbusPort;
+    station = m_modbus.nStation;
   }
   const tagLinkTiming timing = g_fReadLinkTiming();
   std::unique_ptr<IByteTransport> transport;
   if (linkCode == LINK_TCP_PROGRAM_PORT)
     transport = g_fConnectTcp(address, port, timing.nTimeoutMs);
+  else if (linkCode == LINK_MODBUS_TCP)
+    transport = g_fConnectModbusTcp(modbusAddress, modbusPort, station, timing.nTimeoutMs);
   else if (linkCode == LINK_SERIAL_PROGRAM_PORT)
     transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
                               serial.nStopBits, serial.nParity);

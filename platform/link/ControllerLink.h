@@ -37,6 +37,8 @@ class CControllerLink {
   long OpenProgramPort(const tagSerialInfo& info);
   long OpenProgramPort(const tagSocketInfo& info);
   long CloseProgramPort();
+  // Modbus over TCP (link code 3); the network record gives the address.
+  long OpenModbusPort(const tagSocketInfo& info);
 
   // Runs the job with an open channel (opening it first). Waiting: the
   // job's result, or 4 when the port cannot be opened. Not waiting: 1 at
@@ -61,6 +63,8 @@ class CControllerLink {
   tagModbusSerialInfo m_modbus;
   uint32_t m_tcpAddress = 0x7F000001;
   int m_tcpPort = 502;
+  uint32_t m_modbusAddress = 0x7F000001;
+  int m_modbusPort = 502;
   wxEvtHandler* m_window = nullptr;
 
   std::mutex m_queueLock;

@@ -29,6 +29,7 @@ const char* const kUsage =
     "  --variant N              main-unit variant code 1..12 (default 1)\n"
     "  --tcp-port N             programming port over TCP on 127.0.0.1 (default 5020; 0 any free port;\n"
     "                           -1 none)\n"
+    "  --modbus-port N          Modbus TCP on 127.0.0.1 (default 5021; 0 any free port; -1 none)\n"
     "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
     "  --drop N                 swallow the N-th answer\n"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   int variant = 1;
   tagSimServerOptions options;
   options.nTcpPort = 5020;
+  options.nModbusTcpPort = 5021;
   options.strPtyLink = "/tmp/plcsim-tty";
   tagFaultPlan faults;
   for (int i = 1; i < argc; ++i) {
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
     if (a == "--series" && i + 1 < argc) series = wxString::FromUTF8(argv[++i]).Upper();
     else if (a == "--variant") ok = IntArg(argc, argv, &i, &variant);
     else if (a == "--tcp-port") ok = IntArg(argc, argv, &i, &options.nTcpPort);
+    else if (a == "--modbus-port") ok = IntArg(argc, argv, &i, &options.nModbusTcpPort);
     else if (a == "--pty" && i + 1 < argc) options.strPtyLink = wxString::FromUTF8(argv[++i]);
     else if (a == "--baud") ok = IntArg(argc, argv, &i, &options.nPtyBaud);
     else if (a == "--drop") ok = IntArg(argc, argv, &i, &v), faults.nDropAnswer = v;
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
   }
   std::printf("plcsim: series %s (type id %d), variant %d\n", series.utf8_str().data(), lib->nSeries, variant);
   if (server.GetTcpPort() >= 0) std::printf("programming port over TCP: 127.0.0.1:%d\n", server.GetTcpPort());
+  if (server.GetModbusTcpPort() >= 0)
+    std::printf("Modbus TCP: 127.0.0.1:%d\n", server.GetModbusTcpPort());
   if (!server.GetPtyPath().empty())
     std::printf("serial programming port: %s -> %s at %d baud\n", options.strPtyLink.utf8_str().data(),
                 server.GetPtyPath().utf8_str().data(), options.nPtyBaud);

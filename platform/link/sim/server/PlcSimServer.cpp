@@ -15,14 +15,17 @@
 #include <list>
 
 #include "platform/link/SerialLine.h"
+#include "platform/link/sim/server/ModbusTcpService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
 
 struct CPlcSimServer::tagConnection {
-  tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool terminal)
-      : fd(f), service(target, lock, faults), bTerminal(terminal) {}
+  tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus)
+      : fd(f), service(target, lock, faults) {
+    if (isModbus) modbus = std::make_unique<CModbusTcpService>(target, lock, faults);
+  }
   int fd;
   CProgramPortService service;
-  bool bTerminal;
+  std::unique_ptr<CModbusTcpService> modbus;
   std::vector<uint8_t> pending;
 };
 
@@ -36,22 +39,14 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     *error = "cannot create the wake-up pipe";
     return false;
   }
-  if (options.nTcpPort >= 0) {
-    m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int one = 1;
-    setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(options.nTcpPort));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    if (m_listen < 0 || bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
-        listen(m_listen, 8) < 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
-      *error = wxString::Format("cannot listen on TCP port %d: %s", options.nTcpPort, strerror(errno));
-      Stop();
-      return false;
-    }
-    m_tcpPort = ntohs(a.sin_port);
+  if (options.nTcpPort >= 0 && (m_listen = Listen(options.nTcpPort, &m_tcpPort, error)) < 0) {
+    Stop();
+    return false;
+  }
+  if (options.nModbusTcpPort >= 0 &&
+      (m_modbusListen = Listen(options.nModbusTcpPort, &m_modbusPort, error)) < 0) {
+    Stop();
+    return false;
   }
   if (!options.strPtyLink.empty()) {
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -81,6 +76,25 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
   return true;
 }
 
+int CPlcSimServer::Listen(int port, int* chosen, wxString* error) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int one = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 || listen(fd, 8) < 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
+    *error = wxString::Format("cannot listen on TCP port %d: %s", port, strerror(errno));
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  *chosen = ntohs(a.sin_port);
+  return fd;
+}
+
 void CPlcSimServer::Stop() {
   if (m_thread.joinable()) {
     const char c = 1;
@@ -88,7 +102,7 @@ void CPlcSimServer::Stop() {
     }
     m_thread.join();
   }
-  for (int* fd : {&m_listen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
+  for (int* fd : {&m_listen, &m_modbusListen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -100,8 +114,31 @@ void CPlcSimServer::Stop() {
   }
 }
 
+bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
+  if (const int delay = m_faults.nDelayMs.load(); delay > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      if (poll(&p, 1, 1000) <= 0) return false;
+      continue;
+    }
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t size) {
   c.pending.insert(c.pending.end(), bytes, bytes + size);
+  if (c.modbus) {
+    std::vector<uint8_t> out;
+    const bool ok = c.modbus->Handle(&c.pending, &out);
+    return (out.empty() || Send(c.fd, out)) && ok;
+  }
   for (;;) {
     tagPortFrame request;
     std::size_t consumed = 0;
@@ -110,31 +147,19 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(consumed));
     if (scan == FRAME_GARBAGE) continue;
     const std::vector<uint8_t> answer = c.service.Answer(request);
-    if (answer.empty()) continue;
-    if (const int delay = m_faults.nDelayMs.load(); delay > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    std::size_t sent = 0;
-    while (sent < answer.size()) {
-      const ssize_t n = write(c.fd, answer.data() + sent, answer.size() - sent);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && errno == EAGAIN) {
-        pollfd p{c.fd, POLLOUT, 0};
-        if (poll(&p, 1, 1000) <= 0) return false;
-        continue;
-      }
-      if (n <= 0) return false;
-      sent += static_cast<std::size_t>(n);
-    }
+    if (!answer.empty() && !Send(c.fd, answer)) return false;
   }
 }
 
 void CPlcSimServer::Loop() {
   std::list<tagConnection> connections;
   std::unique_ptr<tagConnection> terminal;
-  if (m_ptyMaster >= 0) terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults, true);
+  if (m_ptyMaster >= 0)
+    terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults, false);
   for (;;) {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
+    if (m_modbusListen >= 0) fds.push_back({m_modbusListen, POLLIN, 0});
     if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
     for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
@@ -144,13 +169,14 @@ void CPlcSimServer::Loop() {
     if (fds[0].revents) break;
     std::size_t k = 1;
     uint8_t buffer[16384];
-    if (m_listen >= 0) {
+    for (const int listener : {m_listen, m_modbusListen}) {
+      if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
-        const int fd = accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd >= 0) {
           const int one = 1;
           setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-          connections.emplace_back(fd, m_target, m_controllerLock, m_faults, false);
+          connections.emplace_back(fd, m_target, m_controllerLock, m_faults, listener == m_modbusListen);
         }
       }
       ++k;

@@ -14,6 +14,7 @@
 
 struct tagSimServerOptions {
   int nTcpPort = 0;      // 0: any free port; -1: no TCP port
+  int nModbusTcpPort = -1;  // Modbus TCP: 0 any free port; -1 none
   wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
 };
@@ -28,6 +29,7 @@ class CPlcSimServer {
   bool Start(const tagSimServerOptions& options, wxString* error);
   void Stop();
   int GetTcpPort() const { return m_tcpPort; }
+  int GetModbusTcpPort() const { return m_modbusPort; }
   wxString GetPtyPath() const { return m_ptyPath; }  // the terminal's own device name
   // Serialises calls into the controller; hold it to step the controller
   // while the server runs.
@@ -37,6 +39,8 @@ class CPlcSimServer {
   struct tagConnection;
   void Loop();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
+  bool Send(int fd, const std::vector<uint8_t>& bytes);
+  int Listen(int port, int* chosen, wxString* error);
 
   ISimTarget& m_target;
   tagFaultPlan& m_faults;
@@ -44,6 +48,8 @@ class CPlcSimServer {
   tagSimServerOptions m_options;
   int m_listen = -1;
   int m_tcpPort = -1;
+  int m_modbusListen = -1;
+  int m_modbusPort = -1;
   int m_ptyMaster = -1;
   int m_ptySlave = -1;  // kept open so the terminal lives between users
   wxString m_ptyPath;

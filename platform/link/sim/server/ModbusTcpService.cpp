@@ -1,0 +1,172 @@
+#include "platform/link/sim/server/ModbusTcpService.h"
+
+#include "platform/link/ModbusMailbox.h"
+
+namespace {
+
+std::vector<uint8_t> Exception(uint8_t function, uint8_t code) {
+  return {static_cast<uint8_t>(function | 0x80), code};
+}
+
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+void PutBe16(std::vector<uint8_t>* v, uint16_t x) {
+  v->push_back(static_cast<uint8_t>(x >> 8));
+  v->push_back(static_cast<uint8_t>(x & 0xFF));
+}
+
+wxString CoilName(uint16_t address) {
+  return address >= kModbusYCoil ? wxString::Format("Y%u", address - kModbusYCoil)
+                                 : wxString::Format("M%u", address);
+}
+
+}  // namespace
+
+CModbusTcpService::CModbusTcpService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults)
+    : m_target(target), m_lock(lock), m_port(target, lock, faults) {}
+
+bool CModbusTcpService::Handle(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
+  for (;;) {
+    if (pending->size() < 8) return true;
+    const uint8_t* p = pending->data();
+    const uint16_t length = Be16(p + 4);
+    if (Be16(p + 2) != 0 || length < 2 || length > 254) return false;
+    if (pending->size() < 6u + length) return true;
+    const std::vector<uint8_t> pdu = Answer(p + 7, length - 1u);
+    out->insert(out->end(), p, p + 4);
+    PutBe16(out, static_cast<uint16_t>(pdu.size() + 1));
+    out->push_back(p[6]);
+    out->insert(out->end(), pdu.begin(), pdu.end());
+    pending->erase(pending->begin(), pending->begin() + 6 + length);
+  }
+}
+
+bool CModbusTcpService::ReadBit(uint16_t address, bool input, bool* value) {
+  std::vector<uint16_t> words;
+  std::lock_guard<std::mutex> guard(m_lock);
+  const wxString name = input ? wxString::Format("X%u", address) : CoilName(address);
+  if (m_target.ReadElement(name, 1, &words) != SIM_OK || words.size() != 1) return false;
+  *value = words[0] != 0;
+  return true;
+}
+
+bool CModbusTcpService::ReadRegister(uint16_t address, uint16_t* value) {
+  std::vector<uint16_t> words;
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (m_target.ReadElement(wxString::Format("D%u", address), 2, &words) != SIM_OK || words.size() != 1)
+    return false;
+  *value = words[0];
+  return true;
+}
+
+std::vector<uint8_t> CModbusTcpService::Answer(const uint8_t* pdu, std::size_t size) {
+  const uint8_t function = pdu[0];
+  std::vector<uint8_t> r{function};
+  switch (function) {
+    case 1: case 2: {  // read coils / discrete inputs
+      if (size != 5) return Exception(function, 3);
+      const uint16_t first = Be16(pdu + 1), count = Be16(pdu + 3);
+      if (count == 0 || count > 2000) return Exception(function, 3);
+      std::vector<uint8_t> bits((count + 7) / 8, 0);
+      for (uint16_t i = 0; i < count; ++i) {
+        bool on = false;
+        if (!ReadBit(static_cast<uint16_t>(first + i), function == 2, &on)) return Exception(function, 2);
+        if (on) bits[i / 8] |= static_cast<uint8_t>(1 << (i % 8));
+      }
+      r.push_back(static_cast<uint8_t>(bits.size()));
+      r.insert(r.end(), bits.begin(), bits.end());
+      return r;
+    }
+    case 3: case 4: {  // read registers (the mailbox, or D)
+      if (size != 5) return Exception(function, 3);
+      const uint16_t first = Be16(pdu + 1), count = Be16(pdu + 3);
+      if (count == 0 || count > 125) return Exception(function, 3);
+      std::vector<uint16_t> registers;
+      if (function == 3 && first == kMailboxRegister) {
+        std::vector<uint8_t> bytes;
+        const std::size_t n = std::min<std::size_t>(m_mailboxOut.size(), (count - 1u) * 2);
+        for (std::size_t i = 0; i < n; ++i) {
+          bytes.push_back(m_mailboxOut.front());
+          m_mailboxOut.pop_front();
+        }
+        registers = g_fPackMailbox(bytes.data(), bytes.size());
+        registers.resize(count, 0);
+      } else {
+        if (first + count > kMailboxRegister) return Exception(function, 2);
+        for (uint16_t i = 0; i < count; ++i) {
+          uint16_t v = 0;
+          if (!ReadRegister(static_cast<uint16_t>(first + i), &v)) return Exception(function, 2);
+          registers.push_back(v);
+        }
+      }
+      r.push_back(static_cast<uint8_t>(registers.size() * 2));
+      for (uint16_t v : registers) PutBe16(&r, v);
+      return r;
+    }
+    case 5: {  // write one coil
+      if (size != 5) return Exception(function, 3);
+      const uint16_t address = Be16(pdu + 1), value = Be16(pdu + 3);
+      if (value != 0xFF00 && value != 0) return Exception(function, 3);
+      std::lock_guard<std::mutex> guard(m_lock);
+      if (m_target.WriteElement(CoilName(address), 1, {static_cast<uint16_t>(value ? 1 : 0)}) != SIM_OK)
+        return Exception(function, 2);
+      return std::vector<uint8_t>(pdu, pdu + size);
+    }
+    case 6: {  // write one register
+      if (size != 5) return Exception(function, 3);
+      const uint16_t address = Be16(pdu + 1);
+      if (address >= kMailboxRegister) return Exception(function, 2);
+      std::lock_guard<std::mutex> guard(m_lock);
+      if (m_target.WriteElement(wxString::Format("D%u", address), 2, {Be16(pdu + 3)}) != SIM_OK)
+        return Exception(function, 2);
+      return std::vector<uint8_t>(pdu, pdu + size);
+    }
+    case 15: {  // write coils
+      if (size < 6) return Exception(function, 3);
+      const uint16_t first = Be16(pdu + 1), count = Be16(pdu + 3);
+      if (count == 0 || count > 1968 || pdu[5] != (count + 7) / 8 || size != 6u + pdu[5])
+        return Exception(function, 3);
+      std::lock_guard<std::mutex> guard(m_lock);
+      for (uint16_t i = 0; i < count; ++i) {
+        const uint16_t on = (pdu[6 + i / 8] >> (i % 8)) & 1;
+        if (m_target.WriteElement(CoilName(static_cast<uint16_t>(first + i)), 1, {on}) != SIM_OK)
+          return Exception(function, 2);
+      }
+      break;
+    }
+    case 16: {  // write registers (the mailbox, or D)
+      if (size < 6) return Exception(function, 3);
+      const uint16_t first = Be16(pdu + 1), count = Be16(pdu + 3);
+      if (count == 0 || count > 123 || pdu[5] != count * 2 || size != 6u + pdu[5]) return Exception(function, 3);
+      std::vector<uint16_t> registers;
+      for (uint16_t i = 0; i < count; ++i) registers.push_back(Be16(pdu + 6 + 2 * i));
+      if (first == kMailboxRegister) {
+        std::vector<uint8_t> bytes;
+        if (!g_fUnpackMailbox(registers.data(), registers.size(), &bytes)) return Exception(function, 3);
+        m_mailboxIn.insert(m_mailboxIn.end(), bytes.begin(), bytes.end());
+        for (;;) {
+          tagPortFrame request;
+          std::size_t consumed = 0;
+          const EnumFrameScan scan = g_fScanFrame(m_mailboxIn.data(), m_mailboxIn.size(), false, &request, &consumed);
+          if (scan == FRAME_INCOMPLETE) break;
+          m_mailboxIn.erase(m_mailboxIn.begin(), m_mailboxIn.begin() + static_cast<std::ptrdiff_t>(consumed));
+          if (scan == FRAME_GARBAGE) continue;
+          const std::vector<uint8_t> answer = m_port.Answer(request);
+          m_mailboxOut.insert(m_mailboxOut.end(), answer.begin(), answer.end());
+        }
+        break;
+      }
+      if (first + count > kMailboxRegister) return Exception(function, 2);
+      std::lock_guard<std::mutex> guard(m_lock);
+      for (uint16_t i = 0; i < count; ++i)
+        if (m_target.WriteElement(wxString::Format("D%u", first + i), 2, {registers[i]}) != SIM_OK)
+          return Exception(function, 2);
+      break;
+    }
+    default:
+      return Exception(function, 1);
+  }
+  // Writes of several items answer with the first address and the count.
+  r.insert(r.end(), pdu + 1, pdu + 5);
+  return r;
+}

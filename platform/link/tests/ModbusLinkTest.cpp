@@ -1,0 +1,88 @@
+// Modbus TCP: the element areas with standard calls, and every controller
+// command through the register mailbox.
+#include <modbus.h>
+
+#include "platform/link/ModbusMailbox.h"
+#include "platform/link/tests/LinkFixture.h"
+
+namespace {
+
+class ModbusLink : public LinkFixture {
+ protected:
+  void SetUp() override {
+    LinkFixture::SetUp();
+    server.Stop();
+    tagSimServerOptions options;
+    options.nTcpPort = -1;
+    options.nModbusTcpPort = 0;
+    wxString error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+  }
+  modbus_t* Connect() {
+    modbus_t* m = modbus_new_tcp("127.0.0.1", server.GetModbusTcpPort());
+    modbus_set_slave(m, 1);
+    EXPECT_EQ(modbus_connect(m), 0);
+    return m;
+  }
+};
+
+TEST_F(ModbusLink, RegistersAreDAndCoilsAreMWithStandardCalls) {
+  modbus_t* m = Connect();
+  const uint16_t values[2] = {1234, 0xFFFF};
+  EXPECT_EQ(modbus_write_registers(m, 5, 2, values), 2);
+  EXPECT_EQ(controller.memory["D5"], (std::vector<uint16_t>{1234}));
+  EXPECT_EQ(controller.memory["D6"], (std::vector<uint16_t>{0xFFFF}));
+  EXPECT_EQ(modbus_write_register(m, 9, 77), 1);
+  uint16_t read[3] = {};
+  ASSERT_EQ(modbus_read_registers(m, 5, 2, read), 2);
+  EXPECT_EQ(read[0], 1234);
+  EXPECT_EQ(read[1], 0xFFFF);
+
+  EXPECT_EQ(modbus_write_bit(m, 3, 1), 1);
+  EXPECT_EQ(controller.memory["M3"], (std::vector<uint16_t>{1}));
+  EXPECT_EQ(modbus_write_bit(m, kModbusYCoil + 2, 1), 1);
+  EXPECT_EQ(controller.memory["Y2"], (std::vector<uint16_t>{1}));
+  controller.memory["M4"] = {0};
+  uint8_t bits[2] = {};
+  ASSERT_EQ(modbus_read_bits(m, 3, 2, bits), 2);
+  EXPECT_EQ(bits[0], 1);
+  EXPECT_EQ(bits[1], 0);
+  // An element the controller does not have is an illegal address.
+  EXPECT_EQ(modbus_read_registers(m, 900, 1, read), -1);
+  EXPECT_EQ(errno, EMBXILADD);
+  modbus_close(m);
+  modbus_free(m);
+}
+
+TEST_F(ModbusLink, ControllerCommandsAndADownloadTravelThroughTheMailbox) {
+  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_TCP);
+  tagSocketInfo socket;
+  socket.nPort = server.GetModbusTcpPort();
+  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&socket), 1);
+
+  controller.info.typeId = 11;
+  tagZRDInfo info;
+  ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
+  EXPECT_EQ(info.nType, 11);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+
+  TempFolder folder;
+  std::string image(20000, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * 13) & 0xFF);
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  ASSERT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1);
+  const auto& stored = controller.files[SIM_FILE_UCD];
+  EXPECT_EQ(std::string(stored.begin(), stored.end()), image);
+  EXPECT_EQ(CCommunicater::CloseModbusCommunicatPort(), 1);
+}
+
+TEST_F(ModbusLink, ModbusLinksNotServedFailPlainly) {
+  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_UDP);
+  tagSocketInfo socket;
+  socket.nPort = server.GetModbusTcpPort();
+  EXPECT_EQ(CCommunicater::OpenModbusCommunicaterPort(&socket), 4);
+  tagModbusSerialInfo serial;
+  EXPECT_EQ(CCommunicater::OpenModbusCommunicaterPort(&serial), 4);
+}
+
+}  // namespace
