@@ -30,6 +30,7 @@ const char* const kUsage =
     "  --tcp-port N             programming port over TCP on 127.0.0.1 (default 5020; 0 any free port;\n"
     "                           -1 none)\n"
     "  --modbus-port N          Modbus TCP on 127.0.0.1 (default 5021; 0 any free port; -1 none)\n"
+    "  --search-port N          device search responder on 127.0.0.1 (default 5005; -1 none)\n"
     "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
     "  --drop N                 swallow the N-th answer\n"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   tagSimServerOptions options;
   options.nTcpPort = 5020;
   options.nModbusTcpPort = 5021;
+  options.nSearchPort = 5005;
   options.strPtyLink = "/tmp/plcsim-tty";
   tagFaultPlan faults;
   for (int i = 1; i < argc; ++i) {
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     else if (a == "--variant") ok = IntArg(argc, argv, &i, &variant);
     else if (a == "--tcp-port") ok = IntArg(argc, argv, &i, &options.nTcpPort);
     else if (a == "--modbus-port") ok = IntArg(argc, argv, &i, &options.nModbusTcpPort);
+    else if (a == "--search-port") ok = IntArg(argc, argv, &i, &options.nSearchPort);
     else if (a == "--pty" && i + 1 < argc) options.strPtyLink = wxString::FromUTF8(argv[++i]);
     else if (a == "--baud") ok = IntArg(argc, argv, &i, &options.nPtyBaud);
     else if (a == "--drop") ok = IntArg(argc, argv, &i, &v), faults.nDropAnswer = v;
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
   if (server.GetTcpPort() >= 0) std::printf("programming port over TCP: 127.0.0.1:%d\n", server.GetTcpPort());
   if (server.GetModbusTcpPort() >= 0)
     std::printf("Modbus TCP: 127.0.0.1:%d\n", server.GetModbusTcpPort());
+  if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.0.0.1:%d\n", server.GetSearchPort());
   if (!server.GetPtyPath().empty())
     std::printf("serial programming port: %s -> %s at %d baud\n", options.strPtyLink.utf8_str().data(),
                 server.GetPtyPath().utf8_str().data(), options.nPtyBaud);

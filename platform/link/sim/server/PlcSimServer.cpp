@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <list>
 
+#include "platform/link/DeviceSearch.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/sim/server/ModbusTcpService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
@@ -47,6 +48,21 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       (m_modbusListen = Listen(options.nModbusTcpPort, &m_modbusPort, error)) < 0) {
     Stop();
     return false;
+  }
+  if (options.nSearchPort >= 0) {
+    m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(options.nSearchPort));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    if (m_search < 0 || bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+        getsockname(m_search, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
+      *error = wxString::Format("cannot open the search port %d: %s", options.nSearchPort, strerror(errno));
+      Stop();
+      return false;
+    }
+    m_searchPort = ntohs(a.sin_port);
   }
   if (!options.strPtyLink.empty()) {
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -102,7 +118,7 @@ void CPlcSimServer::Stop() {
     }
     m_thread.join();
   }
-  for (int* fd : {&m_listen, &m_modbusListen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
+  for (int* fd : {&m_listen, &m_modbusListen, &m_search, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -112,6 +128,27 @@ void CPlcSimServer::Stop() {
     if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
     m_ptyPath.clear();
   }
+}
+
+void CPlcSimServer::AnswerSearch() {
+  uint8_t buffer[512];
+  sockaddr_in from{};
+  socklen_t length = sizeof from;
+  const ssize_t n = recvfrom(m_search, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+  if (n <= 0 || !g_fIsSearchRequest(std::vector<uint8_t>(buffer, buffer + n))) return;
+  tagSimInfo info;
+  {
+    std::lock_guard<std::mutex> guard(m_controllerLock);
+    if (m_target.GetInfo(&info) != SIM_OK) return;
+  }
+  const uint8_t mac[6] = {0x02, 0x56, 0x56, 0x00, static_cast<uint8_t>(info.variant), info.typeId};
+  std::vector<uint8_t> answer =
+      g_fMakeSearchAnswer(mac, info.ipAddress, 0xFFFFFF00u, (info.ipAddress & 0xFFFFFF00u) | 1u);
+  if (const int k = m_faults.nCorruptAnswer.load(); k > 0) {
+    m_faults.nCorruptAnswer = k - 1;
+    if (k == 1) answer.back() ^= 0xFF;
+  }
+  sendto(m_search, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
 }
 
 bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
@@ -160,6 +197,7 @@ void CPlcSimServer::Loop() {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
     if (m_modbusListen >= 0) fds.push_back({m_modbusListen, POLLIN, 0});
+    if (m_search >= 0) fds.push_back({m_search, POLLIN, 0});
     if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
     for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
     if (poll(fds.data(), fds.size(), -1) < 0) {
@@ -179,6 +217,10 @@ void CPlcSimServer::Loop() {
           connections.emplace_back(fd, m_target, m_controllerLock, m_faults, listener == m_modbusListen);
         }
       }
+      ++k;
+    }
+    if (m_search >= 0) {
+      if (fds[k].revents & POLLIN) AnswerSearch();
       ++k;
     }
     if (terminal) {

@@ -15,6 +15,7 @@
 struct tagSimServerOptions {
   int nTcpPort = 0;      // 0: any free port; -1: no TCP port
   int nModbusTcpPort = -1;  // Modbus TCP: 0 any free port; -1 none
+  int nSearchPort = -1;     // UDP device search responder: 0 any free port; -1 none
   wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
 };
@@ -30,6 +31,7 @@ class CPlcSimServer {
   void Stop();
   int GetTcpPort() const { return m_tcpPort; }
   int GetModbusTcpPort() const { return m_modbusPort; }
+  int GetSearchPort() const { return m_searchPort; }
   wxString GetPtyPath() const { return m_ptyPath; }  // the terminal's own device name
   // Serialises calls into the controller; hold it to step the controller
   // while the server runs.
@@ -40,6 +42,7 @@ class CPlcSimServer {
   void Loop();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
   bool Send(int fd, const std::vector<uint8_t>& bytes);
+  void AnswerSearch();
   int Listen(int port, int* chosen, wxString* error);
 
   ISimTarget& m_target;
@@ -50,6 +53,8 @@ class CPlcSimServer {
   int m_tcpPort = -1;
   int m_modbusListen = -1;
   int m_modbusPort = -1;
+  int m_search = -1;
+  int m_searchPort = -1;
   int m_ptyMaster = -1;
   int m_ptySlave = -1;  // kept open so the terminal lives between users
   wxString m_ptyPath;
