@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "platform/base/EventIds.h"
@@ -9,6 +10,7 @@
 #include "platform/link/ControllerLink.h"
 #include "platform/link/PasswordProof.h"
 #include "platform/link/ProgramPortCommands.h"
+#include "platform/link/UsbTransport.h"
 #include "platform/link/WireRecords.h"
 
 namespace {
@@ -81,7 +83,7 @@ long CCommunicater::OpenCPPCommunicatPort(const tagSocketInfo* info) {
 
 long CCommunicater::CloseCPPCommunicatPort() { return GetCurrentLink()->CloseProgramPort(); }
 
-// Of the Modbus links only Modbus TCP (link code 3) is served yet; the
+// Of the Modbus links Modbus TCP (link code 3) and USB (2) are served; the
 // others fail plainly instead of pretending.
 long CCommunicater::OpenModbusCommunicaterPort(const tagModbusSerialInfo*) { return RESULT_PORT_FAILED; }
 
@@ -93,7 +95,14 @@ long CCommunicater::OpenModbusCommunicaterPort(const tagSocketInfo* info) {
   return GetCurrentLink()->OpenModbusPort(*info);
 }
 
-long CCommunicater::OpenModbusCommunicaterPort(const tagUsbInfo*) { return RESULT_USB_FAILED; }
+long CCommunicater::OpenModbusCommunicaterPort(const tagUsbInfo* info) {
+  if (!info) return RESULT_ERROR;
+  int protocol = 0, linkCode = 0;
+  GetProtocal(protocol, linkCode);
+  if (linkCode != LINK_USB) return RESULT_USB_FAILED;
+  const std::size_t n = strnlen(info->serialNumber, sizeof info->serialNumber);
+  return GetCurrentLink()->OpenUsbPort(wxString::FromUTF8(info->serialNumber, n));
+}
 long CCommunicater::CloseModbusCommunicatPort() { return GetCurrentLink()->CloseProgramPort(); }
 
 long CCommunicater::SingleCommand(int command, wxEvtHandler*, int mode, int) {
@@ -341,4 +350,10 @@ long CCommunicater::SendPlcDataToCard(tagTFCardRetVal* outcome, int, int) {
 
 long CCommunicater::SendCardDataToPlc(tagTFCardRetVal* outcome, int, int) {
   return CardTransfer(PORT_CARD_LOAD, outcome);
+}
+
+long CCommunicater::ListUsbDevices(std::vector<wxString>* devices) {
+  if (!devices) return 0;
+  *devices = g_fListUsbDevices();
+  return static_cast<long>(devices->size());
 }

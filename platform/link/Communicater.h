@@ -87,6 +87,7 @@ class CCommunicater {
   static long WriteElemValue(CSoftAddrMap* elements, wxEvtHandler* window, CSoftAddrMap* refused,
                              int mode, int level);
 
-  // USB device paths the USB link can open.
+  // USB device paths the USB link can open (the record's serialNumber
+  // field carries the chosen one); returns their number.
   static long ListUsbDevices(std::vector<wxString>* devices);
 };

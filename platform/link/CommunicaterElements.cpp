@@ -139,7 +139,4 @@ long CCommunicater::WriteElemValue(CSoftAddrMap* elements, wxEvtHandler* window,
   return SendElements(level == LEVEL_QUEUED ? CMD_WRITE_QUEUED : CMD_WRITE, elements, window);
 }
 
-long CCommunicater::ListUsbDevices(std::vector<wxString>* devices) {
-  if (devices) devices->clear();
-  return RESULT_OK;
-}
+

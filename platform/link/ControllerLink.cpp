@@ -6,6 +6,7 @@
 #include "platform/link/ModbusTransport.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/SocketTransport.h"
+#include "platform/link/UsbTransport.h"
 
 CControllerLink::CControllerLink() : m_thread([this] { Loop(); }) {}
 
@@ -92,6 +93,15 @@ long CControllerLink::OpenModbusPort(const tagSocketInfo& info) {
   return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
 }
 
+long CControllerLink::OpenUsbPort(const wxString& path) {
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    m_usbPath = path;
+  }
+  CloseProgramPort();
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
 long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
@@ -109,6 +119,7 @@ long CControllerLink::EnsureChannel() {
   tagSerialInfo serial;
   uint32_t address, modbusAddress;
   int port, modbusPort, station;
+  wxString usbPath;
   {
     std::lock_guard<std::mutex> guard(m_configLock);
     linkCode = m_linkCode;
@@ -118,6 +129,7 @@ long CControllerLink::EnsureChannel() {
     modbusAddress = m_modbusAddress;
     modbusPort = m_modbusPort;
     station = m_modbus.nStation;
+    usbPath = m_usbPath;
   }
   const tagLinkTiming timing = g_fReadLinkTiming();
   std::unique_ptr<IByteTransport> transport;
@@ -125,10 +137,12 @@ long CControllerLink::EnsureChannel() {
     transport = g_fConnectTcp(address, port, timing.nTimeoutMs);
   else if (linkCode == LINK_MODBUS_TCP)
     transport = g_fConnectModbusTcp(modbusAddress, modbusPort, station, timing.nTimeoutMs);
+  else if (linkCode == LINK_USB)
+    transport = g_fOpenUsb(usbPath);
   else if (linkCode == LINK_SERIAL_PROGRAM_PORT)
     transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
                               serial.nStopBits, serial.nParity);
-  if (!transport) return RESULT_PORT_FAILED;
+  if (!transport) return linkCode == LINK_USB ? RESULT_USB_FAILED : RESULT_PORT_FAILED;
   m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing);
   return RESULT_OK;
 }

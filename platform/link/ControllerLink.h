@@ -39,6 +39,8 @@ class CControllerLink {
   long CloseProgramPort();
   // Modbus over TCP (link code 3); the network record gives the address.
   long OpenModbusPort(const tagSocketInfo& info);
+  // USB (link code 2): a device path of g_fListUsbDevices; 13 when it cannot be opened.
+  long OpenUsbPort(const wxString& path);
 
   // Runs the job with an open channel (opening it first). Waiting: the
   // job's result, or 4 when the port cannot be opened. Not waiting: 1 at
@@ -65,6 +67,7 @@ class CControllerLink {
   int m_tcpPort = 502;
   uint32_t m_modbusAddress = 0x7F000001;
   int m_modbusPort = 502;
+  wxString m_usbPath;
   wxEvtHandler* m_window = nullptr;
 
   std::mutex m_queueLock;

@@ -31,6 +31,8 @@ const char* const kUsage =
     "                           -1 none)\n"
     "  --modbus-port N          Modbus TCP on 127.0.0.1 (default 5021; 0 any free port; -1 none)\n"
     "  --search-port N          device search responder on 127.0.0.1 (default 5005; -1 none)\n"
+    "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
+    "                           \"\" none)\n"
     "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
     "  --drop N                 swallow the N-th answer\n"
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
   options.nTcpPort = 5020;
   options.nModbusTcpPort = 5021;
   options.nSearchPort = 5005;
+  options.strUsbSocket = "/tmp/plcsim-usb.sock";
   options.strPtyLink = "/tmp/plcsim-tty";
   tagFaultPlan faults;
   for (int i = 1; i < argc; ++i) {
@@ -70,6 +73,7 @@ int main(int argc, char** argv) {
     else if (a == "--tcp-port") ok = IntArg(argc, argv, &i, &options.nTcpPort);
     else if (a == "--modbus-port") ok = IntArg(argc, argv, &i, &options.nModbusTcpPort);
     else if (a == "--search-port") ok = IntArg(argc, argv, &i, &options.nSearchPort);
+    else if (a == "--usb-socket" && i + 1 < argc) options.strUsbSocket = wxString::FromUTF8(argv[++i]);
     else if (a == "--pty" && i + 1 < argc) options.strPtyLink = wxString::FromUTF8(argv[++i]);
     else if (a == "--baud") ok = IntArg(argc, argv, &i, &options.nPtyBaud);
     else if (a == "--drop") ok = IntArg(argc, argv, &i, &v), faults.nDropAnswer = v;
@@ -120,6 +124,8 @@ int main(int argc, char** argv) {
   if (server.GetModbusTcpPort() >= 0)
     std::printf("Modbus TCP: 127.0.0.1:%d\n", server.GetModbusTcpPort());
   if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.0.0.1:%d\n", server.GetSearchPort());
+  if (!options.strUsbSocket.empty())
+    std::printf("USB backend socket: %s (setting LinkUsbSimSocket)\n", options.strUsbSocket.utf8_str().data());
   if (!server.GetPtyPath().empty())
     std::printf("serial programming port: %s -> %s at %d baud\n", options.strPtyLink.utf8_str().data(),
                 server.GetPtyPath().utf8_str().data(), options.nPtyBaud);

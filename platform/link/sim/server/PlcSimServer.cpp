@@ -7,11 +7,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 
 #include "platform/link/DeviceSearch.h"
@@ -63,6 +65,22 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       return false;
     }
     m_searchPort = ntohs(a.sin_port);
+  }
+  if (!options.strUsbSocket.empty()) {
+    const wxScopedCharBuffer name = options.strUsbSocket.utf8_str();
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    struct stat st;
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());  // a stale one
+    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (name.length() >= sizeof a.sun_path || m_usbListen < 0 ||
+        (std::memcpy(a.sun_path, name.data(), name.length()),
+         bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) ||
+        listen(m_usbListen, 4) < 0) {
+      *error = wxString::Format("cannot open the USB backend socket %s", options.strUsbSocket);
+      Stop();
+      return false;
+    }
   }
   if (!options.strPtyLink.empty()) {
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -118,9 +136,14 @@ void CPlcSimServer::Stop() {
     }
     m_thread.join();
   }
-  for (int* fd : {&m_listen, &m_modbusListen, &m_search, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
+  for (int* fd : {&m_listen, &m_modbusListen, &m_search, &m_usbListen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
+  }
+  if (!m_options.strUsbSocket.empty()) {
+    const wxScopedCharBuffer name = m_options.strUsbSocket.utf8_str();
+    struct stat st;
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());
   }
   if (!m_ptyPath.empty()) {
     const wxScopedCharBuffer link = m_options.strPtyLink.utf8_str();
@@ -197,6 +220,7 @@ void CPlcSimServer::Loop() {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
     if (m_modbusListen >= 0) fds.push_back({m_modbusListen, POLLIN, 0});
+    if (m_usbListen >= 0) fds.push_back({m_usbListen, POLLIN, 0});
     if (m_search >= 0) fds.push_back({m_search, POLLIN, 0});
     if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
     for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
@@ -207,13 +231,13 @@ void CPlcSimServer::Loop() {
     if (fds[0].revents) break;
     std::size_t k = 1;
     uint8_t buffer[16384];
-    for (const int listener : {m_listen, m_modbusListen}) {
+    for (const int listener : {m_listen, m_modbusListen, m_usbListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
         const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd >= 0) {
           const int one = 1;
-          setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+          if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
           connections.emplace_back(fd, m_target, m_controllerLock, m_faults, listener == m_modbusListen);
         }
       }

@@ -16,6 +16,7 @@ struct tagSimServerOptions {
   int nTcpPort = 0;      // 0: any free port; -1: no TCP port
   int nModbusTcpPort = -1;  // Modbus TCP: 0 any free port; -1 none
   int nSearchPort = -1;     // UDP device search responder: 0 any free port; -1 none
+  wxString strUsbSocket;    // local socket standing in for the USB device; empty: none
   wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
 };
@@ -54,6 +55,7 @@ class CPlcSimServer {
   int m_modbusListen = -1;
   int m_modbusPort = -1;
   int m_search = -1;
+  int m_usbListen = -1;
   int m_searchPort = -1;
   int m_ptyMaster = -1;
   int m_ptySlave = -1;  // kept open so the terminal lives between users

@@ -1,0 +1,122 @@
+#include "platform/link/UsbTransport.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <usb.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/link/LinkSettings.h"
+
+namespace {
+
+constexpr int kBulkOut = 0x01;
+constexpr int kBulkIn = 0x81;
+
+class CUsbTransport : public IByteTransport {
+ public:
+  explicit CUsbTransport(usb_dev_handle* handle) : m_handle(handle) {}
+  ~CUsbTransport() override {
+    usb_release_interface(m_handle, 0);
+    usb_close(m_handle);
+  }
+  bool Send(const uint8_t* data, std::size_t size) override {
+    return usb_bulk_write(m_handle, kBulkOut, reinterpret_cast<const char*>(data), static_cast<int>(size), 1000) ==
+           static_cast<int>(size);
+  }
+  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
+    const int n = usb_bulk_read(m_handle, kBulkIn, reinterpret_cast<char*>(buffer),
+                                static_cast<int>(capacity > 512 ? 512 : capacity), timeoutMs);
+    if (n == -ETIMEDOUT) return 0;
+    return n;
+  }
+
+ private:
+  usb_dev_handle* m_handle;
+};
+
+// The simulated controller's backend: a stream socket.
+class CLocalSocketTransport : public IByteTransport {
+ public:
+  explicit CLocalSocketTransport(int fd) : m_fd(fd) {}
+  ~CLocalSocketTransport() override { close(m_fd); }
+  bool Send(const uint8_t* data, std::size_t size) override {
+    while (size > 0) {
+      const ssize_t n = send(m_fd, data, size, MSG_NOSIGNAL);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      data += n;
+      size -= static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
+    pollfd p{m_fd, POLLIN, 0};
+    const int r = poll(&p, 1, timeoutMs);
+    if (r <= 0) return r < 0 && errno != EINTR ? -1 : 0;
+    const ssize_t n = recv(m_fd, buffer, capacity, 0);
+    return n > 0 ? static_cast<int>(n) : -1;
+  }
+
+ private:
+  int m_fd;
+};
+
+struct usb_device* FindDevice(const wxString& path) {
+  usb_init();
+  usb_find_busses();
+  usb_find_devices();
+  for (struct usb_bus* bus = usb_get_busses(); bus; bus = bus->next)
+    for (struct usb_device* dev = bus->devices; dev; dev = dev->next)
+      if (wxString::Format("%s/%s", bus->dirname, dev->filename) == path) return dev;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<wxString> g_fListUsbDevices() {
+  std::vector<wxString> paths;
+  const int vendor = g_fUsbVendorId(), product = g_fUsbProductId();
+  usb_init();
+  usb_find_busses();
+  usb_find_devices();
+  for (struct usb_bus* bus = usb_get_busses(); bus; bus = bus->next)
+    for (struct usb_device* dev = bus->devices; dev; dev = dev->next)
+      if (dev->descriptor.idVendor == vendor && dev->descriptor.idProduct == product)
+        paths.push_back(wxString::Format("%s/%s", bus->dirname, dev->filename));
+  const wxString sim = g_fUsbSimSocketPath();
+  struct stat st;
+  if (!sim.empty() && stat(sim.utf8_str(), &st) == 0 && S_ISSOCK(st.st_mode)) paths.push_back(kUsbSimPrefix + sim);
+  return paths;
+}
+
+std::unique_ptr<IByteTransport> g_fOpenUsb(const wxString& path) {
+  if (path.StartsWith(kUsbSimPrefix)) {
+    const wxString socketPath = path.Mid(std::strlen(kUsbSimPrefix));
+    const wxScopedCharBuffer name = socketPath.utf8_str();
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    if (name.length() == 0 || name.length() >= sizeof a.sun_path) return nullptr;
+    std::memcpy(a.sun_path, name.data(), name.length());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) {
+      close(fd);
+      return nullptr;
+    }
+    return std::make_unique<CLocalSocketTransport>(fd);
+  }
+  struct usb_device* device = FindDevice(path);
+  if (!device) return nullptr;
+  usb_dev_handle* handle = usb_open(device);
+  if (!handle) return nullptr;
+  if (usb_set_configuration(handle, 1) < 0 || usb_claim_interface(handle, 0) < 0) {
+    usb_close(handle);
+    return nullptr;
+  }
+  return std::make_unique<CUsbTransport>(handle);
+}
