@@ -87,6 +87,17 @@ class CCommunicater {
   static long WriteElemValue(CSoftAddrMap* elements, wxEvtHandler* window, CSoftAddrMap* refused,
                              int mode, int level);
 
+  // A modem on the serial programming port. ATCmdSend: 0 when the modem
+  // answered OK. ATDial and ATHangUp return at once and post
+  // WM_MODEM_STATUS: 229 (dial) with 0 connected, -1 the port failed, -3 no
+  // dial tone, -4 no connection; 230 (hang-up) with 0. ATIsConnected: 0
+  // while a call is up, -1 the port failed, -2 the call was interrupted, 1
+  // no call.
+  static long ATCmdSend(const wxString& command, int mode, int level);
+  static long ATDial(const wxString& number, wxEvtHandler* window, int mode, int level);
+  static long ATHangUp(wxEvtHandler* window, int mode, int level);
+  static long ATIsConnected(int mode, int level);
+
   // USB device paths the USB link can open (the record's serialNumber
   // field carries the chosen one); returns their number.
   static long ListUsbDevices(std::vector<wxString>* devices);

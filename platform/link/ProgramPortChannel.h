@@ -26,6 +26,9 @@ class CProgramPortChannel {
   long ExchangePipelined(uint8_t command, const std::vector<std::vector<uint8_t>>& payloads,
                          std::size_t window, const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
+  void MarkBroken() { m_broken = true; }
+  // The line itself, for what is not framed (the modem's AT commands).
+  IByteTransport& Line() { return *m_transport; }
   // Bytes sent and received so far (the benchmark's figure).
   std::size_t BytesSent() const { return m_sent; }
   std::size_t BytesReceived() const { return m_received; }

@@ -77,3 +77,68 @@ TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+class ModemLink : public SerialLink {
+ protected:
+  void StartModem() {
+    CResourceCenter::m_pSimpleDatas->LoadFromReg();
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+    tagSimServerOptions options;
+    options.nTcpPort = -1;
+    options.strPtyLink = wxString::FromUTF8((folder / "modem-tty").string());
+    options.nPtyBaud = 9600;
+    options.bPtyModem = true;
+    wxString error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+    CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), options.strPtyLink);
+    link = std::make_shared<CControllerLink>();
+    CCommunicater::SetCurrentLink(link);
+    CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
+    ASSERT_EQ(OpenAt(9600), 1);
+  }
+  void Drain() {
+    link->Flush();
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  }
+  CMessageCollector collector;
+};
+
+TEST_F(ModemLink, DialCarriesTheProtocolAndHangUpEndsTheCall) {
+  StartModem();
+  EXPECT_EQ(CCommunicater::ATCmdSend("ATE0", 1, 0), 0);
+  EXPECT_EQ(CCommunicater::ATCmdSend("ATL0", 1, 0), 0);
+  EXPECT_EQ(CCommunicater::ATCmdSend("no command", 1, 0), 1);
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
+  // Before a call the modem does not carry the protocol.
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 3);
+
+  EXPECT_EQ(CCommunicater::ATDial("0123456", &collector, 0, 0), 1);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 1u);
+  EXPECT_EQ(collector.seen[0].message, WM_MODEM_STATUS);
+  EXPECT_EQ(collector.seen[0].wParam, 229);
+  EXPECT_EQ(collector.seen[0].lParam, 0);
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 0);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+
+  EXPECT_EQ(CCommunicater::ATHangUp(&collector, 0, 0), 1);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 2u);
+  EXPECT_EQ(collector.seen[1].wParam, 230);
+  EXPECT_EQ(collector.seen[1].lParam, 0);
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
+}
+
+TEST_F(ModemLink, ANumberThatIsNoNumberIsNotDialled) {
+  StartModem();
+  EXPECT_EQ(CCommunicater::ATDial("12;ATH", &collector, 0, 0), 2);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 1u);
+  EXPECT_EQ(collector.seen[0].lParam, -4);
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ const char* const kUsage =
     "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
     "                           \"\" none)\n"
     "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
+"  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
     "  --drop N                 swallow the N-th answer\n"
     "  --corrupt N              send the N-th answer with a wrong checksum\n"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     else if (a == "--drop") ok = IntArg(argc, argv, &i, &v), faults.nDropAnswer = v;
     else if (a == "--corrupt") ok = IntArg(argc, argv, &i, &v), faults.nCorruptAnswer = v;
     else if (a == "--delay") ok = IntArg(argc, argv, &i, &v), faults.nDelayMs = v;
+    else if (a == "--modem") options.bPtyModem = true;
     else if (a == "--refuse-password") faults.bRefusePassword = true;
     else if (a == "--report-type") ok = IntArg(argc, argv, &i, &v), faults.nReportType = v;
     else if (a == "--help" || a == "-h") {

@@ -10,9 +10,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cctype>
 #include <cstring>
 #include <list>
 
@@ -30,6 +32,8 @@ struct CPlcSimServer::tagConnection {
   CProgramPortService service;
   std::unique_ptr<CModbusTcpService> modbus;
   std::vector<uint8_t> pending;
+  bool bModem = false;         // a modem line
+  bool bModemCommands = true;  // in command state (no call up)
 };
 
 CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_target(target), m_faults(faults) {}
@@ -192,8 +196,49 @@ bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
+  for (;;) {
+    const auto end = std::find(c.pending.begin(), c.pending.end(), '\r');
+    if (end == c.pending.end()) {
+      if (c.pending.size() > 256) c.pending.clear();  // no command is that long
+      return true;
+    }
+    std::string command(c.pending.begin(), end);
+    c.pending.erase(c.pending.begin(), end + 1);
+    for (char& ch : command) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    // Line noise before the command (bytes sent while no call was up) is skipped.
+    const std::size_t at = command.find("AT");
+    if (at == std::string::npos) continue;
+    command = command.substr(at);
+    while (!command.empty() && command.back() == ' ') command.pop_back();
+    std::string reply = "\r\nOK\r\n";
+    if (command.rfind("ATD", 0) == 0) {
+      if (command.find_first_of("0123456789", 3) == std::string::npos) {
+        reply = "\r\nNO DIALTONE\r\n";
+      } else {
+        reply = "\r\nCONNECT " + std::to_string(m_options.nPtyBaud) + "\r\n";
+        c.bModemCommands = false;
+      }
+    }
+    if (!Send(c.fd, std::vector<uint8_t>(reply.begin(), reply.end()))) return false;
+    if (!c.bModemCommands) {
+      // The call is up: what follows is the protocol.
+      return Serve(c, nullptr, 0);
+    }
+  }
+}
+
 bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t size) {
   c.pending.insert(c.pending.end(), bytes, bytes + size);
+  if (c.bModem && c.bModemCommands) return ServeModemCommands(c);
+  if (c.bModem && c.pending.size() >= 3 && std::equal(c.pending.begin(), c.pending.begin() + 3, "+++")) {
+    // The escape to command state (at a frame boundary only).
+    c.pending.erase(c.pending.begin(), c.pending.begin() + 3);
+    c.bModemCommands = true;
+    const std::string ok = "\r\nOK\r\n";
+    if (!Send(c.fd, std::vector<uint8_t>(ok.begin(), ok.end()))) return false;
+    return ServeModemCommands(c);
+  }
   if (c.modbus) {
     std::vector<uint8_t> out;
     const bool ok = c.modbus->Handle(&c.pending, &out);
@@ -216,6 +261,7 @@ void CPlcSimServer::Loop() {
   std::unique_ptr<tagConnection> terminal;
   if (m_ptyMaster >= 0)
     terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults, false);
+  if (terminal) terminal->bModem = m_options.bPtyModem;
   for (;;) {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});

@@ -19,6 +19,7 @@ struct tagSimServerOptions {
   wxString strUsbSocket;    // local socket standing in for the USB device; empty: none
   wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
+  bool bPtyModem = false;  // the terminal is a modem: AT commands until a dial connects
 };
 
 class CPlcSimServer {
@@ -43,6 +44,7 @@ class CPlcSimServer {
   void Loop();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
   bool Send(int fd, const std::vector<uint8_t>& bytes);
+  bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
   int Listen(int port, int* chosen, wxString* error);
 
