@@ -83,15 +83,19 @@ long CCommunicater::OpenCPPCommunicatPort(const tagSocketInfo* info) {
 
 long CCommunicater::CloseCPPCommunicatPort() { return GetCurrentLink()->CloseProgramPort(); }
 
-// Of the Modbus links Modbus TCP (link code 3) and USB (2) are served; the
-// others fail plainly instead of pretending.
-long CCommunicater::OpenModbusCommunicaterPort(const tagModbusSerialInfo*) { return RESULT_PORT_FAILED; }
+long CCommunicater::OpenModbusCommunicaterPort(const tagModbusSerialInfo* info) {
+  if (!info) return RESULT_ERROR;
+  int protocol = 0, linkCode = 0;
+  GetProtocal(protocol, linkCode);
+  if (linkCode != LINK_SERIAL_MODBUS) return RESULT_PORT_FAILED;
+  return GetCurrentLink()->OpenModbusPort(*info);
+}
 
 long CCommunicater::OpenModbusCommunicaterPort(const tagSocketInfo* info) {
   if (!info) return RESULT_ERROR;
   int protocol = 0, linkCode = 0;
   GetProtocal(protocol, linkCode);
-  if (linkCode != LINK_MODBUS_TCP) return RESULT_PORT_FAILED;
+  if (linkCode < LINK_MODBUS_TCP || linkCode > LINK_MODBUS_RTU_UDP) return RESULT_PORT_FAILED;
   return GetCurrentLink()->OpenModbusPort(*info);
 }
 

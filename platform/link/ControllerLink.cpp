@@ -93,6 +93,15 @@ long CControllerLink::OpenModbusPort(const tagSocketInfo& info) {
   return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
 }
 
+long CControllerLink::OpenModbusPort(const tagModbusSerialInfo& info) {
+  {
+    std::lock_guard<std::mutex> guard(m_configLock);
+    m_modbus = info;
+  }
+  CloseProgramPort();
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
 long CControllerLink::OpenUsbPort(const wxString& path) {
   {
     std::lock_guard<std::mutex> guard(m_configLock);
@@ -117,6 +126,7 @@ long CControllerLink::EnsureChannel() {
   m_channel.reset();
   int linkCode;
   tagSerialInfo serial;
+  tagModbusSerialInfo modbus;
   uint32_t address, modbusAddress;
   int port, modbusPort, station;
   wxString usbPath;
@@ -129,6 +139,7 @@ long CControllerLink::EnsureChannel() {
     modbusAddress = m_modbusAddress;
     modbusPort = m_modbusPort;
     station = m_modbus.nStation;
+    modbus = m_modbus;
     usbPath = m_usbPath;
   }
   const tagLinkTiming timing = g_fReadLinkTiming();
@@ -137,6 +148,16 @@ long CControllerLink::EnsureChannel() {
     transport = g_fConnectTcp(address, port, timing.nTimeoutMs);
   else if (linkCode == LINK_MODBUS_TCP)
     transport = g_fConnectModbusTcp(modbusAddress, modbusPort, station, timing.nTimeoutMs);
+  else if (linkCode == LINK_MODBUS_UDP || linkCode == LINK_MODBUS_RTU_UDP)
+    transport = g_fModbusOverTransport(g_fOpenUdp(modbusAddress, modbusPort),
+                                       linkCode == LINK_MODBUS_UDP ? MODBUS_FRAMING_MBAP : MODBUS_FRAMING_RTU,
+                                       station, timing.nTimeoutMs);
+  else if (linkCode == LINK_MODBUS_RTU_TCP)
+    transport = g_fModbusOverTransport(g_fConnectTcp(modbusAddress, modbusPort, timing.nTimeoutMs),
+                                       MODBUS_FRAMING_RTU, station, timing.nTimeoutMs);
+  else if (linkCode == LINK_SERIAL_MODBUS)
+    transport = g_fOpenModbusRtuSerial(g_fComPortDevice(modbus.nPort), modbus.nBaud, modbus.nDataBits,
+                                       modbus.nStopBits, modbus.nParity, station, timing.nTimeoutMs);
   else if (linkCode == LINK_USB)
     transport = g_fOpenUsb(usbPath);
   else if (linkCode == LINK_SERIAL_PROGRAM_PORT)

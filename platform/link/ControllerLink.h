@@ -37,8 +37,10 @@ class CControllerLink {
   long OpenProgramPort(const tagSerialInfo& info);
   long OpenProgramPort(const tagSocketInfo& info);
   long CloseProgramPort();
-  // Modbus over TCP (link code 3); the network record gives the address.
+  // Modbus over the network (link codes 3-6; the record gives the address)
+  // or a serial line (link code 1).
   long OpenModbusPort(const tagSocketInfo& info);
+  long OpenModbusPort(const tagModbusSerialInfo& info);
   // USB (link code 2): a device path of g_fListUsbDevices; 13 when it cannot be opened.
   long OpenUsbPort(const wxString& path);
 

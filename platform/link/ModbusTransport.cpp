@@ -4,28 +4,120 @@
 
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <thread>
 
+#include "platform/link/ModbusFrames.h"
 #include "platform/link/ModbusMailbox.h"
+#include "platform/link/SerialLine.h"
 
 namespace {
 
-class CModbusMailboxTransport : public IByteTransport {
+// Register access of one Modbus link.
+class IModbusRegisters {
  public:
-  explicit CModbusMailboxTransport(modbus_t* context) : m_context(context) {}
-  ~CModbusMailboxTransport() override {
+  virtual ~IModbusRegisters() = default;
+  virtual bool Write(uint16_t first, const std::vector<uint16_t>& values) = 0;
+  // 1 read, 0 no answer in time, -1 the link is broken or answered wrong.
+  virtual int Read(uint16_t first, int count, uint16_t* values) = 0;
+};
+
+class CLibModbusRegisters : public IModbusRegisters {
+ public:
+  explicit CLibModbusRegisters(modbus_t* context) : m_context(context) {}
+  ~CLibModbusRegisters() override {
     modbus_close(m_context);
     modbus_free(m_context);
   }
+  bool Write(uint16_t first, const std::vector<uint16_t>& values) override {
+    return modbus_write_registers(m_context, first, static_cast<int>(values.size()), values.data()) ==
+           static_cast<int>(values.size());
+  }
+  int Read(uint16_t first, int count, uint16_t* values) override {
+    if (modbus_read_registers(m_context, first, count, values) == count) return 1;
+    return errno == ETIMEDOUT ? 0 : -1;
+  }
+
+ private:
+  modbus_t* m_context;
+};
+
+class CFramedRegisters : public IModbusRegisters {
+ public:
+  CFramedRegisters(std::unique_ptr<IByteTransport> raw, EnumModbusFraming framing, int station, int timeoutMs)
+      : m_raw(std::move(raw)), m_framing(framing), m_station(static_cast<uint8_t>(station)), m_timeoutMs(timeoutMs) {}
+
+  bool Write(uint16_t first, const std::vector<uint16_t>& values) override {
+    std::vector<uint8_t> pdu{16, static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first & 0xFF), 0,
+                             static_cast<uint8_t>(values.size()), static_cast<uint8_t>(values.size() * 2)};
+    for (uint16_t v : values) {
+      pdu.push_back(static_cast<uint8_t>(v >> 8));
+      pdu.push_back(static_cast<uint8_t>(v & 0xFF));
+    }
+    std::vector<uint8_t> answer;
+    return Transact(pdu, &answer) == 1 && answer.size() == 5 && answer[0] == 16;
+  }
+
+  int Read(uint16_t first, int count, uint16_t* values) override {
+    const std::vector<uint8_t> pdu{3, static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first & 0xFF), 0,
+                                   static_cast<uint8_t>(count)};
+    std::vector<uint8_t> answer;
+    const int r = Transact(pdu, &answer);
+    if (r != 1) return r;
+    if (answer.size() != 2u + 2u * static_cast<std::size_t>(count) || answer[0] != 3 || answer[1] != 2 * count)
+      return -1;
+    for (int i = 0; i < count; ++i) values[i] = static_cast<uint16_t>((answer[2 + 2 * i] << 8) | answer[3 + 2 * i]);
+    return 1;
+  }
+
+ private:
+  int Transact(const std::vector<uint8_t>& pdu, std::vector<uint8_t>* answer) {
+    ++m_transaction;
+    const std::vector<uint8_t> frame =
+        m_framing == MODBUS_FRAMING_RTU ? g_fRtuFrame(m_station, pdu) : g_fMbapFrame(m_transaction, m_station, pdu);
+    m_raw->DiscardInput();
+    if (!m_raw->Send(frame.data(), frame.size())) return -1;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_timeoutMs);
+    std::vector<uint8_t> pending;
+    for (;;) {
+      std::size_t consumed = 0;
+      uint8_t station = 0;
+      uint16_t transaction = 0;
+      const EnumModbusScan scan =
+          m_framing == MODBUS_FRAMING_RTU
+              ? g_fScanRtu(pending.data(), pending.size(), false, &station, answer, &consumed)
+              : g_fScanMbap(pending.data(), pending.size(), &transaction, &station, answer, &consumed);
+      if (scan == MODBUS_BAD && consumed == 0) pending.clear();
+      pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+      if (scan == MODBUS_FRAME && station == m_station &&
+          (m_framing == MODBUS_FRAMING_RTU || transaction == m_transaction))
+        return ((*answer)[0] & 0x80) ? -1 : 1;
+      if (scan == MODBUS_FRAME || scan == MODBUS_BAD) continue;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0) return 0;
+      uint8_t buffer[512];
+      const int n = m_raw->Receive(buffer, sizeof buffer, static_cast<int>(left));
+      if (n < 0) return -1;
+      pending.insert(pending.end(), buffer, buffer + n);
+    }
+  }
+
+  std::unique_ptr<IByteTransport> m_raw;
+  EnumModbusFraming m_framing;
+  uint8_t m_station;
+  int m_timeoutMs;
+  uint16_t m_transaction = 0;
+};
+
+class CModbusMailboxTransport : public IByteTransport {
+ public:
+  explicit CModbusMailboxTransport(std::unique_ptr<IModbusRegisters> registers)
+      : m_registers(std::move(registers)) {}
 
   bool Send(const uint8_t* data, std::size_t size) override {
     while (size > 0) {
       const std::size_t n = size < kMailboxBytes ? size : kMailboxBytes;
-      const std::vector<uint16_t> registers = g_fPackMailbox(data, n);
-      if (modbus_write_registers(m_context, kMailboxRegister, static_cast<int>(registers.size()),
-                                 registers.data()) != static_cast<int>(registers.size()))
-        return false;
+      if (!m_registers->Write(kMailboxRegister, g_fPackMailbox(data, n))) return false;
       data += n;
       size -= n;
     }
@@ -37,14 +129,13 @@ class CModbusMailboxTransport : public IByteTransport {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
       uint16_t registers[kMailboxRegisters];
-      if (modbus_read_registers(m_context, kMailboxRegister, kMailboxRegisters, registers) != kMailboxRegisters)
-        return errno == ETIMEDOUT ? 0 : -1;
+      const int r = m_registers->Read(kMailboxRegister, kMailboxRegisters, registers);
+      if (r <= 0) return r;
       std::vector<uint8_t> bytes;
-      if (!g_fUnpackMailbox(registers, kMailboxRegisters, &bytes)) return -1;
+      if (!g_fUnpackMailbox(registers, kMailboxRegisters, &bytes) || bytes.size() > capacity) return -1;
       if (!bytes.empty()) {
-        const std::size_t n = bytes.size() < capacity ? bytes.size() : capacity;
-        std::copy(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), buffer);
-        return static_cast<int>(n);  // capacity is never below a mailbox's worth here
+        std::copy(bytes.begin(), bytes.end(), buffer);
+        return static_cast<int>(bytes.size());
       }
       if (Clock::now() >= deadline) return 0;
       // The controller has not answered yet: ask again shortly.
@@ -53,8 +144,20 @@ class CModbusMailboxTransport : public IByteTransport {
   }
 
  private:
-  modbus_t* m_context;
+  std::unique_ptr<IModbusRegisters> m_registers;
 };
+
+bool IsLibModbusSpeed(int baud) {
+  for (int b : {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200})
+    if (b == baud) return true;
+  return false;
+}
+
+void SetTimeout(modbus_t* context, int station, int timeoutMs) {
+  modbus_set_slave(context, station);
+  modbus_set_response_timeout(context, static_cast<uint32_t>(timeoutMs / 1000),
+                              static_cast<uint32_t>((timeoutMs % 1000) * 1000));
+}
 
 }  // namespace
 
@@ -65,12 +168,36 @@ std::unique_ptr<IByteTransport> g_fConnectModbusTcp(uint32_t address, int port, 
                 address & 0xFF);
   modbus_t* context = modbus_new_tcp(host, port);
   if (!context) return nullptr;
-  modbus_set_slave(context, station);
-  modbus_set_response_timeout(context, static_cast<uint32_t>(timeoutMs / 1000),
-                              static_cast<uint32_t>((timeoutMs % 1000) * 1000));
+  SetTimeout(context, station, timeoutMs);
   if (modbus_connect(context) != 0) {
     modbus_free(context);
     return nullptr;
   }
-  return std::make_unique<CModbusMailboxTransport>(context);
+  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
+}
+
+std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, int baud, int dataBits,
+                                                       int stopBits, int parity, int station, int timeoutMs) {
+  if (!IsLibModbusSpeed(baud)) {
+    // libmodbus sets standard speeds only; the line is ours at any other.
+    std::unique_ptr<IByteTransport> line = g_fOpenSerial(device, baud, dataBits, stopBits, parity);
+    if (!line) return nullptr;
+    return g_fModbusOverTransport(std::move(line), MODBUS_FRAMING_RTU, station, timeoutMs);
+  }
+  const char parityChar = parity == 1 ? 'O' : (parity == 2 ? 'E' : 'N');
+  modbus_t* context = modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits);
+  if (!context) return nullptr;
+  SetTimeout(context, station, timeoutMs);
+  if (modbus_connect(context) != 0) {
+    modbus_free(context);
+    return nullptr;
+  }
+  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
+}
+
+std::unique_ptr<IByteTransport> g_fModbusOverTransport(std::unique_ptr<IByteTransport> raw,
+                                                       EnumModbusFraming framing, int station, int timeoutMs) {
+  if (!raw) return nullptr;
+  return std::make_unique<CModbusMailboxTransport>(
+      std::make_unique<CFramedRegisters>(std::move(raw), framing, station, timeoutMs));
 }

@@ -2,57 +2,11 @@
 
 #include <asm/termbits.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/link/FdTransport.h"
 
-namespace {
-
-class CSerialTransport : public IByteTransport {
- public:
-  explicit CSerialTransport(int fd) : m_fd(fd) {}
-  ~CSerialTransport() override { close(m_fd); }
-
-  bool Send(const uint8_t* data, std::size_t size) override {
-    while (size > 0) {
-      const ssize_t n = write(m_fd, data, size);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN) {
-          pollfd p{m_fd, POLLOUT, 0};
-          if (poll(&p, 1, 1000) <= 0) return false;
-          continue;
-        }
-        return false;
-      }
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-
-  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
-    pollfd p{m_fd, POLLIN, 0};
-    int r;
-    do {
-      r = poll(&p, 1, timeoutMs);
-    } while (r < 0 && errno == EINTR);
-    if (r < 0) return -1;
-    if (r == 0) return 0;
-    const ssize_t n = read(m_fd, buffer, capacity);
-    if (n < 0) return (errno == EAGAIN || errno == EINTR) ? 0 : -1;
-    return static_cast<int>(n);
-  }
-
-  void DiscardInput() override { ioctl(m_fd, TCFLSH, TCIFLUSH); }
-
- private:
-  int m_fd;
-};
-
-}  // namespace
 
 bool g_fSetSerialLine(int fd, int baud, int dataBits, int stopBits, int parity) {
   if (baud <= 0) return false;
@@ -87,5 +41,5 @@ std::unique_ptr<IByteTransport> g_fOpenSerial(const wxString& device, int baud, 
     close(fd);
     return nullptr;
   }
-  return std::make_unique<CSerialTransport>(fd);
+  return std::make_unique<CFdTransport>(fd, CFdTransport::TERMINAL);
 }

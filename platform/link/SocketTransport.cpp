@@ -10,56 +10,9 @@
 
 #include <cerrno>
 
+#include "platform/link/FdTransport.h"
+
 namespace {
-
-class CSocketTransport : public IByteTransport {
- public:
-  CSocketTransport(int fd, bool datagram) : m_fd(fd), m_datagram(datagram) {}
-  ~CSocketTransport() override { close(m_fd); }
-
-  bool Send(const uint8_t* data, std::size_t size) override {
-    while (size > 0) {
-      const ssize_t n = send(m_fd, data, size, MSG_NOSIGNAL);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN) {
-          pollfd p{m_fd, POLLOUT, 0};
-          if (poll(&p, 1, 1000) <= 0) return false;
-          continue;
-        }
-        return false;
-      }
-      if (m_datagram) return static_cast<std::size_t>(n) == size;
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-
-  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
-    pollfd p{m_fd, POLLIN, 0};
-    int r;
-    do {
-      r = poll(&p, 1, timeoutMs);
-    } while (r < 0 && errno == EINTR);
-    if (r < 0) return -1;
-    if (r == 0) return 0;
-    const ssize_t n = recv(m_fd, buffer, capacity, 0);
-    if (n < 0) return (errno == EAGAIN || errno == EINTR || (m_datagram && errno == ECONNREFUSED)) ? 0 : -1;
-    if (n == 0 && !m_datagram) return -1;  // peer closed
-    return static_cast<int>(n);
-  }
-
-  void DiscardInput() override {
-    uint8_t scratch[512];
-    while (recv(m_fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0) {
-    }
-  }
-
- private:
-  int m_fd;
-  bool m_datagram;
-};
 
 sockaddr_in Endpoint(uint32_t address, int port) {
   sockaddr_in a{};
@@ -92,7 +45,7 @@ std::unique_ptr<IByteTransport> g_fConnectTcp(uint32_t address, int port, int ti
   }
   const int one = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  return std::make_unique<CSocketTransport>(fd, false);
+  return std::make_unique<CFdTransport>(fd, CFdTransport::STREAM_SOCKET);
 }
 
 std::unique_ptr<IByteTransport> g_fOpenUdp(uint32_t address, int port) {
@@ -104,5 +57,5 @@ std::unique_ptr<IByteTransport> g_fOpenUdp(uint32_t address, int port) {
     close(fd);
     return nullptr;
   }
-  return std::make_unique<CSocketTransport>(fd, true);
+  return std::make_unique<CFdTransport>(fd, CFdTransport::DATAGRAM_SOCKET);
 }

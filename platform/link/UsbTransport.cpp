@@ -1,6 +1,5 @@
 #include "platform/link/UsbTransport.h"
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/link/FdTransport.h"
 #include "platform/link/LinkSettings.h"
 
 namespace {
@@ -37,33 +37,6 @@ class CUsbTransport : public IByteTransport {
 
  private:
   usb_dev_handle* m_handle;
-};
-
-// The simulated controller's backend: a stream socket.
-class CLocalSocketTransport : public IByteTransport {
- public:
-  explicit CLocalSocketTransport(int fd) : m_fd(fd) {}
-  ~CLocalSocketTransport() override { close(m_fd); }
-  bool Send(const uint8_t* data, std::size_t size) override {
-    while (size > 0) {
-      const ssize_t n = send(m_fd, data, size, MSG_NOSIGNAL);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      data += n;
-      size -= static_cast<std::size_t>(n);
-    }
-    return true;
-  }
-  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
-    pollfd p{m_fd, POLLIN, 0};
-    const int r = poll(&p, 1, timeoutMs);
-    if (r <= 0) return r < 0 && errno != EINTR ? -1 : 0;
-    const ssize_t n = recv(m_fd, buffer, capacity, 0);
-    return n > 0 ? static_cast<int>(n) : -1;
-  }
-
- private:
-  int m_fd;
 };
 
 struct usb_device* FindDevice(const wxString& path) {
@@ -108,7 +81,7 @@ std::unique_ptr<IByteTransport> g_fOpenUsb(const wxString& path) {
       close(fd);
       return nullptr;
     }
-    return std::make_unique<CLocalSocketTransport>(fd);
+    return std::make_unique<CFdTransport>(fd, CFdTransport::STREAM_SOCKET);
   }
   struct usb_device* device = FindDevice(path);
   if (!device) return nullptr;

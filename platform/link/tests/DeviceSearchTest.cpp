@@ -46,12 +46,10 @@ class DeviceSearchLive : public LinkFixture {
  protected:
   void SetUp() override {
     LinkFixture::SetUp();
-    server.Stop();
     tagSimServerOptions options;
     options.nTcpPort = -1;
     options.nSearchPort = 0;
-    wxString error;
-    ASSERT_TRUE(server.Start(options, &error)) << error;
+    Restart(options);
     CResourceCenter::m_pSimpleDatas->Write(kLinkSearchPortSetting, server.GetSearchPort());
     controller.info.ipAddress = 0xC0A80164;
     controller.info.typeId = 12;

@@ -61,6 +61,12 @@ class LinkFixture : public ::testing::Test {
     link.reset();
     server.Stop();
   }
+  // Serves other ports than the programming port over TCP.
+  void Restart(const tagSimServerOptions& options) {
+    server.Stop();
+    wxString error;
+    ASSERT_TRUE(server.Start(options, &error)) << error;
+  }
   // Waits for the link's queued work, then delivers what it posted.
   void Drain() {
     link->Flush();

@@ -11,12 +11,10 @@ class ModbusLink : public LinkFixture {
  protected:
   void SetUp() override {
     LinkFixture::SetUp();
-    server.Stop();
     tagSimServerOptions options;
     options.nTcpPort = -1;
     options.nModbusTcpPort = 0;
-    wxString error;
-    ASSERT_TRUE(server.Start(options, &error)) << error;
+    Restart(options);
   }
   modbus_t* Connect() {
     modbus_t* m = modbus_new_tcp("127.0.0.1", server.GetModbusTcpPort());
@@ -76,13 +74,51 @@ TEST_F(ModbusLink, ControllerCommandsAndADownloadTravelThroughTheMailbox) {
   EXPECT_EQ(CCommunicater::CloseModbusCommunicatPort(), 1);
 }
 
-TEST_F(ModbusLink, ModbusLinksNotServedFailPlainly) {
-  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_UDP);
+TEST_F(ModbusLink, AModbusRecordForTheWrongLinkIsRefused) {
+  CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
   tagSocketInfo socket;
   socket.nPort = server.GetModbusTcpPort();
   EXPECT_EQ(CCommunicater::OpenModbusCommunicaterPort(&socket), 4);
   tagModbusSerialInfo serial;
   EXPECT_EQ(CCommunicater::OpenModbusCommunicaterPort(&serial), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class ModbusFramings : public LinkFixture {};
+
+TEST_F(ModbusFramings, EveryNetworkModbusLinkCarriesCommandsAndFiles) {
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.nModbusUdpPort = 0;
+  options.nModbusRtuTcpPort = 0;
+  options.nModbusRtuUdpPort = 0;
+  Restart(options);
+  const struct {
+    int linkCode;
+    int port;
+  } links[] = {{LINK_MODBUS_UDP, server.GetModbusUdpPort()},
+               {LINK_MODBUS_RTU_TCP, server.GetModbusRtuTcpPort()},
+               {LINK_MODBUS_RTU_UDP, server.GetModbusRtuUdpPort()}};
+  TempFolder folder;
+  const std::string image(3000, '\x42');
+  const auto file = folder.Write("PLCAPP.SSC", image);
+  for (const auto& l : links) {
+    CCommunicater::SetProtocal(PROTOCAL_MODBUS, l.linkCode);
+    tagSocketInfo socket;
+    socket.nPort = l.port;
+    ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&socket), 1) << l.linkCode;
+    controller.clock.minute = static_cast<uint16_t>(l.linkCode);
+    tagZRDTime time;
+    ASSERT_EQ(CCommunicater::GetZRDClock(&time, 1, 0), 1) << l.linkCode;
+    EXPECT_EQ(time.nMinute, l.linkCode);
+    controller.files.clear();
+    ASSERT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD_SSC, nullptr, 1, 0), 1)
+        << l.linkCode;
+    EXPECT_EQ(controller.files[SIM_FILE_SSC].size(), image.size()) << l.linkCode;
+  }
 }
 
 }  // namespace

@@ -7,14 +7,17 @@ namespace {
 
 class SerialLink : public ::testing::Test {
  protected:
-  void Start(int controllerBaud) {
+  void Start(int controllerBaud, bool modem = false, bool modbus = false) {
+    server.Stop();
     CResourceCenter::m_pSimpleDatas->LoadFromReg();
-    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 150);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, modem ? 300 : 150);
     CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
     tagSimServerOptions options;
     options.nTcpPort = -1;
     options.strPtyLink = wxString::FromUTF8((folder / "plc-tty").string());
     options.nPtyBaud = controllerBaud;
+    options.bPtyModem = modem;
+    options.bPtyModbus = modbus;
     wxString error;
     ASSERT_TRUE(server.Start(options, &error)) << error;
     CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), options.strPtyLink);
@@ -83,20 +86,7 @@ namespace {
 class ModemLink : public SerialLink {
  protected:
   void StartModem() {
-    CResourceCenter::m_pSimpleDatas->LoadFromReg();
-    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
-    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
-    tagSimServerOptions options;
-    options.nTcpPort = -1;
-    options.strPtyLink = wxString::FromUTF8((folder / "modem-tty").string());
-    options.nPtyBaud = 9600;
-    options.bPtyModem = true;
-    wxString error;
-    ASSERT_TRUE(server.Start(options, &error)) << error;
-    CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), options.strPtyLink);
-    link = std::make_shared<CControllerLink>();
-    CCommunicater::SetCurrentLink(link);
-    CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
+    Start(9600, true);
     ASSERT_EQ(OpenAt(9600), 1);
   }
   void Drain() {
@@ -139,6 +129,37 @@ TEST_F(ModemLink, ANumberThatIsNoNumberIsNotDialled) {
   ASSERT_EQ(collector.seen.size(), 1u);
   EXPECT_EQ(collector.seen[0].lParam, -4);
   EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ModbusSerialLink : public SerialLink {
+ protected:
+  void StartRtu(int baud) {
+    Start(baud, false, true);
+    CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_SERIAL_MODBUS);
+  }
+  long OpenRtuAt(int baud) {
+    tagModbusSerialInfo modbus;
+    modbus.nPort = 3;
+    modbus.nBaud = baud;
+    modbus.nStation = 1;
+    return CCommunicater::OpenModbusCommunicaterPort(&modbus);
+  }
+};
+
+TEST_F(ModbusSerialLink, RtuAtAStandardSpeedAndAt76800) {
+  for (int baud : {19200, 76800}) {
+    StartRtu(baud);
+    ASSERT_EQ(OpenRtuAt(baud), 1) << baud;
+    controller.info.typeId = 11;
+    tagZRDInfo info;
+    ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1) << baud;
+    EXPECT_EQ(info.nType, 11);
+    CCommunicater::CloseModbusCommunicatPort();
+  }
 }
 
 }  // namespace

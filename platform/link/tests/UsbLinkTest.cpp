@@ -24,12 +24,10 @@ TEST_F(UsbLink, WithoutADeviceTheEnumerationListsNothingAndOpeningFailsClearly) 
 TEST_F(UsbLink, TheSimulatorBackendServesTheUsbLink) {
   TempFolder folder;
   const wxString socket = wxString::FromUTF8((folder / "usb.sock").string());
-  server.Stop();
   tagSimServerOptions options;
   options.nTcpPort = -1;
   options.strUsbSocket = socket;
-  wxString error;
-  ASSERT_TRUE(server.Start(options, &error)) << error;
+  Restart(options);
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
 

@@ -30,11 +30,15 @@ const char* const kUsage =
     "  --tcp-port N             programming port over TCP on 127.0.0.1 (default 5020; 0 any free port;\n"
     "                           -1 none)\n"
     "  --modbus-port N          Modbus TCP on 127.0.0.1 (default 5021; 0 any free port; -1 none)\n"
+    "  --modbus-udp-port N      Modbus TCP frames over UDP (default 5022; -1 none)\n"
+    "  --rtu-tcp-port N         Modbus RTU frames over TCP (default 5023; -1 none)\n"
+    "  --rtu-udp-port N         Modbus RTU frames over UDP (default 5024; -1 none)\n"
     "  --search-port N          device search responder on 127.0.0.1 (default 5005; -1 none)\n"
     "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
     "                           \"\" none)\n"
     "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
-"  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
+"  --pty-modbus             the terminal speaks Modbus RTU (station 1)\n"
+    "  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
     "  --drop N                 swallow the N-th answer\n"
     "  --corrupt N              send the N-th answer with a wrong checksum\n"
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
   options.nTcpPort = 5020;
   options.nModbusTcpPort = 5021;
   options.nSearchPort = 5005;
+  options.nModbusUdpPort = 5022;
+  options.nModbusRtuTcpPort = 5023;
+  options.nModbusRtuUdpPort = 5024;
   options.strUsbSocket = "/tmp/plcsim-usb.sock";
   options.strPtyLink = "/tmp/plcsim-tty";
   tagFaultPlan faults;
@@ -73,6 +80,10 @@ int main(int argc, char** argv) {
     else if (a == "--variant") ok = IntArg(argc, argv, &i, &variant);
     else if (a == "--tcp-port") ok = IntArg(argc, argv, &i, &options.nTcpPort);
     else if (a == "--modbus-port") ok = IntArg(argc, argv, &i, &options.nModbusTcpPort);
+    else if (a == "--modbus-udp-port") ok = IntArg(argc, argv, &i, &options.nModbusUdpPort);
+    else if (a == "--rtu-tcp-port") ok = IntArg(argc, argv, &i, &options.nModbusRtuTcpPort);
+    else if (a == "--rtu-udp-port") ok = IntArg(argc, argv, &i, &options.nModbusRtuUdpPort);
+    else if (a == "--pty-modbus") options.bPtyModbus = true;
     else if (a == "--search-port") ok = IntArg(argc, argv, &i, &options.nSearchPort);
     else if (a == "--usb-socket" && i + 1 < argc) options.strUsbSocket = wxString::FromUTF8(argv[++i]);
     else if (a == "--pty" && i + 1 < argc) options.strPtyLink = wxString::FromUTF8(argv[++i]);
@@ -125,6 +136,11 @@ int main(int argc, char** argv) {
   if (server.GetTcpPort() >= 0) std::printf("programming port over TCP: 127.0.0.1:%d\n", server.GetTcpPort());
   if (server.GetModbusTcpPort() >= 0)
     std::printf("Modbus TCP: 127.0.0.1:%d\n", server.GetModbusTcpPort());
+  if (server.GetModbusUdpPort() >= 0) std::printf("Modbus over UDP: 127.0.0.1:%d\n", server.GetModbusUdpPort());
+  if (server.GetModbusRtuTcpPort() >= 0)
+    std::printf("Modbus RTU over TCP: 127.0.0.1:%d\n", server.GetModbusRtuTcpPort());
+  if (server.GetModbusRtuUdpPort() >= 0)
+    std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
   if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.0.0.1:%d\n", server.GetSearchPort());
   if (!options.strUsbSocket.empty())
     std::printf("USB backend socket: %s (setting LinkUsbSimSocket)\n", options.strUsbSocket.utf8_str().data());

@@ -20,17 +20,18 @@
 
 #include "platform/link/DeviceSearch.h"
 #include "platform/link/SerialLine.h"
-#include "platform/link/sim/server/ModbusTcpService.h"
+#include "platform/link/sim/server/ModbusService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
 
 struct CPlcSimServer::tagConnection {
-  tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus)
-      : fd(f), service(target, lock, faults) {
-    if (isModbus) modbus = std::make_unique<CModbusTcpService>(target, lock, faults);
+  tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus, bool isRtu)
+      : fd(f), service(target, lock, faults), bRtu(isRtu) {
+    if (isModbus) modbus = std::make_unique<CModbusService>(target, lock, faults);
   }
   int fd;
   CProgramPortService service;
-  std::unique_ptr<CModbusTcpService> modbus;
+  std::unique_ptr<CModbusService> modbus;
+  bool bRtu = false;
   std::vector<uint8_t> pending;
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
@@ -41,6 +42,10 @@ CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_targe
 CPlcSimServer::~CPlcSimServer() { Stop(); }
 
 bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
+  if (m_thread.joinable()) {
+    *error = "the server is already serving";
+    return false;
+  }
   m_options = options;
   if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) < 0) {
     *error = "cannot create the wake-up pipe";
@@ -55,6 +60,19 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     Stop();
     return false;
   }
+  if (options.nModbusRtuTcpPort >= 0 &&
+      (m_rtuListen = Listen(options.nModbusRtuTcpPort, &m_rtuTcpPort, error)) < 0) {
+    Stop();
+    return false;
+  }
+  if ((options.nModbusUdpPort >= 0 && (m_modbusUdp = OpenUdp(options.nModbusUdpPort, &m_modbusUdpPort, error)) < 0) ||
+      (options.nModbusRtuUdpPort >= 0 &&
+       (m_rtuUdp = OpenUdp(options.nModbusRtuUdpPort, &m_rtuUdpPort, error)) < 0)) {
+    Stop();
+    return false;
+  }
+  m_udpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
+  m_rtuUdpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
   if (options.nSearchPort >= 0) {
     m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -114,6 +132,35 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
   return true;
 }
 
+int CPlcSimServer::OpenUdp(int port, int* chosen, wxString* error) {
+  const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
+    *error = wxString::Format("cannot open UDP port %d: %s", port, strerror(errno));
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  *chosen = ntohs(a.sin_port);
+  return fd;
+}
+
+void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
+  uint8_t buffer[512];
+  sockaddr_in from{};
+  socklen_t length = sizeof from;
+  const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+  if (n <= 0) return;
+  std::vector<uint8_t> pending(buffer, buffer + n), out;
+  if (rtu) m_rtuUdpService->HandleRtu(&pending, &out);
+  else m_udpService->HandleMbap(&pending, &out);
+  if (!out.empty()) sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+}
+
 int CPlcSimServer::Listen(int port, int* chosen, wxString* error) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int one = 1;
@@ -140,7 +187,7 @@ void CPlcSimServer::Stop() {
     }
     m_thread.join();
   }
-  for (int* fd : {&m_listen, &m_modbusListen, &m_search, &m_usbListen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
+  for (int* fd : {&m_listen, &m_modbusListen, &m_rtuListen, &m_modbusUdp, &m_rtuUdp, &m_search, &m_usbListen, &m_ptyMaster, &m_ptySlave, &m_wake[0], &m_wake[1]}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -241,7 +288,9 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   }
   if (c.modbus) {
     std::vector<uint8_t> out;
-    const bool ok = c.modbus->Handle(&c.pending, &out);
+    bool ok = true;
+    if (c.bRtu) c.modbus->HandleRtu(&c.pending, &out);
+    else ok = c.modbus->HandleMbap(&c.pending, &out);
     return (out.empty() || Send(c.fd, out)) && ok;
   }
   for (;;) {
@@ -260,13 +309,17 @@ void CPlcSimServer::Loop() {
   std::list<tagConnection> connections;
   std::unique_ptr<tagConnection> terminal;
   if (m_ptyMaster >= 0)
-    terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults, false);
+    terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults,
+                                               m_options.bPtyModbus, m_options.bPtyModbus);
   if (terminal) terminal->bModem = m_options.bPtyModem;
   for (;;) {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
     if (m_modbusListen >= 0) fds.push_back({m_modbusListen, POLLIN, 0});
     if (m_usbListen >= 0) fds.push_back({m_usbListen, POLLIN, 0});
+    if (m_rtuListen >= 0) fds.push_back({m_rtuListen, POLLIN, 0});
+    if (m_modbusUdp >= 0) fds.push_back({m_modbusUdp, POLLIN, 0});
+    if (m_rtuUdp >= 0) fds.push_back({m_rtuUdp, POLLIN, 0});
     if (m_search >= 0) fds.push_back({m_search, POLLIN, 0});
     if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
     for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
@@ -277,16 +330,22 @@ void CPlcSimServer::Loop() {
     if (fds[0].revents) break;
     std::size_t k = 1;
     uint8_t buffer[16384];
-    for (const int listener : {m_listen, m_modbusListen, m_usbListen}) {
+    for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
         const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd >= 0) {
           const int one = 1;
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-          connections.emplace_back(fd, m_target, m_controllerLock, m_faults, listener == m_modbusListen);
+          connections.emplace_back(fd, m_target, m_controllerLock, m_faults,
+                                   listener == m_modbusListen || listener == m_rtuListen, listener == m_rtuListen);
         }
       }
+      ++k;
+    }
+    for (const int udp : {m_modbusUdp, m_rtuUdp}) {
+      if (udp < 0) continue;
+      if (fds[k].revents & POLLIN) AnswerModbusDatagram(udp, udp == m_rtuUdp);
       ++k;
     }
     if (m_search >= 0) {

@@ -15,11 +15,15 @@
 struct tagSimServerOptions {
   int nTcpPort = 0;      // 0: any free port; -1: no TCP port
   int nModbusTcpPort = -1;  // Modbus TCP: 0 any free port; -1 none
+  int nModbusUdpPort = -1;     // Modbus TCP frames over UDP
+  int nModbusRtuTcpPort = -1;  // Modbus RTU frames over TCP
+  int nModbusRtuUdpPort = -1;  // Modbus RTU frames over UDP
   int nSearchPort = -1;     // UDP device search responder: 0 any free port; -1 none
   wxString strUsbSocket;    // local socket standing in for the USB device; empty: none
   wxString strPtyLink;   // stable name of the terminal (a symbolic link); empty: no terminal
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
   bool bPtyModem = false;  // the terminal is a modem: AT commands until a dial connects
+  bool bPtyModbus = false;  // the terminal speaks Modbus RTU instead of the programming-port protocol
 };
 
 class CPlcSimServer {
@@ -34,6 +38,9 @@ class CPlcSimServer {
   int GetTcpPort() const { return m_tcpPort; }
   int GetModbusTcpPort() const { return m_modbusPort; }
   int GetSearchPort() const { return m_searchPort; }
+  int GetModbusUdpPort() const { return m_modbusUdpPort; }
+  int GetModbusRtuTcpPort() const { return m_rtuTcpPort; }
+  int GetModbusRtuUdpPort() const { return m_rtuUdpPort; }
   wxString GetPtyPath() const { return m_ptyPath; }  // the terminal's own device name
   // Serialises calls into the controller; hold it to step the controller
   // while the server runs.
@@ -46,6 +53,8 @@ class CPlcSimServer {
   bool Send(int fd, const std::vector<uint8_t>& bytes);
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
+  int OpenUdp(int port, int* chosen, wxString* error);
+  void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
 
   ISimTarget& m_target;
@@ -57,6 +66,14 @@ class CPlcSimServer {
   int m_modbusListen = -1;
   int m_modbusPort = -1;
   int m_search = -1;
+  int m_rtuListen = -1;
+  int m_rtuTcpPort = -1;
+  int m_modbusUdp = -1;
+  int m_modbusUdpPort = -1;
+  int m_rtuUdp = -1;
+  int m_rtuUdpPort = -1;
+  std::unique_ptr<class CModbusService> m_udpService;
+  std::unique_ptr<class CModbusService> m_rtuUdpService;
   int m_usbListen = -1;
   int m_searchPort = -1;
   int m_ptyMaster = -1;

@@ -1,5 +1,6 @@
-#include "platform/link/sim/server/ModbusTcpService.h"
+#include "platform/link/sim/server/ModbusService.h"
 
+#include "platform/link/ModbusFrames.h"
 #include "platform/link/ModbusMailbox.h"
 
 namespace {
@@ -22,26 +23,39 @@ wxString CoilName(uint16_t address) {
 
 }  // namespace
 
-CModbusTcpService::CModbusTcpService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults)
-    : m_target(target), m_lock(lock), m_port(target, lock, faults) {}
+CModbusService::CModbusService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, uint8_t station)
+    : m_target(target), m_lock(lock), m_station(station), m_port(target, lock, faults) {}
 
-bool CModbusTcpService::Handle(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
+bool CModbusService::HandleMbap(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
   for (;;) {
-    if (pending->size() < 8) return true;
-    const uint8_t* p = pending->data();
-    const uint16_t length = Be16(p + 4);
-    if (Be16(p + 2) != 0 || length < 2 || length > 254) return false;
-    if (pending->size() < 6u + length) return true;
-    const std::vector<uint8_t> pdu = Answer(p + 7, length - 1u);
-    out->insert(out->end(), p, p + 4);
-    PutBe16(out, static_cast<uint16_t>(pdu.size() + 1));
-    out->push_back(p[6]);
-    out->insert(out->end(), pdu.begin(), pdu.end());
-    pending->erase(pending->begin(), pending->begin() + 6 + length);
+    uint16_t transaction = 0;
+    uint8_t unit = 0;
+    std::vector<uint8_t> pdu;
+    std::size_t consumed = 0;
+    const EnumModbusScan scan = g_fScanMbap(pending->data(), pending->size(), &transaction, &unit, &pdu, &consumed);
+    if (scan == MODBUS_BAD) return false;
+    if (scan == MODBUS_INCOMPLETE) return true;
+    pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(consumed));
+    const std::vector<uint8_t> answer = g_fMbapFrame(transaction, unit, Answer(pdu.data(), pdu.size()));
+    out->insert(out->end(), answer.begin(), answer.end());
   }
 }
 
-bool CModbusTcpService::ReadBit(uint16_t address, bool input, bool* value) {
+void CModbusService::HandleRtu(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
+  for (;;) {
+    uint8_t station = 0;
+    std::vector<uint8_t> pdu;
+    std::size_t consumed = 0;
+    const EnumModbusScan scan = g_fScanRtu(pending->data(), pending->size(), true, &station, &pdu, &consumed);
+    if (scan == MODBUS_INCOMPLETE) return;
+    pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(consumed));
+    if (scan == MODBUS_BAD || station != m_station) continue;
+    const std::vector<uint8_t> answer = g_fRtuFrame(station, Answer(pdu.data(), pdu.size()));
+    out->insert(out->end(), answer.begin(), answer.end());
+  }
+}
+
+bool CModbusService::ReadBit(uint16_t address, bool input, bool* value) {
   std::vector<uint16_t> words;
   std::lock_guard<std::mutex> guard(m_lock);
   const wxString name = input ? wxString::Format("X%u", address) : CoilName(address);
@@ -50,7 +64,7 @@ bool CModbusTcpService::ReadBit(uint16_t address, bool input, bool* value) {
   return true;
 }
 
-bool CModbusTcpService::ReadRegister(uint16_t address, uint16_t* value) {
+bool CModbusService::ReadRegister(uint16_t address, uint16_t* value) {
   std::vector<uint16_t> words;
   std::lock_guard<std::mutex> guard(m_lock);
   if (m_target.ReadElement(wxString::Format("D%u", address), 2, &words) != SIM_OK || words.size() != 1)
@@ -59,7 +73,8 @@ bool CModbusTcpService::ReadRegister(uint16_t address, uint16_t* value) {
   return true;
 }
 
-std::vector<uint8_t> CModbusTcpService::Answer(const uint8_t* pdu, std::size_t size) {
+std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size) {
+  if (size == 0) return Exception(0, 1);
   const uint8_t function = pdu[0];
   std::vector<uint8_t> r{function};
   switch (function) {

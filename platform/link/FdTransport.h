@@ -1,0 +1,18 @@
+// A transport over a file descriptor: a socket or a terminal.
+#pragma once
+#include "platform/link/ByteTransport.h"
+
+class CFdTransport : public IByteTransport {
+ public:
+  enum EnumKind { STREAM_SOCKET, DATAGRAM_SOCKET, TERMINAL };
+  // Takes the descriptor; closes it at the end.
+  CFdTransport(int fd, EnumKind kind) : m_fd(fd), m_kind(kind) {}
+  ~CFdTransport() override;
+  bool Send(const uint8_t* data, std::size_t size) override;
+  int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
+  void DiscardInput() override;
+
+ private:
+  int m_fd;
+  EnumKind m_kind;
+};
