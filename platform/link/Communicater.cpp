@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "platform/base/EventIds.h"
@@ -24,6 +25,15 @@ bool Waits(int mode) { return mode == EXECUTE_WAIT; }
 long Simple(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload = {}) {
   tagPortFrame answer;
   return channel.Exchange(command, payload, &answer);
+}
+
+// One exchange whose answer payload `take` decodes; an answer it refuses is an error.
+long Query(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload,
+           const std::function<bool(const std::vector<uint8_t>&)>& take) {
+  tagPortFrame answer;
+  const long result = channel.Exchange(command, payload, &answer);
+  if (result != RESULT_OK) return result;
+  return take(answer.payload) ? long{RESULT_OK} : long{RESULT_ERROR};
 }
 
 // Asks for the challenge of a password kind. 1: no password is set; 5: the
@@ -183,11 +193,8 @@ long CCommunicater::SettingCardPsw(int command, const wxString& password, int mo
 long CCommunicater::GetZRDInfo(tagZRDInfo* info, int, int) {
   if (!info) return RESULT_ERROR;
   return GetCurrentLink()->Run(
-      [info](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(PORT_GET_INFO, {}, &answer);
-        if (result != RESULT_OK) return result;
-        return g_fDecodeZRDInfo(answer.payload, info) ? long{RESULT_OK} : long{RESULT_ERROR};
+      [info](CProgramPortChannel& c) {
+        return Query(c, PORT_GET_INFO, {}, [info](const auto& in) { return g_fDecodeZRDInfo(in, info); });
       },
       true);
 }
@@ -195,20 +202,18 @@ long CCommunicater::GetZRDInfo(tagZRDInfo* info, int, int) {
 namespace {
 
 long ReadState(CProgramPortChannel& c, int* state) {
-  tagPortFrame answer;
-  const long result = c.Exchange(PORT_GET_STATE, {}, &answer);
-  if (result != RESULT_OK) return result;
-  if (answer.payload.size() != 1 || answer.payload[0] > 1) return RESULT_ERROR;
-  *state = answer.payload[0];
-  return RESULT_OK;
+  return Query(c, PORT_GET_STATE, {}, [state](const std::vector<uint8_t>& in) {
+    if (in.size() != 1 || in[0] > 1) return false;
+    *state = in[0];
+    return true;
+  });
 }
 
 long ReadScanTime(CProgramPortChannel& c, uint32_t* microseconds) {
-  tagPortFrame answer;
-  const long result = c.Exchange(PORT_GET_SCAN_TIME, {}, &answer);
-  if (result != RESULT_OK) return result;
-  CPayloadReader r(answer.payload);
-  return (r.U32(microseconds) && r.AtEnd()) ? long{RESULT_OK} : long{RESULT_ERROR};
+  return Query(c, PORT_GET_SCAN_TIME, {}, [microseconds](const std::vector<uint8_t>& in) {
+    CPayloadReader r(in);
+    return r.U32(microseconds) && r.AtEnd();
+  });
 }
 
 }  // namespace
@@ -254,11 +259,8 @@ long CCommunicater::GetZRDScanTime(wxEvtHandler* window, int mode, int, tagScanT
 long CCommunicater::GetZRDClock(tagZRDTime* time, int, int) {
   if (!time) return RESULT_ERROR;
   return GetCurrentLink()->Run(
-      [time](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(PORT_GET_CLOCK, {}, &answer);
-        if (result != RESULT_OK) return result;
-        return g_fDecodeZRDTime(answer.payload, time) ? long{RESULT_OK} : long{RESULT_ERROR};
+      [time](CProgramPortChannel& c) {
+        return Query(c, PORT_GET_CLOCK, {}, [time](const auto& in) { return g_fDecodeZRDTime(in, time); });
       },
       true);
 }
@@ -272,13 +274,12 @@ long CCommunicater::SetZRDClock(const tagZRDTime& time, int mode, int) {
 long CCommunicater::GetZRDEndianState(uint8_t* order, int, int) {
   if (!order) return RESULT_ERROR;
   return GetCurrentLink()->Run(
-      [order](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(PORT_GET_ENDIAN, {}, &answer);
-        if (result != RESULT_OK) return result;
-        if (answer.payload.size() != 1) return RESULT_ERROR;
-        *order = answer.payload[0];
-        return RESULT_OK;
+      [order](CProgramPortChannel& c) {
+        return Query(c, PORT_GET_ENDIAN, {}, [order](const std::vector<uint8_t>& in) {
+          if (in.size() != 1) return false;
+          *order = in[0];
+          return true;
+        });
       },
       true);
 }
@@ -286,12 +287,11 @@ long CCommunicater::GetZRDEndianState(uint8_t* order, int, int) {
 long CCommunicater::ProgramValidate(tagProgramCheck* check, int command, int, int) {
   if (!check || command != CMD_PROGRAM_VALIDATE) return RESULT_ERROR;
   return GetCurrentLink()->Run(
-      [check](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(CMD_PROGRAM_VALIDATE, {}, &answer);
-        if (result != RESULT_OK) return result;
-        CPayloadReader r(answer.payload);
-        return (r.U16(&check->nChecksum) && r.AtEnd()) ? long{RESULT_OK} : long{RESULT_ERROR};
+      [check](CProgramPortChannel& c) {
+        return Query(c, CMD_PROGRAM_VALIDATE, {}, [check](const std::vector<uint8_t>& in) {
+          CPayloadReader r(in);
+          return r.U16(&check->nChecksum) && r.AtEnd();
+        });
       },
       true);
 }
@@ -306,15 +306,14 @@ long CCommunicater::ReadSeriesWordElem(const wxString& first, uint16_t count,
   w.Text(std::vector<uint8_t>(name.data(), name.data() + name.length())).U16(count);
   const std::vector<uint8_t> payload = w.Data();
   return GetCurrentLink()->Run(
-      [payload, count, words](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(PORT_READ_WORDS, payload, &answer);
-        if (result != RESULT_OK) return result;
-        if (answer.payload.size() != std::size_t{count} * 2) return RESULT_ERROR;
-        CPayloadReader r(answer.payload);
-        words->assign(count, 0);
-        for (uint16_t& word : *words) r.U16(&word);
-        return RESULT_OK;
+      [payload, count, words](CProgramPortChannel& c) {
+        return Query(c, PORT_READ_WORDS, payload, [count, words](const std::vector<uint8_t>& in) {
+          if (in.size() != std::size_t{count} * 2) return false;
+          CPayloadReader r(in);
+          words->assign(count, 0);
+          for (uint16_t& word : *words) r.U16(&word);
+          return true;
+        });
       },
       true);
 }
@@ -333,15 +332,12 @@ namespace {
 long CardTransfer(uint8_t command, tagTFCardRetVal* outcome) {
   if (!outcome) return RESULT_ERROR;
   return CCommunicater::GetCurrentLink()->Run(
-      [command, outcome](CProgramPortChannel& c) -> long {
-        tagPortFrame answer;
-        const long result = c.Exchange(command, {}, &answer);
-        if (result != RESULT_OK) return result;
-        uint8_t value = 0;
-        CPayloadReader r(answer.payload);
-        if (!(r.U8(&value) && r.AtEnd())) return RESULT_ERROR;
-        outcome->nOutcome = static_cast<int8_t>(value);
-        return RESULT_OK;
+      [command, outcome](CProgramPortChannel& c) {
+        return Query(c, command, {}, [outcome](const std::vector<uint8_t>& in) {
+          if (in.size() != 1) return false;
+          outcome->nOutcome = static_cast<int8_t>(in[0]);
+          return true;
+        });
       },
       true);
 }

@@ -62,53 +62,48 @@ wxEvtHandler* CControllerLink::GetWindow() const {
   return m_window;
 }
 
-long CControllerLink::OpenProgramPort(const tagSerialInfo& info) {
+namespace {
+
+uint32_t AddressOf(const tagSocketInfo& info) {
+  return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
+         info.Address[3];
+}
+
+}  // namespace
+
+long CControllerLink::Reopen(const std::function<void()>& configure) {
   {
     std::lock_guard<std::mutex> guard(m_configLock);
-    m_serial = info;
+    configure();
   }
   CloseProgramPort();
   return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+}
+
+long CControllerLink::OpenProgramPort(const tagSerialInfo& info) {
+  return Reopen([&] { m_serial = info; });
 }
 
 long CControllerLink::OpenProgramPort(const tagSocketInfo& info) {
-  {
-    std::lock_guard<std::mutex> guard(m_configLock);
-    m_tcpAddress = (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) |
-                   (uint32_t{info.Address[2]} << 8) | info.Address[3];
+  return Reopen([&] {
+    m_tcpAddress = AddressOf(info);
     m_tcpPort = info.nPort;
-  }
-  CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+  });
 }
 
 long CControllerLink::OpenModbusPort(const tagSocketInfo& info) {
-  {
-    std::lock_guard<std::mutex> guard(m_configLock);
-    m_modbusAddress = (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) |
-                      (uint32_t{info.Address[2]} << 8) | info.Address[3];
+  return Reopen([&] {
+    m_modbusAddress = AddressOf(info);
     m_modbusPort = info.nPort;
-  }
-  CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+  });
 }
 
 long CControllerLink::OpenModbusPort(const tagModbusSerialInfo& info) {
-  {
-    std::lock_guard<std::mutex> guard(m_configLock);
-    m_modbus = info;
-  }
-  CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+  return Reopen([&] { m_modbus = info; });
 }
 
 long CControllerLink::OpenUsbPort(const wxString& path) {
-  {
-    std::lock_guard<std::mutex> guard(m_configLock);
-    m_usbPath = path;
-  }
-  CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+  return Reopen([&] { m_usbPath = path; });
 }
 
 long CControllerLink::CloseProgramPort() {

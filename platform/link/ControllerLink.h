@@ -55,6 +55,8 @@ class CControllerLink {
   void GetTraffic(std::size_t* sent, std::size_t* received);
 
  private:
+  // Changes the configuration, closes the port and opens it anew.
+  long Reopen(const std::function<void()>& configure);
   void Loop();
   void Enqueue(std::function<void()> task);
   long EnsureChannel();

@@ -153,10 +153,17 @@ bool IsLibModbusSpeed(int baud) {
   return false;
 }
 
-void SetTimeout(modbus_t* context, int station, int timeoutMs) {
+// Connects a new libmodbus context; it is freed when that fails.
+std::unique_ptr<IByteTransport> Connect(modbus_t* context, int station, int timeoutMs) {
+  if (!context) return nullptr;
   modbus_set_slave(context, station);
   modbus_set_response_timeout(context, static_cast<uint32_t>(timeoutMs / 1000),
                               static_cast<uint32_t>((timeoutMs % 1000) * 1000));
+  if (modbus_connect(context) != 0) {
+    modbus_free(context);
+    return nullptr;
+  }
+  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
 }
 
 }  // namespace
@@ -166,14 +173,7 @@ std::unique_ptr<IByteTransport> g_fConnectModbusTcp(uint32_t address, int port, 
   char host[16];
   std::snprintf(host, sizeof host, "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
                 address & 0xFF);
-  modbus_t* context = modbus_new_tcp(host, port);
-  if (!context) return nullptr;
-  SetTimeout(context, station, timeoutMs);
-  if (modbus_connect(context) != 0) {
-    modbus_free(context);
-    return nullptr;
-  }
-  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
+  return Connect(modbus_new_tcp(host, port), station, timeoutMs);
 }
 
 std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, int baud, int dataBits,
@@ -185,14 +185,7 @@ std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, i
     return g_fModbusOverTransport(std::move(line), MODBUS_FRAMING_RTU, station, timeoutMs);
   }
   const char parityChar = parity == 1 ? 'O' : (parity == 2 ? 'E' : 'N');
-  modbus_t* context = modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits);
-  if (!context) return nullptr;
-  SetTimeout(context, station, timeoutMs);
-  if (modbus_connect(context) != 0) {
-    modbus_free(context);
-    return nullptr;
-  }
-  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
+  return Connect(modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits), station, timeoutMs);
 }
 
 std::unique_ptr<IByteTransport> g_fModbusOverTransport(std::unique_ptr<IByteTransport> raw,
