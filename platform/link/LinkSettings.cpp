@@ -1,5 +1,7 @@
 #include "platform/link/LinkSettings.h"
 
+#include <sys/stat.h>
+
 #include "platform/datamodel/ResourceCenter.h"
 
 const char* const kLinkTimeoutSetting = "LinkTimeoutMs";
@@ -33,6 +35,17 @@ wxString g_fComPortDevice(int port) {
       !device.empty())
     return device;
   return wxString::Format("/dev/ttyS%d", port > 0 ? port - 1 : 0);
+}
+
+std::vector<tagComPort> g_fListComPorts() {
+  std::vector<tagComPort> ports;
+  for (int n = 1; n <= 64; ++n) {
+    const wxString device = g_fComPortDevice(n);
+    struct stat st;
+    // A terminal device, or the stable link of a pseudo-terminal.
+    if (stat(device.utf8_str(), &st) == 0 && S_ISCHR(st.st_mode)) ports.push_back({n, device});
+  }
+  return ports;
 }
 
 int g_fUsbVendorId() { return ReadInt(kLinkUsbVendorSetting, 0x0483, 0, 0xFFFF); }

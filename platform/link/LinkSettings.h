@@ -4,6 +4,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include <vector>
+
 extern const char* const kLinkTimeoutSetting;      // int, ms per answer ("LinkTimeoutMs")
 extern const char* const kLinkRetriesSetting;      // int, resends after a lost answer ("LinkRetries")
 extern const char* const kLinkComDeviceSetting;    // text prefix: + port number ("LinkComDevice1")
@@ -20,6 +22,12 @@ struct tagLinkTiming {
 tagLinkTiming g_fReadLinkTiming();
 // The device node of "COMn": the setting "LinkComDevice<n>", else /dev/ttyS<n-1>.
 wxString g_fComPortDevice(int port);
+// The "COMn" ports whose device exists (1..64), for the port lists.
+struct tagComPort {
+  int nNumber;
+  wxString strDevice;
+};
+std::vector<tagComPort> g_fListComPorts();
 int g_fUsbVendorId();
 int g_fUsbProductId();
 wxString g_fUsbSimSocketPath();

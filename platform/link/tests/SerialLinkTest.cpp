@@ -45,10 +45,16 @@ class SerialLink : public ::testing::Test {
   std::shared_ptr<CControllerLink> link;
 };
 
-TEST_F(SerialLink, TheStableNameLeadsToTheTerminal) {
+TEST_F(SerialLink, TheStableNameLeadsToTheTerminalAndIsListedAsItsPort) {
   Start(9600);
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "plc-tty"));
   EXPECT_EQ(std::filesystem::read_symlink(folder / "plc-tty").string(), server.GetPtyPath().utf8_string());
+  bool listed = false;
+  for (const tagComPort& port : g_fListComPorts())
+    if (port.nNumber == 3) listed = port.strDevice == wxString::FromUTF8((folder / "plc-tty").string());
+  EXPECT_TRUE(listed);
+  server.Stop();  // the link goes with the terminal
+  for (const tagComPort& port : g_fListComPorts()) EXPECT_NE(port.nNumber, 3);
 }
 
 TEST_F(SerialLink, ProbingTheSpeedsFindsAControllerAt19200) {
