@@ -328,6 +328,8 @@ void CPlcSimServer::Loop() {
       break;
     }
     if (fds[0].revents) break;
+    // Connections accepted below join the next poll, not this one.
+    std::size_t polled = connections.size();
     std::size_t k = 1;
     uint8_t buffer[16384];
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
@@ -363,7 +365,7 @@ void CPlcSimServer::Loop() {
       }
       ++k;
     }
-    for (auto it = connections.begin(); it != connections.end(); ++k) {
+    for (auto it = connections.begin(); polled > 0; ++k, --polled) {
       bool keep = true;
       if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
         const ssize_t n = read(it->fd, buffer, sizeof buffer);
