@@ -38,7 +38,9 @@ class CSimController {
   // switch stands at stop, SIM_ERROR without a program.
   long Run();
   long Stop();
-  long Reset();  // stops, clears non-retentive elements and the errors
+  // Restarts: clears the errors and the non-retentive elements; a running
+  // controller runs on from a first scan.
+  long Reset();
   bool IsRunning() const;
   void SetRunSwitch(bool on);
 
@@ -72,12 +74,19 @@ class CSimController {
   // crypto_pwhash under its own salt; the computer gets the salt and a fresh
   // nonce (GetChallenge) and proves the password with crypto_auth(nonce,
   // key). Each nonce answers once. See SimRecords.h for the change record.
+  // While a kind is protected and not proven, its operations answer
+  // SIM_PASSWORD_NEEDED: download (files), upload, monitor (element reads,
+  // writes, forces, the forced list), card download (save to the card) and
+  // card upload (load from the card). A proof lasts until ForgetProofs,
+  // which the server calls when the computer's link closes.
   long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge);
   long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer);
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change);
   bool IsProtected(EnumSimPassword kind) const;
+  void ForgetProofs();
 
-  // Clock, information record, scan time (microseconds), byte order of the
+  // Clock, information record, scan time (microseconds, the last scan's
+  // execution), byte order of the
   // model (bit 0: big-endian words).
   long GetClock(tagSimClock* clock) const;
   long SetClock(const tagSimClock& clock);

@@ -1,0 +1,21 @@
+// Decodes the plain compiled program file (PLCAPP.UCD) into the operations
+// the executor runs, resolving every operand to an offset of the element
+// memory. The controller's own reader: it does not use the computer's
+// compiler.
+#pragma once
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/link/sim/engine/SimProgram.h"
+
+class CSimMemory;
+
+// False, with the reason in `error`, for a file that is not a program this
+// controller can hold (bad header or checksum, an operand outside the
+// element ranges, a jump or call without its target). An instruction the
+// controller does not execute is no reason to refuse: it decodes to
+// OP_ILLEGAL and stops the program when reached.
+bool g_fLoadSimProgram(const std::vector<uint8_t>& image, const CSimMemory& memory,
+                       tagSimProgram* program, wxString* error);
