@@ -55,7 +55,8 @@ class CSimState {
   bool InstallProgram(const std::vector<uint8_t>& image) {
     tagSimProgram decoded;
     wxString error;
-    if (!g_fLoadSimProgram(image, memory, &decoded, &error)) return false;
+    if (!g_fLoadSimProgram(image, memory, static_cast<uint32_t>(std::max(capacity.UcdCapability, 0)), &decoded, &error))
+      return false;
     program = std::move(decoded);
     memory.SetConstants(program.constants);
     executor.Load(&program, memory.WordCount(SW_T), memory.WordCount(SW_C));
@@ -322,7 +323,7 @@ long CSimController::GetInfo(tagSimInfo* info) const {
   info->typeId = static_cast<uint8_t>(s.typeId);
   info->variant = static_cast<uint8_t>(s.variant);
   info->version = s.version;
-  info->capacity = static_cast<uint16_t>(s.capacity.UcdCapability / 1024);
+  info->capacity = static_cast<uint16_t>(s.capacity.UcdCapability / 1000);  // K steps
   info->systemError = s.systemError;
   info->executionError = s.executionError;
   info->scanCurrent = ms(s.scanMicros);

@@ -9,7 +9,7 @@ namespace {
 
 // Backward jumps (loops, jumps, calls) a scan may take before it counts as
 // hung: error 61 instead of a controller that never answers again.
-constexpr uint64_t kJumpBudget = 50'000'000;
+constexpr uint64_t kJumpBudget = 10'000'000;
 constexpr int kCallDepth = 32;
 constexpr int kForDepth = 16;
 constexpr int32_t kCountMax = 32767;

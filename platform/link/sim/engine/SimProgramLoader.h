@@ -13,9 +13,10 @@
 class CSimMemory;
 
 // False, with the reason in `error`, for a file that is not a program this
-// controller can hold (bad header or checksum, an operand outside the
+// controller can hold (bad frame or checksum, more steps than
+// `stepCapacity`, an operand outside the
 // element ranges, a jump or call without its target). An instruction the
 // controller does not execute is no reason to refuse: it decodes to
 // OP_ILLEGAL and stops the program when reached.
 bool g_fLoadSimProgram(const std::vector<uint8_t>& image, const CSimMemory& memory,
-                       tagSimProgram* program, wxString* error);
+                       uint32_t stepCapacity, tagSimProgram* program, wxString* error);
