@@ -355,4 +355,24 @@ TEST_F(SimProgramRun, RunStopAndTheModeSwitch) {
   EXPECT_EQ(Word("D0"), 1);
 }
 
+TEST_F(SimProgramRun, ResetRestartsWithTheRetentiveBlocksKept) {
+  // D5120 lies in the series' retentive block, D0 does not.
+  RunProgram(CSimImageBuilder().Main({"LD X0", "INC D0", "LD X0", "INC D5120", "LD X0", "DIV K1 K0 D1"}));
+  Force("X0", true);
+  plc.Step(k100ms);
+  plc.Step(k100ms);
+  tagSimInfo info;
+  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
+  EXPECT_EQ(info.executionError, 69);
+  ASSERT_EQ(plc.Reset(), SIM_OK);
+  EXPECT_TRUE(plc.IsRunning());
+  EXPECT_EQ(Word("D0"), 0);
+  EXPECT_EQ(Word("D5120"), 2);
+  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
+  EXPECT_EQ(info.executionError, 0);
+  plc.Step(k100ms);
+  EXPECT_EQ(Word("D0"), 1);
+  EXPECT_EQ(Word("D5120"), 3);
+}
+
 }  // namespace
