@@ -51,6 +51,19 @@ uint32_t CSimExecutor::TimeBase(int timer) {
   return 100000;
 }
 
+// A timer that was timing in the last scan adds this scan's time in whole
+// units of its base; the rest waits for the next scan.
+void CSimExecutor::Time(uint16_t* w, const tagSimOp& o, uint32_t elapsed) {
+  if (m_timing[o.aux]) {
+    const uint32_t base = TimeBase(o.aux);
+    const uint64_t total = static_cast<uint64_t>(m_residual[o.aux]) + elapsed;
+    const int64_t value = std::min<int64_t>(S16(w, o.c) + static_cast<int64_t>(total / base), kCountMax);
+    m_residual[o.aux] = static_cast<uint32_t>(total % base);
+    Put16(w, o.c, static_cast<int32_t>(value));
+  }
+  m_timing[o.aux] = 1;
+}
+
 void CSimExecutor::Load(const tagSimProgram* program, int timers, int counters) {
   m_program = program;
   m_edges.assign(program ? program->edgeSlots : 0, 0);
@@ -228,14 +241,7 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
       case OP_TON:
       case OP_TONR:
         if (acc) {
-          if (m_timing[o.aux]) {
-            const uint32_t base = TimeBase(o.aux);
-            const uint64_t total = static_cast<uint64_t>(m_residual[o.aux]) + elapsed;
-            const int64_t value = std::min<int64_t>(S16(w, o.c) + static_cast<int64_t>(total / base), kCountMax);
-            m_residual[o.aux] = static_cast<uint32_t>(total % base);
-            Put16(w, o.c, static_cast<int32_t>(value));
-          }
-          m_timing[o.aux] = 1;
+          Time(w, o, elapsed);
           bits[o.a] = S16(w, o.c) >= S16(w, o.b);
         } else {
           m_timing[o.aux] = 0;
@@ -253,14 +259,7 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
           m_timing[o.aux] = 0;
           m_residual[o.aux] = 0;
         } else if (bits[o.a]) {
-          if (m_timing[o.aux]) {
-            const uint32_t base = TimeBase(o.aux);
-            const uint64_t total = static_cast<uint64_t>(m_residual[o.aux]) + elapsed;
-            const int64_t value = std::min<int64_t>(S16(w, o.c) + static_cast<int64_t>(total / base), kCountMax);
-            m_residual[o.aux] = static_cast<uint32_t>(total % base);
-            Put16(w, o.c, static_cast<int32_t>(value));
-          }
-          m_timing[o.aux] = 1;
+          Time(w, o, elapsed);
           if (S16(w, o.c) >= S16(w, o.b)) {
             bits[o.a] = 0;
             m_timing[o.aux] = 0;

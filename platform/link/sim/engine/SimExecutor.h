@@ -33,6 +33,8 @@ class CSimExecutor {
   static uint32_t TimeBase(int timer);
 
  private:
+  void Time(uint16_t* words, const tagSimOp& op, uint32_t elapsed);
+
   const tagSimProgram* m_program = nullptr;
   std::vector<uint8_t> m_edges;
   std::vector<uint8_t> m_counterLast;

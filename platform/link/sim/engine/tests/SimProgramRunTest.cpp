@@ -280,13 +280,12 @@ TEST_F(SimProgramRun, AnInstructionItDoesNotExecuteStopsWithError62) {
   EXPECT_EQ(info.executionError, 62);
   EXPECT_EQ(info.runState, 0);
   wxString text, level;
-  ASSERT_TRUE(plc.GetErrorText(info.executionError, &text, &level));
+  ASSERT_TRUE(plc.GetErrorText(62, &text, &level));
   EXPECT_EQ(text, "illegal user program instruction execution error");
   EXPECT_EQ(level, "execution error");
   // Clearing the error keeps the controller stopped; running meets it again.
   ASSERT_EQ(plc.ClearPlcError(), SIM_OK);
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 0);
+  EXPECT_EQ(ExecutionError(), 0);
   ASSERT_EQ(plc.Run(), SIM_OK);
   plc.Step(k100ms);
   EXPECT_FALSE(plc.IsRunning());
@@ -297,9 +296,7 @@ TEST_F(SimProgramRun, IndexedOperandsAreNotExecutedEither) {
   Force("X0", true);
   plc.Step(k100ms);
   EXPECT_FALSE(plc.IsRunning());
-  tagSimInfo info;
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 62);
+  EXPECT_EQ(ExecutionError(), 62);
 }
 
 TEST_F(SimProgramRun, DivisionByZeroIsReportedAndTheProgramRunsOn) {
@@ -309,9 +306,7 @@ TEST_F(SimProgramRun, DivisionByZeroIsReportedAndTheProgramRunsOn) {
   EXPECT_TRUE(plc.IsRunning());
   EXPECT_EQ(Word("D0"), 4);
   EXPECT_TRUE(Bit("Y0"));
-  tagSimInfo info;
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 69);
+  EXPECT_EQ(ExecutionError(), 69);
 }
 
 TEST_F(SimProgramRun, AnEndlessLoopEndsWithTheOvertimeError) {
@@ -319,9 +314,7 @@ TEST_F(SimProgramRun, AnEndlessLoopEndsWithTheOvertimeError) {
   Force("X0", true);
   plc.Step(k100ms);
   EXPECT_FALSE(plc.IsRunning());
-  tagSimInfo info;
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 61);
+  EXPECT_EQ(ExecutionError(), 61);
 }
 
 TEST_F(SimProgramRun, EndlessRecursionEndsWithTheStackError) {
@@ -331,9 +324,7 @@ TEST_F(SimProgramRun, EndlessRecursionEndsWithTheStackError) {
   Force("X0", true);
   plc.Step(k100ms);
   EXPECT_FALSE(plc.IsRunning());
-  tagSimInfo info;
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 66);
+  EXPECT_EQ(ExecutionError(), 66);
 }
 
 TEST_F(SimProgramRun, RunStopAndTheModeSwitch) {
@@ -361,15 +352,12 @@ TEST_F(SimProgramRun, ResetRestartsWithTheRetentiveBlocksKept) {
   Force("X0", true);
   plc.Step(k100ms);
   plc.Step(k100ms);
-  tagSimInfo info;
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 69);
+  EXPECT_EQ(ExecutionError(), 69);
   ASSERT_EQ(plc.Reset(), SIM_OK);
   EXPECT_TRUE(plc.IsRunning());
   EXPECT_EQ(Word("D0"), 0);
   EXPECT_EQ(Word("D5120"), 2);
-  ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
-  EXPECT_EQ(info.executionError, 0);
+  EXPECT_EQ(ExecutionError(), 0);
   plc.Step(k100ms);
   EXPECT_EQ(Word("D0"), 1);
   EXPECT_EQ(Word("D5120"), 3);

@@ -35,6 +35,11 @@ class SimControllerTest : public ::testing::Test {
     return words.empty() ? 0xDEAD : words[0];
   }
   bool Bit(const char* address) { return Word(address, 1) != 0; }
+  uint16_t ExecutionError() {
+    tagSimInfo info;
+    EXPECT_EQ(plc.GetInfo(&info), SIM_OK);
+    return info.executionError;
+  }
   void Force(const char* address, bool on) {
     ASSERT_EQ(plc.ForceElement(address, 1, {static_cast<uint16_t>(on)}), SIM_OK) << address;
   }
