@@ -1,5 +1,6 @@
 #include "platform/link/sim/engine/SimController.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/base/Crc16.h"
@@ -26,6 +27,7 @@ class CSimState {
  public:
   IHardwareQueryer* hardware = nullptr;
   tagCapacityInfo capacity{};
+  tagSimModelLimits limits;
   tagModCharacter character{};
   int typeId = 0;
   int variant = 0;
@@ -55,8 +57,7 @@ class CSimState {
   bool InstallProgram(const std::vector<uint8_t>& image) {
     tagSimProgram decoded;
     wxString error;
-    if (!g_fLoadSimProgram(image, memory, static_cast<uint32_t>(std::max(capacity.UcdCapability, 0)), &decoded, &error))
-      return false;
+    if (!g_fLoadSimProgram(image, memory, limits, &decoded, &error)) return false;
     program = std::move(decoded);
     memory.SetConstants(program.constants);
     executor.Load(&program, memory.WordCount(SW_T), memory.WordCount(SW_C));
@@ -112,6 +113,10 @@ bool CSimController::Open(IHardwareQueryer* hardware, int typeId, int variant, u
   if (!state->memory.Layout(hardware)) return false;
   state->hardware = hardware;
   if (!hardware->GetCapacityInfo(&state->capacity)) state->capacity = tagCapacityInfo{};
+  wxString series;
+  hardware->GetModuleName(&series);
+  state->limits.series = series.utf8_string();
+  state->limits.stepCapacity = static_cast<uint32_t>(std::max(state->capacity.UcdCapability, 0));
   if (!hardware->GetModCharacter(&state->character)) state->character = tagModCharacter{};
   state->typeId = typeId;
   state->variant = variant;

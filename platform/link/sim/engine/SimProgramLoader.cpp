@@ -184,15 +184,19 @@ void ExpectOperands(const tagSimInstruction& ins, size_t count) {
 }  // namespace
 
 bool g_fLoadSimProgram(const std::vector<uint8_t>& image, const CSimMemory& memory,
-                       uint32_t stepCapacity, tagSimProgram* program, wxString* error) {
+                       const tagSimModelLimits& limits, tagSimProgram* program, wxString* error) {
   tagSimImage decoded;
   wxString reason;
   if (!g_fReadSimImage(image, &decoded, &reason)) {
     if (error) *error = reason;
     return false;
   }
-  if (decoded.steps > stepCapacity) {
-    if (error) *error = wxString::Format("the program takes %u steps, the controller holds %u", decoded.steps, stepCapacity);
+  if (decoded.series != limits.series) {
+    if (error) *error = wxString::Format("the program is for %s, the controller is %s", decoded.series, limits.series);
+    return false;
+  }
+  if (decoded.steps > limits.stepCapacity) {
+    if (error) *error = wxString::Format("the program takes %u steps, the controller holds %u", decoded.steps, limits.stepCapacity);
     return false;
   }
 

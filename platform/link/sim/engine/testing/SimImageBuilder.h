@@ -34,6 +34,13 @@ class CSimImageBuilder {
     return *this;
   }
 
+  // Puts a fresh CRC-32 behind a frame whose content was changed.
+  static void Reseal(std::vector<uint8_t>& file) {
+    if (file.size() < 4) return;
+    file.erase(file.end() - 4, file.end());
+    U32(file, Crc32(file));
+  }
+
   std::vector<uint8_t> Build() const {
     std::vector<std::vector<uint8_t>> code(m_main);
     code.push_back(Op(2068));  // FEND

@@ -78,9 +78,10 @@ TEST_F(SimFiles, ABadProgramFileIsRefusedAndTheOldOneStays) {
   const auto outsideRange = CSimImageBuilder().Main({"LD X0", "OUT Y400"}).Build();  // Y256
   const auto constantIntoResult = CSimImageBuilder().Main({"LD X0", "MOV D0 K1"}).Build();
   const auto loopWithoutEnd = CSimImageBuilder().Main({"LD X0", "FOR K2"}).Build();
+  const auto otherSeries = CSimImageBuilder("HX5").Main({"LD X0", "OUT Y0"}).Build();
   const std::vector<uint8_t>* refused[] = {&corrupt,      &cut,           &otherKind,
                                            &missingLabel, &outsideRange,  &constantIntoResult,
-                                           &loopWithoutEnd};
+                                           &loopWithoutEnd, &otherSeries};
   for (const auto* bad : refused) {
     EXPECT_EQ(plc.DownloadFile(SIM_FILE_UCD, *bad), SIM_ERROR);
   }
@@ -93,6 +94,43 @@ TEST_F(SimFiles, ABadProgramFileIsRefusedAndTheOldOneStays) {
   Force("X0", true);
   plc.Step(1000);
   EXPECT_TRUE(Bit("Y0"));
+}
+
+TEST_F(SimFiles, DamagedProgramContentIsRefusedOrRunsWithoutHarm) {
+  // Every content byte changed under a valid frame checksum: the reader must
+  // neither read past the file nor take a count it cannot hold.
+  CSimImageBuilder builder;
+  builder.Main({"LD X0", "OUT Y0", "MOV K5 D0", "CJ 1", "LD> D0 K1", "LBL 1", "LD X0", "CALL 2",
+                "FOR K2", "NEXT", "TON T20 K5"})
+      .Subprogram(2, {"LD X0", "INC D1"});
+  const std::vector<uint8_t> good = builder.Build();
+  Force("X0", true);
+  int accepted = 0;
+  for (size_t at = 18; at < good.size() - 4; ++at) {
+    for (uint8_t flip : {0x01, 0x80, 0xFF}) {
+      std::vector<uint8_t> bad = good;
+      bad[at] ^= flip;
+      CSimImageBuilder::Reseal(bad);
+      const long result = plc.DownloadFile(SIM_FILE_UCD, bad);
+      ASSERT_TRUE(result == SIM_OK || result == SIM_ERROR);
+      if (result != SIM_OK) continue;
+      ++accepted;
+      ASSERT_EQ(plc.Run(), SIM_OK);
+      plc.Step(1000);
+      plc.Stop();
+    }
+  }
+  EXPECT_GT(accepted, 0);  // operand values and opcodes may change and still decode
+  const struct {
+    size_t at;
+    uint8_t value;
+  } refused[] = {{22, 0x00}, {23, 0x07}, {27, 0x02}, {40, 0xFF}, {41, 0xFF}};
+  for (const auto& r : refused) {
+    std::vector<uint8_t> bad = kSmallProgram;
+    bad[r.at] = r.value;
+    CSimImageBuilder::Reseal(bad);
+    EXPECT_EQ(plc.DownloadFile(SIM_FILE_UCD, bad), SIM_ERROR) << r.at;
+  }
 }
 
 TEST_F(SimFiles, AProgramLargerThanTheModelHoldsIsRefused) {
