@@ -17,12 +17,12 @@ bool CSimCard::IsPresent() const { return !m_folder.empty() && wxFileName::DirEx
 
 int CSimCard::Save(const SimFileSet& files) const {
   if (!IsPresent()) return SIM_CARD_NONE;
-  if (files[SIM_FILE_UCD].empty()) return SIM_CARD_FAILED;  // nothing worth a card
+  if (!files[SIM_FILE_UCD]) return SIM_CARD_FAILED;  // nothing worth a card
   std::string list;
   wxString error;
   for (int k = 0; k < SIM_FILE_COUNT; ++k) {
-    if (files[k].empty()) continue;
-    if (!g_fWriteFileAtomic(wxFileName(m_folder, kFileNames[k]).GetFullPath(), files[k], &error))
+    if (!files[k]) continue;
+    if (!g_fWriteFileAtomic(wxFileName(m_folder, kFileNames[k]).GetFullPath(), *files[k], &error))
       return SIM_CARD_FAILED;
     list += kFileNames[k];
     list += '\n';
@@ -50,11 +50,11 @@ int CSimCard::Load(SimFileSet* files) const {
     for (int k = 0; k < SIM_FILE_COUNT; ++k)
       if (name == kFileNames[k]) found = k;
     if (found < 0) return SIM_CARD_FILE_BAD;
-    if (!g_fReadFileBytes(wxFileName(m_folder, name).GetFullPath(), &loaded[found], &error) ||
-        loaded[found].empty())
+    loaded[found].emplace();
+    if (!g_fReadFileBytes(wxFileName(m_folder, name).GetFullPath(), &*loaded[found], &error))
       return SIM_CARD_FILE_BAD;
   }
-  if (loaded[SIM_FILE_UCD].empty()) return SIM_CARD_FILE_BAD;
+  if (!loaded[SIM_FILE_UCD]) return SIM_CARD_FILE_BAD;
   *files = std::move(loaded);
   return SIM_CARD_DONE;
 }

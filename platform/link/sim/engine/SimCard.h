@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/link/sim/engine/SimRecords.h"
 
-using SimFileSet = std::array<std::vector<uint8_t>, SIM_FILE_COUNT>;
+// The stored files; a file may be stored and empty.
+using SimFileSet = std::array<std::optional<std::vector<uint8_t>>, SIM_FILE_COUNT>;
 
 // Names of the stored files: "PLCAPP.UCD" ... "DatBlock.DB".
 const char* g_fSimFileName(EnumSimFile file);

@@ -51,7 +51,7 @@ class CSimState {
   uint32_t scanMicros = 0, scanMinMicros = 0, scanMaxMicros = 0;
   bool scanned = false;
 
-  bool HasProgram() const { return !files[SIM_FILE_UCD].empty(); }
+  bool HasProgram() const { return files[SIM_FILE_UCD].has_value(); }
 
   // Decodes a program image and, when it decodes, makes it the one that runs.
   bool InstallProgram(const std::vector<uint8_t>& image) {
@@ -68,8 +68,8 @@ class CSimState {
     program = tagSimProgram();
     memory.SetConstants({});
     executor.Load(nullptr, 0, 0);
-    files[SIM_FILE_UCD].clear();
-    files[SIM_FILE_POU].clear();
+    files[SIM_FILE_UCD].reset();
+    files[SIM_FILE_POU].reset();
     running = false;
   }
 
@@ -210,14 +210,14 @@ long CSimController::ClearProgram() {
 
 long CSimController::RestoreDefaultConfig() {
   if (!m_state) return SIM_ERROR;
-  m_state->files[SIM_FILE_SSC].clear();
+  m_state->files[SIM_FILE_SSC].reset();
   return SIM_OK;
 }
 
 long CSimController::ClearDataBlock() {
   if (!m_state) return SIM_ERROR;
-  m_state->files[SIM_FILE_DB].clear();
-  m_state->files[SIM_FILE_DATBLOCK].clear();
+  m_state->files[SIM_FILE_DB].reset();
+  m_state->files[SIM_FILE_DATBLOCK].reset();
   return SIM_OK;
 }
 
@@ -225,7 +225,7 @@ long CSimController::Format() {
   if (!m_state) return SIM_ERROR;
   CSimState& s = *m_state;
   s.DropProgram();
-  for (auto& file : s.files) file.clear();
+  for (auto& file : s.files) file.reset();
   s.forces.Clear();
   s.memory.ClearAll();
   s.executor.ResetState();
@@ -253,7 +253,7 @@ long CSimController::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& 
   const bool program = file == SIM_FILE_UCD || file == SIM_FILE_POU;
   // In RUN only an online edit may change the program, and nothing else.
   if (s.running && !(s.onlineEditing && program)) return SIM_ERROR;
-  if (bytes.empty() || bytes.size() > kMaxFileBytes) return SIM_ERROR;
+  if (bytes.size() > kMaxFileBytes) return SIM_ERROR;
   if (file == SIM_FILE_UCD) {
     if (!s.InstallProgram(bytes)) return SIM_ERROR;
   }
@@ -264,8 +264,8 @@ long CSimController::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& 
 long CSimController::UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const {
   if (!m_state || !bytes || file < 0 || file >= SIM_FILE_COUNT) return SIM_ERROR;
   if (!m_state->passwords.IsProven(SIM_PSW_UPLOAD)) return SIM_PASSWORD_NEEDED;
-  if (!m_state->uploadEnabled || m_state->files[file].empty()) return SIM_ERROR;
-  *bytes = m_state->files[file];
+  if (!m_state->uploadEnabled || !m_state->files[file]) return SIM_ERROR;
+  *bytes = *m_state->files[file];
   return SIM_OK;
 }
 
@@ -277,7 +277,7 @@ long CSimController::SetUploadEnabled(bool enabled) {
 
 long CSimController::GetProgramChecksum(uint16_t* checksum) const {
   if (!m_state || !checksum || !m_state->HasProgram()) return SIM_ERROR;
-  const auto& image = m_state->files[SIM_FILE_UCD];
+  const auto& image = *m_state->files[SIM_FILE_UCD];
   *checksum = g_fCrc16Modbus(image.data(), image.size());
   return SIM_OK;
 }
@@ -450,7 +450,7 @@ long CSimController::LoadCardDataToPlc(int* outcome) {
   SimFileSet files;
   *outcome = s.card.Load(&files);
   if (*outcome != SIM_CARD_DONE) return SIM_OK;
-  if (!s.InstallProgram(files[SIM_FILE_UCD])) {
+  if (!s.InstallProgram(*files[SIM_FILE_UCD])) {
     *outcome = SIM_CARD_FILE_BAD;
     return SIM_OK;
   }

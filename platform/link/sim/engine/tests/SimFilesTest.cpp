@@ -45,7 +45,7 @@ TEST_F(SimFiles, ReportsTheChecksumOfTheWholePlainProgramFile) {
 TEST_F(SimFiles, EveryDownloadedFileUploadsByteForByte) {
   const std::vector<uint8_t> sent[SIM_FILE_COUNT] = {
       kSmallProgram, Bytes(std::string("units\0\x01\xFF", 8)), Bytes("globals"), Bytes(std::string(5120, '\x5A')),
-      Bytes("values\r\n"), Bytes("source")};
+      Bytes("values\r\n"), {}};  // a file may be empty
   for (int k = 0; k < SIM_FILE_COUNT; ++k)
     ASSERT_EQ(plc.DownloadFile(static_cast<EnumSimFile>(k), sent[k]), SIM_OK) << k;
   for (int k = 0; k < SIM_FILE_COUNT; ++k) {
