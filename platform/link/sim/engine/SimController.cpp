@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kBool = 1;
 // No file of a controller comes near this; anything larger is refused unread.
 constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
 constexpr uint32_t kLoopbackAddress = 0x7F000001;

@@ -13,7 +13,6 @@ enum EnumSimResult : long {
   SIM_OK = 1,
   SIM_ERROR = 2,            // refused or failed (bad address, read-only, no program, ...)
   SIM_PASSWORD_NEEDED = 5,  // a password is needed, or the answer was wrong or replayed
-  SIM_FILE_DIFFERS = 6,
   SIM_RUN_SWITCH_OFF = 7,   // Run while the mode switch stands at stop
 };
 
