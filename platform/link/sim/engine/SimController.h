@@ -54,7 +54,9 @@ class CSimController {
   long ClearProgram();
   long RestoreDefaultConfig();  // the system block
   long ClearDataBlock();
-  long Format();  // every file, element, password and forced element
+  // Every file, element and forced element, and the download, upload and
+  // monitor passwords.
+  long Format();
   long ClearPlcError();
   long ClearDriveError();
 
