@@ -133,9 +133,9 @@ TEST_F(LinkCommands, StateScanTimeByteOrderChecksumAndRegistersAreRead) {
   ASSERT_EQ(CCommunicater::GetZRDScanTime(nullptr, 1, 1, &scan), 1);
   EXPECT_EQ(scan.nMicroseconds, 1250u);
 
-  uint8_t order = 0;
+  uint8_t order = 0xFF;
   ASSERT_EQ(CCommunicater::GetZRDEndianState(&order, 1, 0), 1);
-  EXPECT_EQ(order, 1);
+  EXPECT_EQ(order, 0);  // big-endian words: high word first
 
   tagProgramCheck check;
   ASSERT_EQ(CCommunicater::ProgramValidate(&check, CMD_PROGRAM_VALIDATE, 1, 0), 1);

@@ -40,7 +40,10 @@ TEST_F(LinkElements, WatchedBitsAndWordsArriveInTheBuffer) {
   watch.SetAt(Key(1, "M3"), Element("M3", 1));
   CMonitElemBuffer buffer;
   buffer.WriteMonitBuf(&watch);
-  buffer.SetByteOrder(1);
+  // As the monitor start does: the buffer takes the order the controller reports.
+  uint8_t order = 0xFF;
+  ASSERT_EQ(CCommunicater::GetZRDEndianState(&order, 1, 0), 1);
+  buffer.SetByteOrder(order);
 
   EXPECT_EQ(CCommunicater::WriteWatchElem(0, 0, &buffer, &collector, 0, 1), 1);
   EXPECT_EQ(CCommunicater::ReadWatchElemValue(&buffer, &collector, 0, 1), 1);
@@ -53,6 +56,17 @@ TEST_F(LinkElements, WatchedBitsAndWordsArriveInTheBuffer) {
   EXPECT_EQ(values.Lookup(Key(2, "D5"))->strValue, "1234");
   EXPECT_EQ(values.Lookup(Key(16, "D10"))->strValue, "-2");
   EXPECT_EQ(values.Lookup(Key(1, "M3"))->strValue, "OFF");
+
+  // A controller whose words are little-endian reports the other order; the
+  // value reads the same.
+  controller.endian = 0;
+  ASSERT_EQ(CCommunicater::GetZRDEndianState(&order, 1, 0), 1);
+  EXPECT_EQ(order, 1);
+  buffer.SetByteOrder(order);
+  EXPECT_EQ(CCommunicater::ReadWatchElemValue(&buffer, &collector, 0, 1), 1);
+  Drain();
+  buffer.ReadMonitBuf(&values);
+  EXPECT_EQ(values.Lookup(Key(16, "D10"))->strValue, "-2");
 
   controller.memory["D5"] = {7};
   EXPECT_EQ(CCommunicater::ReadWatchElemValue(&buffer, &collector, 0, 1), 1);

@@ -210,7 +210,9 @@ long CProgramPortService::Execute(const tagPortFrame& request, std::vector<uint8
       uint8_t state = 0;
       const long r = m_target.GetEndianState(&state);
       if (r != SIM_OK) return r;
-      *out = {state};
+      // On the wire bit 0 says whether 32-bit values travel low word first;
+      // the engine's bit 0 says its words are big-endian (high word first).
+      *out = {static_cast<uint8_t>(state ^ 1)};
       return RESULT_OK;
     }
     case CMD_PROGRAM_VALIDATE: {
@@ -382,6 +384,8 @@ long CProgramPortService::Elements(int command, const std::vector<uint8_t>& in, 
 }
 
 long CProgramPortService::WatchRead(std::vector<uint8_t>* out) {
+  uint8_t endian = 0;
+  const bool highWordFirst = m_target.GetEndianState(&endian) == SIM_OK && (endian & 1);
   CPayloadWriter w;
   for (const tagWatched& e : m_watched) {
     std::vector<uint16_t> words;
@@ -390,6 +394,8 @@ long CProgramPortService::WatchRead(std::vector<uint8_t>* out) {
     // element does not stop the whole watch.
     if (m_target.ReadElement(e.name, e.dataType, &words) != SIM_OK || words.size() != n)
       words.assign(n, 0);
+    // The engine gives low word first; the wire follows the reported order.
+    if (highWordFirst && n == 2) std::swap(words[0], words[1]);
     for (uint16_t v : words) w.U16(v);
   }
   *out = w.Data();
