@@ -3,20 +3,32 @@
 #include <array>
 
 namespace {
-constexpr std::array<uint16_t, 256> MakeTable() {
-  std::array<uint16_t, 256> table{};
+// Table k gives the CRC of a byte followed by k zero bytes, so that eight
+// bytes are folded in one step (files and transfer frames run through here
+// by the megabyte).
+constexpr std::array<std::array<uint16_t, 256>, 8> MakeTables() {
+  std::array<std::array<uint16_t, 256>, 8> tables{};
   for (unsigned i = 0; i < 256; ++i) {
     uint16_t crc = static_cast<uint16_t>(i);
     for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
-    table[i] = crc;
+    tables[0][i] = crc;
   }
-  return table;
+  for (int k = 1; k < 8; ++k)
+    for (unsigned i = 0; i < 256; ++i)
+      tables[k][i] = static_cast<uint16_t>((tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF]);
+  return tables;
 }
-constexpr std::array<uint16_t, 256> kTable = MakeTable();
+constexpr auto kTables = MakeTables();
 }  // namespace
 
 uint16_t g_fCrc16Modbus(const uint8_t* data, std::size_t size, uint16_t initial) {
   uint16_t crc = initial;
-  for (std::size_t i = 0; i < size; ++i) crc = static_cast<uint16_t>((crc >> 8) ^ kTable[(crc ^ data[i]) & 0xFF]);
+  for (; size >= 8; data += 8, size -= 8) {
+    const uint16_t x = static_cast<uint16_t>(crc ^ (data[0] | (data[1] << 8)));
+    crc = static_cast<uint16_t>(kTables[7][x & 0xFF] ^ kTables[6][x >> 8] ^ kTables[5][data[2]] ^
+                                kTables[4][data[3]] ^ kTables[3][data[4]] ^ kTables[2][data[5]] ^
+                                kTables[1][data[6]] ^ kTables[0][data[7]]);
+  }
+  for (; size > 0; ++data, --size) crc = static_cast<uint16_t>((crc >> 8) ^ kTables[0][(crc ^ *data) & 0xFF]);
   return crc;
 }

@@ -14,4 +14,8 @@ class IByteTransport {
   virtual int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
   // Drops input that arrived before a new request.
   virtual void DiscardInput() {}
+  // A slow line's speed in bytes per second (a serial line), 0 for a fast
+  // one: time-outs then allow for the bytes still on their way, and
+  // transfers send smaller pieces.
+  virtual int LineBytesPerSecond() const { return 0; }
 };

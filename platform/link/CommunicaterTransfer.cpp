@@ -1,6 +1,8 @@
 // File transfers: the file travels in chunks at known offsets, each in its
 // own checked frame and acknowledged; the size is announced first and
 // checked by the receiving end at the end.
+#include <algorithm>
+
 #include "platform/base/EventIds.h"
 #include "platform/base/FileBytes.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -11,8 +13,16 @@
 namespace {
 
 constexpr uint32_t kMaxTransferBytes = 64u * 1024 * 1024;
-// Chunks sent ahead of their answers.
+// Chunks sent ahead of their answers on a fast link.
 constexpr std::size_t kTransferWindow = 16;
+
+// A slow line takes chunks of about a quarter second, one at a time, so an
+// answer never waits behind seconds of data.
+uint32_t ChunkBytes(const CProgramPortChannel& c) {
+  const int bytesPerSecond = c.LineBytesPerSecond();
+  if (bytesPerSecond <= 0) return kFileChunkBytes;
+  return std::clamp<uint32_t>(static_cast<uint32_t>(bytesPerSecond / 4), 64u, kFileChunkBytes);
+}
 
 bool IsDownloadCommand(int command) { return command >= CMD_DOWNLOAD && command <= CMD_DOWNLOAD_DATBLOCK; }
 bool IsUploadCommand(int command) { return command >= CMD_UPLOAD && command <= CMD_UPLOAD_DATBLOCK; }
@@ -25,15 +35,17 @@ long SendFile(CProgramPortChannel& c, int command, const std::vector<uint8_t>& b
   tagPortFrame answer;
   long result = c.Exchange(PORT_FILE_BEGIN, begin.Data(), &answer);
   if (result != RESULT_OK) return result;
+  const uint32_t chunkBytes = ChunkBytes(c);
   std::vector<std::vector<uint8_t>> chunks;
-  for (uint32_t offset = 0; offset < total; offset += kFileChunkBytes) {
-    const uint32_t n = std::min<uint32_t>(kFileChunkBytes, total - offset);
+  for (uint32_t offset = 0; offset < total; offset += chunkBytes) {
+    const uint32_t n = std::min<uint32_t>(chunkBytes, total - offset);
     CPayloadWriter chunk;
     chunk.U32(offset).Bytes(bytes.data() + offset, n);
     chunks.push_back(std::move(chunk.Data()));
   }
-  result = c.ExchangePipelined(PORT_FILE_CHUNK, chunks, kTransferWindow, [&](std::size_t i) {
-    const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>((i + 1) * kFileChunkBytes));
+  const std::size_t ahead = c.LineBytesPerSecond() > 0 ? 1 : kTransferWindow;
+  result = c.ExchangePipelined(PORT_FILE_CHUNK, chunks, ahead, [&](std::size_t i) {
+    const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>((i + 1) * chunkBytes));
     g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
   });
   if (result != RESULT_OK) return result;
@@ -53,7 +65,7 @@ long ReceiveFile(CProgramPortChannel& c, int command, std::vector<uint8_t>* byte
   bytes->reserve(total);
   while (bytes->size() < total) {
     const uint32_t offset = static_cast<uint32_t>(bytes->size());
-    const uint16_t n = static_cast<uint16_t>(std::min<uint32_t>(kFileChunkBytes, total - offset));
+    const uint16_t n = static_cast<uint16_t>(std::min<uint32_t>(ChunkBytes(c), total - offset));
     CPayloadWriter ask;
     ask.U32(offset).U16(n);
     result = c.Exchange(PORT_UPLOAD_CHUNK, ask.Data(), &answer);

@@ -16,8 +16,10 @@ bool CFdTransport::Send(const uint8_t* data, std::size_t size) {
     if (n < 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN) {
+        // A slow line drains its buffer at its own pace: wait as long as that takes.
+        const long drain = m_bytesPerSecond > 0 ? static_cast<long>(size) * 1000 / m_bytesPerSecond : 0;
         pollfd p{m_fd, POLLOUT, 0};
-        if (poll(&p, 1, 1000) <= 0) return false;
+        if (poll(&p, 1, static_cast<int>(1000 + drain)) <= 0) return false;
         continue;
       }
       return false;

@@ -5,14 +5,17 @@
 class CFdTransport : public IByteTransport {
  public:
   enum EnumKind { STREAM_SOCKET, DATAGRAM_SOCKET, TERMINAL };
-  // Takes the descriptor; closes it at the end.
-  CFdTransport(int fd, EnumKind kind) : m_fd(fd), m_kind(kind) {}
+  // Takes the descriptor; closes it at the end. A terminal gives its speed.
+  CFdTransport(int fd, EnumKind kind, int bytesPerSecond = 0)
+      : m_fd(fd), m_kind(kind), m_bytesPerSecond(bytesPerSecond) {}
   ~CFdTransport() override;
   bool Send(const uint8_t* data, std::size_t size) override;
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void DiscardInput() override;
+  int LineBytesPerSecond() const override { return m_bytesPerSecond; }
 
  private:
   int m_fd;
   EnumKind m_kind;
+  int m_bytesPerSecond;
 };

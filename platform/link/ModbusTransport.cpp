@@ -77,7 +77,10 @@ class CFramedRegisters : public IModbusRegisters {
     m_raw->DiscardInput();
     if (!m_raw->Send(frame.data(), frame.size())) return -1;
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(m_timeoutMs);
+    // On a slow line the request and the answer (at most 256 bytes) take their time too.
+    const int bytesPerSecond = m_raw->LineBytesPerSecond();
+    const long onTheLine = bytesPerSecond > 0 ? static_cast<long>(frame.size() + 256) * 1000 / bytesPerSecond : 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_timeoutMs + onTheLine);
     std::vector<uint8_t> pending;
     for (;;) {
       std::size_t consumed = 0;
@@ -185,6 +188,9 @@ std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, i
     return g_fModbusOverTransport(std::move(line), MODBUS_FRAMING_RTU, station, timeoutMs);
   }
   const char parityChar = parity == 1 ? 'O' : (parity == 2 ? 'E' : 'N');
+  // The time-out counts from the request's end; the longest answer (256
+  // bytes) needs its line time on top.
+  timeoutMs += static_cast<int>(256L * 10 * 1000 / baud);
   return Connect(modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits), station, timeoutMs);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/link/ProgramPortChannel.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/link/LinkTypes.h"
@@ -22,7 +23,7 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
       return RESULT_PORT_FAILED;
     }
     m_sent += request.size();
-    if (AwaitAnswer(sequence, command, answer)) return answer->nStatus;
+    if (AwaitAnswer(sequence, command, request.size(), answer)) return answer->nStatus;
     if (m_broken) return RESULT_PORT_FAILED;
   }
   return RESULT_TIMEOUT;
@@ -41,7 +42,7 @@ long CProgramPortChannel::ExchangePipelined(uint8_t command,
   auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
   m_transport->DiscardInput();
   m_pending.clear();
-  std::size_t base = 0, next = 0;
+  std::size_t base = 0, next = 0, inFlight = 0;
   int attempts = 0;
   while (base < payloads.size()) {
     while (next < payloads.size() && next - base < window) {
@@ -51,10 +52,12 @@ long CProgramPortChannel::ExchangePipelined(uint8_t command,
         return RESULT_PORT_FAILED;
       }
       m_sent += request.size();
+      inFlight += request.size();
       ++next;
     }
     tagPortFrame answer;
-    if (AwaitAnswer(sequenceOf(base), command, &answer)) {
+    if (AwaitAnswer(sequenceOf(base), command, inFlight, &answer)) {
+      inFlight = 0;
       if (answer.nStatus != RESULT_OK) return answer.nStatus;
       onAnswer(base);
       ++base;
@@ -64,13 +67,22 @@ long CProgramPortChannel::ExchangePipelined(uint8_t command,
     if (m_broken) return RESULT_PORT_FAILED;
     if (++attempts > m_timing.nRetries) return RESULT_TIMEOUT;
     next = base;  // go back to the first unanswered request
+    inFlight = 0;
   }
   return RESULT_OK;
 }
 
-bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, tagPortFrame* answer) {
+bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes,
+                                      tagPortFrame* answer) {
   using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs);
+  const int bytesPerSecond = m_transport->LineBytesPerSecond();
+  const long onTheLine = bytesPerSecond > 0 ? static_cast<long>(requestBytes) * 1000 / bytesPerSecond : 0;
+  auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs + onTheLine);
+  // An answer still arriving may take as long as the largest frame needs.
+  const long longest = bytesPerSecond > 0
+                           ? static_cast<long>(kMaxFramePayload + kAnswerOverhead) * 1000 / bytesPerSecond
+                           : 0;
+  const auto limit = deadline + std::chrono::milliseconds(longest);
   uint8_t buffer[16384];
   for (;;) {
     // Whole frames already buffered first: a stale or corrupt one is dropped.
@@ -94,5 +106,7 @@ bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, tagPort
     }
     m_received += static_cast<std::size_t>(n);
     m_pending.insert(m_pending.end(), buffer, buffer + n);
+    if (n > 0 && bytesPerSecond > 0)
+      deadline = std::min(limit, Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs));
   }
 }

@@ -26,6 +26,7 @@ class CProgramPortChannel {
   long ExchangePipelined(uint8_t command, const std::vector<std::vector<uint8_t>>& payloads,
                          std::size_t window, const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
+  int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }
   void MarkBroken() { m_broken = true; }
   // The line itself, for what is not framed (the modem's AT commands).
   IByteTransport& Line() { return *m_transport; }
@@ -34,7 +35,9 @@ class CProgramPortChannel {
   std::size_t BytesReceived() const { return m_received; }
 
  private:
-  bool AwaitAnswer(uint8_t sequence, uint8_t command, tagPortFrame* answer);
+  // Waits the time-out (plus the time the request needs on a slow line);
+  // bytes arriving keep the wait going, up to a bound.
+  bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer);
 
   std::unique_ptr<IByteTransport> m_transport;
   tagLinkTiming m_timing;

@@ -41,5 +41,5 @@ std::unique_ptr<IByteTransport> g_fOpenSerial(const wxString& device, int baud, 
     close(fd);
     return nullptr;
   }
-  return std::make_unique<CFdTransport>(fd, CFdTransport::TERMINAL);
+  return std::make_unique<CFdTransport>(fd, CFdTransport::TERMINAL, baud / 10);
 }

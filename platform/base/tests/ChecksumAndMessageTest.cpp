@@ -16,6 +16,17 @@ TEST(Crc16Modbus, MatchesPublishedCheckValues) {
   EXPECT_EQ(g_fCrc16Modbus(nullptr, 0), 0xFFFF);
 }
 
+TEST(Crc16Modbus, EveryLengthAroundTheEightByteStepAndAContinuedRunAgree) {
+  uint8_t data[40];
+  for (int i = 0; i < 40; ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
+  const struct {
+    std::size_t size;
+    uint16_t crc;
+  } cases[] = {{1, 0x87FE}, {7, 0x4412}, {8, 0xC945}, {9, 0xE648}, {16, 0xF484}, {17, 0x98B5}, {40, 0xA41D}};
+  for (const auto& c : cases) EXPECT_EQ(g_fCrc16Modbus(data, c.size), c.crc) << c.size;
+  EXPECT_EQ(g_fCrc16Modbus(data + 20, 20, g_fCrc16Modbus(data, 20)), 0xA41D);
+}
+
 TEST(WindowMessageEvent, ReachesTheHandlerBoundToItsNumberWithBothValues) {
   wxEvtHandler handler;
   int seen = 0;

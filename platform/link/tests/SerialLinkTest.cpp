@@ -78,6 +78,27 @@ TEST_F(SerialLink, TheNonStandardSpeed76800IsSetAndServed) {
   EXPECT_EQ(time.nYear, 2026);
 }
 
+TEST_F(SerialLink, ASlowLineTakesAFileInQuarterSecondPieces) {
+  Start(9600);
+  ASSERT_EQ(OpenAt(9600), 1);
+  std::string image(5000, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 253);
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  CMessageCollector collector;
+  ASSERT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, &collector, 1, 0), 1);
+  link->Flush();
+  if (wxTheApp) wxTheApp->ProcessPendingEvents();
+  // 960 bytes a second: pieces of 240 bytes, 21 of them.
+  std::vector<long> progress;
+  for (const auto& m : collector.seen)
+    if (m.message == WM_COMM_PROGRESS) progress.push_back(m.lParam);
+  ASSERT_EQ(progress.size(), 21u);
+  EXPECT_EQ(progress[0], 240);
+  EXPECT_EQ(progress[20], 5000);
+  const auto& stored = controller.files[SIM_FILE_UCD];
+  EXPECT_EQ(std::string(stored.begin(), stored.end()), image);
+}
+
 TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
   Start(9600);
   CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), wxString::FromUTF8((folder / "none").string()));
