@@ -83,7 +83,7 @@ bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::si
                            ? static_cast<long>(kMaxFramePayload + kAnswerOverhead) * 1000 / bytesPerSecond
                            : 0;
   const auto limit = deadline + std::chrono::milliseconds(longest);
-  uint8_t buffer[16384];
+  uint8_t buffer[65536];
   for (;;) {
     // Whole frames already buffered first: a stale or corrupt one is dropped.
     std::size_t consumed = 0;

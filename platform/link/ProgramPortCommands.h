@@ -28,7 +28,7 @@ enum EnumPortCommand : uint8_t {
 };
 
 // Largest file chunk a transfer frame carries.
-constexpr uint16_t kFileChunkBytes = 8188;  // 8192 less the offset
+constexpr uint16_t kFileChunkBytes = 32764;  // the largest payload less the offset
 // Password material (libsodium sizes).
 constexpr int kPasswordSaltBytes = 16;   // crypto_pwhash_SALTBYTES
 constexpr int kPasswordKeyBytes = 32;    // crypto_auth_KEYBYTES

@@ -9,7 +9,7 @@
 
 constexpr uint8_t kRequestStart = 0xA5;
 constexpr uint8_t kAnswerStart = 0x5A;
-constexpr std::size_t kMaxFramePayload = 8192;
+constexpr std::size_t kMaxFramePayload = 32768;
 constexpr std::size_t kRequestOverhead = 7;  // start, seq, cmd, length(2), crc(2)
 constexpr std::size_t kAnswerOverhead = 8;   // start, seq, cmd, status, length(2), crc(2)
 

@@ -32,13 +32,12 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
   for (const auto& m : collector.seen) (m.message == WM_COMM_FILE_DONE ? done : progress).push_back(m);
   ASSERT_EQ(done.size(), 3u);
   for (const auto& m : done) EXPECT_EQ(m.wParam, 1);
-  // 10000 bytes in chunks of 8188, then the 4-byte file.
-  ASSERT_EQ(progress.size(), 3u);
+  // 10000 bytes in one chunk, then the 4-byte file.
+  ASSERT_EQ(progress.size(), 2u);
   EXPECT_EQ(progress[0].wParam, 10000);
-  EXPECT_EQ(progress[0].lParam, 8188);
-  EXPECT_EQ(progress[1].lParam, 10000);
-  EXPECT_EQ(progress[2].wParam, 4);
-  EXPECT_EQ(progress[2].lParam, 4);
+  EXPECT_EQ(progress[0].lParam, 10000);
+  EXPECT_EQ(progress[1].wParam, 4);
+  EXPECT_EQ(progress[1].lParam, 4);
 
   collector.seen.clear();
   const auto back = folder / "UpLoad/PLCAPP.UCD";
@@ -55,7 +54,7 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
 
 TEST_F(LinkTransfers, AnswersLostInTheMiddleOfADownloadAreRecovered) {
   TempFolder folder;
-  std::string image(100000, '\0');
+  std::string image(400000, '\0');  // 13 chunks
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
   const auto file = folder.Write("PLCAPP.UCD", image);
   for (int lost : {2, 5, 13}) {

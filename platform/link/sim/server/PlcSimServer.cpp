@@ -331,7 +331,7 @@ void CPlcSimServer::Loop() {
     // Connections accepted below join the next poll, not this one.
     std::size_t polled = connections.size();
     std::size_t k = 1;
-    uint8_t buffer[16384];
+    static thread_local uint8_t buffer[65536];
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {

@@ -423,6 +423,7 @@ long CProgramPortService::FileBegin(const std::vector<uint8_t>& in) {
   if (command < CMD_DOWNLOAD || command > CMD_DOWNLOAD_DATBLOCK || size > kMaxFileBytes) return RESULT_ERROR;
   m_downloadFile = FileOfCommand(command);
   m_downloadSize = size;
+  m_download.reserve(size);
   return RESULT_OK;
 }
 
