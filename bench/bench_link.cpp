@@ -55,9 +55,9 @@ double RawTcpCopy(std::size_t bytes) {
     close(fd);
   });
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  const auto start = Clock::now();
   connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
   std::vector<char> data(bytes, 'x');
+  const auto start = Clock::now();  // the copy alone, as the download's rounds reuse their connection
   std::size_t sent = 0;
   while (sent < bytes) {
     const ssize_t n = write(fd, data.data() + sent, bytes - sent);
