@@ -23,6 +23,7 @@
 #include "platform/link/ControllerLink.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/tests/FakeController.h"
+#include "platform/link/tests/TcpLinkSetup.h"
 
 namespace {
 
@@ -89,13 +90,7 @@ int main() {
     std::fprintf(stderr, "bench_link: %s\n", error.utf8_str().data());
     return 1;
   }
-  auto link = std::make_shared<CControllerLink>();
-  CCommunicater::SetCurrentLink(link);
-  CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
-  tagSerialInfo serial;
-  serial.nTcpAddress = 0x7F000001;
-  serial.nTcpPort = server.GetTcpPort();
-  CCommunicater::SetCommunicatCPPCfg(&serial, nullptr);
+  auto link = g_fNewLoopbackTcpLink(server.GetTcpPort());
 
   // (1) The largest program image of the series (64K steps of 4 bytes plus
   // tables): 1 MiB.

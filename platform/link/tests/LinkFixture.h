@@ -18,6 +18,7 @@
 #include "platform/link/LinkSettings.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/tests/FakeController.h"
+#include "platform/link/tests/TcpLinkSetup.h"
 
 struct tagSeenMessage {
   int message;
@@ -48,13 +49,7 @@ class LinkFixture : public ::testing::Test {
     options.nTcpPort = 0;
     wxString error;
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    link = std::make_shared<CControllerLink>();
-    CCommunicater::SetCurrentLink(link);
-    CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
-    tagSerialInfo serial;
-    serial.nTcpAddress = 0x7F000001;
-    serial.nTcpPort = server.GetTcpPort();
-    CCommunicater::SetCommunicatCPPCfg(&serial, &collector);
+    link = g_fNewLoopbackTcpLink(server.GetTcpPort(), &collector);
   }
   void TearDown() override {
     CCommunicater::SetCurrentLink(nullptr);

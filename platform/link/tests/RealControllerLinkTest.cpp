@@ -23,13 +23,7 @@ class RealControllerLink : public ::testing::Test {
     tagSimServerOptions options;
     wxString error;
     ASSERT_TRUE(server.Start(options, &error)) << error;
-    link = std::make_shared<CControllerLink>();
-    CCommunicater::SetCurrentLink(link);
-    CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
-    tagSerialInfo serial;
-    serial.nTcpAddress = 0x7F000001;
-    serial.nTcpPort = server.GetTcpPort();
-    CCommunicater::SetCommunicatCPPCfg(&serial, nullptr);
+    link = g_fNewLoopbackTcpLink(server.GetTcpPort());
   }
   void TearDown() override {
     CCommunicater::SetCurrentLink(nullptr);
