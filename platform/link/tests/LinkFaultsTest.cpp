@@ -1,5 +1,7 @@
 // Faults of the controller side: each gives the right result, and the link
 // works again afterwards.
+#include <functional>
+
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -58,6 +60,42 @@ TEST_F(LinkFaults, ARefusedPasswordGivesResultFive) {
   EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_DOWNLOAD_PSW, "abc", 1, 0), 5);
   faults.bRefusePassword = false;
   EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_DOWNLOAD_PSW, "abc", 1, 0), 1);
+}
+
+TEST_F(LinkFaults, AnAnswerOneByteShortIsAnErrorAndFillsNothing) {
+  controller.info.typeId = 10;
+  controller.running = true;
+  tagZRDInfo info;
+  info.nType = 99;
+  tagZRDTime time;
+  int state = -1;
+  uint8_t order = 0xFF;
+  tagScanTime scan;
+  scan.nMicroseconds = 7;
+  std::vector<uint16_t> words;
+  tagProgramCheck check;
+  check.nChecksum = 7;
+  const struct {
+    const char* what;
+    std::function<long()> call;
+  } calls[] = {
+      {"information", [&] { return CCommunicater::GetZRDInfo(&info, 1, 0); }},
+      {"clock", [&] { return CCommunicater::GetZRDClock(&time, 1, 0); }},
+      {"state", [&] { return CCommunicater::GetZRDState(&state, nullptr, 1, 0); }},
+      {"byte order", [&] { return CCommunicater::GetZRDEndianState(&order, 1, 0); }},
+      {"scan time", [&] { return CCommunicater::GetZRDScanTime(nullptr, 1, 0, &scan); }},
+      {"registers", [&] { return CCommunicater::ReadSeriesWordElem("D0", 4, &words, 1, 0); }},
+      {"checksum", [&] { return CCommunicater::ProgramValidate(&check, CMD_PROGRAM_VALIDATE, 1, 0); }},
+  };
+  for (const auto& c : calls) {
+    faults.nShortenAnswer = 1;
+    EXPECT_EQ(c.call(), 2) << c.what;
+    EXPECT_EQ(c.call(), 1) << c.what;  // and the next answer is whole again
+  }
+  info.nType = 99;
+  faults.nShortenAnswer = 1;
+  EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 2);
+  EXPECT_EQ(info.nType, 99);  // the record is left as it was
 }
 
 TEST_F(LinkFaults, AnotherModelIsReportedAsTheControllerSaysIt) {

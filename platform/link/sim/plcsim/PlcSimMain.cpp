@@ -44,7 +44,8 @@ const char* const kUsage =
     "  --corrupt N              send the N-th answer with a wrong checksum\n"
     "  --delay MS               hold every answer MS milliseconds\n"
     "  --refuse-password        every password proof counts as wrong\n"
-    "  --report-type N          report type id N in the information record\n";
+    "  --report-type N          report type id N in the information record\n"
+    "  --shorten N              send the N-th answer one payload byte short\n";
 
 bool IntArg(int argc, char** argv, int* i, int* value) {
   if (*i + 1 >= argc) return false;
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     else if (a == "--delay") ok = IntArg(argc, argv, &i, &v), faults.nDelayMs = v;
     else if (a == "--modem") options.bPtyModem = true;
     else if (a == "--refuse-password") faults.bRefusePassword = true;
+    else if (a == "--shorten") ok = IntArg(argc, argv, &i, &v), faults.nShortenAnswer = v;
     else if (a == "--report-type") ok = IntArg(argc, argv, &i, &v), faults.nReportType = v;
     else if (a == "--help" || a == "-h") {
       std::fputs(kUsage, stdout);

@@ -10,4 +10,5 @@ struct tagFaultPlan {
   std::atomic<int> nDelayMs{0};          // hold every answer this long
   std::atomic<bool> bRefusePassword{false};  // every password proof counts as wrong
   std::atomic<int> nReportType{-1};      // type id the information record reports (-1: own)
+  std::atomic<int> nShortenAnswer{0};    // send the n-th answer one payload byte short, checksum right
 };

@@ -141,6 +141,10 @@ std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrame& request) {
     result = Execute(request, &payload);
   }
   if (result != RESULT_OK && result != RESULT_PASSWORD_NEEDED) payload.clear();
+  if (const int n = m_faults.nShortenAnswer.load(); n > 0) {
+    m_faults.nShortenAnswer = n - 1;
+    if (n == 1 && !payload.empty()) payload.pop_back();
+  }
   m_lastAnswer = g_fEncodeAnswer(request.nSequence, request.nCommand, static_cast<uint8_t>(result), payload);
   m_lastSequence = request.nSequence;
   m_lastCommand = request.nCommand;
