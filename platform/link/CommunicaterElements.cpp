@@ -15,8 +15,8 @@
 namespace {
 
 // The registered watch list, in the order the controller answers. Touched
-// by jobs only, which all run on the communication thread.
-std::vector<tagWireElement> g_watched;
+// by jobs only, so each link's communication thread has its own.
+thread_local std::vector<tagWireElement> g_watched;
 
 long Unsent(wxEvtHandler* window, int message, long result) {
   g_fPostWindowMessage(window, message, static_cast<int>(result), 0);

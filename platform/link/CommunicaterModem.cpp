@@ -1,7 +1,5 @@
 // The modem on the serial programming port: AT commands, dialling and
 // hanging up. Once a call is up the line carries the protocol as before.
-#include <atomic>
-
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/link/Communicater.h"
@@ -15,8 +13,9 @@ constexpr int kHangUpResult = 230;
 constexpr int kCommandTimeoutMs = 2000;
 constexpr int kDialTimeoutMs = 60000;
 
-// Whether a call is up; written by jobs on the communication thread.
-std::atomic<bool> g_callUp{false};
+// Whether a call is up; touched by jobs only, so each link's communication
+// thread has its own.
+thread_local bool g_callUp = false;
 
 }  // namespace
 
@@ -70,6 +69,7 @@ long CCommunicater::ATHangUp(wxEvtHandler* window, int, int) {
 }
 
 long CCommunicater::ATIsConnected(int, int) {
+  long lost = 0;
   const long result = GetCurrentLink()->Run(
       [](CProgramPortChannel& c) -> long {
         if (!g_callUp) return 1;
@@ -79,11 +79,11 @@ long CCommunicater::ATIsConnected(int, int) {
         }
         return 0;
       },
-      true);
-  if (result == RESULT_PORT_FAILED) {
-    // The line is gone: a call that was up has been interrupted.
-    const bool wasUp = g_callUp.exchange(false);
-    return wasUp ? -2 : -1;
-  }
-  return result;
+      true,
+      [&lost](long) {
+        // The line is gone: a call that was up has been interrupted.
+        lost = g_callUp ? -2 : -1;
+        g_callUp = false;
+      });
+  return lost != 0 ? lost : result;
 }

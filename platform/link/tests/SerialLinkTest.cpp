@@ -149,6 +149,18 @@ TEST_F(ModemLink, DialCarriesTheProtocolAndHangUpEndsTheCall) {
   EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
 }
 
+TEST_F(ModemLink, ALineThatGoesAwayInterruptsTheCallThenCannotOpen) {
+  StartModem();
+  EXPECT_EQ(CCommunicater::ATDial("42", &collector, 0, 0), 1);
+  Drain();
+  ASSERT_EQ(CCommunicater::ATIsConnected(1, 0), 0);
+  CCommunicater::CloseCPPCommunicatPort();
+  server.Stop();  // the terminal and its name are gone
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), -2);
+  EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), -1);
+  EXPECT_EQ(CCommunicater::ATCmdSend("AT", 1, 0), -1);
+}
+
 TEST_F(ModemLink, ANumberThatIsNoNumberIsNotDialled) {
   StartModem();
   EXPECT_EQ(CCommunicater::ATDial("12;ATH", &collector, 0, 0), 2);
