@@ -40,11 +40,11 @@ TEST_F(LinkFaults, ACorruptChecksumIsNeverTakenForAnAnswer) {
 }
 
 TEST_F(LinkFaults, AnAnswerLaterThanTheTimeoutCountsAsTimeout) {
-  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 200);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 400);
   CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
   CCommunicater::CloseCPPCommunicatPort();
   controller.running = true;
-  faults.nDelayMs = 300;
+  faults.nDelayMs = 600;
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 3);
   faults.nDelayMs = 0;
   // Sent while the controller still holds the first answer, so the first

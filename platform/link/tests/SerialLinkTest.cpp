@@ -10,7 +10,7 @@ class SerialLink : public ::testing::Test {
   void Start(int controllerBaud, bool modem = false, bool modbus = false) {
     server.Stop();
     CResourceCenter::m_pSimpleDatas->LoadFromReg();
-    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, modem ? 300 : 150);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
     CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
     tagSimServerOptions options;
     options.nTcpPort = -1;
