@@ -121,6 +121,7 @@ class CFakeController : public ISimTarget {
     return crypto_auth_verify(answer.data(), nonce.data(), nonce.size(), k.key) == 0 ? SIM_OK
                                                                                     : SIM_PASSWORD_NEEDED;
   }
+  void ForgetProofs() override {}  // the stand-in gates nothing on a proof
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) override {
     tagKey& k = keys[kind];
     if (!k.bProtected) {

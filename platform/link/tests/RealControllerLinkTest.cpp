@@ -120,6 +120,20 @@ TEST_F(RealControllerLink, PasswordsWorkAgainstTheEnginesKeys) {
   EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_DOWNLOAD_PSW, "", 1, 0), 1);
 }
 
+TEST_F(RealControllerLink, AProofMadeOverOneConnectionDoesNotOpenTheNext) {
+  ASSERT_EQ(CCommunicater::SettingPassword(CMD_SET_MONITOR_PSW, "", "ab 12", 1, 0), 1);
+  ASSERT_EQ(CCommunicater::CheckPassword(CMD_CHECK_MONITOR_PSW, "ab 12", 1, 0), 1);
+  CSoftAddrMap forced;
+  EXPECT_EQ(CCommunicater::ReadFouceElemTable(&forced, 1, 0), 1);
+
+  // Another computer on the port, which never proved the password.
+  CCommunicater::SetCurrentLink(nullptr);
+  link = g_fNewLoopbackTcpLink(server.GetTcpPort());
+  EXPECT_EQ(CCommunicater::ReadFouceElemTable(&forced, 1, 0), 5);
+  ASSERT_EQ(CCommunicater::CheckPassword(CMD_CHECK_MONITOR_PSW, "ab 12", 1, 0), 1);
+  EXPECT_EQ(CCommunicater::ReadFouceElemTable(&forced, 1, 0), 1);
+}
+
 TEST_F(RealControllerLink, TheInformationRecordIsTheEnginesOwn) {
   tagZRDInfo info;
   ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);

@@ -305,6 +305,13 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   }
 }
 
+// A password proven by one computer must not open the controller to the
+// next one that connects.
+void CPlcSimServer::ForgetProofs() {
+  std::lock_guard<std::mutex> guard(m_controllerLock);
+  m_target.ForgetProofs();
+}
+
 void CPlcSimServer::Loop() {
   std::list<tagConnection> connections;
   std::unique_ptr<tagConnection> terminal;
@@ -341,6 +348,7 @@ void CPlcSimServer::Loop() {
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
           connections.emplace_back(fd, m_target, m_controllerLock, m_faults,
                                    listener == m_modbusListen || listener == m_rtuListen, listener == m_rtuListen);
+          ForgetProofs();
         }
       }
       ++k;
@@ -376,6 +384,7 @@ void CPlcSimServer::Loop() {
       } else {
         close(it->fd);
         it = connections.erase(it);
+        ForgetProofs();
       }
     }
   }

@@ -49,6 +49,7 @@ class CPlcSimServer {
  private:
   struct tagConnection;
   void Loop();
+  void ForgetProofs();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
   bool Send(int fd, const std::vector<uint8_t>& bytes);
   bool ServeModemCommands(tagConnection& connection);

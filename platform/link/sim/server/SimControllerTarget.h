@@ -25,6 +25,7 @@ class CSimControllerTarget : public ISimTarget {
   long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) override;
   long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer) override;
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) override;
+  void ForgetProofs() override { m_controller.ForgetProofs(); }
   long GetClock(tagSimClock* clock) const override;
   long SetClock(const tagSimClock& clock) override;
   long GetInfo(tagSimInfo* info) const override;

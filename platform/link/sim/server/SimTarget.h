@@ -26,6 +26,9 @@ class ISimTarget {
   virtual long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) = 0;
   virtual long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer) = 0;
   virtual long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) = 0;
+  // A computer's link opened or closed: passwords proven so far stop counting,
+  // so the next computer on the port must prove them again.
+  virtual void ForgetProofs() = 0;
   virtual long GetClock(tagSimClock* clock) const = 0;
   virtual long SetClock(const tagSimClock& clock) = 0;
   virtual long GetInfo(tagSimInfo* info) const = 0;
