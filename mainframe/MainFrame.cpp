@@ -35,6 +35,7 @@
 #include "mainframe/OptionsCommand.h"
 #include "mainframe/ToolLaunchers.h"
 #include "mainframe/ToolbarArt.h"
+#include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/settings/SettingsDefaults.h"
 #include "platform/base/Registry.h"
 #include "platform/datamodel/ErrorCenter.h"
@@ -321,12 +322,19 @@ void CMainFrame::CreatePanes() {
                                     .BestSize(200, 300)
                                     .MinSize(160, 200)
                                     .CloseButton(true));
-  // The instruction tree joins with the ladder editor; the pane is there
-  // from the start so its place and command work.
-  m_instructionBar = new wxPanel(this, wxID_ANY);
+  tagInstructionTreeHost host;
+  host.canDrop = [this](const wxString& name, int x, int y) { return CanDropInstruction(name, x, y); };
+  host.drop = [this](const wxString& name, int x, int y) { DropInstruction(name, x, y); };
+  host.insert = [this](const wxString& name) { InsertInstruction(name); };
+  host.focusEditor = [this] { FocusActiveChild(); };
+  host.showHelp = [this](const wxString& keyword) { ShowHelpKeyword(keyword); };
+  m_instructionBar = new CInstructionBar(
+      this, wxID_ANY, [this] { return m_services ? m_services->GetInstructionQueryer() : nullptr; },
+      std::move(host));
   m_aui.AddPane(m_instructionBar, wxAuiPaneInfo()
                                       .Name(PaneName(ID_VIEW_INSTRUCTION_PANE))
                                       .Caption(CResString(IDS_PANE_INSTRUCTION))
+                                      .Icon(CInstructionBar::GetGroupBitmap())
                                       .Left()
                                       .Layer(1)
                                       .Position(1)

@@ -31,6 +31,7 @@ class COutputBar;
 class CWorkspaceBar;
 class CFindReplaceDlg;
 class CWindowMessageEvent;
+class CInstructionBar;
 
 constexpr int IDR_MAINFRAME = 128;
 
@@ -155,6 +156,12 @@ class CMainFrame : public wxFrame,
   void DropInstruction(const wxString& text, int x, int y);
   bool CanDropInstruction(const wxString& text, int x, int y);
   void InsertInstruction(const wxString& text);
+  // The instruction tree follows the active document's language; it is
+  // refilled only when that changes, or when `force` is set.
+  void SyncInstructionTree(bool force = false);
+  CInstructionBar* GetInstructionBar() const { return m_instructionBar; }
+  // Help on an instruction (its contents for an empty keyword).
+  void ShowHelpKeyword(const wxString& keyword) override;
   // Link state placeholder until the link code: the status panes' texts.
   void SetStatusPaneText(int paneId, const wxString& text) override;
   wxString GetStatusPaneText(int paneId) const;
@@ -227,7 +234,7 @@ class CMainFrame : public wxFrame,
   wxAuiNotebook* m_notebook = nullptr;
   COutputBar* m_outputBar = nullptr;
   CWorkspaceBar* m_workspaceBar = nullptr;
-  wxWindow* m_instructionBar = nullptr;
+  CInstructionBar* m_instructionBar = nullptr;
   std::map<int, wxAuiToolBar*> m_toolbars;
   // The stored layout of panes not made yet, by command id, kept until they
   // are made and written back with the layout.

@@ -14,7 +14,11 @@
 #include "app/startup/DocTemplates.h"
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/HelpKeyword.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameShared.h"
+#include "mainframe/instructions/InstructionBar.h"
+#include "mainframe/instructions/InstructionTreeContent.h"
 #include "resources/ResourceModule.h"
 
 namespace {
@@ -187,6 +191,17 @@ void CMainFrame::InsertInstruction(const wxString& text) {
 void CMainFrame::ClearProjectPanes() {
   SetStatusPaneText(ID_INDICATOR_MODEL, wxString());
   m_workspaceBar->ClearProjectTree();
+  m_instructionBar->Clear();
+}
+
+void CMainFrame::SyncInstructionTree(bool force) {
+  const int type = g_fInstructionTreeType(GetActiveViewKind());
+  if (force || type != m_instructionBar->GetType()) m_instructionBar->SetType(type);
+}
+
+void CMainFrame::ShowHelpKeyword(const wxString& keyword) {
+  const CWendralApp* app = mainframe_detail::App();
+  g_fOpenHelp(app ? app->GetHelpFilePath() : wxString(), g_fHelpKeyword(keyword));
 }
 
 void CMainFrame::RefreshProjectView() {
@@ -259,6 +274,7 @@ void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
   if (child) child->ActivateProgramView();
   CallAfter(&CMainFrame::UpdateMenuForActiveChild);
   OnActiveDocChanged();
+  SyncInstructionTree();
 }
 
 void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {

@@ -61,7 +61,8 @@ class IDocumentHost {
   // exists only after ShowFindReplace (page 0 find, 1 replace, 2 go to).
   virtual CFindReplaceDlg* GetFindReplaceDlg() { return nullptr; }
   virtual void ShowFindReplace(int) {}
-  // Opens the help at a keyword (an instruction name); nothing without help.
+  // Help on an instruction; the keyword is cleaned of what no instruction
+  // name holds. Nothing happens without a main frame.
   virtual void ShowHelpKeyword(const wxString&) {}
 };
 

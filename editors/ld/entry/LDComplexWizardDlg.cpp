@@ -3,7 +3,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statbox.h>
@@ -12,6 +11,7 @@
 #include <wx/valtext.h>
 
 #include "app/common/ResString.h"
+#include "app/common/ResourceImage.h"
 #include "app/docbase/DocumentHost.h"
 #include "editors/ld/entry/InstructionPlacement.h"
 #include "editors/ld/entry/MultiBaseSpin.h"
@@ -20,7 +20,6 @@
 #include "platform/datamodel/MnemonicForm.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 
@@ -56,11 +55,8 @@ int RadixOf(const wxString& kindText) {
 }
 
 wxBitmap HelpBitmap() {
-  const unsigned char* data = nullptr;
-  std::size_t size = 0;
-  if (!g_fGetBitmapResource(kHelpBitmap, &data, &size)) return wxBitmap(16, 16);
-  wxMemoryInputStream stream(data, size);
-  return wxBitmap(wxImage(stream, wxBITMAP_TYPE_PNG));
+  const wxImage image = g_fLoadResourceImage(kHelpBitmap);
+  return image.IsOk() ? wxBitmap(image) : wxBitmap(16, 16);
 }
 
 // The first entry that begins with the text, letter case ignored.
