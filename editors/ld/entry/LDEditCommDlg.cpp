@@ -46,11 +46,10 @@ CLDEditCommDlg::CLDEditCommDlg(const wxArrayString& elements, const wxArrayStrin
   const CGVTList* globals = GlobalList();
   auto* top = new wxBoxSizer(wxVERTICAL);
   for (size_t i = 0; i < m_targets.size(); ++i) {
-    const int n = static_cast<int>(i);
-    top->Add(new wxStaticText(this, kFirstLabelId + n, m_targets[i].label), 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    top->Add(new wxStaticText(this, wxID_ANY, m_targets[i].label), 0, wxLEFT | wxRIGHT | wxTOP, 10);
     wxString comment;
     if (globals) globals->GetCommFromAddr(m_targets[i].element, &comment);
-    auto* field = new wxTextCtrl(this, kFirstFieldId + n, comment, wxDefaultPosition,
+    auto* field = new wxTextCtrl(this, wxID_ANY, comment, wxDefaultPosition,
                                  FromDIP(wxSize(190, -1)), wxBORDER_SUNKEN);
     field->SetMaxLength(kMaxComment);
     top->Add(field, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);

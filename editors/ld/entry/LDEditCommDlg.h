@@ -13,8 +13,6 @@ class wxTextCtrl;
 class CLDEditCommDlg : public wxDialog {
  public:
   static constexpr int kMaxComment = 40;
-  static constexpr int kFirstLabelId = 65536;
-  static constexpr int kFirstFieldId = 131072;
 
   // The operand lists of a checked instruction; `isNoElement[i]` marks a
   // constant or a name.
@@ -29,6 +27,7 @@ class CLDEditCommDlg : public wxDialog {
 
   size_t GetRowCount() const { return m_targets.size(); }
   wxTextCtrl* GetField(size_t row) const { return m_fields[row]; }
+  wxString GetLabel(size_t row) const { return m_targets[row].label; }
 
  private:
   std::vector<tagCommentTarget> m_targets;

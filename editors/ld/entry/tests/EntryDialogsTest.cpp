@@ -1,0 +1,316 @@
+// The instruction dialogs driven through their controls: what they offer,
+// the line they build, and that a refused line leaves them open.
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "editors/ld/entry/LDBlockCommDlg.h"
+#include "editors/ld/entry/LDCallDlg.h"
+#include "editors/ld/entry/LDComplexWizardDlg.h"
+#include "editors/ld/entry/LDEditCommDlg.h"
+#include "editors/ld/entry/LDSimpleWizardDlg.h"
+#include "editors/ld/entry/MultiBaseSpin.h"
+#include "editors/ld/entry/tests/EnglishModelFixture.h"
+#include "platform/base/FileTypes.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/tables/GVTList.h"
+#include "platform/datamodel/tables/GVTTable.h"
+#include "platform/query/IHardwareQueryer.h"
+
+namespace {
+
+std::vector<std::string> Entries(const wxChoice* list) {
+  std::vector<std::string> out;
+  for (unsigned i = 0; i < list->GetCount(); ++i) out.push_back(list->GetString(i).utf8_string());
+  return out;
+}
+
+struct Dialogs : EnglishModelFixture {
+  using EnglishModelFixture::EnglishModelFixture;
+  Dialogs() { CErrorCenter::ClearAllMessage(); }
+  ~Dialogs() override { CErrorCenter::ClearAllMessage(); }
+  int CompileLines() const { return CErrorCenter::GetMessageCount(PAGE_COMPILE); }
+};
+
+// ------------------------------------------------------------ element dialog
+
+TEST_F(Dialogs, TheContactDialogPlacesNameAndNumber) {
+  CLDSimpleWizardDlg dialog("LD", 0, &doc, app.GetInstructionQueryer());
+  EXPECT_EQ(Entries(dialog.GetNameList()),
+            (std::vector<std::string>{"X", "M", "SM", "C", "T", "Y", "LM", "S"}));
+  EXPECT_EQ(dialog.GetNumber()->GetValue(), "0");
+  dialog.SelectName(1);
+  dialog.GetNumber()->ChangeValue("12");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LD M12"}));
+}
+
+TEST_F(Dialogs, TheCoilDialogStartsWithY) {
+  CLDSimpleWizardDlg dialog("OUT", 6, &doc, app.GetInstructionQueryer());
+  ASSERT_GT(dialog.GetNameList()->GetCount(), 0u);
+  EXPECT_EQ(dialog.GetNameList()->GetString(0), "Y");
+  EXPECT_EQ(dialog.GetNameList()->GetSelection(), 0);
+}
+
+TEST_F(Dialogs, ARefusedElementAddsOneCompileLineAndKeepsTheDialog) {
+  CLDSimpleWizardDlg dialog("LD", 0, &doc, app.GetInstructionQueryer());
+  dialog.GetNumber()->ChangeValue("9999999");
+  EXPECT_FALSE(dialog.TryAccept());
+  EXPECT_EQ(CompileLines(), 1);
+  EXPECT_EQ(dialog.GetNumber()->GetValue(), "9999999");
+  EXPECT_TRUE(Cells(*doc.GetModel()).empty());
+}
+
+TEST_F(Dialogs, OctalElementsCountInOctal) {
+  CLDSimpleWizardDlg dialog("LD", 0, &doc, app.GetInstructionQueryer());
+  ASSERT_EQ(dialog.GetNameList()->GetString(0), "X");
+  CMultiBaseSpin* spin = dialog.GetSpin();
+  EXPECT_EQ(spin->GetBase(), 8);
+  EXPECT_TRUE(spin->IsShown());
+  struct Case {
+    const char* from;
+    int step;
+    const char* to;
+  };
+  const Case cases[] = {{"17", 1, "20"}, {"20", -1, "17"}, {"7", 1, "10"}, {"0", -1, "0"}};
+  for (const Case& c : cases) {
+    dialog.GetNumber()->ChangeValue(c.from);
+    spin->Step(c.step);
+    EXPECT_EQ(dialog.GetNumber()->GetValue(), c.to) << c.from << " " << c.step;
+  }
+  // The highest number does not step beyond itself.
+  const wxString highest = wxString::Format("%d", spin->GetMax());
+  dialog.GetNumber()->ChangeValue(highest);
+  spin->Step(1);
+  EXPECT_EQ(dialog.GetNumber()->GetValue(), highest);
+}
+
+TEST(ElementDialogOtherModels, DxyShowsABitAddressWithoutTheSpin) {
+  struct Project : EnglishModelFixture {
+    Project() : EnglishModelFixture("HX5E") {}
+    void TestBody() override {}
+  } project;
+  CLDSimpleWizardDlg dialog("LD", 0, &project.doc, project.app.GetInstructionQueryer());
+  const int dxy = dialog.GetNameList()->FindString("Dx.y");
+  ASSERT_EQ(dxy, static_cast<int>(dialog.GetNameList()->GetCount()) - 1);
+  dialog.SelectName(dxy);
+  EXPECT_EQ(dialog.GetNumber()->GetValue(), "0.0");
+  EXPECT_FALSE(dialog.GetSpin()->IsShown());
+  EXPECT_FALSE(dialog.GetSpin()->IsEnabled());
+  dialog.GetNumber()->ChangeValue("100.3");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Cells(*project.doc.GetModel()), (CellList{"0,0 LD D100.3"}));
+  dialog.SelectName(0);
+  EXPECT_TRUE(dialog.GetSpin()->IsShown());
+  EXPECT_EQ(dialog.GetNumber()->GetValue(), "0");
+}
+
+// ------------------------------------------------------------ block comment
+
+TEST_F(Dialogs, ABlockCommentMayNotBeEmpty) {
+  CLDBlockCommDlg dialog;
+  dialog.SetText("old text");
+  EXPECT_EQ(dialog.GetField()->GetValue(), "old text");
+  dialog.GetField()->ChangeValue("");
+  EXPECT_FALSE(dialog.TryAccept());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"The block comment cannot be null"}));
+  dialog.GetField()->ChangeValue("Pump start");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(dialog.GetText(), "Pump start");
+}
+
+// ------------------------------------------------------------ call dialog
+
+struct CallDialog : Dialogs {
+  int mainId = 0, sbr1 = 0, sbr2 = 0;
+  CallDialog() {
+    for (const tagFileProp& f : *app.GetFileList())
+      if (f.nProgType == PROG_TYPE_MAIN) mainId = f.nId;
+    sbr1 = app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false);
+    sbr2 = app.AddProjectFile(PROG_TYPE_SUB, FILE_TYPE_LD, false);
+    doc.SetFileID(mainId);
+    // SBR_1 takes a word and gives a word; its TEMP variable is no parameter.
+    CLDData callee;
+    CLVTList* locals = callee.GetLVTList();
+    auto add = [&](const char* name, EnumLVTIOType io, const char* comment) {
+      CLVTItem* item = locals->AddElemAt(locals->GetSize());
+      item->SetValueName(name);
+      item->SetIOType(io);
+      item->SetDataTypeStr("WORD");
+      item->SetComment(comment);
+    };
+    add("speed", LVT_IN, "set point");
+    add("done", LVT_OUT, "");
+    add("scratch", LVT_TEMP, "");
+    wxString path;
+    app.GetFilePathById(sbr1, &path);
+    EXPECT_TRUE(callee.SaveFile(path));
+  }
+  wxString Name(int id) {
+    tagFileProp f;
+    app.GetFileProp(id, f);
+    return f.strName;
+  }
+};
+
+TEST_F(CallDialog, OffersOtherSubprogramsAndShowsTheCalleeParameters) {
+  CLDCallDlg dialog(&doc, app.GetFileList(), "");
+  // The new project's own subprogram, then the two added here.
+  ASSERT_EQ(Name(sbr1), "SBR_2");
+  EXPECT_EQ(Entries(dialog.GetCalleeList()), (std::vector<std::string>{"SBR_1", "SBR_2", "SBR_3"}));
+  dialog.SelectCallee(1);
+  wxGrid* grid = dialog.GetGrid();
+  ASSERT_EQ(grid->GetNumberRows(), 2);
+  EXPECT_EQ(grid->GetCellValue(0, 0), "speed");
+  EXPECT_EQ(grid->GetCellValue(0, 2), "IN");
+  EXPECT_EQ(grid->GetCellValue(0, 5), "set point");
+  EXPECT_EQ(grid->GetCellValue(1, 0), "done");
+  EXPECT_TRUE(grid->IsReadOnly(0, 0));
+  EXPECT_FALSE(grid->IsReadOnly(0, CLDCallDlg::kValueColumn));
+
+  // A subprogram never calls itself.
+  doc.SetFileID(sbr1);
+  CLDCallDlg own(&doc, app.GetFileList(), "");
+  EXPECT_EQ(Entries(own.GetCalleeList()), (std::vector<std::string>{"SBR_1", "SBR_3"}));
+}
+
+TEST_F(CallDialog, AnExistingCallShowsItsValuesAndAnEmptyValueStopsOk) {
+  CLDCallDlg dialog(&doc, app.GetFileList(), "CALL " + Name(sbr1) + " D0");
+  EXPECT_EQ(dialog.GetCalleeList()->GetStringSelection(), "SBR_2");
+  wxGrid* grid = dialog.GetGrid();
+  ASSERT_EQ(grid->GetNumberRows(), 2);
+  EXPECT_EQ(grid->GetCellValue(0, CLDCallDlg::kValueColumn), "D0");
+  EXPECT_EQ(grid->GetCellValue(1, CLDCallDlg::kValueColumn), "");
+  EXPECT_FALSE(dialog.TryAccept());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Line 2: The parameter value cannot  be null"}));
+  EXPECT_EQ(grid->GetGridCursorRow(), 1);
+}
+
+TEST_F(CallDialog, WithoutACalleeOkAsksForOne) {
+  CLDCallDlg dialog(&doc, app.GetFileList(), "");
+  EXPECT_FALSE(dialog.TryAccept());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Select the subprogram for invocation"}));
+}
+
+// ------------------------------------------------------------ comment dialog
+
+TEST_F(Dialogs, OnlyLocalOrConstantOperandsLeaveNothingToComment) {
+  wxArrayString elements, symbols;
+  for (const char* e : {"LM0", "V2", "100"}) elements.Add(e), symbols.Add(e);
+  CLDEditCommDlg dialog(elements, symbols, {false, false, true});
+  EXPECT_EQ(dialog.Run(), wxID_CANCEL);
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "No element can be modified(Comment of LV and V cannot be modified this way)."}));
+  EXPECT_TRUE(script->DialogTitles().empty());
+}
+
+TEST_F(Dialogs, CommentsGoToTheGlobalTableAndItsFile) {
+  CDataManageCenter* centre = app.GetDataManageCenter();
+  ASSERT_NE(centre, nullptr);
+  CGVTList* globals = centre->GetGVTList();
+  ASSERT_NE(globals, nullptr);
+  CGVTItem* item = globals->InsertElemAt(globals->GetSize());
+  item->SetName("Speed");
+  item->SetAddress("D0");
+  item->SetComment("old");
+  globals->UpdateNameMap("", item);
+  globals->UpdateAddrMap("", item);
+
+  wxArrayString elements, symbols;
+  for (const char* e : {"D0", "D7"}) elements.Add(e);
+  symbols.Add("Speed");
+  symbols.Add("D7");
+  CLDEditCommDlg dialog(elements, symbols, {false, false});
+  ASSERT_EQ(dialog.GetRowCount(), 2u);
+  EXPECT_EQ(dialog.GetField(0)->GetValue(), "old");
+  EXPECT_EQ(dialog.GetLabel(0), "D0(Speed):");
+  EXPECT_EQ(dialog.GetLabel(1), "D7:");
+  dialog.GetField(0)->ChangeValue("new speed");
+  dialog.GetField(1)->ChangeValue("unknown");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                            "Fail to modify comment of element \"D7\", maybe the element definition "
+                            "is wrong in global variable table."}));
+  wxString comment;
+  EXPECT_TRUE(globals->GetCommFromAddr("D0", &comment));
+  EXPECT_EQ(comment, "new speed");
+  CGVTTable stored;
+  ASSERT_TRUE(stored.OpenFile(app.GetFilePathOfType(FILE_TYPE_GVT)));
+  ASSERT_TRUE(stored.GetList().GetCommFromAddr("D0", &comment));
+  EXPECT_EQ(comment, "new speed");
+}
+
+// ------------------------------------------------------------ instruction wizard
+
+TEST_F(Dialogs, TheWizardBuildsAnInstructionFromItsRows) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "MOV");
+  EXPECT_EQ(dialog.GetNameList()->GetStringSelection(), "MOV");
+  EXPECT_TRUE(dialog.IsRowShown(0));
+  EXPECT_TRUE(dialog.IsRowShown(1));
+  EXPECT_FALSE(dialog.IsRowShown(2));
+  const auto& source = dialog.GetRow(0);
+  EXPECT_EQ(source.label->GetLabel(), "Source Data");
+  const auto kinds = Entries(source.kinds);
+  ASSERT_GE(kinds.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(kinds.begin(), kinds.begin() + 6),
+            (std::vector<std::string>{"Binary number", "Octal number", "Decimal number",
+                                      "Hexadecimal number", "KnX", "KnY"}));
+
+  dialog.SelectKind(0, "D");
+  EXPECT_TRUE(source.value->IsShown());
+  EXPECT_TRUE(source.valueSpin->IsShown());
+  EXPECT_TRUE(source.index->IsShown());
+  EXPECT_EQ(source.valueLabel->GetLabel(), "DValue");
+  source.value->ChangeValue("100");
+  source.index->ChangeValue("1");
+  dialog.SelectKind(0, "D");  // the same kind again keeps the values
+  EXPECT_EQ(source.value->GetValue(), "100");
+  dialog.SelectKind(1, "KnY");
+  const auto& target = dialog.GetRow(1);
+  EXPECT_TRUE(target.count->IsShown());
+  EXPECT_EQ(target.count->GetValue(), "4");
+  target.value->ChangeValue("10");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 MOV D100Z1 K4Y10"}));
+}
+
+TEST_F(Dialogs, AnIncompleteRowStopsTheWizard) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "MOV");
+  dialog.SelectKind(0, "Octal number");
+  dialog.GetRow(0).value->ChangeValue("17");
+  EXPECT_FALSE(dialog.TryAccept()) << "row 2 has no kind";
+  dialog.SelectKind(1, "D");
+  dialog.GetRow(1).value->ChangeValue("");
+  EXPECT_FALSE(dialog.TryAccept());
+  EXPECT_EQ(Warnings(), (std::vector<std::string>{"Error in instruction setting",
+                                                  "Error in instruction setting"}));
+  dialog.GetRow(1).value->ChangeValue("5");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 MOV 8#17 D5"}));
+}
+
+TEST_F(Dialogs, AscTakesAStringAndItsLastOperand) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "ASC");
+  EXPECT_EQ(Entries(dialog.GetRow(0).kinds), (std::vector<std::string>{"String"}));
+  EXPECT_TRUE(dialog.IsRowShown(1));
+  EXPECT_FALSE(dialog.IsRowShown(2));
+  dialog.SelectKind(0, "String");
+  EXPECT_EQ(dialog.GetRow(0).value->GetValue(), "");
+}
+
+TEST_F(Dialogs, ComparisonModeOffersTheComparisonGroupOnly) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), false, "");
+  EXPECT_EQ(dialog.GetTypeList()->GetCount(), 1u);
+  EXPECT_FALSE(dialog.GetTypeList()->IsEnabled());
+  const auto names = Entries(dialog.GetNameList());
+  EXPECT_NE(std::find(names.begin(), names.end(), "LD<>"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "LD>="), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "LD12"), names.end());
+  for (int r = 0; r < CLDComplexWizardDlg::kRowCount; ++r) EXPECT_FALSE(dialog.IsRowShown(r));
+}
+
+}  // namespace
