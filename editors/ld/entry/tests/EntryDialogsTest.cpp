@@ -11,6 +11,7 @@
 #include "editors/ld/entry/LDCallDlg.h"
 #include "editors/ld/entry/LDComplexWizardDlg.h"
 #include "editors/ld/entry/LDEditCommDlg.h"
+#include "editors/ld/entry/LDEntryDialogs.h"
 #include "editors/ld/entry/LDSimpleWizardDlg.h"
 #include "editors/ld/entry/MultiBaseSpin.h"
 #include "editors/ld/entry/tests/EnglishModelFixture.h"
@@ -311,6 +312,40 @@ TEST_F(Dialogs, ComparisonModeOffersTheComparisonGroupOnly) {
   EXPECT_NE(std::find(names.begin(), names.end(), "LD>="), names.end());
   EXPECT_EQ(std::find(names.begin(), names.end(), "LD12"), names.end());
   for (int r = 0; r < CLDComplexWizardDlg::kRowCount; ++r) EXPECT_FALSE(dialog.IsRowShown(r));
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ entry points
+
+TEST_F(Dialogs, TheViewsEntryPointsRunTheDialogsUnderTheirCaptions) {
+  script->QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CLDSimpleWizardDlg&>(d);
+    dialog.GetNumber()->ChangeValue("3");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  EXPECT_TRUE(g_fRunSimpleElementDialog(doc, "LDI", 1, IDS_CAPTION_NC_CONTACT, nullptr));
+  script->QueueDialog([](wxDialog&) { return wxID_CANCEL; });
+  EXPECT_FALSE(g_fRunInstructionWizard(doc, false, IDS_CAPTION_COMPARISON, "LD<>", nullptr));
+  script->QueueDialog([](wxDialog& d) {
+    dynamic_cast<CLDBlockCommDlg&>(d).GetField()->ChangeValue("Start");
+    return dynamic_cast<CLDBlockCommDlg&>(d).TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  wxString text = "old";
+  EXPECT_TRUE(g_fRunBlockCommentDialog(&text, nullptr));
+  EXPECT_EQ(text, "Start");
+  EXPECT_EQ(script->DialogTitles(),
+            (std::vector<wxString>{"Normally closed contact", "Comparison contact", ""}));
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LDI X3"}));
+}
+
+TEST_F(Dialogs, TheCommentEntryPointSkipsOperandsThatAreNoElements) {
+  const tagCheckResult result = Check("MOV 100 D5");
+  EXPECT_FALSE(g_fRunElementCommentDialog(result, nullptr));  // cancelled by the script
+  ASSERT_EQ(script->DialogTitles().size(), 1u);
+  EXPECT_TRUE(Warnings().empty());
 }
 
 }  // namespace
