@@ -12,7 +12,7 @@ CAutoSuggestDialog::CAutoSuggestDialog(wxWindow* parent, std::function<void()> c
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_list, 1, wxEXPAND);
   SetSizer(sizer);
-  SetSize(FromDIP(wxSize(330, 150)));
+  SetSize(FromDIP(wxSize(420, 160)));
   m_list->Bind(wxEVT_LISTBOX, [chosen](wxCommandEvent&) {
     if (chosen) chosen();
   });

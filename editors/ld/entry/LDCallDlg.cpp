@@ -50,7 +50,11 @@ CLDCallDlg::CLDCallDlg(CLDDoc* doc, const std::list<tagFileProp>* files,
   const wxArrayString header = wxSplit(CResString(IDS_GRID_HEADER), '|', '\0');
   for (int c = 0; c < kColumns && c < static_cast<int>(header.size()); ++c)
     m_grid->SetColLabelValue(c, header[c]);
-  for (int c = 0; c < kColumns - 1; ++c) m_grid->SetColSize(c, FromDIP(640) / 7);
+  // A seventh of the grid each, or wider when the heading needs it.
+  for (int c = 0; c < kColumns - 1; ++c) {
+    m_grid->AutoSizeColLabelSize(c);
+    m_grid->SetColSize(c, std::max(m_grid->GetColSize(c), FromDIP(640) / 7));
+  }
   m_grid->SetColSize(kColumns - 1, FromDIP(640) * 2 / 7);
   m_grid->DisableDragRowSize();
 

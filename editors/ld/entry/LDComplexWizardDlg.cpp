@@ -100,7 +100,6 @@ CLDComplexWizardDlg::CLDComplexWizardDlg(CLDDoc* doc, IInstructionQueryer* query
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
   wxWindow* box = group->GetStaticBox();
   m_rowSizer = new wxFlexGridSizer(8, 4, 6);
-  m_rowSizer->AddGrowableCol(3);
   const wxSize narrow = FromDIP(wxSize(48, -1));
   for (int r = 0; r < kRowCount; ++r) {
     tagRowControls& row = m_rows[r];
@@ -341,7 +340,9 @@ void CLDComplexWizardDlg::ResetRow(int r) {
 void CLDComplexWizardDlg::SelectKind(int r, const wxString& kindText) {
   tagRowControls& row = m_rows[r];
   const int entry = row.kinds->FindString(kindText);
-  if (entry != wxNOT_FOUND) row.kinds->SetSelection(entry);
+  // Only a kind the row offers can be chosen.
+  if (!IsRowShown(r) || entry == wxNOT_FOUND) return;
+  row.kinds->SetSelection(entry);
   // Choosing the same kind again keeps what the row holds.
   if (kindText == row.lastKindText) return;
   row.lastKindText = kindText;
@@ -401,7 +402,7 @@ void CLDComplexWizardDlg::SelectKind(int r, const wxString& kindText) {
       row.valueSpin->Show();
       row.valueSpin->Enable();
     }
-    if (entry != wxNOT_FOUND && entry < static_cast<int>(row.indexable.size()) && row.indexable[entry]) {
+    if (entry < static_cast<int>(row.indexable.size()) && row.indexable[entry]) {
       if (hardware && hardware->GetElemRange("Z", &low, &high, &base)) {
         row.indexSpin->SetBase(base);
         row.indexSpin->SetElemRange(low, high);

@@ -301,6 +301,11 @@ TEST_F(Dialogs, AscTakesAStringAndItsLastOperand) {
   EXPECT_FALSE(dialog.IsRowShown(2));
   dialog.SelectKind(0, "String");
   EXPECT_EQ(dialog.GetRow(0).value->GetValue(), "");
+  // A row the instruction does not use offers nothing to choose.
+  dialog.SelectKind(2, "String");
+  EXPECT_FALSE(dialog.GetRow(2).value->IsShown());
+  dialog.SelectKind(1, "IP");
+  EXPECT_FALSE(dialog.GetIPFields()[0]->IsShownOnScreen());
 }
 
 TEST_F(Dialogs, ComparisonModeOffersTheComparisonGroupOnly) {
