@@ -2,6 +2,7 @@
 // the line they build, and that a refused line leaves them open.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/docview.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -243,6 +244,65 @@ TEST_F(Dialogs, CommentsGoToTheGlobalTableAndItsFile) {
   ASSERT_TRUE(stored.OpenFile(app.GetFilePathOfType(FILE_TYPE_GVT)));
   ASSERT_TRUE(stored.GetList().GetCommFromAddr("D0", &comment));
   EXPECT_EQ(comment, "new speed");
+}
+
+// The open global variable table: records when it is saved and when it is
+// told to show the table again, with the comment of D0 at each moment.
+class TableDocStandIn : public CMDIDocBase {
+ public:
+  explicit TableDocStandIn(CGVTList* list) : m_list(list) {}
+  bool IsModified() const override { return modified; }
+  bool Save() override {
+    events.push_back("saved with " + Comment());
+    modified = false;
+    return true;
+  }
+  std::string Comment() const {
+    wxString comment;
+    m_list->GetCommFromAddr("D0", &comment);
+    return comment.utf8_string();
+  }
+  bool modified = true;
+  std::vector<std::string> events;
+
+ private:
+  CGVTList* m_list;
+};
+
+class TableViewStandIn : public wxView {
+ public:
+  void OnDraw(wxDC*) override {}
+  void OnUpdate(wxView*, wxObject*) override {
+    auto* doc = static_cast<TableDocStandIn*>(GetDocument());
+    doc->events.push_back("shown with " + doc->Comment());
+  }
+};
+
+TEST_F(Dialogs, AnOpenModifiedTableIsSavedFirstAndThenShowsTheNewComments) {
+  CGVTList* globals = app.GetDataManageCenter()->GetGVTList();
+  CGVTItem* item = globals->InsertElemAt(globals->GetSize());
+  item->SetAddress("D0");
+  item->SetComment("typed in the table");
+  globals->UpdateAddrMap("", item);
+  int tableId = -1;
+  ASSERT_TRUE(app.FindFileIdByPath(app.GetFilePathOfType(FILE_TYPE_GVT), &tableId));
+
+  wxDocManager manager;
+  auto* table = new TableDocStandIn(globals);
+  table->SetFileID(tableId);
+  manager.AddDocument(table);
+  auto* view = new TableViewStandIn;
+  view->SetDocument(table);
+
+  wxArrayString elements;
+  elements.Add("D0");
+  CLDEditCommDlg dialog(elements, elements, {false});
+  dialog.GetField(0)->ChangeValue("from the ladder");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(table->events, (std::vector<std::string>{"saved with typed in the table",
+                                                     "shown with from the ladder"}));
+  manager.RemoveDocument(table);
+  delete view;  // the document goes with its last view
 }
 
 // ------------------------------------------------------------ instruction wizard
