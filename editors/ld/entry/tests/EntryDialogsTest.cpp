@@ -192,6 +192,22 @@ TEST_F(CallDialog, AnExistingCallShowsItsValuesAndAnEmptyValueStopsOk) {
   EXPECT_EQ(grid->GetGridCursorRow(), 1);
 }
 
+TEST_F(CallDialog, ANewCallIsPlacedAndAnExistingOneReplaced) {
+  {
+    CLDCallDlg dialog(&doc, app.GetFileList(), "");
+    dialog.SelectCallee(1);
+    dialog.GetGrid()->SetCellValue(0, CLDCallDlg::kValueColumn, " D0 ");
+    dialog.GetGrid()->SetCellValue(1, CLDCallDlg::kValueColumn, "D1");
+    EXPECT_TRUE(dialog.TryAccept());
+  }
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 CALL SBR_2 D0 D1"}));
+  view.row = 0, view.column = 0;
+  CLDCallDlg dialog(&doc, app.GetFileList(), "CALL SBR_2 D0 D1");
+  dialog.GetGrid()->SetCellValue(1, CLDCallDlg::kValueColumn, "D9");
+  EXPECT_TRUE(dialog.TryAccept());
+  EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 CALL SBR_2 D0 D9"}));
+}
+
 TEST_F(CallDialog, WithoutACalleeOkAsksForOne) {
   CLDCallDlg dialog(&doc, app.GetFileList(), "");
   EXPECT_FALSE(dialog.TryAccept());
