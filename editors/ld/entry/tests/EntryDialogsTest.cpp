@@ -384,6 +384,17 @@ TEST_F(Dialogs, AscTakesAStringAndItsLastOperand) {
   EXPECT_FALSE(dialog.GetIPFields()[0]->IsShownOnScreen());
 }
 
+TEST_F(Dialogs, TheWizardsHelpAsksForTheChosenInstruction) {
+  struct HelpHost : FakeDocumentHost {
+    void ShowHelpKeyword(const wxString& keyword) override { asked.push_back(keyword.utf8_string()); }
+    std::vector<std::string> asked;
+  } helpHost;
+  helpHost.services = &app;
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), false, "LD<>");
+  dialog.ShowHelp();
+  EXPECT_EQ(helpHost.asked, (std::vector<std::string>{"LD<>"}));
+}
+
 TEST_F(Dialogs, ComparisonModeOffersTheComparisonGroupOnly) {
   CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), false, "");
   EXPECT_EQ(dialog.GetTypeList()->GetCount(), 1u);
