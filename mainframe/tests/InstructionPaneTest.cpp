@@ -93,6 +93,9 @@ TEST_F(InstructionPane, ShowsTheGroupsOfTheLanguageWithShownNames) {
   EXPECT_TRUE(Captions(Tree()).empty());
   bar_->SetType(TREE_TYPE_IL);
   EXPECT_EQ(Captions(Tree()), groups);
+  bar_->SetType(TREE_TYPE_SFC);
+  EXPECT_FALSE(Captions(Tree()).empty());
+  EXPECT_NE(Captions(Tree()), groups) << "charts have groups of their own";
   bar_->Clear();
   EXPECT_EQ(bar_->GetType(), TREE_TYPE_NONE);
   EXPECT_TRUE(Captions(Tree()).empty());
