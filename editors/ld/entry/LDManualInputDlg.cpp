@@ -49,12 +49,15 @@ void CLDManualInputDlg::Open(int mode, int elementKind, const wxRect& cell, cons
   m_edit->SetInsertionPointEnd();
   m_edit->ShowPosition(m_edit->GetLastPosition());
   m_edit->SetFocus();
-  if (text.empty()) OnTextChanged();
+  // An insertion lists what matches its text (all for an empty one) at once;
+  // an element's own text opens no list until the user changes it.
+  if (mode == MODE_INSERT) OnTextChanged();
 }
 
 void CLDManualInputDlg::Close() {
   m_popup->Hide();
   Hide();
+  if (m_onClosed) m_onClosed();
 }
 
 void CLDManualInputDlg::PlacePopup() {

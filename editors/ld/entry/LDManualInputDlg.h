@@ -6,6 +6,7 @@
 #pragma once
 #include <wx/panel.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/query/NewCommand.h"
@@ -23,11 +24,14 @@ class CLDManualInputDlg : public wxPanel {
 
   // Opens the box over `cell` (view client coordinates) with a text: empty
   // or a typed letter to insert, the element's line to modify an element
-  // of kind `elementKind`. An empty text opens the full list at once; the
-  // text of an element opens no list until the user changes it.
+  // of kind `elementKind`. An insertion opens the list of what matches its
+  // text at once; the text of an element opens no list until the user
+  // changes it.
   void Open(int mode, int elementKind, const wxRect& cell, const wxString& text);
   void Close();
   bool IsOpen() const { return IsShown(); }
+  // Runs whenever the box closes (the view takes the keyboard back).
+  void SetClosedHandler(std::function<void()> handler) { m_onClosed = std::move(handler); }
 
   // What the keys do; tests call them as the user's keys.
   bool Confirm();   // Enter: true when the document took the line
@@ -51,4 +55,5 @@ class CLDManualInputDlg : public wxPanel {
   wxArrayString m_source;
   int m_nMode = MODE_INSERT;
   int m_nElementKind = -1;
+  std::function<void()> m_onClosed;
 };

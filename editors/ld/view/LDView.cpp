@@ -12,7 +12,7 @@
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDPrintout.h"
-#include "editors/ld/view/LDTextEntry.h"
+#include "editors/ld/entry/LDEntryDialogs.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/ResourceCenter.h"
@@ -249,31 +249,34 @@ void CLDView::SelectionChanged(bool scroll) {
 }
 
 void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
-  if (!m_canvas || m_entry) return;
+  CLDDoc* doc = GetLDDoc();
+  if (!m_canvas || !doc || IsEntryOpen()) return;
+  if (mode == LDENTRY_BLOCK_COMMENT || mode == LDENTRY_EDIT_BLOCK_COMMENT) {
+    wxString comment = text;
+    if (g_fRunBlockCommentDialog(&comment, m_canvas)) m_logic->AcceptEntry(mode, kind, comment);
+    return;
+  }
+  if (!m_entry) {
+    m_entry = new CLDManualInputDlg(m_canvas, doc);
+    m_entry->SetClosedHandler([this] {
+      if (m_canvas) m_canvas->SetFocus();
+    });
+  }
   const tagLDGrid grid = g_fCurrentLDGrid();
   const wxPoint corner = m_canvas->DocToClient(wxPoint(grid.nMargin + m_logic->GetCursorCol() * grid.nWidth,
                                                        (m_logic->GetCursorRow() + 1) * grid.nHeight));
-  m_entry = new CLDTextEntry(
-      m_canvas, text,
-      [this, mode, kind](const wxString& line) { return m_logic->AcceptEntry(mode, kind, line); },
-      [this] { m_canvas->CallAfter([this] { CloseEntry(); }); });
   const wxSize size(std::max(200, grid.nWidth * 3), m_entry->GetBestSize().y);
   const wxSize client = m_canvas->GetClientSize();
   wxPoint at(corner.x, corner.y + 1);
   if (at.y + size.y > client.y) at.y = corner.y - 2 - grid.nHeight * m_nZoomPercent / 100 - size.y;
   at.x = std::max(0, std::min(at.x, client.x - size.x));
   at.y = std::max(0, at.y);
-  m_entry->SetSize(wxRect(at, size));
-  m_entry->SetFocus();
-  m_entry->SetInsertionPointEnd();
+  m_entry->Open(mode == LDENTRY_REPLACE ? CLDManualInputDlg::MODE_MODIFY : CLDManualInputDlg::MODE_INSERT,
+                kind, wxRect(at, size), text);
 }
 
 void CLDView::CloseEntry() {
-  if (!m_entry) return;
-  CLDTextEntry* entry = m_entry;
-  m_entry = nullptr;
-  entry->Destroy();
-  if (m_canvas) m_canvas->SetFocus();
+  if (m_entry && m_entry->IsOpen()) m_entry->Close();
 }
 
 void CLDView::OnCommand(wxCommandEvent& event) {

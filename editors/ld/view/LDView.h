@@ -3,15 +3,17 @@
 // monitoring looks and printing. The behaviour lives in CLDViewLogic; this
 // class ties it to the document, the canvas and the main frame.
 #pragma once
+#include <wx/weakref.h>
+
 #include <memory>
 
 #include "app/childframe/WorkspaceView.h"
 #include "editors/ld/LDViewLink.h"
+#include "editors/ld/entry/LDManualInputDlg.h"
 #include "editors/ld/view/LDViewLogic.h"
 
 class CLDCanvas;
 class CLDDoc;
-class CLDTextEntry;
 class CWindowMessageEvent;
 
 class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface {
@@ -28,7 +30,8 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   CLDDoc* GetLDDoc() const;
   CLDViewLogic* GetLogic() const { return m_logic.get(); }
   CLDCanvas* GetCanvas() const { return m_canvas; }
-  CLDTextEntry* GetEntry() const { return m_entry; }
+  // The in-place entry box; null until first opened.
+  CLDManualInputDlg* GetEntry() const { return m_entry; }
   int GetZoomPercentValue() const { return m_nZoomPercent; }
 
   // Grid and margin measurement, scroll sizes.
@@ -63,7 +66,7 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   int GetZoomPercent() const override { return m_nZoomPercent; }
   void SelectionChanged(bool scroll) override;
   void OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) override;
-  bool IsEntryOpen() const override { return m_entry != nullptr; }
+  bool IsEntryOpen() const override { return m_entry && m_entry->IsOpen(); }
   void CursorMoved() override { ShowCursorPosition(); }
   void CloseEntry();
 
@@ -81,6 +84,7 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
 
   std::unique_ptr<CLDViewLogic> m_logic;
   CLDCanvas* m_canvas = nullptr;
-  CLDTextEntry* m_entry = nullptr;
+  // The box is reused for every entry and goes with the canvas.
+  wxWeakRef<CLDManualInputDlg> m_entry;
   int m_nZoomPercent = 100;
 };

@@ -11,6 +11,7 @@
 #include "app/docbase/DocumentHost.h"
 #include "app/services/AppServices.h"
 #include "editors/ld/LDDoc.h"
+#include "editors/ld/entry/LDEntryDialogs.h"
 #include "editors/ld/view/LDCommandIds.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -295,6 +296,10 @@ void CLDViewLogic::OnDoubleClick() {
     default:
       break;
   }
+  if (element->GetInstructionName().Upper() == "CALL") {
+    g_fRunCallDialog(m_doc, element->GetWholeInstruction(), g_fDocumentHost().GetMainWindow());
+    return;
+  }
   if (m_surface.IsEntryOpen()) return;
   wxString text;
   switch (element->GetType()) {
@@ -404,11 +409,24 @@ void CLDViewLogic::InsertNode() {
   if (overwrite) host.ToggleOverwriteMode();
 }
 
-void CLDViewLogic::OpenInsertEntry(int kind, const wxString& text) {
-  if (WarnIfBlockCommentRow()) return;
-  if (!m_doc.CheckPlacement(kind, false, m_nRow, m_nCol, g_fDocumentHost().IsOverwriteMode() != 0, true))
-    return;
-  if (!m_surface.IsEntryOpen()) m_surface.OpenEntry(LDENTRY_INSERT, text, kind);
+bool CLDViewLogic::CanInsertAtCursor(int kind) {
+  if (WarnIfBlockCommentRow()) return false;
+  return m_doc.CheckPlacement(kind, false, m_nRow, m_nCol, g_fDocumentHost().IsOverwriteMode() != 0, true);
+}
+
+void CLDViewLogic::InsertSimpleElement(int kind, const wxString& mnemonic, int captionId) {
+  if (CanInsertAtCursor(kind))
+    g_fRunSimpleElementDialog(m_doc, mnemonic, kind, captionId, g_fDocumentHost().GetMainWindow());
+}
+
+void CLDViewLogic::InsertComplexElement(int kind, int captionId, bool allGroups, const wxString& name) {
+  if (CanInsertAtCursor(kind))
+    g_fRunInstructionWizard(m_doc, allGroups, captionId, name, g_fDocumentHost().GetMainWindow());
+}
+
+void CLDViewLogic::InsertCall() {
+  if (CanInsertAtCursor(CLDElement::ELEM_BOX))
+    g_fRunCallDialog(m_doc, wxString(), g_fDocumentHost().GetMainWindow());
 }
 
 void CLDViewLogic::InsertBlockComment() {
@@ -433,10 +451,7 @@ void CLDViewLogic::ModifyElementComment() {
     Warn(IDS_CALL_NO_COMMENT);
     return;
   }
-  // The element comment dialog is not there yet: the instruction is opened
-  // for editing, its comment after "//".
-  if (!m_surface.IsEntryOpen())
-    m_surface.OpenEntry(LDENTRY_REPLACE, element->GetWholeInstruction(), element->GetType());
+  g_fRunElementCommentDialog(result, g_fDocumentHost().GetMainWindow());
 }
 
 void CLDViewLogic::SetCommentLines(int lines) {
@@ -484,13 +499,13 @@ bool CLDViewLogic::RunCommand(int id) {
     case kDeleteRow: DeleteRows(); break;
     case kInsertNode: InsertNode(); break;
     case kInvertContact: m_doc.InvertContact(m_nRow, m_nCol); break;
-    case kOpenContact: OpenInsertEntry(CLDElement::ELEM_NO_CONTACT, "LD "); break;
-    case kClosedContact: OpenInsertEntry(CLDElement::ELEM_NC_CONTACT, "LDI "); break;
-    case kStepPoint: OpenInsertEntry(CLDElement::ELEM_STEP, "STL "); break;
-    case kCoil: OpenInsertEntry(CLDElement::ELEM_COIL, "OUT "); break;
-    case kComparison: OpenInsertEntry(CLDElement::ELEM_COMPARE, wxString()); break;
-    case kApplication: OpenInsertEntry(CLDElement::ELEM_BOX, wxString()); break;
-    case kSubprogram: OpenInsertEntry(CLDElement::ELEM_BOX, "CALL "); break;
+    case kOpenContact: InsertSimpleElement(CLDElement::ELEM_NO_CONTACT, "LD", IDS_CAPTION_NO_CONTACT); break;
+    case kClosedContact: InsertSimpleElement(CLDElement::ELEM_NC_CONTACT, "LDI", IDS_CAPTION_NC_CONTACT); break;
+    case kStepPoint: InsertSimpleElement(CLDElement::ELEM_STEP, "STL", IDS_CAPTION_STEP); break;
+    case kCoil: InsertSimpleElement(CLDElement::ELEM_COIL, "OUT", IDS_CAPTION_COIL); break;
+    case kComparison: InsertComplexElement(CLDElement::ELEM_COMPARE, IDS_CAPTION_COMPARISON, false, wxString()); break;
+    case kApplication: InsertComplexElement(CLDElement::ELEM_BOX, IDS_CAPTION_APPLY_INSTRUCTION, true, wxString()); break;
+    case kSubprogram: InsertCall(); break;
     case kRisingEdge: InsertDirect(CLDElement::ELEM_RISING_FLOW); break;
     case kFallingEdge: InsertDirect(CLDElement::ELEM_FALLING_FLOW); break;
     case kHorizontalLine: InsertDirect(CLDElement::ELEM_HLINE); break;
@@ -577,12 +592,10 @@ bool CLDViewLogic::InsertInstructionByName(const wxString& name, const wxPoint* 
   if (!allowed || IsEditingLocked()) return true;
   using namespace ldcmd;
   switch (kind) {
-    case CLDElement::ELEM_NO_CONTACT:
-    case CLDElement::ELEM_NC_CONTACT:
-    case CLDElement::ELEM_RISING_CONTACT:
-    case CLDElement::ELEM_FALLING_CONTACT:
-      OpenInsertEntry(kind, upper + " ");
-      break;
+    case CLDElement::ELEM_NO_CONTACT: InsertSimpleElement(kind, stored, IDS_CAPTION_NO_CONTACT); break;
+    case CLDElement::ELEM_NC_CONTACT: InsertSimpleElement(kind, stored, IDS_CAPTION_NC_CONTACT); break;
+    case CLDElement::ELEM_RISING_CONTACT: InsertSimpleElement(kind, stored, IDS_CAPTION_RISING_CONTACT); break;
+    case CLDElement::ELEM_FALLING_CONTACT: InsertSimpleElement(kind, stored, IDS_CAPTION_FALLING_CONTACT); break;
     case CLDElement::ELEM_RISING_FLOW: RunCommand(kRisingEdge); break;
     case CLDElement::ELEM_FALLING_FLOW: RunCommand(kFallingEdge); break;
     case CLDElement::ELEM_HLINE: RunCommand(kHorizontalLine); break;
@@ -591,9 +604,12 @@ bool CLDViewLogic::InsertInstructionByName(const wxString& name, const wxPoint* 
     case CLDElement::ELEM_STEP: RunCommand(kStepPoint); break;
     case CLDElement::ELEM_COIL: RunCommand(kCoil); break;
     case CLDElement::ELEM_BOX:
-    case CLDElement::ELEM_COMPARE:
-      OpenInsertEntry(kind, upper + " ");
+      if (upper == "CALL")
+        RunCommand(kSubprogram);
+      else
+        InsertComplexElement(kind, IDS_CAPTION_APPLY_INSTRUCTION, true, upper);
       break;
+    case CLDElement::ELEM_COMPARE: InsertComplexElement(kind, IDS_CAPTION_COMPARISON, false, upper); break;
     default:
       break;
   }

@@ -11,7 +11,8 @@
 class CLDDoc;
 class CLDElement;
 
-// Entry kinds of the plain text entry.
+// What an entry is opened for: a line in the entry box, or a block comment
+// in its dialog.
 enum EnumLDEntryMode {
   LDENTRY_INSERT = 0,          // a new element at the cursor
   LDENTRY_REPLACE = 1,         // the element at the cursor, edited
@@ -104,7 +105,12 @@ class CLDViewLogic {
   bool InsertDirect(int kind);
   bool InsertVerticalLine();
   void InsertNode();
-  void OpenInsertEntry(int kind, const wxString& text);
+  // The insertion commands' checks of the cursor cell (they warn themselves).
+  bool CanInsertAtCursor(int kind);
+  // The element, instruction and CALL dialogs, which place what they build.
+  void InsertSimpleElement(int kind, const wxString& mnemonic, int captionId);
+  void InsertComplexElement(int kind, int captionId, bool allGroups, const wxString& name);
+  void InsertCall();
   void InsertBlockComment();
   void ModifyElementComment();
   void SetCommentLines(int lines);

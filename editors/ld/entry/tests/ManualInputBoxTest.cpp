@@ -45,6 +45,14 @@ TEST_F(EntryBox, AnEmptyInsertBoxListsEveryOfferedInstructionSorted) {
     EXPECT_LE(wxString::FromUTF8(lines[i - 1]).CmpNoCase(wxString::FromUTF8(lines[i])), 0) << lines[i];
 }
 
+TEST_F(EntryBox, ATypedLetterOpensWithTheLinesItBegins) {
+  Open(CLDManualInputDlg::MODE_INSERT, "z");
+  EXPECT_TRUE(box->GetPopup()->IsShown());
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"ZRN         {DINT(in) DINT(in) BOOL(in) BOOL(out)}",
+                                               "ZRST        {(out) (out)}",
+                                               "ZSET        {BOOL(out) BOOL(out)}"}));
+}
+
 TEST_F(EntryBox, ModifyModeOpensWithTheElementTextAndNoList) {
   Open(CLDManualInputDlg::MODE_MODIFY, "LD X0", 0);
   EXPECT_EQ(Text(), "LD X0");

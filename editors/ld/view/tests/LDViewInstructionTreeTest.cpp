@@ -1,13 +1,17 @@
 #include "editors/ld/view/tests/LDViewLogicFixture.h"
 
 using Cell = std::pair<int, int>;
-using E = FakeSurface::Entry;
 
-TEST_F(LDViewLogicTest, AnInstructionFromTheTreeOpensTheEntryOrPlacesItsElement) {
+TEST_F(LDViewLogicTest, AnInstructionFromTheTreeOpensItsDialogOrPlacesItsElement) {
   logic().SetCursorCell(0, 0, true);
   EXPECT_TRUE(logic().InsertInstructionByName("ld", nullptr, true));
   EXPECT_TRUE(logic().InsertInstructionByName("mov", nullptr, true));
-  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_INSERT, "LD ", 0}, {LDENTRY_INSERT, "MOV ", 5}}));
+  EXPECT_TRUE(logic().InsertInstructionByName("ld<>", nullptr, true));
+  EXPECT_TRUE(logic().InsertInstructionByName("call", nullptr, true));
+  // The script cancels each dialog.
+  EXPECT_EQ(script->DialogTitles(), (std::vector<wxString>{"Normally open contact", "Apply instruction",
+                                                           "Comparison contact", "CALL"}));
+  EXPECT_TRUE(surface.entries.empty());
 
   // Edges have nothing to ask: placed at once.
   EXPECT_TRUE(logic().InsertInstructionByName("EU", nullptr, true));
@@ -41,5 +45,5 @@ TEST_F(LDViewLogicTest, ADropIsAllowedOnlyOnAnEditableCell) {
   wxPoint point = CellPoint(8, 1);
   logic().InsertInstructionByName("out", &point, false);
   EXPECT_EQ(Cursor(), Cell(8, 1));
-  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_INSERT, "OUT ", 6}}));
+  EXPECT_EQ(script->DialogTitles(), (std::vector<wxString>{"Coil"}));
 }

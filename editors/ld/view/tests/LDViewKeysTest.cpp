@@ -261,11 +261,11 @@ TEST_F(LDViewLogicTest, ElementCommentsOfACallAreRefused) {
             (std::vector<std::string>{"The \"CALL\" instruction does not support this operation."}));
   EXPECT_TRUE(surface.entries.empty());
 
-  // Any other element opens its instruction.
+  // Any other element opens the comment dialog.
   logic().SetCursorCell(0, 0, true);
   ASSERT_TRUE(logic().RunCommand(ldcmd::kElementComment));
-  using E = FakeSurface::Entry;
-  EXPECT_EQ(surface.entries, (std::vector<E>{{LDENTRY_REPLACE, "LD X0", 0}}));
+  EXPECT_EQ(script->DialogTitles().size(), 1u);
+  EXPECT_TRUE(surface.entries.empty());
 }
 
 TEST_F(LDViewLogicTest, OptimizeDisplayAlignsOutputsToTheSettingOrTheVisibleWidth) {

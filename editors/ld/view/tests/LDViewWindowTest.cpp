@@ -11,7 +11,8 @@
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDPrintout.h"
-#include "editors/ld/view/LDTextEntry.h"
+#include "editors/ld/entry/AutoSuggestPopup.h"
+#include "editors/ld/entry/LDManualInputDlg.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -325,17 +326,21 @@ TEST_F(LDWindowTest, ATypedLetterOpensTheEntryWhoseLineIsPlacedOnEnter) {
   letter.SetEventObject(canvas_);
   canvas_->ProcessWindowEvent(letter);
   ASSERT_TRUE(view_->IsEntryOpen());
-  EXPECT_EQ(view_->GetEntry()->GetValue(), "L");
+  wxTextCtrl* edit = view_->GetEntry()->GetEdit();
+  EXPECT_EQ(edit->GetValue(), "L");
+  // The typed letter already narrows the suggestions.
+  EXPECT_TRUE(view_->GetEntry()->GetPopup()->IsShown());
+  EXPECT_TRUE(view_->GetEntry()->GetPopup()->GetLines()[0].StartsWith("L"));
 
   // A line the checker refuses keeps the entry and the user's text.
-  view_->GetEntry()->SetValue("LD Q9");
-  EXPECT_FALSE(view_->GetEntry()->Commit());
+  edit->SetValue("LD Q9");
+  EXPECT_FALSE(view_->GetEntry()->Confirm());
   EXPECT_TRUE(view_->IsEntryOpen());
-  EXPECT_EQ(view_->GetEntry()->GetValue(), "LD Q9");
+  EXPECT_EQ(edit->GetValue(), "LD Q9");
   EXPECT_TRUE(doc_->GetModel()->IsEmpty());
 
-  view_->GetEntry()->SetValue("LD X0");
-  EXPECT_TRUE(view_->GetEntry()->Commit());
+  edit->SetValue("LD X0");
+  EXPECT_TRUE(view_->GetEntry()->Confirm());
   Settle();
   EXPECT_FALSE(view_->IsEntryOpen());
   const SmartPtr<CLDElement> placed = doc_->GetModel()->GetElemByCoor(0, 0);
