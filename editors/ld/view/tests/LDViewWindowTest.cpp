@@ -12,7 +12,10 @@
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDPrintout.h"
 #include "editors/ld/entry/AutoSuggestPopup.h"
+#include "editors/ld/entry/LDBlockCommDlg.h"
 #include "editors/ld/entry/LDManualInputDlg.h"
+#include "editors/ld/entry/LDSimpleWizardDlg.h"
+#include "mainframe/instructions/InstructionBar.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -387,3 +390,52 @@ TEST(BigScrollViewPositions, PositionsBeyond32767PixelsAreKeptWhole) {
   EXPECT_EQ(view->GetScrollPosition().y, 1000000 - view->GetClientSize().y);
   frame->Destroy();
 }
+
+namespace {
+
+TEST_F(LDWindowTest, ADoubleClickInTheInstructionTreeInsertsIntoTheOpenLadder) {
+  ScopedEnglish english;
+  frame_->SyncInstructionTree(true);
+  CInstructionTreeCtrl* tree = frame_->GetInstructionBar()->GetTree();
+  // The instruction "LD" under its group.
+  wxTreeItemIdValue groups, members;
+  wxTreeItemId item;
+  for (wxTreeItemId g = tree->GetFirstChild(tree->GetRootItem(), groups); g.IsOk() && !item.IsOk();
+       g = tree->GetNextChild(tree->GetRootItem(), groups))
+    for (wxTreeItemId m = tree->GetFirstChild(g, members); m.IsOk(); m = tree->GetNextChild(g, members))
+      if (tree->GetItemText(m) == "LD") item = m;
+  ASSERT_TRUE(item.IsOk());
+
+  doc_->SetCursorCell(2, 0, true);
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CLDSimpleWizardDlg&>(d);
+    dialog.GetNumber()->ChangeValue("7");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  tree->ActivateItem(item);
+  ASSERT_FALSE(ui_.DialogTitles().empty());
+  EXPECT_EQ(ui_.DialogTitles().back(), "Normally open contact");
+  const SmartPtr<CLDElement> placed = doc_->GetModel()->GetElemByCoor(2, 0);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->GetWholeInstruction(), "LD X7");
+}
+
+TEST_F(LDWindowTest, ABlockCommentIsWrittenInItsDialog) {
+  doc_->SetCursorCell(1, 0, true);
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CLDBlockCommDlg&>(d);
+    dialog.GetField()->ChangeValue("Pumps");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  wxKeyEvent slash(wxEVT_CHAR);
+  slash.m_keyCode = '/';
+  slash.m_uniChar = '/';
+  slash.SetEventObject(canvas_);
+  canvas_->ProcessWindowEvent(slash);
+  const SmartPtr<CLDElement> comment = doc_->GetModel()->GetElemByCoor(1, 0);
+  ASSERT_TRUE(comment);
+  EXPECT_EQ(comment->GetType(), CLDElement::ELEM_BLOCK_COMMENT);
+  EXPECT_EQ(comment->GetText(), "Pumps");
+}
+
+}  // namespace
