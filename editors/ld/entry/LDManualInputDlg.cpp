@@ -28,6 +28,18 @@ CLDManualInputDlg::CLDManualInputDlg(wxWindow* view, CLDDoc* doc)
   m_edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTextChanged(); });
   m_edit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Confirm(); });
   m_edit->Bind(wxEVT_KEY_DOWN, &CLDManualInputDlg::OnKeyDown, this);
+  // The toolkit selects the whole text when the field takes the focus, and
+  // the next key would replace it: keep the caret where it is instead.
+  m_edit->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    CallAfter([this] { KeepCaretWithoutSelection(); });
+  });
+}
+
+void CLDManualInputDlg::KeepCaretWithoutSelection() {
+  const long caret = m_edit->GetInsertionPoint();
+  m_edit->SetSelection(caret, caret);
+  m_edit->ShowPosition(caret);
 }
 
 std::vector<NewCommand> CLDManualInputDlg::Commands() const {
@@ -46,9 +58,9 @@ void CLDManualInputDlg::Open(int mode, int elementKind, const wxRect& cell, cons
   Show();
   Layout();
   m_edit->ChangeValue(text);
-  m_edit->SetInsertionPointEnd();
-  m_edit->ShowPosition(m_edit->GetLastPosition());
   m_edit->SetFocus();
+  m_edit->SetInsertionPointEnd();
+  KeepCaretWithoutSelection();
   // An insertion lists what matches its text (all for an empty one) at once;
   // an element's own text opens no list until the user changes it.
   if (mode == MODE_INSERT) OnTextChanged();

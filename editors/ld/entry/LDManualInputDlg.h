@@ -46,6 +46,7 @@ class CLDManualInputDlg : public wxPanel {
   void OnTextChanged();
   void OnKeyDown(wxKeyEvent& event);
   void TakeName(const wxString& line);
+  void KeepCaretWithoutSelection();
   void PlacePopup();
   std::vector<NewCommand> Commands() const;
 
