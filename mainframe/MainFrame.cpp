@@ -246,9 +246,13 @@ void CMainFrame::CreateToolbars() {
 wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxString>& labels) {
   const tagToolbarInfo* info = FindToolbar(controlId);
   if (!info) return nullptr;
+  // The bar draws its own gripper, as the manager would have it do when the
+  // pane is added (and not the pane); made with it, the bar is laid out once
+  // rather than again on adding, and a bar made after the stored layout was
+  // read has one too.
   // Window ids stay below the toolkit's 32767; the pane name carries the command id.
   auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL);
+                               wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORIZONTAL | wxAUI_TB_GRIPPER);
   for (int command : info->buttons) {
     if (command == ID_ZOOM_BOX) {
       auto* zoom = new wxChoice(bar, wxID_ANY);
@@ -281,7 +285,7 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
     m_aui.LoadPaneInfo(stored->second, pane);
     m_storedPaneLayout.erase(stored);
   }
-  pane.Caption(CResString(info->captionId));
+  pane.Caption(CResString(info->captionId)).Gripper(false);
   m_aui.AddPane(bar, pane);
   return bar;
 }

@@ -130,6 +130,32 @@ TEST_F(MainFrameTest, StoredLayoutTakesTheCaptionsOfTheCurrentLanguage) {
   frame_ = nullptr;
 }
 
+// One gripper a bar, drawn by the bar (the pane draws none), however the bar
+// came to be made: at start, on first show, or from a stored layout.
+TEST_F(MainFrameTest, EveryToolbarHasOneGripperAlsoWhenMadeFromTheStoredLayout) {
+  const auto expectOneGripper = [this](const char* run) {
+    for (const tagToolbarInfo& info : g_fToolbarTable()) {
+      wxAuiToolBar* bar = frame_->GetToolbar(info.controlId);
+      if (!bar) continue;
+      EXPECT_TRUE(bar->GetGripperVisible()) << run << " " << info.controlId;
+      EXPECT_FALSE(frame_->GetAuiManager().GetPane(bar).HasGripper()) << run << " " << info.controlId;
+    }
+  };
+  Command(frame_, ID_TOOLBAR_BOOKMARK);
+  ASSERT_NE(frame_->GetToolbar(ID_TOOLBAR_BOOKMARK), nullptr);
+  expectOneGripper("first run");
+  frame_->Close(true);
+  frame_ = nullptr;
+  wxTheApp->ProcessIdle();
+
+  // The bookmark bar is made from its stored part, the zoom bar when first shown.
+  frame_ = new CMainFrame(manager_.get());
+  ASSERT_NE(frame_->GetToolbar(ID_TOOLBAR_BOOKMARK), nullptr);
+  Command(frame_, ID_TOOLBAR_ZOOM);
+  ASSERT_NE(frame_->GetToolbar(ID_TOOLBAR_ZOOM), nullptr);
+  expectOneGripper("second run");
+}
+
 TEST_F(MainFrameTest, HiddenBarsAndTheOutputWindowAreMadeWhenFirstShown) {
   EXPECT_EQ(frame_->GetToolbar(ID_TOOLBAR_BOOKMARK), nullptr);
   EXPECT_EQ(frame_->GetToolbar(ID_TOOLBAR_ZOOM), nullptr);
