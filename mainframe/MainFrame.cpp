@@ -223,7 +223,9 @@ void CMainFrame::ReloadMenuBar() {
   m_nMenuId = menuId;
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(g_fBuildMenuBar(*tree));
-  delete old;
+  // The old bar is detached and inert; taking its menus apart waits until
+  // the program is idle, so a document's menus show without that delay.
+  if (old) wxTheApp->ScheduleForDestruction(old);
   // The placeholder entry of the recent list marks where the entries go.
   m_recentMenu = nullptr;
   wxMenuItem* placeholder = GetMenuBar()->FindItem(ID_FILE_MRU_FIRST, &m_recentMenu);
