@@ -8,12 +8,20 @@
 namespace {
 int Rule(bool enabled) { return enabled ? RULE_ENABLE : RULE_DISABLE; }
 
+// A language switch of the active program unit (tables have no language);
+// the view already in the target language stays enabled with its tick.
+bool CanSwitchLanguage(const tagFrameState& s) {
+  const bool program = s.activeViewKind >= 0 && s.activeViewKind <= 2;
+  return s.hasActiveChild && program && !s.monitoring && !s.actionPending &&
+         !s.activeRecordEncrypted;
+}
+
 // Compile, transfer, controller, monitoring, online editing, passwords,
 // bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32992, 32993, 32867, 32868, 32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
-    32883, 32885, 32886, 32978, 32887, 32889, 32890, 33108, 33071, 33024, 33116, 33118,
+    32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
+    32885, 32886, 32978, 32887, 32889, 32890, 33108, 33071, 33024, 33116, 33118,
     33171, 32893, 32899, 32966, 32895, 32896, 32897, 33100, 33101, 33102, 33122, 33142,
     33143, 33155, 33051, 33178, 33130, 33104, 33166, 33169, 33175, 33088, 33090,
     33106, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
@@ -59,8 +67,33 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
       return Rule(s.projectOpen && (s.activeViewKind == 1 || s.activeViewKind == 2));
     case ID_CLOSE_ALL_HOLD_CURRENT:
       return Rule(!s.activeIsEmbeddedLadder);
+    case ID_COMPILE:
+      return Rule(s.projectOpen && s.hasActiveChild && s.hasActiveDocument && !s.actionPending &&
+                  !s.monitoring && !s.activeIsEmbeddedLadder &&
+                  (s.activeViewKind == 0 || s.activeViewKind == 1 || s.activeViewKind == 2 ||
+                   s.activeViewKind == 4));
+    case ID_COMPILE_ALL:
+      return Rule(s.projectOpen && !s.actionPending && !s.monitoring);
+    case ID_VIEW_LD:
+      return Rule(s.activeViewKind == 1 || CanSwitchLanguage(s));
+    case ID_VIEW_IL:
+      // An embedded ladder cannot become a list of its own.
+      return Rule(s.activeViewKind == 0 || (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder));
+    case ID_PROGRAM_COMPARE:
+      return Rule(s.projectOpen && !s.Busy());
     default:
       if (id >= ID_USER_TOOLBAR_FIRST && id <= ID_USER_TOOLBAR_LAST) return RULE_DISABLE;
       return RULE_NONE;
+  }
+}
+
+int g_fShellCommandCheck(int id, const tagFrameState& s) {
+  switch (id) {
+    case ID_VIEW_LD:
+      return s.activeViewKind == 1 ? 1 : 0;
+    case ID_VIEW_IL:
+      return s.activeViewKind == 0 ? 1 : 0;
+    default:
+      return -1;
   }
 }

@@ -8,8 +8,10 @@ struct tagFrameState {
   bool onlineEditing = false;
   bool actionPending = false;  // a post-compile action is pending
   bool hasActiveChild = false;
+  bool hasActiveDocument = false;
   bool activeRecordExists = false;  // the active document's project record
   bool activeEncrypted = false;
+  bool activeRecordEncrypted = false;  // the record's encrypted flag
   bool activeIsEmbeddedLadder = false;  // a ladder inside an SFC element
   int activeViewKind = 9;
   bool editorViewActive = false;  // an LD, IL or data-block view
@@ -21,6 +23,9 @@ enum EnumCommandRule { RULE_NONE = -1, RULE_DISABLE = 0, RULE_ENABLE = 1 };
 // The rule of a shell command: enable, disable, or RULE_NONE when the frame
 // has no rule for it (or leaves the state as it is).
 int g_fShellCommandRule(int commandId, const tagFrameState& state);
+
+// The check mark of a shell command: 1 ticked, 0 not, -1 when it has none.
+int g_fShellCommandCheck(int commandId, const tagFrameState& state);
 
 // Commands whose handlers arrive with the controller operations and the
 // editors; they stay disabled until then.

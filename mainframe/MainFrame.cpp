@@ -176,6 +176,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
   Bind(wxEVT_MENU, [](wxCommandEvent&) { g_fStartPowerBudgetChecker(); }, ID_CHECK_POWER_SUPPLY);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { g_fRunOptionsCommand(*this); }, ID_OPTIONS);
+  BindCompileCommands();
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
 
   SetServices(App());
@@ -349,7 +350,7 @@ void CMainFrame::CreatePanes() {
                                       .CloseButton(true));
   m_workspaceBar->GetTree()->SetStateReader([this] {
     tagTreeState state;
-    state.actionPending = m_bActionPending;
+    state.actionPending = m_nPendingAction != POST_COMPILE_NONE;
     state.monitoring = m_bMonitoring;
     state.onlineEditing = m_bOnlineEditing;
     return state;

@@ -15,6 +15,9 @@
 #include "app/project/ProjectFrame.h"
 #include "app/startup/MainFrameAccess.h"
 #include "mainframe/CommandRules.h"
+#include "mainframe/PostCompileAction.h"
+#include "mainframe/ProgramCheck.h"
+#include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/link/GDIItems.h"
 #include "platform/datamodel/link/LinkRecords.h"
 
@@ -28,6 +31,8 @@ class CChildFrame;
 class COutputMessageEvent;
 class CMDIDocBase;
 class COutputBar;
+class CWindowMessageEvent;
+class ICompileJobMaker;
 class CWorkspaceBar;
 class CFindReplaceDlg;
 class CWindowMessageEvent;
@@ -57,7 +62,7 @@ class CMainFrame : public wxFrame,
   void UpdateMenuForActiveChild();
 
   // IMainFrameAccess
-  bool IsBusy() const override { return m_bActionPending || m_bMonitoring; }
+  bool IsBusy() const override { return m_nPendingAction != POST_COMPILE_NONE || m_bMonitoring; }
   void RefreshRecentMenu() override;
   wxFrame* GetFrame() override { return this; }
 
@@ -66,7 +71,7 @@ class CMainFrame : public wxFrame,
   wxString GetFileDisplayName(int fileId) override;
   bool IsMonitoring() override { return m_bMonitoring; }
   bool IsOnlineEditing() override { return m_bOnlineEditing; }
-  bool IsActionPending() override { return m_bActionPending; }
+  bool IsActionPending() override { return m_nPendingAction != POST_COMPILE_NONE; }
   void RenumberWizardProgram(int fileId) override;
   wxWindow* GetMainWindow() override { return this; }
   CForceTable* GetForceTable() override;
@@ -112,8 +117,29 @@ class CMainFrame : public wxFrame,
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
   void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
-  void SetActionPending(bool pending) { m_bActionPending = pending; }
   void SetConverting(bool on) { m_bConverting = on; }
+  // The action run when the compiler library reports (EnumPostCompileAction)
+  // and, for a conversion, the unit being converted.
+  void SetPendingAction(int action, int convertedFileId = -1);
+  int GetPendingAction() const { return m_nPendingAction; }
+  int GetConvertedFileId() const { return m_nConvertedFileId; }
+
+  // Compile and conversion. The jobs come from the compiler library unless
+  // a maker is set (not owned; null restores the library).
+  void SetCompileJobMaker(ICompileJobMaker* maker) { m_jobMaker = maker; }
+  // Whole-project compile; the pending action is already set. False when
+  // no job started (the action is then cleared and the user told).
+  bool CompileAll();
+  bool ConvertActiveProgram(EnumConvertType type);
+  // Commits an open grid cell edit before saving or compiling (no grid yet).
+  void CommitGridEdit() {}
+
+  // Compares the compiled program with the controller's; true when they
+  // agree. The tools are not owned.
+  void SetProgramCheckTools(const tagProgramCheckTools& tools) { m_checkTools = tools; }
+  bool ValidateProgram();
+  // One line on the communication page for a controller command's result.
+  void ReportCommandResult(long result, int operationTextId);
   // The project's path (empty when none); the title follows it.
   void SetProjectPath(const wxString& path);
   const wxString& GetProjectPath() const { return m_strProjectPath; }
@@ -228,6 +254,29 @@ class CMainFrame : public wxFrame,
   void OnStatusDoubleClick(wxMouseEvent& event);
   void OnFindRequest(CWindowMessageEvent& event);
 
+  // Compile, conversion and the pending actions (MainFrameCompile.cpp).
+  void BindCompileCommands();
+  void OnCompile(wxCommandEvent& event);
+  void OnCompileAll(wxCommandEvent& event);
+  void OnViewLanguage(wxCommandEvent& event);
+  void OnProgramCompare(wxCommandEvent& event);
+  void OnCompileFinished(CWindowMessageEvent& event);
+  void OnConvertFinished(CWindowMessageEvent& event);
+  ICompileJobMaker& Jobs();
+  // Shows the output pane with an empty compile page.
+  void PrepareCompilePage();
+  void AddCompileTitleLine();
+  // Starts a compile; false (action cleared, user told) when none started.
+  bool StartCompile(const std::vector<tagProjFileEntry>& files, EnumCmpOption option);
+  // Runs a job; false when it did not start. The job is freed either way.
+  static bool RunJob(ICompileExecuter* job);
+  void NotifyLadderViews(int scope, long result);
+  // The pending download and monitoring start, once they exist.
+  void RunDownload();
+  void BeginMonitoring();
+  // Moves a finished conversion into the project (MainFrameConversion.cpp).
+  bool ApplyConversion(int fileId, int action);
+
   wxDocManager* m_docManager;
   std::unique_ptr<CFindReplaceDlg> m_findDlg;
   wxAuiManager m_aui;
@@ -251,7 +300,10 @@ class CMainFrame : public wxFrame,
 
   int m_nOverwriteMode = 1;
   int m_nMenuId = 128;  // the menu bar shown
-  bool m_bActionPending = false;
+  int m_nPendingAction = POST_COMPILE_NONE;
+  int m_nConvertedFileId = -1;
+  ICompileJobMaker* m_jobMaker = nullptr;
+  tagProgramCheckTools m_checkTools;
   bool m_bMonitoring = false;
   bool m_bOnlineEditing = false;
   bool m_bConverting = false;

@@ -52,15 +52,18 @@ tagFrameState CMainFrame::GetFrameState() const {
   s.projectOpen = !m_strProjectPath.empty() || (m_services && m_services->IsProjectOpen());
   s.monitoring = m_bMonitoring;
   s.onlineEditing = m_bOnlineEditing;
-  s.actionPending = m_bActionPending;
+  s.actionPending = m_nPendingAction != POST_COMPILE_NONE;
   CChildFrame* child = GetActiveChild();
   CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
   s.hasActiveChild = child != nullptr;
   s.activeViewKind = child ? child->GetActiveViewKind() : VIEW_KIND_NONE;
   if (doc) {
     tagDocFileInfo info;
+    s.hasActiveDocument = true;
     s.activeRecordExists = const_cast<CMainFrame*>(this)->GetFileInfo(doc->GetFileID(), &info);
+    s.activeRecordEncrypted = s.activeRecordExists && info.bEncrypted;
     s.activeEncrypted = doc->IsEncrypted();
+    s.activeIsEmbeddedLadder = doc->IsEmbeddedLadder();
   }
   s.editorViewActive = s.activeViewKind == 0 || s.activeViewKind == 1 || s.activeViewKind == 4;
   return s;
@@ -72,7 +75,12 @@ void CMainFrame::OnUpdateShellCommand(wxUpdateUIEvent& event) {
     event.Enable(false);
     return;
   }
-  const int rule = g_fShellCommandRule(id, GetFrameState());
+  const tagFrameState state = GetFrameState();
+  const int check = g_fShellCommandCheck(id, state);
+  // Only a check item may be ticked; a toolbar button never is.
+  wxMenuItem* item = GetMenuBar() ? GetMenuBar()->FindItem(id) : nullptr;
+  if (check >= 0 && item && item->IsCheckable()) event.Check(check == 1);
+  const int rule = g_fShellCommandRule(id, state);
   if (rule == RULE_NONE) {
     event.Skip();
     return;
@@ -109,7 +117,7 @@ void CMainFrame::OnAbout(wxCommandEvent&) {
 }
 
 void CMainFrame::OnExit(wxCommandEvent&) {
-  if (!m_bActionPending) Close();
+  if (m_nPendingAction == POST_COMPILE_NONE) Close();
 }
 
 void CMainFrame::OnRecent(wxCommandEvent& event) {
@@ -127,7 +135,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  if (m_bActionPending && event.CanVeto()) {
+  if (m_nPendingAction != POST_COMPILE_NONE && event.CanVeto()) {
     event.Veto();
     return;
   }

@@ -57,3 +57,72 @@ TEST(FrameCommandRules, ZoomBoxOverwriteAndCloseAllHoldCurrent) {
   EXPECT_EQ(g_fShellCommandRule(ID_CLOSE_ALL_HOLD_CURRENT, s), RULE_DISABLE);
   EXPECT_EQ(g_fShellCommandRule(ID_USER_TOOLBAR_FIRST, s), RULE_DISABLE);  // none defined
 }
+
+namespace {
+// An open project with an LD program window active and nothing running.
+tagFrameState LadderActive() {
+  tagFrameState s = Idle(true);
+  s.hasActiveChild = true;
+  s.hasActiveDocument = true;
+  s.activeRecordExists = true;
+  s.activeViewKind = 1;
+  return s;
+}
+}  // namespace
+
+TEST(FrameCommandRules, CompileLanguageSwitchAndProgramCompareFollowTheFrameState) {
+  const struct {
+    const char* state;
+    void (*change)(tagFrameState&);
+    int compile, compileAll, viewIL, viewLD, compare;
+  } cases[] = {
+      {"ladder active", [](tagFrameState&) {}, 1, 1, 1, 1, 1},
+      {"action pending", [](tagFrameState& s) { s.actionPending = true; }, 0, 0, 0, 1, 0},
+      {"monitoring", [](tagFrameState& s) { s.monitoring = true; }, 0, 0, 0, 1, 0},
+      {"online editing", [](tagFrameState& s) { s.onlineEditing = true; }, 1, 1, 1, 1, 0},
+      {"no project", [](tagFrameState& s) { s.projectOpen = false; }, 0, 0, 1, 1, 0},
+      {"no window",
+       [](tagFrameState& s) {
+         s.hasActiveChild = s.hasActiveDocument = false;
+         s.activeViewKind = 9;
+       },
+       0, 1, 0, 0, 1},
+      {"IL active", [](tagFrameState& s) { s.activeViewKind = 0; }, 1, 1, 1, 1, 1},
+      {"IL active, pending",
+       [](tagFrameState& s) {
+         s.activeViewKind = 0;
+         s.actionPending = true;
+       },
+       0, 0, 1, 0, 0},
+      {"SFC active", [](tagFrameState& s) { s.activeViewKind = 2; }, 1, 1, 1, 1, 1},
+      {"data block active", [](tagFrameState& s) { s.activeViewKind = 4; }, 1, 1, 0, 0, 1},
+      {"variable table active", [](tagFrameState& s) { s.activeViewKind = 3; }, 0, 1, 0, 0, 1},
+      {"embedded ladder", [](tagFrameState& s) { s.activeIsEmbeddedLadder = true; }, 0, 1, 0, 1, 1},
+      {"encrypted record",
+       [](tagFrameState& s) {
+         s.activeViewKind = 0;
+         s.activeRecordEncrypted = true;
+       },
+       1, 1, 1, 0, 1},
+  };
+  for (const auto& c : cases) {
+    tagFrameState s = LadderActive();
+    c.change(s);
+    EXPECT_EQ(g_fShellCommandRule(ID_COMPILE, s), c.compile) << c.state;
+    EXPECT_EQ(g_fShellCommandRule(ID_COMPILE_ALL, s), c.compileAll) << c.state;
+    EXPECT_EQ(g_fShellCommandRule(ID_VIEW_IL, s), c.viewIL) << c.state;
+    EXPECT_EQ(g_fShellCommandRule(ID_VIEW_LD, s), c.viewLD) << c.state;
+    EXPECT_EQ(g_fShellCommandRule(ID_PROGRAM_COMPARE, s), c.compare) << c.state;
+    EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_COMPILE));
+  }
+}
+
+TEST(FrameCommandRules, TheLanguageOfTheActiveViewIsTicked) {
+  tagFrameState s = LadderActive();
+  EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_LD, s), 1);
+  EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_IL, s), 0);
+  s.activeViewKind = 0;
+  EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_LD, s), 0);
+  EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_IL, s), 1);
+  EXPECT_EQ(g_fShellCommandCheck(ID_COMPILE, s), -1);
+}

@@ -94,9 +94,9 @@ TEST_F(MainFrameTest, FileSaveIsEnabledOnlyForAModifiedDocumentWithNothingPendin
   EXPECT_FALSE(Enabled(frame_, ID_FILE_SAVE_DOC));  // unmodified
   main->Modify(true);
   EXPECT_TRUE(Enabled(frame_, ID_FILE_SAVE_DOC));
-  frame_->SetActionPending(true);
+  frame_->SetPendingAction(POST_COMPILE_NOTHING);
   EXPECT_FALSE(Enabled(frame_, ID_FILE_SAVE_DOC));
-  frame_->SetActionPending(false);
+  frame_->SetPendingAction(POST_COMPILE_NONE);
   main->Modify(false);
 }
 

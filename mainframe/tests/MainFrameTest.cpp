@@ -213,17 +213,17 @@ TEST_F(MainFrameTest, UpdateRulesDisableProjectCommandsWhileBusy) {
   wxUpdateUIEvent busy(ID_SAVE_PROJECT);
   frame_->ProcessWindowEvent(busy);
   EXPECT_FALSE(busy.GetEnabled());
-  wxUpdateUIEvent compile(32992);  // arrives with the compiler
+  wxUpdateUIEvent compile(32992);  // no compile while monitoring
   frame_->ProcessWindowEvent(compile);
   EXPECT_FALSE(compile.GetEnabled());
 }
 
 TEST_F(MainFrameTest, ACloseWhileAnActionIsPendingIsRefusedSilently) {
-  frame_->SetActionPending(true);
+  frame_->SetPendingAction(POST_COMPILE_NOTHING);
   EXPECT_FALSE(frame_->Close(false));
   EXPECT_FALSE(frame_->IsBeingDeleted());
   EXPECT_TRUE(ui_.Messages().empty());
-  frame_->SetActionPending(false);
+  frame_->SetPendingAction(POST_COMPILE_NONE);
 }
 
 TEST_F(MainFrameTest, DoubleClickingTheUnconnectedPaneDoesNothing) {
