@@ -18,6 +18,7 @@
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ErrorCenter.h"
+#include "FakeProgramCheck.h"
 #include "ProjectWorkspaceFixture.h"
 
 namespace {
@@ -68,18 +69,6 @@ class FakeCode : public ICodeChecksums {
   }
 };
 
-class FakeController : public IControllerProgramCheck {
- public:
-  long ProgramValidate(uint16_t* checksum) override {
-    ++calls;
-    *checksum = answer;
-    return result;
-  }
-  int calls = 0;
-  long result = 1;
-  uint16_t answer = 0x0202;
-};
-
 class FakeAge : public ICompiledFilesAge {
  public:
   bool IsAnyFileTired(const std::vector<tagProjFileEntry>& files, const wxString&,
@@ -99,6 +88,7 @@ class CompileCommands : public ProjectWorkspace {
     ProjectWorkspace::SetUp();
     CErrorCenter::ClearAllMessage();
     frame_->SetCompileJobMaker(&jobs_);
+    controller_.answer = 0x0202;
     tagProgramCheckTools tools;
     tools.code = &code_;
     tools.controller = &controller_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FakeProgramCheck.h"
 #include "mainframe/ProgramCheck.h"
 #include "platform/base/testing/TempFolder.h"
 
@@ -32,18 +33,6 @@ class FakeCode : public ICodeChecksums {
   uint16_t first = 0x1234;
   uint16_t second = 0xBEEF;
   wxString plain_seen;
-};
-
-class FakeController : public IControllerProgramCheck {
- public:
-  long ProgramValidate(uint16_t* checksum) override {
-    ++calls;
-    *checksum = answer;
-    return result;
-  }
-  int calls = 0;
-  long result = 1;
-  uint16_t answer = 0;
 };
 
 class ProgramCheck : public testing::Test {
