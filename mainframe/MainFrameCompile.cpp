@@ -171,8 +171,9 @@ bool CMainFrame::ConvertActiveProgram(EnumConvertType type) {
 void CMainFrame::OnConvertFinished(CWindowMessageEvent& event) {
   const int action = m_nPendingAction;
   const int fileId = m_nConvertedFileId;
-  SetPendingAction(POST_COMPILE_NONE);
+  // Only a conversion waits for this message; another job keeps its action.
   if (action < POST_COMPILE_CONVERT_LD || action > POST_COMPILE_CONVERT_SFC) return;
+  SetPendingAction(POST_COMPILE_NONE);
   if (event.GetWParam() != 0) {
     // Refused: the converter's messages say why; nothing of it may stay.
     CDataManageCenter* centre = m_services ? m_services->GetDataManageCenter() : nullptr;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/childframe/ChildFrame.h"
+#include "app/childframe/PlaceholderUnits.h"
+#include "app/docbase/DocumentHost.h"
 #include "app/project/ProjCenter.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
@@ -176,6 +178,8 @@ TEST_F(CompileCommands, CompileSendsTheActiveUnitWithTheOptionOfItsKind) {
     Command(ID_COMPILE);
     EXPECT_EQ(jobs_.compileOptions.size(), 1u);
 
+    Post(WM_CONVERT_FINISHED, 0, 0);  // not what the compile waits for
+    EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NOTHING);
     Post(WM_COMPILE_FINISHED, 1, 0);
     EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
     EXPECT_TRUE(Enabled(ID_COMPILE));
@@ -376,10 +380,24 @@ TEST_F(CompileCommands, LadderViewsFromTheActiveOneOnHearTheEndOfACompile) {
   EXPECT_EQ(ears[2]->Heard(), (Heard{"100:2:1"}));
 }
 
+// An IL document that notes whether the frame said it was converting while
+// the document read its file.
+bool g_openedWhileConverting = false;
+class ConvertingAwareDoc : public CPlaceholderUnitDoc {
+ public:
+  bool OnOpenDocument(const wxString& path) override {
+    g_openedWhileConverting = g_fDocumentHost().IsConverting();
+    return CPlaceholderUnitDoc::OnOpenDocument(path);
+  }
+};
+
 class LanguageSwitch : public CompileCommands {
  protected:
   void SetUp() override {
     CompileCommands::SetUp();
+    g_fGetDocTemplate(manager_.get(), 0)->SetFactories([] { return new ConvertingAwareDoc; },
+                                                       [] { return new CPlaceholderUnitView(0); });
+    g_openedWhileConverting = false;
     main_ = Record("MAIN");
     oldBytes_ = ReadBytes(main_.strPath.utf8_string());
     // A program file the IL window opens: another unit's file.
@@ -431,6 +449,7 @@ TEST_F(LanguageSwitch, LadderToListKeepsIdAndNameTakesTheILPathAndDeletesTheOldF
   CChildFrame* child = frame_->FindChildByFileId(main_.nId);
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetActiveViewKind(), 0);
+  EXPECT_TRUE(g_openedWhileConverting) << "the reopened unit renews its cross reference";
   EXPECT_FALSE(frame_->IsConverting());
   EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
   EXPECT_TRUE(ui_.Messages().empty());
