@@ -329,6 +329,22 @@ TEST_F(CompileCommands, TheProgramCheckSaysWhyTheProgramsDoNotAgree) {
   EXPECT_EQ(ui_.Messages().back().text, kNotAvailable);
 }
 
+TEST_F(CompileCommands, AFinishedCompileWritesTheCrossReferenceAndRestoresTheActiveTable) {
+  app_.OpenProjectFile(Record("MAIN").nId);
+  CDataManageCenter* centre = app_.GetDataManageCenter();
+  CLVTList* activeTable = frame_->GetActiveChild()->GetActiveLVTList();
+  ASSERT_NE(activeTable, nullptr);
+  const std::filesystem::path crossRef = app_.GetFilePathOfType(7).utf8_string();
+  ASSERT_FALSE(crossRef.empty());
+  for (long result : {0L, 1L}) {
+    std::filesystem::remove(crossRef);
+    centre->SetLVTList(nullptr);
+    Post(WM_COMPILE_FINISHED, 2, result);
+    EXPECT_TRUE(std::filesystem::exists(crossRef)) << result;
+    EXPECT_EQ(centre->GetLVTList(), activeTable) << result;
+  }
+}
+
 // Records the window messages a view receives.
 struct ViewEar {
   explicit ViewEar(wxView* view) {
