@@ -200,6 +200,24 @@ TEST_F(CompileCommands, CompileAllSavesTheProjectThenCompilesEveryFile) {
   EXPECT_EQ(Lines(PAGE_COMPILE), std::vector<wxString>{kTitleLine});
 }
 
+TEST_F(CompileCommands, ADocumentThatCannotBeSavedStartsNothing) {
+  const tagFileProp main = Record("MAIN");
+  app_.OpenProjectFile(main.nId);
+  // A folder where the unit's file was: the save cannot write.
+  std::filesystem::remove(main.strPath.utf8_string());
+  std::filesystem::create_directory(main.strPath.utf8_string());
+  for (int command : {ID_COMPILE, ID_COMPILE_ALL, ID_VIEW_IL, ID_PROGRAM_COMPARE}) {
+    frame_->GetActiveDocument()->Modify(true);
+    Command(command);
+    EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE) << command;
+  }
+  EXPECT_TRUE(jobs_.compileOptions.empty());
+  EXPECT_TRUE(jobs_.convertTypes.empty());
+  EXPECT_EQ(age_.asked, 0);
+  EXPECT_EQ(controller_.calls, 0);
+  frame_->GetActiveDocument()->Modify(false);
+}
+
 TEST_F(CompileCommands, AJobThatDoesNotStartIsReportedAndLeavesNothingPending) {
   const wxString compilerText = "The compiler could not be started; nothing was compiled.";
   const wxString converterText =
