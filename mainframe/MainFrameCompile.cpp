@@ -150,6 +150,7 @@ bool CMainFrame::ConvertActiveProgram(EnumConvertType type) {
   CChildFrame* child = GetActiveChild();
   if (!m_services || !child || !child->SaveActiveDocument()) return false;
   PrepareCompilePage();
+  CErrorCenter::ClearMessage(PAGE_CONVERSION);  // where the converter reports
   tagFileProp record;
   const int fileId = child->GetActiveFileID();
   if (!m_services->GetFileProp(fileId, record)) return false;

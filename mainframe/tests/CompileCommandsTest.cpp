@@ -489,6 +489,27 @@ TEST_F(LanguageSwitch, LadderToListKeepsIdAndNameTakesTheILPathAndDeletesTheOldF
   EXPECT_TRUE(ui_.Messages().empty());
 }
 
+TEST_F(LanguageSwitch, TheCompilerLibrarysConverterTurnsTheLadderIntoAList) {
+  frame_->SetCompileJobMaker(nullptr);
+  Command(ID_VIEW_IL);
+  wxTheApp->ProcessPendingEvents();
+  const tagFileProp now = Record("MAIN");
+  EXPECT_EQ(now.nFileType, 0);
+  EXPECT_EQ(now.strPath.AfterLast('/'), "MAIN.IL");
+  EXPECT_TRUE(std::filesystem::exists(now.strPath.utf8_string()));
+  EXPECT_FALSE(std::filesystem::exists(main_.strPath.utf8_string()));
+  EXPECT_EQ(frame_->FindChildByFileId(main_.nId)->GetActiveViewKind(), 0);
+  EXPECT_TRUE(Lines(PAGE_CONVERSION).empty());
+
+  Command(ID_VIEW_LD);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Record("MAIN").nFileType, 1);
+  EXPECT_EQ(Record("MAIN").strPath, main_.strPath);
+  EXPECT_EQ(frame_->FindChildByFileId(main_.nId)->GetActiveViewKind(), 1);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
 TEST_F(LanguageSwitch, AConversionThatFailsOrCannotBePlacedLeavesTheUnitAsItWas) {
   const struct {
     const char* name;
