@@ -275,16 +275,15 @@ void CMainFrame::OnProgramCompare(wxCommandEvent& event) {
 
 bool CMainFrame::ValidateProgram() {
   CDataManageCenter* centre = m_services ? m_services->GetDataManageCenter() : nullptr;
-  if (!centre) return false;
-  if (!m_checkTools.code || !m_checkTools.controller) {
-    g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
-    return false;
-  }
+  if (!centre || !m_checkTools.code) return false;
   const tagProgramCheckResult check =
-      g_fCheckProgram(centre->GetProjectPath(), *m_checkTools.code, *m_checkTools.controller);
+      g_fCheckProgram(centre->GetProjectPath(), *m_checkTools.code, m_checkTools.controller);
   switch (check.outcome) {
     case PROGRAM_CHECK_NO_CODE_FILE:
       Warn(IDS_CODE_FILE_MISSING, this);
+      return false;
+    case PROGRAM_CHECK_NO_CONTROLLER:
+      g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
       return false;
     case PROGRAM_CHECK_DIFFERENT:
       Warn(IDS_PROGRAM_DIFFERS, this);

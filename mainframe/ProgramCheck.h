@@ -9,14 +9,12 @@
 
 #include "platform/query/IProjectQueryer.h"
 
-// The compiled code file's checksums.
+// The compiled code file's two 16-bit checksums, read from the enciphered
+// file itself: the plain code never lands on disk.
 class ICodeChecksums {
  public:
   virtual ~ICodeChecksums() = default;
-  // Writes the plain code of the enciphered file `source` to `target`.
-  virtual bool DecryptCode(const wxString& source, const wxString& target) = 0;
-  // The two 16-bit checksums of a plain code file.
-  virtual bool GetChecksums(const wxString& path, uint16_t sums[2]) = 0;
+  virtual bool GetChecksums(const wxString& compiledCode, uint16_t sums[2]) = 0;
 };
 
 // The controller's side: the link library's result (1 success) and the
@@ -35,17 +33,22 @@ class ICompiledFilesAge {
                               const wxString& projectFile, bool dataBlocksStored) = 0;
 };
 
-// What the frame checks with; a missing tool makes the check unavailable,
-// and without the age the program is always compiled first.
+// What the frame checks with (not owned). Without the controller the check
+// goes no further than the code; without the age the program is always
+// compiled first.
 struct tagProgramCheckTools {
   ICodeChecksums* code = nullptr;
   IControllerProgramCheck* controller = nullptr;
   ICompiledFilesAge* age = nullptr;
 };
 
+// The data model's readers of the image files; no controller yet.
+tagProgramCheckTools g_fImageCheckTools();
+
 enum EnumProgramCheck {
   PROGRAM_CHECK_MATCH,
-  PROGRAM_CHECK_NO_CODE_FILE,     // missing, undecipherable or unreadable
+  PROGRAM_CHECK_NO_CODE_FILE,     // missing or not a sound code image
+  PROGRAM_CHECK_NO_CONTROLLER,    // the code was read, nothing to ask
   PROGRAM_CHECK_DIFFERENT,
   PROGRAM_CHECK_COMMAND_FAILED,   // the controller did not answer with 1
 };
@@ -55,10 +58,8 @@ struct tagProgramCheckResult {
   long commandResult = 0;  // the controller call's result; 0 when not called
 };
 
-// Compares "Release/PLCAPP.UCD" of the project folder with the controller.
-// The plain code goes to a fresh "Temp/PLCAPP.UCD" only for the checksums
-// and is deleted again; an old copy there is deleted first, so it never
-// decides and no plain code stays behind. The controller is asked only when
-// the checksums were read.
+// Compares "Release/PLCAPP.UCD" of the project folder with the controller's
+// program. The controller is asked only when the code's checksums were read;
+// nothing in the Temp folder takes part.
 tagProgramCheckResult g_fCheckProgram(const wxString& projectFolder, ICodeChecksums& code,
-                                      IControllerProgramCheck& controller);
+                                      IControllerProgramCheck* controller);

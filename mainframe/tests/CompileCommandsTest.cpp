@@ -15,11 +15,13 @@
 #include "app/project/ProjCenter.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
+#include "platform/base/Crc16.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/image/UCodeCrypt.h"
 #include "FakeProgramCheck.h"
 #include "ProjectWorkspaceFixture.h"
 
@@ -61,9 +63,6 @@ class FakeJobs : public ICompileJobMaker {
 
 class FakeCode : public ICodeChecksums {
  public:
-  bool DecryptCode(const wxString& source, const wxString& target) override {
-    return wxCopyFile(source, target);
-  }
   bool GetChecksums(const wxString&, uint16_t sums[2]) override {
     sums[0] = 0x0101;
     sums[1] = 0x0202;
@@ -129,6 +128,11 @@ class CompileCommands : public ProjectWorkspace {
     }
     return lines;
   }
+  static std::string Joined(const std::vector<wxString>& lines) {
+    std::string text;
+    for (const wxString& line : lines) text += line.utf8_string() + "\n";
+    return text;
+  }
   wxString ProjectFolder() { return app_.GetDataManageCenter()->GetProjectPath(); }
   std::filesystem::path Image(const char* folder) {
     return std::filesystem::path(ProjectFolder().utf8_string()) / folder / "PLCAPP.UCD";
@@ -185,6 +189,28 @@ TEST_F(CompileCommands, CompileSendsTheActiveUnitWithTheOptionOfItsKind) {
     EXPECT_TRUE(Enabled(ID_COMPILE));
   }
   EXPECT_TRUE(ui_.Messages().empty());
+}
+
+TEST_F(CompileCommands, TheLadderMenuTicksItsLanguageAndBothMenusOfferProgramCompare) {
+  app_.OpenProjectFile(Record("MAIN").nId);
+  frame_->UpdateMenuForActiveChild();
+  ASSERT_NE(frame_->GetMenuBar()->FindItem(ID_VIEW_LD), nullptr);
+  EXPECT_NE(frame_->GetMenuBar()->FindItem(ID_PROGRAM_COMPARE), nullptr);
+  const struct {
+    int id;
+    bool checked;
+  } cases[] = {{ID_VIEW_LD, true}, {ID_VIEW_IL, false}};
+  for (const auto& c : cases) {
+    wxUpdateUIEvent update(c.id);
+    frame_->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetSetChecked()) << c.id;
+    EXPECT_EQ(update.GetChecked(), c.checked) << c.id;
+    EXPECT_TRUE(update.GetEnabled()) << c.id;
+  }
+  frame_->CloseAllDocuments(false);
+  frame_->UpdateMenuForActiveChild();
+  EXPECT_EQ(frame_->GetMenuBar()->FindItem(ID_VIEW_LD), nullptr);
+  EXPECT_NE(frame_->GetMenuBar()->FindItem(ID_PROGRAM_COMPARE), nullptr);
 }
 
 TEST_F(CompileCommands, CompileAllSavesTheProjectThenCompilesEveryFile) {
@@ -340,9 +366,12 @@ TEST_F(CompileCommands, TheProgramCheckSaysWhyTheProgramsDoNotAgree) {
     EXPECT_EQ(std::vector<wxString>(all.begin() + before, all.end()), c.boxes) << c.name;
     EXPECT_EQ(Lines(PAGE_COMMUNICATION), c.communication) << c.name;
     EXPECT_EQ(controller_.calls, c.controllerCalls) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(Image("Temp"))) << c.name;
   }
-  frame_->SetProgramCheckTools(tagProgramCheckTools{});
+  // Until the controller link is there the check says so once the code is read.
+  WriteCompiledCode();
+  tagProgramCheckTools noLink;
+  noLink.code = &code_;
+  frame_->SetProgramCheckTools(noLink);
   EXPECT_FALSE(frame_->ValidateProgram());
   EXPECT_EQ(ui_.Messages().back().text, kNotAvailable);
 }
@@ -361,6 +390,36 @@ TEST_F(CompileCommands, AFinishedCompileWritesTheCrossReferenceAndRestoresTheAct
     EXPECT_TRUE(std::filesystem::exists(crossRef)) << result;
     EXPECT_EQ(centre->GetLVTList(), activeTable) << result;
   }
+}
+
+TEST_F(CompileCommands, ProgramCompareCompilesThroughTheLibraryAndReadsTheImage) {
+  frame_->SetCompileJobMaker(nullptr);
+  tagProgramCheckTools tools = g_fImageCheckTools();
+  tools.controller = &controller_;
+  frame_->SetProgramCheckTools(tools);
+  controller_.answer = 0;
+  app_.RemoveProjectFile(Record("INT_1").nId);  // it has no interrupt event to compile with
+
+  // Nothing compiled yet: the compare compiles first, then finds another program.
+  Command(ID_PROGRAM_COMPARE);
+  wxTheApp->ProcessPendingEvents();
+  ASSERT_TRUE(std::filesystem::exists(Image("Release"))) << Joined(Lines(PAGE_COMPILE));
+  EXPECT_EQ(Boxes(), std::vector<wxString>{"The local file is different from the file in the PLC"});
+  EXPECT_EQ(controller_.calls, 1);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+  ASSERT_FALSE(Lines(PAGE_COMPILE).empty());
+  EXPECT_EQ(Lines(PAGE_COMPILE)[0], kTitleLine);
+
+  // The controller holds this program: the checksum of the whole plain image.
+  // (Saving everything writes the project file, so the compare compiles again.)
+  std::vector<uint8_t> plain;
+  ASSERT_TRUE(CUCodeCrypt().DecryptToMemory(Wx(Image("Release")), &plain));
+  controller_.answer = g_fCrc16Modbus(plain.data(), plain.size());
+  Command(ID_PROGRAM_COMPARE);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(controller_.calls, 2);
+  EXPECT_EQ(Lines(PAGE_COMMUNICATION), std::vector<wxString>{kCompareDone});
+  EXPECT_EQ(ui_.Messages().size(), 1u);
 }
 
 // Records the window messages a view receives.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "FakeProgramCheck.h"
 #include "mainframe/ProgramCheck.h"
@@ -11,34 +14,30 @@
 
 namespace {
 
-// "Deciphers" by copying and sums by reading two numbers from the plain file,
-// so a test decides what each step sees.
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sums given by the test, or no sums at all.
 class FakeCode : public ICodeChecksums {
  public:
-  bool DecryptCode(const wxString& source, const wxString& target) override {
-    ++decrypts;
-    if (!decrypts_ok) return false;
-    if (writes_plain) std::filesystem::copy_file(source.utf8_string(), target.utf8_string());
-    return true;
-  }
-  bool GetChecksums(const wxString& path, uint16_t sums[2]) override {
-    plain_seen = path;
+  bool GetChecksums(const wxString& compiledCode, uint16_t sums[2]) override {
+    read.push_back(compiledCode);
     sums[0] = first;
     sums[1] = second;
-    return true;
+    return readable;
   }
-  int decrypts = 0;
-  bool decrypts_ok = true;
-  bool writes_plain = true;
+  bool readable = true;
   uint16_t first = 0x1234;
   uint16_t second = 0xBEEF;
-  wxString plain_seen;
+  std::vector<wxString> read;
 };
 
 class ProgramCheck : public testing::Test {
  protected:
   wxString Folder() const { return wxString::FromUTF8(project_.str()); }
-  std::filesystem::path TempCopy() const { return project_ / "Temp/PLCAPP.UCD"; }
+  wxString Compiled() const { return wxString::FromUTF8((project_ / "Release/PLCAPP.UCD").string()); }
   TempFolder project_;
   FakeCode code_;
   FakeController controller_;
@@ -57,55 +56,52 @@ TEST_F(ProgramCheck, EitherLocalChecksumMatchesTheControllersAndOtherValuesDiffe
   };
   for (const auto& c : cases) {
     controller_.answer = c.answer;
-    const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, controller_);
+    const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, &controller_);
     EXPECT_EQ(r.outcome, c.outcome) << c.answer;
     EXPECT_EQ(r.commandResult, 1) << c.answer;
-    EXPECT_EQ(code_.plain_seen, wxString::FromUTF8(TempCopy().string()));
-    EXPECT_FALSE(std::filesystem::exists(TempCopy())) << "no plain code stays behind";
   }
+  EXPECT_EQ(code_.read, std::vector<wxString>(4, Compiled()));
 }
 
 TEST_F(ProgramCheck, AControllerAnswerOtherThanSuccessIsAFailedCommandWithItsResult) {
   project_.Write("Release/PLCAPP.UCD", "code");
   controller_.answer = 0x1234;
   controller_.result = 3;
-  const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, controller_);
+  const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, &controller_);
   EXPECT_EQ(r.outcome, PROGRAM_CHECK_COMMAND_FAILED);
   EXPECT_EQ(r.commandResult, 3);
 }
 
-TEST_F(ProgramCheck, WithoutAReadableCodeFileTheControllerIsNeverAsked) {
-  // An old plain copy in Temp must never stand in for the compiled file.
-  const struct {
-    const char* name;
-    bool compiled;
-    bool decrypts_ok;
-    bool writes_plain;
-  } cases[] = {
-      {"no compiled file", false, true, true},
-      {"undecipherable", true, false, true},
-      {"deciphered to nothing", true, true, false},
-  };
-  for (const auto& c : cases) {
-    std::filesystem::remove_all(project_ / "Release");
-    if (c.compiled) project_.Write("Release/PLCAPP.UCD", "code");
-    project_.Write("Temp/PLCAPP.UCD", "old plain code");
-    code_.decrypts_ok = c.decrypts_ok;
-    code_.writes_plain = c.writes_plain;
-    const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, controller_);
-    EXPECT_EQ(r.outcome, PROGRAM_CHECK_NO_CODE_FILE) << c.name;
-    EXPECT_EQ(r.commandResult, 0) << c.name;
-    EXPECT_EQ(controller_.calls, 0) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(TempCopy())) << c.name;
-  }
-  EXPECT_EQ(code_.decrypts, 2);  // nothing to decipher without the file
+TEST_F(ProgramCheck, WithoutReadableCompiledCodeTheControllerIsNeverAsked) {
+  // A plain copy in Temp from an earlier run never stands in for the code.
+  project_.Write("Temp/PLCAPP.UCD", "old plain code");
+  EXPECT_EQ(g_fCheckProgram(Folder(), code_, &controller_).outcome, PROGRAM_CHECK_NO_CODE_FILE);
+  EXPECT_TRUE(code_.read.empty());
+  project_.Write("Release/PLCAPP.UCD", "damaged");
+  code_.readable = false;
+  const tagProgramCheckResult r = g_fCheckProgram(Folder(), code_, &controller_);
+  EXPECT_EQ(r.outcome, PROGRAM_CHECK_NO_CODE_FILE);
+  EXPECT_EQ(r.commandResult, 0);
+  EXPECT_EQ(controller_.calls, 0);
+  EXPECT_EQ(ReadText(project_ / "Temp/PLCAPP.UCD"), "old plain code");
 }
 
-TEST_F(ProgramCheck, AProjectWithoutATempFolderGetsOne) {
+TEST_F(ProgramCheck, WithoutAControllerTheCheckStopsAfterTheCode) {
   project_.Write("Release/PLCAPP.UCD", "code");
-  controller_.answer = 0xBEEF;
-  EXPECT_EQ(g_fCheckProgram(Folder(), code_, controller_).outcome, PROGRAM_CHECK_MATCH);
-  EXPECT_TRUE(std::filesystem::is_directory(project_ / "Temp"));
+  EXPECT_EQ(g_fCheckProgram(Folder(), code_, nullptr).outcome, PROGRAM_CHECK_NO_CONTROLLER);
+  EXPECT_EQ(code_.read.size(), 1u);
+}
+
+TEST_F(ProgramCheck, TheImageReaderRefusesWhatIsNoCompiledCode) {
+  ICodeChecksums* reader = g_fImageCheckTools().code;
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(g_fImageCheckTools().controller, nullptr);
+  uint16_t sums[2] = {7, 7};
+  EXPECT_FALSE(reader->GetChecksums(Compiled(), sums));  // missing
+  project_.Write("Release/PLCAPP.UCD", "not an image");
+  EXPECT_FALSE(reader->GetChecksums(Compiled(), sums));
+  EXPECT_EQ(sums[0], 0);
+  EXPECT_EQ(sums[1], 0);
 }
 
 }  // namespace
