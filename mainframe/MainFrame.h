@@ -135,7 +135,7 @@ class CMainFrame : public wxFrame,
   void CommitGridEdit() {}
 
   // Compares the compiled program with the controller's; true when they
-  // agree. The tools are not owned; the image readers by default.
+  // agree. The tools are not owned; the program's own by default.
   void SetProgramCheckTools(const tagProgramCheckTools& tools) { m_checkTools = tools; }
   bool ValidateProgram();
   // One line on the communication page for a controller command's result.
@@ -303,7 +303,7 @@ class CMainFrame : public wxFrame,
   int m_nPendingAction = POST_COMPILE_NONE;
   int m_nConvertedFileId = -1;
   ICompileJobMaker* m_jobMaker = nullptr;
-  tagProgramCheckTools m_checkTools = g_fImageCheckTools();
+  tagProgramCheckTools m_checkTools = g_fProgramCheckTools();
   bool m_bMonitoring = false;
   bool m_bOnlineEditing = false;
   bool m_bConverting = false;

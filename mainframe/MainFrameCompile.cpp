@@ -2,9 +2,8 @@
 // Program Compare, and what runs when the compiler library reports the end
 // of its job (the pending action).
 #include "app/childframe/ChildFrame.h"
-#include "app/common/ResString.h"
 #include "app/common/CommonRoutines.h"
-#include "app/docbase/MDIDocBase.h"
+#include "app/common/ResString.h"
 #include "app/services/AppServices.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
@@ -16,6 +15,7 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/link/CommandResultLine.h"
 
 namespace {
 constexpr int IDS_COMPILE_TITLE = 62740;
@@ -23,37 +23,14 @@ constexpr int IDS_CODE_FILE_MISSING = 62531;
 constexpr int IDS_PROGRAM_DIFFERS = 62504;
 constexpr int IDS_COMPARE_UCODE = 63044;
 constexpr int IDS_NOT_AVAILABLE = 64201;
-constexpr int IDS_COMPILER_NOT_STARTED = 64760;
-constexpr int IDS_CONVERTER_NOT_STARTED = 64761;
-constexpr int IDS_COMPILE_FAILED_NO_DOWNLOAD = 64762;
+constexpr int IDS_COMPILER_NOT_STARTED = 64940;
+constexpr int IDS_CONVERTER_NOT_STARTED = 64941;
+constexpr int IDS_COMPILE_FAILED_NO_DOWNLOAD = 64942;
 
 void Warn(int textId, wxWindow* owner) {
   g_fMessageBox(CResString(textId), MB_ICONWARNING, owner);
 }
 
-// The output line of a controller command's result (the link library's codes).
-const char* CommandResultCode(long result) {
-  switch (result) {
-    case 1: return "W2001";
-    case 3: return "W2003";
-    case 4: return "W2004";
-    case 6: return "W2006";
-    case 8: return "W2007";
-    case 9: return "W2008";
-    case 10: return "W2009";
-    case 11: return "W2012";
-    case 12: return "W2013";
-    case 13: return "W2014";
-    case 14: return "W2015";
-    case 15: return "W2016";
-    case 16: return "W2017";
-    case 17: return "W2018";
-    case 18: return "W2019";
-    case 19: return "W2020";
-    case 20: return "W2021";
-    default: return "W2002";
-  }
-}
 }  // namespace
 
 void CMainFrame::BindCompileCommands() {
@@ -298,8 +275,9 @@ bool CMainFrame::ValidateProgram() {
 }
 
 void CMainFrame::ReportCommandResult(long result, int operationTextId) {
-  tagErrorMessage line;
-  line.strCode = CommandResultCode(result);
-  line.nPage = PAGE_COMMUNICATION;
-  CErrorCenter::AddMessage(line, wxString(CResString(operationTextId)));
+  tagCommandResult command;
+  command.nResult = result;
+  command.strOperation = CResString(operationTextId);
+  const tagCommandResultLine line = g_fCommandResultLine(command);
+  CErrorCenter::AddMessage(line.message, line.params);
 }

@@ -15,8 +15,8 @@
 #include "platform/datamodel/DataManageCenter.h"
 
 namespace {
-constexpr int IDS_CONVERSION_NOT_APPLIED = 64763;
-constexpr int IDS_OLD_FILE_LEFT = 64764;
+constexpr int IDS_CONVERSION_NOT_APPLIED = 64943;
+constexpr int IDS_OLD_FILE_LEFT = 64944;
 
 int ConvertedFileType(int action) {
   switch (action) {

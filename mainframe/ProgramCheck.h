@@ -42,8 +42,8 @@ struct tagProgramCheckTools {
   ICompiledFilesAge* age = nullptr;
 };
 
-// The data model's readers of the image files; no controller yet.
-tagProgramCheckTools g_fImageCheckTools();
+// The data model's readers of the image files and the controller link.
+tagProgramCheckTools g_fProgramCheckTools();
 
 enum EnumProgramCheck {
   PROGRAM_CHECK_MATCH,

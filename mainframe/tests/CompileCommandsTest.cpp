@@ -367,7 +367,7 @@ TEST_F(CompileCommands, TheProgramCheckSaysWhyTheProgramsDoNotAgree) {
     EXPECT_EQ(Lines(PAGE_COMMUNICATION), c.communication) << c.name;
     EXPECT_EQ(controller_.calls, c.controllerCalls) << c.name;
   }
-  // Until the controller link is there the check says so once the code is read.
+  // Without a controller to ask the check says so once the code is read.
   WriteCompiledCode();
   tagProgramCheckTools noLink;
   noLink.code = &code_;
@@ -394,7 +394,7 @@ TEST_F(CompileCommands, AFinishedCompileWritesTheCrossReferenceAndRestoresTheAct
 
 TEST_F(CompileCommands, ProgramCompareCompilesThroughTheLibraryAndReadsTheImage) {
   frame_->SetCompileJobMaker(nullptr);
-  tagProgramCheckTools tools = g_fImageCheckTools();
+  tagProgramCheckTools tools = g_fProgramCheckTools();
   tools.controller = &controller_;
   frame_->SetProgramCheckTools(tools);
   controller_.answer = 0;

@@ -93,9 +93,8 @@ TEST_F(ProgramCheck, WithoutAControllerTheCheckStopsAfterTheCode) {
 }
 
 TEST_F(ProgramCheck, TheImageReaderRefusesWhatIsNoCompiledCode) {
-  ICodeChecksums* reader = g_fImageCheckTools().code;
+  ICodeChecksums* reader = g_fProgramCheckTools().code;
   ASSERT_NE(reader, nullptr);
-  EXPECT_EQ(g_fImageCheckTools().controller, nullptr);
   uint16_t sums[2] = {7, 7};
   EXPECT_FALSE(reader->GetChecksums(Compiled(), sums));  // missing
   project_.Write("Release/PLCAPP.UCD", "not an image");
