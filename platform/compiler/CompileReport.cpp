@@ -33,6 +33,17 @@ void CCompileReport::CheckerError(const tagCheckMessage& message, const wxString
   Error(message.strCode, message.params, filePath, place);
 }
 
+void CCompileReport::Warning(const char* code, std::initializer_list<wxString> params,
+                             const wxString& filePath) {
+  tagErrorMessage line;
+  line.strCode = code;
+  line.strFilePath = filePath;
+  line.nPage = PAGE_COMPILE;
+  wxArrayString list;
+  for (const wxString& p : params) list.Add(p);
+  CErrorCenter::AddMessage(line, list);
+}
+
 void CCompileReport::Note(const wxString& text) {
   tagErrorMessage line;
   line.strText = text;

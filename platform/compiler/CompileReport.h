@@ -23,6 +23,9 @@ class CCompileReport {
              const tagSourcePlace& place);
   void CheckerError(const tagCheckMessage& message, const wxString& filePath,
                     const tagSourcePlace& place);
+  // A coded line that does not fail the compile.
+  void Warning(const char* code, std::initializer_list<wxString> params,
+               const wxString& filePath = wxString());
   // A line without code (the closing summary).
   void Note(const wxString& text);
 

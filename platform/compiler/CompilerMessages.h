@@ -55,7 +55,7 @@
 #define E_CMP_DATA_CAPACITY "E1269"     // file name, registers, allowed
 #define E_CMP_WRITE_FAILED "E1270"      // file name, reason
 #define E_CMP_NO_MODEL "E1271"          // project name
-#define E_CMP_NO_EVENT "E1272"          // unit name
+#define W_CMP_NO_EVENT "W1272"          // unit name
 #define E_CMP_NOT_ENCODABLE "E1273"     // unit name, operand
 #define E_CMP_BAD_UNIT_NAME "E1274"     // unit name
 #define E_CMP_SUBPROGRAM_NUMBER "E1275" // unit name, number

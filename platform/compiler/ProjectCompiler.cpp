@@ -82,6 +82,7 @@ class CProjectCompile {
   uint32_t m_steps = 0;
   const tagProjFileEntry* m_main = nullptr;
   std::vector<const tagProjFileEntry*> m_subs, m_ints;
+  std::vector<const tagProjFileEntry*> m_unattached;  // interrupt programs without an event
   SubprogramNumbers m_subNumbers;
   CCodeImage m_code;
   CUnitTableImage m_units;
@@ -107,9 +108,14 @@ bool CProjectCompile::PlanUnits(const std::vector<tagProjFileEntry>& files) {
       m_subs.push_back(&f);
       m_subNumbers[f.strName.Upper()] = static_cast<uint16_t>(f.nNumber);
     } else {
-      if (f.nNumber < 0)
-        m_report.Error(E_CMP_NO_EVENT, {f.strName}, f.strPath);
-      else if (!eventTable.empty() && !eventTable.count(f.nNumber))
+      // A new project's interrupt program has no event until the user
+      // chooses one; nothing would ever start it, so it is only checked.
+      if (f.nNumber < 0) {
+        m_report.Warning(W_CMP_NO_EVENT, {f.strName}, f.strPath);
+        m_unattached.push_back(&f);
+        continue;
+      }
+      if (!eventTable.empty() && !eventTable.count(f.nNumber))
         m_report.Error(E_CMP_UNKNOWN_EVENT, {f.strName, Num(f.nNumber)}, f.strPath);
       else if (const auto [it, fresh] = events.emplace(f.nNumber, &f); !fresh)
         m_report.Error(E_CMP_SAME_EVENT, {f.strName, it->second->strName, Num(f.nNumber)}, f.strPath);
@@ -169,6 +175,7 @@ bool CProjectCompile::Run(const std::vector<tagProjFileEntry>& files) {
   order.insert(order.end(), m_subs.begin(), m_subs.end());
   order.insert(order.end(), m_ints.begin(), m_ints.end());
   for (const tagProjFileEntry* f : order) compiled.push_back(units.Compile(*f, f->nProgType));
+  for (const tagProjFileEntry* f : m_unattached) units.Compile(*f, f->nProgType);
 
   CDataBlockImage data;
   for (const tagProjFileEntry& f : files)

@@ -155,3 +155,28 @@ TEST(CompileJob, ALadderFaultIsALineAtItsCell) {
   EXPECT_EQ(errors[0].nLDCol, 1);
   EXPECT_EQ(errors[0].nLine, -1);
 }
+
+TEST(CompileJob, AnInterruptProgramWithoutAnEventIsCheckedButLeftOut) {
+  ScopedLanguage english(1033);
+  CompileProject project;
+  project.AddIL("MAIN", 0, 0, {"LD X0", "OUT Y0"});
+  project.AddIL("INT_1", 2, -1, {"LD M0", "SET Y2"});  // as a new project has it
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->lParam, 0);
+  const auto lines = CompileProject::Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].strCode, "W1272");
+  EXPECT_EQ(lines[0].strText.utf8_string(),
+            "W1272: INT_1: no interrupt event is chosen, so the interrupt program is checked but "
+            "not downloaded");
+  CCodeImage code;
+  ASSERT_TRUE(OpenEnciphered(project.Release(kImageCode), &code));
+  const std::vector<tagCodeUnit> units = {{CODE_ROLE_MAIN, 0, 0, 3}};
+  EXPECT_EQ(code.m_units, units);
+
+  // Its faults still count.
+  project.AddIL("INT_1", 2, -1, {"LD M0", "OUT X0"});
+  project.Files().erase(project.Files().begin() + 1);
+  EXPECT_EQ(project.Compile(CMP_OPTION_PROJECT)->lParam, 1);
+}

@@ -20,7 +20,7 @@ const char* const kCodes[] = {
     E_LD_NOT_BLOCKS,       E_LD_NEEDS_CONDITION, E_LD_STEP_PLACE, E_LD_OVERLAP,
     E_CONV_PROTECTED,      E_CONV_READ,       E_CONV_WRITE,       E_CONV_CHART,
     E_CONV_NOT_A_UNIT,     E_CONV_NO_ELEMENT, E_CONV_OUT_OF_PLACE, E_CONV_NO_OUTPUT,
-    E_CONV_TOO_WIDE,       E_CONV_BAD_LINE,
+    E_CONV_TOO_WIDE,       E_CONV_BAD_LINE,   W_CMP_NO_EVENT,
 };
 
 wxString CatalogueText(const char* code) {
