@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
+#include <wx/fontenum.h>
 
 #include "editors/text/ILView.h"
 #include "editors/text/logic/ILLineFormat.h"
@@ -251,4 +252,15 @@ TEST_F(ILEditing, CaretLineElementsLeaveOutConstantsAndTheCalledProgram) {
   EXPECT_FALSE(editor->CaretLineHasOperands());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ILEditing, TheEditorFaceIsOneTheSystemHasAndFixedWidthWhenTheListFaceIsMissing) {
+  const wxString face = editor->StyleGetFaceName(wxSTC_STYLE_DEFAULT);
+  ASSERT_FALSE(face.empty());
+  EXPECT_TRUE(wxFontEnumerator::IsValidFacename(face)) << face;
+  if (!wxFontEnumerator::IsValidFacename("simsun")) {
+    EXPECT_TRUE(wxFont(wxFontInfo(9).FaceName(face)).IsFixedWidth()) << face;
+  }
+}
 }  // namespace
