@@ -8,6 +8,7 @@
 
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
+#include "platform/link/CommPortMap.h"
 #include "platform/link/ControllerLink.h"
 #include "platform/link/PasswordProof.h"
 #include "platform/link/ProgramPortCommands.h"
@@ -356,4 +357,9 @@ long CCommunicater::ListUsbDevices(std::vector<wxString>* devices) {
   if (!devices) return 0;
   *devices = g_fListUsbDevices();
   return static_cast<long>(devices->size());
+}
+
+long CCommunicater::GetCommPort(std::vector<wxString>& ports) {
+  ports = g_fDiscoverCommPorts();
+  return static_cast<long>(ports.size());
 }

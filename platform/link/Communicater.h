@@ -101,4 +101,7 @@ class CCommunicater {
   // USB device paths the USB link can open (the record's serialNumber
   // field carries the chosen one); returns their number.
   static long ListUsbDevices(std::vector<wxString>* devices);
+  // The computer's serial ports, "COMn (device)"; a device seen for the first
+  // time gets the next free COM number and keeps it. Returns their number.
+  static long GetCommPort(std::vector<wxString>& ports);
 };

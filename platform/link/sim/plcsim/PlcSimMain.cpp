@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/base/ProgramPaths.h"
+#include "platform/link/CommPortMap.h"
 #include "platform/link/sim/engine/SimController.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
@@ -36,7 +37,8 @@ const char* const kUsage =
     "  --search-port N          device search responder on 127.0.0.1 (default 5005; -1 none)\n"
     "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
     "                           \"\" none)\n"
-    "  --pty PATH               stable name of the serial terminal (default /tmp/plcsim-tty; \"\" none)\n"
+    "  --pty PATH               stable name of the serial terminal (default $XDG_RUNTIME_DIR/plcsim-tty,\n"
+    "                           else /tmp/plcsim-tty; \"\" none); removed at exit\n"
 "  --pty-modbus             the terminal speaks Modbus RTU (station 1)\n"
     "  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
     "  --baud N                 the controller's serial speed (default 9600)\n"
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
   options.nModbusRtuTcpPort = 5023;
   options.nModbusRtuUdpPort = 5024;
   options.strUsbSocket = "/tmp/plcsim-usb.sock";
-  options.strPtyLink = "/tmp/plcsim-tty";
+  options.strPtyLink = g_fDefaultSimulatorTerminal();
   tagFaultPlan faults;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -47,6 +47,7 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     return false;
   }
   m_options = options;
+  m_ptyBaud = options.nPtyBaud;
   if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) < 0) {
     *error = "cannot create the wake-up pipe";
     return false;
@@ -302,6 +303,8 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     if (scan == FRAME_GARBAGE) continue;
     const std::vector<uint8_t> answer = c.service.Answer(request);
     if (!answer.empty() && !Send(c.fd, answer)) return false;
+    if (const uint32_t baud = c.service.TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster)
+      m_ptyBaud = static_cast<int>(baud);
   }
 }
 
@@ -366,7 +369,7 @@ void CPlcSimServer::Loop() {
       if (fds[k].revents & POLLIN) {
         const ssize_t n = read(m_ptyMaster, buffer, sizeof buffer);
         // Bytes sent at another speed are noise to a real controller.
-        if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_options.nPtyBaud)
+        if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
           Serve(*terminal, buffer, static_cast<std::size_t>(n));
         else if (n > 0)
           terminal->pending.clear();

@@ -78,6 +78,7 @@ class CPlcSimServer {
   int m_usbListen = -1;
   int m_searchPort = -1;
   int m_ptyMaster = -1;
+  int m_ptyBaud = 9600;  // the controller's speed now (a baud-setting command changes it)
   int m_ptySlave = -1;  // kept open so the terminal lives between users
   wxString m_ptyPath;
   int m_wake[2] = {-1, -1};

@@ -277,7 +277,10 @@ long CProgramPortService::Execute(const tagPortFrame& request, std::vector<uint8
       uint32_t baud = 0;
       if (!(r.U32(&baud) && r.AtEnd())) return RESULT_ERROR;
       for (uint32_t b : {1200u, 2400u, 4800u, 9600u, 19200u, 38400u, 57600u, 76800u, 115200u})
-        if (b == baud) return RESULT_OK;
+        if (b == baud) {
+          m_acceptedBaud = baud;
+          return RESULT_OK;
+        }
       return RESULT_ERROR;
     }
     case PORT_CARD_SAVE: case PORT_CARD_LOAD: {

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/link/ProgramPortFrame.h"
@@ -20,6 +21,9 @@ class CProgramPortService {
 
   // The bytes to send back for a request; empty when the answer is dropped.
   std::vector<uint8_t> Answer(const tagPortFrame& request);
+  // The serial speed the controller agreed to since the last call (0: none);
+  // the line switches to it once the answer is out.
+  uint32_t TakeAcceptedBaud() { return std::exchange(m_acceptedBaud, 0u); }
 
  private:
   long Execute(const tagPortFrame& request, std::vector<uint8_t>* payload);
@@ -38,6 +42,7 @@ class CProgramPortService {
   std::vector<uint8_t> Emit(std::vector<uint8_t> answer);
 
   ISimTarget& m_target;
+  uint32_t m_acceptedBaud = 0;
   std::mutex& m_lock;
   tagFaultPlan& m_faults;
 
