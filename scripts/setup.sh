@@ -10,6 +10,7 @@ PACKAGES=(
   libpugixml-dev libsodium-dev libusb-dev libmd-dev libcurl4-openssl-dev libmodbus-dev
   libgtest-dev libgmock-dev
   xvfb xauth
+  python3-pymodbus socat
   fonts-noto-cjk
 )
 
