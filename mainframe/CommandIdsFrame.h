@@ -57,3 +57,10 @@ constexpr int ID_COMPILE_ALL = 32993;
 constexpr int ID_VIEW_IL = 32867;
 constexpr int ID_VIEW_LD = 32868;
 constexpr int ID_PROGRAM_COMPARE = 32883;
+
+// Serial link settings and the modem (mainframe/LinkSettingsCommands.cpp).
+constexpr int ID_SERIAL_CONFIG = 33169;
+constexpr int ID_SERIAL_CONFIG_OFFLINE = 32892;  // on no menu: only while nothing runs
+constexpr int ID_MODEM_DIAL = 33088;
+constexpr int ID_MODEM_HANG_UP = 33090;
+constexpr int ID_MODEM_INITIALISE = 33106;

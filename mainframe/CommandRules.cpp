@@ -23,8 +23,7 @@ const int kPendingFeatureCommands[] = {
     32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
     32885, 32886, 32978, 32887, 32889, 32890, 33108, 33071, 33024, 33116, 33118,
     33171, 32893, 32899, 32966, 32895, 32896, 32897, 33100, 33101, 33102, 33122, 33142,
-    33143, 33155, 33051, 33178, 33130, 33104, 33166, 33169, 33175, 33088, 33090,
-    33106, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    33143, 33155, 33051, 33178, 33130, 33104, 33166, 33175, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019,
     33097, 57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
@@ -39,6 +38,15 @@ bool g_fIsPendingFeatureCommand(int commandId) {
 
 int g_fShellCommandRule(int id, const tagFrameState& s) {
   switch (id) {
+    // Serial link settings and the modem.
+    case ID_SERIAL_CONFIG:
+      return RULE_ENABLE;
+    case ID_SERIAL_CONFIG_OFFLINE:
+      return Rule(!s.Busy() && s.linkInterface == 0);
+    case ID_MODEM_DIAL:
+    case ID_MODEM_HANG_UP:
+    case ID_MODEM_INITIALISE:
+      return Rule(s.linkInterface == 0);
     case ID_NEW_PROJECT:
     case ID_OPEN_PROJECT:
       return Rule(!s.Busy());

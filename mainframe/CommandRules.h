@@ -15,6 +15,7 @@ struct tagFrameState {
   bool activeIsEmbeddedLadder = false;  // a ladder inside an SFC element
   int activeViewKind = 9;
   bool editorViewActive = false;  // an LD, IL or data-block view
+  int linkInterface = 0;  // 0 a real controller, 4 the simulated one
   bool Busy() const { return monitoring || onlineEditing || actionPending; }
 };
 

@@ -37,6 +37,7 @@
 #include "mainframe/ToolbarArt.h"
 #include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/settings/SettingsDefaults.h"
+#include "mainframe/LinkSettingsCommands.h"
 #include "platform/base/Registry.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
@@ -180,6 +181,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
 
   SetServices(App());
+  m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);
   UpdateTitle();
   CentreOnScreen();
   CSplashWnd::ShowSplashScreen(this);

@@ -194,6 +194,9 @@ class CMainFrame : public wxFrame,
 
   // The state the command rules read.
   tagFrameState GetFrameState() const;
+  // The serial link dialog (command 33169; the tree's "Serial Port Configuration").
+  void ShowSerialConfig() override;
+  class CLinkSettingsCommands* GetLinkSettings() const { return m_linkSettings.get(); }
 
   // Deletes the stored pane layout (the next start uses the default one).
   static void ResetStoredLayout();
@@ -279,6 +282,7 @@ class CMainFrame : public wxFrame,
 
   wxDocManager* m_docManager;
   std::unique_ptr<CFindReplaceDlg> m_findDlg;
+  std::unique_ptr<class CLinkSettingsCommands> m_linkSettings;  // serial link and modem commands
   wxAuiManager m_aui;
   wxAuiNotebook* m_notebook = nullptr;
   COutputBar* m_outputBar = nullptr;

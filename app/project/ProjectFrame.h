@@ -36,4 +36,6 @@ class IProjectFrame {
   virtual bool IsOnlineBusy() const = 0;
   // The computer's network endpoint for the controller (the next network link uses it).
   virtual void SetSocketInfo(const tagSocketInfo& endpoint) = 0;
+  // The serial link dialog.
+  virtual void ShowSerialConfig() = 0;
 };

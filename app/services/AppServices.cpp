@@ -349,3 +349,7 @@ int g_fDialogHelpTopic(int dialogId) {
     default: return dialogId;
   }
 }
+
+void CAppServices::ShowSerialConfig() {
+  if (m_frame) m_frame->ShowSerialConfig();
+}

@@ -43,6 +43,8 @@ class CAppServices {
   // Where the project code reaches the main frame and the recent list (not owned).
   void SetProjectFrame(IProjectFrame* frame) { m_frame = frame; }
   IProjectFrame* GetProjectFrame() const { return m_frame; }
+  // The serial link dialog of the frame (nothing without one).
+  void ShowSerialConfig();
   void SetRecentList(CRecentProjectList* recent) { m_recent = recent; }
   CRecentProjectList* GetRecentList() const { return m_recent; }
 

@@ -242,7 +242,11 @@ wxDocument* CWorkSpaceTreeCtrl::OpenSelected() {
       return nullptr;
     }
   const EnumTreeNode kind = GetNodeKind(item);
-  if (kind == NODE_SERIAL || kind == NODE_USB || kind == NODE_SOCKET || kind == NODE_GUIDE) {
+  if (kind == NODE_SERIAL) {
+    m_services->ShowSerialConfig();
+    return nullptr;
+  }
+  if (kind == NODE_USB || kind == NODE_SOCKET || kind == NODE_GUIDE) {
     // The link dialogs and the instruction wizard come with their own work.
     g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
     return nullptr;

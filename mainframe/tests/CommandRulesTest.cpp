@@ -126,3 +126,29 @@ TEST(FrameCommandRules, TheLanguageOfTheActiveViewIsTicked) {
   EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_IL, s), 1);
   EXPECT_EQ(g_fShellCommandCheck(ID_COMPILE, s), -1);
 }
+
+TEST(FrameCommandRules, SerialLinkAndModemCommands) {
+  tagFrameState monitoring = Idle(true), editing = Idle(true), pending = Idle(false), simulated = Idle(true);
+  monitoring.monitoring = true;
+  editing.onlineEditing = true;
+  pending.actionPending = true;
+  simulated.linkInterface = 4;
+  const struct {
+    const char* name;
+    tagFrameState state;
+    int serial, offline, modem;  // 33169, 32892, the three modem commands
+  } cases[] = {
+      {"idle, no project", Idle(false), RULE_ENABLE, RULE_ENABLE, RULE_ENABLE},
+      {"idle, project", Idle(true), RULE_ENABLE, RULE_ENABLE, RULE_ENABLE},
+      {"monitoring", monitoring, RULE_ENABLE, RULE_DISABLE, RULE_ENABLE},
+      {"online editing", editing, RULE_ENABLE, RULE_DISABLE, RULE_ENABLE},
+      {"action pending", pending, RULE_ENABLE, RULE_DISABLE, RULE_ENABLE},
+      {"simulated controller", simulated, RULE_ENABLE, RULE_DISABLE, RULE_DISABLE},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(g_fShellCommandRule(33169, c.state), c.serial) << c.name;
+    EXPECT_EQ(g_fShellCommandRule(32892, c.state), c.offline) << c.name;
+    for (int modem : {33088, 33090, 33106}) EXPECT_EQ(g_fShellCommandRule(modem, c.state), c.modem) << c.name;
+  }
+  for (int id : {33169, 33088, 33090, 33106}) EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+}

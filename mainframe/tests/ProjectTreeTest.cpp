@@ -287,7 +287,6 @@ TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
        c = Tree()->GetNextChild(sysBlock, cookie))
     cases.push_back({c, sheetLater});
   ASSERT_EQ(cases.size(), 10u);
-  cases.push_back({Tree()->GetFixedNode(NODE_SERIAL), notYet});
   cases.push_back({Tree()->GetFixedNode(NODE_GUIDE), notYet});
   for (const Case& c : cases) {
     const std::size_t before = ui_.Messages().size();
@@ -304,6 +303,13 @@ TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
   Tree()->ProcessWindowEvent(enter);
   ASSERT_EQ(ui_.Messages().size(), before + 1);
   EXPECT_EQ(ui_.Messages().back().text, notYet);
+  // The serial port node opens the serial link dialog, as the PLC menu does.
+  EXPECT_FALSE(Activate(Tree(), Tree()->GetFixedNode(NODE_SERIAL)));
+  ASSERT_FALSE(ui_.DialogTitles().empty());
+  EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8("通讯配置"));
+  wxCommandEvent menu(wxEVT_MENU, 33169);
+  frame_->ProcessWindowEvent(menu);
+  EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8("通讯配置"));
 }
 
 TEST_F(ProjectWorkspace, DoubleClickOpensAUnitGivesItTheFocusAndLeavesGroupsToTheControl) {

@@ -35,6 +35,7 @@ class FakeProjectFrame : public IProjectFrame {
   }
   void ClearProjectPanes() override { calls.push_back("ClearProjectPanes"); }
   void ResetLink() override { calls.push_back("ResetLink"); }
+  void ShowSerialConfig() override { calls.push_back("ShowSerialConfig"); }
   void RefreshTitle() override { calls.push_back("RefreshTitle"); }
   wxDocument* ActivateChildByFileId(int fileId) override {
     for (auto& [id, doc] : open)

@@ -1,0 +1,114 @@
+#include "mainframe/LinkSettingsCommands.h"
+
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/services/AppServices.h"
+#include "linksettings/CommConfigDlg.h"
+#include "linksettings/DialDlg.h"
+#include "linksettings/DialProgressDlg.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/MainFrame.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ResourceCenter.h"
+#include "platform/link/Communicater.h"
+
+namespace {
+
+const char* const kSerialKey = "CommunicaterConfig";
+const char* const kModbusKey = "CommunicaterConfigModbus";
+const char* const kLinkCodeKey = "CommunicaterProtocal";
+
+}  // namespace
+
+CLinkSettingsCommands::CLinkSettingsCommands(CMainFrame* frame)
+    : m_frame(frame), m_dialWindow(new CDialProcessDlg(frame)), m_poll(frame, TIMER_MODEM_POLL),
+      m_hidePause(&m_modemEvents) {
+  m_flow = std::make_unique<CModemFlow>(*m_dialWindow, *this);
+  m_dialWindow->SetFlow(m_flow.get());
+  m_modemEvents.Bind(EVT_WINDOW_MESSAGE, [this](CWindowMessageEvent& e) {
+    if (e.GetMessage() == WM_MODEM_STATUS) m_flow->OnModemStatus(e.GetWParam(), e.GetLParam());
+  });
+  m_modemEvents.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_flow->OnHidePause(); });
+  frame->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { m_flow->OnPollTick(); }, TIMER_MODEM_POLL);
+  frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSerialConfig(); }, ID_SERIAL_CONFIG);
+  frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    if (!m_frame->GetFrameState().Busy()) ShowSerialConfig();
+  }, ID_SERIAL_CONFIG_OFFLINE);
+  frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_flow->Dial(); }, ID_MODEM_DIAL);
+  frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_flow->HangUp(); }, ID_MODEM_HANG_UP);
+  frame->Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_flow->Initialise(); }, ID_MODEM_INITIALISE);
+}
+
+CLinkSettingsCommands::~CLinkSettingsCommands() {
+  m_poll.Stop();
+  m_hidePause.Stop();
+}
+
+bool CLinkSettingsCommands::ProgramPortOnPort0() const {
+  CAppServices* services = m_frame->GetServices();
+  CDataManageCenter* centre = services ? services->GetDataManageCenter() : nullptr;
+  uint32_t value = 1;
+  return !(centre && centre->GetCapability("Com0SupportCPPP", &value) && value == 0);
+}
+
+void CLinkSettingsCommands::ShowSerialConfig() {
+  tagSerialInfo serial;
+  tagModbusSerialInfo modbus;
+  int linkCode = 0;
+  CResourceCenter::m_pSimpleDatas->Read(kSerialKey, &serial);
+  CResourceCenter::m_pSimpleDatas->Read(kModbusKey, &modbus);
+  CResourceCenter::m_pSimpleDatas->Read(kLinkCodeKey, &linkCode);
+  const bool port0 = ProgramPortOnPort0();
+  int choice = port0 ? linkCode : 1;
+  CCommConfig dialog(&serial, &modbus, &choice, m_frame, m_frame, m_frame->IsMonitoring(), port0);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
+  CCommunicater::SetProtocal(choice, choice);
+  CCommunicater::SetCommunicatCPPCfg(&serial, m_frame);
+  CCommunicater::SetCommunicatModbusCfg(&modbus, m_frame);
+  CResourceCenter::m_pSimpleDatas->Write(kSerialKey, serial);
+  CResourceCenter::m_pSimpleDatas->Write(kModbusKey, modbus);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkCodeKey, choice);
+  ShowLinkPanes(choice);
+}
+
+void CLinkSettingsCommands::ShowLinkPanes(int choice) {
+  tagModbusSerialInfo modbus;
+  CResourceCenter::m_pSimpleDatas->Read(kModbusKey, &modbus);
+  m_frame->SetStatusPaneText(ID_INDICATOR_LINK, CResString(135) + CResString(136));
+  m_frame->SetStatusPaneText(ID_INDICATOR_ADDRESS, choice == 1 ? CResString(146) + wxString::Format("%d", modbus.nStation)
+                                                               : wxString(CResString(158)));
+}
+
+void CLinkSettingsCommands::ShowDialProgress(bool show) {
+  if (show) {
+    m_dialWindow->CentreOnParent();
+    m_dialWindow->Show();
+    m_frame->Enable(false);
+  } else {
+    m_frame->Enable(true);
+    m_dialWindow->Hide();
+  }
+}
+
+void CLinkSettingsCommands::EnableFrame() { m_frame->Enable(true); }
+
+bool CLinkSettingsCommands::AskPhoneNumber(const wxString& stored, wxString* number) {
+  CDialDlg dialog(stored, m_frame);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return false;
+  *number = dialog.GetPhoneNumber();
+  return true;
+}
+
+void CLinkSettingsCommands::ShowModemInPane(bool connected) {
+  m_frame->SetStatusPaneText(ID_INDICATOR_CONNECT, connected ? wxString(CResString(62848)) : wxString());
+}
+
+void CLinkSettingsCommands::ReportResult(int result, int operationTextId) {
+  if (m_report) m_report(result, operationTextId);
+}
+
+void CMainFrame::ShowSerialConfig() {
+  if (m_linkSettings) m_linkSettings->ShowSerialConfig();
+}

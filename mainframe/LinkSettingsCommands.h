@@ -1,0 +1,56 @@
+// The frame's serial link commands: the serial link dialog (protocol,
+// records, the three settings keys, the link panes) and the modem commands
+// with the dialling window, its pauses and the 5-second call poll.
+#pragma once
+#include <wx/event.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <memory>
+
+#include "linksettings/logic/ModemFlow.h"
+#include "platform/datamodel/link/LinkRecords.h"
+
+class CMainFrame;
+class CDialProcessDlg;
+
+constexpr int TIMER_MODEM_POLL = 4;
+
+class CLinkSettingsCommands : public IModemHost {
+ public:
+  explicit CLinkSettingsCommands(CMainFrame* frame);
+  ~CLinkSettingsCommands() override;
+
+  // The serial link dialog (command 33169, node "Serial Port Configuration").
+  void ShowSerialConfig();
+  CModemFlow& Modem() { return *m_flow; }
+  CDialProcessDlg* DialWindow() const { return m_dialWindow; }
+  // The command result line of the modem initialisation.
+  void SetResultReporter(std::function<void(int result, int textId)> report) { m_report = std::move(report); }
+  // The pause before hiding the dialling window, fired at once by tests.
+  wxTimer& HidePause() { return m_hidePause; }
+  wxTimer& PollTimer() { return m_poll; }
+
+  // IModemHost
+  void ShowDialProgress(bool show) override;
+  void EnableFrame() override;
+  bool AskPhoneNumber(const wxString& stored, wxString* number) override;
+  void StartPollTimer() override { m_poll.Start(5000); }
+  void StopPollTimer() override { m_poll.Stop(); }
+  void StartHidePause(int milliseconds) override { m_hidePause.StartOnce(milliseconds); }
+  void ShowModemInPane(bool connected) override;
+  void ReportResult(int result, int operationTextId) override;
+  wxEvtHandler* ModemStatusWindow() override { return &m_modemEvents; }
+
+ private:
+  void ShowLinkPanes(int choice);
+  bool ProgramPortOnPort0() const;
+
+  CMainFrame* m_frame;
+  CDialProcessDlg* m_dialWindow;
+  std::unique_ptr<CModemFlow> m_flow;
+  wxEvtHandler m_modemEvents;
+  wxTimer m_poll;
+  wxTimer m_hidePause;
+  std::function<void(int, int)> m_report;
+};
