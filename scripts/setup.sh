@@ -10,7 +10,7 @@ PACKAGES=(
   libpugixml-dev libsodium-dev libusb-dev libmd-dev libcurl4-openssl-dev libmodbus-dev
   libgtest-dev libgmock-dev
   xvfb xauth
-  python3-pymodbus socat
+  python3-pymodbus python3-serial python3-serial-asyncio socat
   fonts-noto-cjk
 )
 
