@@ -32,7 +32,7 @@ void CDialProcessDlg::SetMessage2(const wxString& text) { m_message2->SetLabel(t
 
 void CDialProcessDlg::SetOKText(const wxString& text) {
   m_ok->SetLabel(text);
-  Layout();
+  Fit();
 }
 
 void CDialProcessDlg::ShowButtons(bool show, bool enableOk) {
@@ -40,7 +40,8 @@ void CDialProcessDlg::ShowButtons(bool show, bool enableOk) {
   m_cancel->SetLabel(CResString(enableOk ? 63218 : 63217));
   m_ok->Enable(enableOk);
   m_ok->Show(show);
-  Layout();
+  // The window grows or shrinks with its button row.
+  Fit();
 }
 
 bool CDialProcessDlg::IsOKShown() const { return m_ok->IsShown(); }

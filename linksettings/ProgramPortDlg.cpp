@@ -35,12 +35,14 @@ CCommSettingDlg::CCommSettingDlg(tagSerialInfo* record, int* changed, wxWindow* 
   m_bothPorts = new wxCheckBox(this, wxID_ANY, CResString(64603));
   m_bothPorts->SetValue(true);
   sizer->Add(m_bothPorts, 0, wxALL, 10);
-  m_status = new wxStaticText(this, wxID_ANY, CResString(155));
+  // The line keeps its room while empty, so showing it moves nothing.
+  m_status = new wxStaticText(this, wxID_ANY, CResString(155), wxDefaultPosition, wxDefaultSize,
+                              wxST_NO_AUTORESIZE);
   m_status->SetForegroundColour(wxColour(255, 0, 0));
-  m_status->Hide();
   sizer->Add(m_status, 0, wxLEFT | wxRIGHT, 10);
   sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
+  m_status->SetLabel("");
 
   const tagProgramPortStart start = g_fProgramPortStart(m_ports->Refill(), *record);
   if (start.nPortIndex >= 0) m_ports->SetSelection(start.nPortIndex);
@@ -59,8 +61,7 @@ int CCommSettingDlg::ChosenRadio() const {
 
 void CCommSettingDlg::OnOK(wxCommandEvent&) {
   CProgramPortSetting setting(m_statusWindow, [this](bool shown) {
-    m_status->Show(shown);
-    Layout();
+    m_status->SetLabel(shown ? wxString(CResString(155)) : wxString());
     Update();
   });
   if (!setting.Apply(m_ports->ChosenPort(), ChosenRadio(), m_bothPorts->GetValue(), m_record)) {
