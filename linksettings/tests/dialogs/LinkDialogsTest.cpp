@@ -1,10 +1,7 @@
 // The link dialogs as windows: what they show and what their buttons do,
 // against the simulated controller on a pseudo-terminal.
-#include <wx/bmpcbox.h>
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "linksettings/CommConfigDlg.h"
@@ -12,45 +9,9 @@
 #include "linksettings/DialProgressDlg.h"
 #include "linksettings/ModbusDlg.h"
 #include "linksettings/tests/SerialLinkFixture.h"
+#include "linksettings/tests/WindowProbe.h"
 
 namespace {
-
-template <class Control>
-void Collect(wxWindow* root, std::vector<Control*>* found) {
-  for (wxWindow* child : root->GetChildren()) {
-    if (auto* c = dynamic_cast<Control*>(child)) found->push_back(c);
-    Collect(child, found);
-  }
-}
-template <class Control>
-std::vector<Control*> All(wxWindow* root) {
-  std::vector<Control*> found;
-  Collect(root, &found);
-  return found;
-}
-template <class Control>
-Control* Labelled(wxWindow* root, const wxString& label) {
-  for (Control* c : All<Control>(root))
-    if (c->GetLabel() == label) return c;
-  return nullptr;
-}
-void Click(wxWindow* root, wxWindowID id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(root->FindWindow(id));
-  root->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
-}
-void Choose(wxRadioButton* radio) {
-  radio->SetValue(true);
-  wxCommandEvent chosen(wxEVT_RADIOBUTTON, radio->GetId());
-  chosen.SetEventObject(radio);
-  radio->GetEventHandler()->ProcessEvent(chosen);
-}
-void Click(wxButton* button) {
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
 
 class LinkDialogs : public SerialLinkFixture {
  protected:

@@ -1,0 +1,146 @@
+// The frame's serial link and modem commands against the simulated
+// controller's terminal.
+#include <wx/choice.h>
+#include <wx/statusbr.h>
+
+#include <cstdlib>
+
+#include "linksettings/DialProgressDlg.h"
+#include "linksettings/tests/WindowProbe.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameBars.h"
+#include "mainframe/LinkSettingsCommands.h"
+#include "mainframe/tests/MainFrameFixture.h"
+#include "platform/link/CommPortMap.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
+#include "platform/link/LinkSettings.h"
+#include "platform/link/sim/server/PlcSimServer.h"
+#include "platform/link/tests/FakeController.h"
+
+namespace {
+
+class LinkSettingsFrame : public MainFrameTest {
+ protected:
+  void SetUp() override {
+    setenv("XDG_RUNTIME_DIR", folder_.path().c_str(), 1);
+    MainFrameTest::SetUp();
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 200);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+    link_ = std::make_shared<CControllerLink>();
+    CCommunicater::SetCurrentLink(link_);
+  }
+  void TearDown() override {
+    CCommunicater::SetCurrentLink(nullptr);
+    server_.Stop();
+    MainFrameTest::TearDown();
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  void Start(bool modbus, bool modem = false) {
+    tagSimServerOptions options;
+    options.nTcpPort = -1;
+    options.strPtyLink = wxString::FromUTF8((folder_.path() / "plcsim-tty").string());
+    options.bPtyModbus = modbus;
+    options.bPtyModem = modem;
+    wxString error;
+    ASSERT_TRUE(server_.Start(options, &error)) << error;
+    std::vector<wxString> ports;
+    CCommunicater::GetCommPort(ports);
+    for (const wxString& p : ports)
+      if (p.EndsWith("(" + options.strPtyLink + ")")) entry_ = p;
+    ASSERT_FALSE(entry_.empty());
+  }
+  wxString Pane(int id) const {
+    return frame_->GetStatusBar()->GetStatusText(g_fStatusPaneIndex(id));
+  }
+  template <class T>
+  T Stored(const char* key) const {
+    T value{};
+    EXPECT_TRUE(CResourceCenter::m_pSimpleDatas->Read(key, &value)) << key;
+    return value;
+  }
+
+  TempFolder folder_;
+  CFakeController controller_;
+  tagFaultPlan faults_;
+  CPlcSimServer server_{controller_, faults_};
+  std::shared_ptr<CControllerLink> link_;
+  wxString entry_;
+};
+
+TEST_F(LinkSettingsFrame, AModbusSettingIsStoredAndShowsTheStation) {
+  Start(true);
+  ui_.QueueDialog([&](wxDialog& d) {  // the protocol choice
+    Choose(All<wxRadioButton>(&d).at(1));
+    Click(&d, wxID_OK);
+    return d.GetReturnCode();
+  });
+  ui_.QueueDialog([&](wxDialog& d) {  // the Modbus form
+    auto* ports = All<wxBitmapComboBox>(&d).at(0);
+    ports->SetSelection(ports->FindString(entry_));
+    std::vector<wxChoice*> choices;
+    for (wxChoice* c : All<wxChoice>(&d))
+      if (!dynamic_cast<wxBitmapComboBox*>(c)) choices.push_back(c);
+    choices.at(4)->SetSelection(4);  // station 5
+    Click(&d, wxID_OK);
+    return d.GetReturnCode();
+  });
+  wxCommandEvent command(wxEVT_MENU, ID_SERIAL_CONFIG);
+  frame_->ProcessWindowEvent(command);
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  EXPECT_EQ(Stored<int>("CommunicaterProtocal"), 1);
+  const tagModbusSerialInfo modbus = Stored<tagModbusSerialInfo>("CommunicaterConfigModbus");
+  EXPECT_EQ(modbus.nStation, 5);
+  EXPECT_EQ(modbus.nPort, g_fCommPortNumber(entry_));
+  EXPECT_EQ(Pane(ID_INDICATOR_ADDRESS), wxString::FromUTF8("站号:5"));
+  EXPECT_EQ(Pane(ID_INDICATOR_LINK), wxString::FromUTF8("连接类型: 串口"));
+  int protocol = -1, linkCode = -1;
+  CCommunicater::GetProtocal(protocol, linkCode);
+  EXPECT_EQ(protocol, 1);
+  EXPECT_EQ(linkCode, 1);
+}
+
+TEST_F(LinkSettingsFrame, ACancelledSettingStoresNothing) {
+  std::vector<uint8_t> before, after;
+  CResourceCenter::m_pSimpleDatas->ReadRaw("CommunicaterConfig", "tagSerialInfo", &before);
+  frame_->ShowSerialConfig();
+  EXPECT_EQ(ui_.DialogTitles(), (std::vector<wxString>{wxString::FromUTF8("通讯配置")}));
+  EXPECT_FALSE(CResourceCenter::m_pSimpleDatas->Contains("CommunicaterProtocal"));
+  EXPECT_FALSE(CResourceCenter::m_pSimpleDatas->Contains("CommunicaterConfigModbus"));
+  CResourceCenter::m_pSimpleDatas->ReadRaw("CommunicaterConfig", "tagSerialInfo", &after);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Pane(ID_INDICATOR_ADDRESS), "");
+}
+
+TEST_F(LinkSettingsFrame, AConnectedCallIsFollowedAndTheFrameComesBackAfterThePause) {
+  Start(false, true);
+  tagSerialInfo serial;
+  serial.nPort = g_fCommPortNumber(entry_);
+  CCommunicater::SetProtocal(0, 0);
+  CCommunicater::SetCommunicatCPPCfg(&serial, frame_);
+  ui_.QueueDialog([](wxDialog& d) {
+    All<wxTextCtrl>(&d).at(0)->SetValue(" 42 ");
+    Click(&d, wxID_OK);
+    return d.GetReturnCode();
+  });
+  wxCommandEvent dial(wxEVT_MENU, ID_MODEM_DIAL);
+  frame_->ProcessWindowEvent(dial);
+  link_->Flush();
+  wxTheApp->ProcessPendingEvents();
+  CLinkSettingsCommands* commands = frame_->GetLinkSettings();
+  EXPECT_EQ(commands->DialWindow()->GetTitle(), wxString::FromUTF8("Modem连接成功。"));
+  EXPECT_EQ(Stored<wxString>("DialPhoneNumber"), "42");
+  EXPECT_TRUE(commands->PollTimer().IsRunning());
+  EXPECT_EQ(commands->PollTimer().GetInterval(), 5000);
+  EXPECT_EQ(Pane(ID_INDICATOR_CONNECT), wxString::FromUTF8("MODEM 已连接"));
+  EXPECT_TRUE(commands->DialWindow()->IsShown());
+  EXPECT_FALSE(frame_->IsEnabled());
+  ASSERT_TRUE(commands->HidePause().IsRunning());
+  commands->HidePause().Stop();
+  commands->HidePause().Notify();
+  EXPECT_FALSE(commands->DialWindow()->IsShown());
+  EXPECT_TRUE(frame_->IsEnabled());
+  commands->PollTimer().Stop();
+}
+
+}  // namespace
