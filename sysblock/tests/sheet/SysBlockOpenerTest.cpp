@@ -33,6 +33,7 @@ class OnlineFrame : public IProjectFrame {
   bool HasModifiedDocuments() const override { return false; }
   bool IsOnlineBusy() const override { return busy; }
   void SetSocketInfo(const tagSocketInfo&) override {}
+  void ShowSerialConfig() override {}
 
   bool busy = false;
 };
