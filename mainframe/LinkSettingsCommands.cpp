@@ -106,7 +106,7 @@ void CLinkSettingsCommands::ShowModemInPane(bool connected) {
 }
 
 void CLinkSettingsCommands::ReportResult(int result, int operationTextId) {
-  if (m_report) m_report(result, operationTextId);
+  m_frame->ReportCommandResult(result, operationTextId);
 }
 
 void CMainFrame::ShowSerialConfig() {

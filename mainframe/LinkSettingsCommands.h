@@ -5,7 +5,6 @@
 #include <wx/event.h>
 #include <wx/timer.h>
 
-#include <functional>
 #include <memory>
 
 #include "linksettings/logic/ModemFlow.h"
@@ -25,8 +24,6 @@ class CLinkSettingsCommands : public IModemHost {
   void ShowSerialConfig();
   CModemFlow& Modem() { return *m_flow; }
   CDialProcessDlg* DialWindow() const { return m_dialWindow; }
-  // The command result line of the modem initialisation.
-  void SetResultReporter(std::function<void(int result, int textId)> report) { m_report = std::move(report); }
   // The pause before hiding the dialling window, fired at once by tests.
   wxTimer& HidePause() { return m_hidePause; }
   wxTimer& PollTimer() { return m_poll; }
@@ -52,5 +49,4 @@ class CLinkSettingsCommands : public IModemHost {
   wxEvtHandler m_modemEvents;
   wxTimer m_poll;
   wxTimer m_hidePause;
-  std::function<void(int, int)> m_report;
 };

@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 
+#include "app/testing/ScopedEnglish.h"
 #include "linksettings/DialProgressDlg.h"
 #include "linksettings/tests/WindowProbe.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/LinkSettingsCommands.h"
 #include "mainframe/tests/MainFrameFixture.h"
+#include "platform/datamodel/ErrorCenter.h"
 #include "platform/link/CommPortMap.h"
 #include "platform/link/Communicater.h"
 #include "platform/link/ControllerLink.h"
@@ -141,6 +143,22 @@ TEST_F(LinkSettingsFrame, AConnectedCallIsFollowedAndTheFrameComesBackAfterThePa
   EXPECT_FALSE(commands->DialWindow()->IsShown());
   EXPECT_TRUE(frame_->IsEnabled());
   commands->PollTimer().Stop();
+}
+
+TEST_F(LinkSettingsFrame, ModemInitialisationReportsOnTheCommunicationPage) {
+  ScopedEnglish english;
+  Start(false, true);
+  tagSerialInfo serial;
+  serial.nPort = g_fCommPortNumber(entry_);
+  CCommunicater::SetProtocal(0, 0);
+  CCommunicater::SetCommunicatCPPCfg(&serial, frame_);
+  CErrorCenter::ClearMessage(PAGE_COMMUNICATION);
+  wxCommandEvent initialise(wxEVT_MENU, ID_MODEM_INITIALISE);
+  frame_->ProcessWindowEvent(initialise);
+  ASSERT_EQ(CErrorCenter::GetMessageCount(PAGE_COMMUNICATION), 1);
+  tagErrorMessage line;
+  ASSERT_TRUE(CErrorCenter::GetMessageA(0, PAGE_COMMUNICATION, line));
+  EXPECT_EQ(line.strText, "W2001: Modem Initialization communication command executed correctly");
 }
 
 }  // namespace
