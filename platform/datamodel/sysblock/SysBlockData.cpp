@@ -1,12 +1,13 @@
 #include "platform/datamodel/sysblock/SysBlockData.h"
 
 #include "platform/datamodel/modules/ModuleArchive.h"
+#include "platform/datamodel/sysblock/EthernetPassword.h"
 
 namespace {
 constexpr uint32_t kMaxInterrupts = 256;
 }
 
-void CSysBlockData::SerializeContent(CDataArchive& ar, uint16_t /*version*/) {
+void CSysBlockData::SerializeContent(CDataArchive& ar, uint16_t version) {
   if (ar.IsStoring()) {
     ar.WriteUInt32(sizeof m_info.bytes);
     ar.WriteBytes(&m_info.bytes, sizeof m_info.bytes);
@@ -20,6 +21,8 @@ void CSysBlockData::SerializeContent(CDataArchive& ar, uint16_t /*version*/) {
   tagSysBlockInfo info;
   if (ar.ReadUInt32() != sizeof info.bytes) throw CArchiveException("system block of another size");
   ar.ReadBytes(&info.bytes, sizeof info.bytes);
+  if (version < 0x0101 && !g_fHashClearEthernetPassword(&info.bytes.ethernet))
+    throw CArchiveException("the device password cannot be protected");
   const uint32_t interrupts = ar.ReadCount(1);
   if (interrupts > kMaxInterrupts) throw CArchiveException("too many interrupt priorities");
   info.intPriority = ar.ReadByteVector(interrupts);

@@ -123,8 +123,9 @@ TEST(SystemBlockBytes, EthernetRegionWordsLieAtTheirOffsets) {
     e.wServerIp[i] = 9, g.U16(590 + 2 * i, 9);
   }
   e.wSafeMode = 1, g.U16(554, 1);
-  e.wPasswordLength = 16, g.U16(556, 16);
-  for (int i = 0; i < 16; ++i) e.nPassword[i] = static_cast<int8_t>(0xE9), g.U16(558 + 2 * i, 0xFFE9);
+  // The device password's hash form: a marker, then salt and hash two bytes per word.
+  e.wPasswordLength = 0x8020, g.U16(556, 0x8020);
+  for (int i = 0; i < 16; ++i) e.nPassword[i] = static_cast<int16_t>(0xA1B0 + i), g.U16(558 + 2 * i, 0xA1B0 + i);
   e.wServerNameLength = 256, g.U16(598, 256);
   for (int i = 0; i < 256; ++i) e.nServerName[i] = 'a', g.U16(600 + 2 * i, 'a');
   ExpectSame(g.bytes(), Dump(b));

@@ -1,0 +1,171 @@
+// The network search against a scripted responder on the loopback
+// broadcast address, searched from two loopback addresses.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "netlink/logic/NetworkDeviceSearch.h"
+#include "platform/base/Crc16.h"
+#include "platform/base/testing/TempFolder.h"
+#include "platform/datamodel/ResourceCenter.h"
+#include "platform/link/DeviceSearch.h"
+
+namespace {
+
+std::vector<uint8_t> Answer(uint8_t lastMacByte, uint32_t ip) {
+  const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, lastMacByte};
+  return g_fMakeSearchAnswer(mac, ip, 0xFFFFFF00, (ip & 0xFFFFFF00) | 1);
+}
+
+std::vector<uint8_t> WithCheck(std::vector<uint8_t> bytes) {
+  const uint16_t crc = g_fCrc16Modbus(bytes.data(), bytes.size());
+  bytes.push_back(crc & 0xFF);
+  bytes.push_back(crc >> 8);
+  return bytes;
+}
+
+// Answers every search request with the same datagrams, in order.
+class ScriptedResponder {
+ public:
+  explicit ScriptedResponder(std::vector<std::vector<uint8_t>> replies) : m_replies(std::move(replies)) {
+    m_fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(0x7FFFFFFF);
+    socklen_t length = sizeof a;
+    if (bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length) == 0)
+      m_port = ntohs(a.sin_port);
+    if (pipe(m_stop) == 0) m_thread = std::thread([this] { Serve(); });
+  }
+  ~ScriptedResponder() {
+    if (m_thread.joinable()) {
+      (void)!write(m_stop[1], "x", 1);
+      m_thread.join();
+      close(m_stop[0]);
+      close(m_stop[1]);
+    }
+    close(m_fd);
+  }
+  int Port() const { return m_port; }
+
+ private:
+  void Serve() {
+    for (;;) {
+      pollfd p[2] = {{m_fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+      if (poll(p, 2, -1) <= 0 || p[1].revents) return;
+      uint8_t buffer[64];
+      sockaddr_in from{};
+      socklen_t length = sizeof from;
+      const ssize_t n = recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+      if (n <= 0 || !g_fIsSearchRequest(std::vector<uint8_t>(buffer, buffer + n))) continue;
+      for (const auto& reply : m_replies)
+        sendto(m_fd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+    }
+  }
+  std::vector<std::vector<uint8_t>> m_replies;
+  int m_fd = -1;
+  int m_port = 0;
+  int m_stop[2] = {-1, -1};
+  std::thread m_thread;
+};
+
+const std::vector<tagLocalNetwork> kTwoLoopbackAddresses = {{0x7F000001, 0xFF000000}, {0x7F000002, 0xFF000000}};
+
+struct SearchCase {
+  const char* name;
+  std::vector<std::vector<uint8_t>> replies;
+  int statusId;
+  std::vector<const char*> rows;  // "ip mask gateway mac"
+};
+
+class NetworkSearch : public ::testing::TestWithParam<SearchCase> {
+ protected:
+  ScopedSettingsFolder settings;
+};
+
+TEST_P(NetworkSearch, ListsEachDeviceOnceInAddressOrder) {
+  const SearchCase& c = GetParam();
+  ScriptedResponder responder(c.replies);
+  ASSERT_GT(responder.Port(), 0);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkSearchPortSetting, responder.Port());
+  const tagSearchOutcome outcome = g_fSearchNetworks(kTwoLoopbackAddresses, 150);
+  EXPECT_EQ(outcome.nStatusId, c.statusId);
+  EXPECT_TRUE(outcome.unopened.empty());
+  std::vector<std::string> rows;
+  for (const tagSocketInfo& d : outcome.devices)
+    rows.push_back(std::string(d.ipStr) + " " + d.subNetStr + " " + d.gateStr + " " + d.macStr);
+  EXPECT_EQ(rows, std::vector<std::string>(c.rows.begin(), c.rows.end()));
+}
+
+std::vector<uint8_t> Corrupted(std::vector<uint8_t> bytes) {
+  bytes[9] ^= 0x01;
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NetworkSearch,
+    ::testing::Values(
+        SearchCase{"OneAddressTwoMacsBothShownAndSorted",
+                   {Answer(0x61, 0xC0A8010A), Answer(0x5F, 0x0A000002), Answer(0x5E, 0x0A000002)},
+                   153,
+                   {"10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:5E",
+                    "10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:5F",
+                    "192.168.1.10 255.255.255.0 192.168.1.1 00:1A:2B:3C:4D:61"}},
+        SearchCase{"AddressNinetyOrdersBeforeAddressTen",
+                   {Answer(0x01, 0x0A00000A), Answer(0x02, 0x0A000009)},
+                   153,
+                   {"10.0.0.9 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:02",
+                    "10.0.0.10 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:01"}},
+        SearchCase{"BadCheckWordInTheMiddleIsSkipped",
+                   {Answer(0x01, 0x0A000002), Corrupted(Answer(0x02, 0x0A000003)), Answer(0x03, 0x0A000004)},
+                   153,
+                   {"10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:01",
+                    "10.0.0.4 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:03"}},
+        SearchCase{"BadLastReplyStillFinds",
+                   {Answer(0x01, 0x0A000002), Corrupted(Answer(0x02, 0x0A000003))},
+                   153,
+                   {"10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:01"}},
+        SearchCase{"ShortRecordDoesNotHideLaterReplies",
+                   {WithCheck({0xF7, 17, 1, 2, 3}), Answer(0x01, 0x0A000002)},
+                   153,
+                   {"10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:01"}},
+        SearchCase{"LengthByteBelowEighteenIsNoAnswer", {WithCheck({0xF7, 17, 1, 2, 3})}, 151, {}},
+        SearchCase{"LengthByteBeyondTheBytesIsNoAnswer",
+                   {WithCheck({0xF7, 30, 0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 10, 0, 0, 2, 255, 255, 255, 0, 10, 0, 0,
+                               1})},
+                   151,
+                   {}},
+        SearchCase{"SevenBytesAreNoAnswer", {WithCheck({0xF7, 18, 0, 0x1A, 0x2B})}, 151, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NetworkSearchWithoutNetworks, NoLocalAddressEndsInTimeout) {
+  const tagSearchOutcome outcome = g_fSearchNetworks({}, 150);
+  EXPECT_EQ(outcome.nStatusId, 151);
+  EXPECT_TRUE(outcome.devices.empty());
+}
+
+TEST(NetworkSearchWithoutNetworks, AnAddressThatCannotBeBoundIsReported) {
+  ScopedSettingsFolder settings;
+  // 192.0.2.1 (documentation range) is no address of this computer.
+  const tagSearchOutcome outcome = g_fSearchNetworks({{0xC0000201, 0xFFFFFF00}}, 150);
+  EXPECT_EQ(outcome.unopened, std::vector<wxString>{"192.0.2.1"});
+  EXPECT_EQ(outcome.nStatusId, 151);
+}
+
+TEST(LocalNetworks, LoopbackIsListedWithItsBroadcast) {
+  bool loopback = false;
+  for (const tagLocalNetwork& n : g_fLocalNetworks())
+    if (n.nAddress == 0x7F000001) {
+      loopback = true;
+      EXPECT_EQ(n.Broadcast(), 0x7FFFFFFFu);
+    }
+  EXPECT_TRUE(loopback);
+}
+
+}  // namespace
