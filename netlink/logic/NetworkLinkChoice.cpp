@@ -22,8 +22,8 @@ EnumLinkChoiceError g_fApplyNetworkLinkChoice(const wxString& addressText, const
   if (!trimmedPort.IsNumber() || !trimmedPort.ToULong(&port) || port < 1 || port > 65535)
     return EnumLinkChoiceError::Port;
   for (std::size_t i = 0; i < parts.size() && i < 4; ++i) record->Address[i] = parts[i];
-  const wxScopedCharBuffer text = g_fDottedAddress(record->Address).utf8_str();
-  std::strncpy(record->ipStr, text.data(), sizeof record->ipStr - 1);
+  const std::string text = g_fDottedAddress(record->Address).utf8_string();
+  std::strncpy(record->ipStr, text.c_str(), sizeof record->ipStr - 1);
   record->ipStr[sizeof record->ipStr - 1] = '\0';
   record->nPort = static_cast<int32_t>(port);
   if (row >= 0 && row < kNetworkLinkKinds) *linkCode = g_fNetworkLinkCode(row);
