@@ -4,6 +4,7 @@
 
 #include "sysblock/logic/AdvancedLogic.h"
 #include "sysblock/logic/ControllerEndpoint.h"
+#include "sysblock/logic/EthernetLogic.h"
 #include "sysblock/logic/InputFilterLogic.h"
 #include "sysblock/logic/InputPointLogic.h"
 #include "sysblock/logic/IntPriorityLogic.h"
@@ -21,6 +22,7 @@ std::unique_ptr<ISysBlockPageLogic> g_fMakePageLogic(EnumSysBlockPage kind, cons
     case PAGE_INPUT_POINT: return std::make_unique<CInputPointLogic>(model);
     case PAGE_ADVANCED: return std::make_unique<CAdvancedLogic>(model);
     case PAGE_INT_PRIORITY: return std::make_unique<CIntPriorityLogic>(model);
+    case PAGE_ETHERNET: return std::make_unique<CEthernetLogic>(model);
     default: return std::make_unique<CPendingPageLogic>();
   }
 }
@@ -57,9 +59,10 @@ tagSheetOutcome CSysBlockSheetLogic::Confirm(ISysBlockSheetHost& host) {
     }
 
   for (int i : order) {
+    m_pages[i].logic->Commit(m_record);
+    // The Ethernet page's edits reach the record at its commit: the endpoint follows them.
     if (m_pages[i].kind == PAGE_ETHERNET)
       if (std::optional<tagSocketInfo> endpoint = g_fControllerEndpoint(m_record.bytes)) host.SetSocketInfo(*endpoint);
-    m_pages[i].logic->Commit(m_record);
   }
   host.SetModifyFlag();
   outcome.accepted = true;

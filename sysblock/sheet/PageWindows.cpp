@@ -1,6 +1,7 @@
 // Which window shows which page kind.
 #include "sysblock/logic/SysBlockNodes.h"
 #include "sysblock/sheet/AdvancedPage.h"
+#include "sysblock/sheet/EthernetPage.h"
 #include "sysblock/sheet/InputFilterPage.h"
 #include "sysblock/sheet/InputPointPage.h"
 #include "sysblock/sheet/IntPriorityPage.h"
@@ -22,6 +23,7 @@ CSysBlockPageWindow* g_fMakePageWindow(wxWindow* parent, int pageKind, ISysBlock
     case PAGE_INPUT_POINT: return new CInputPointPage(parent, dynamic_cast<CInputPointLogic&>(logic));
     case PAGE_ADVANCED: return new CAdvancedPage(parent, dynamic_cast<CAdvancedLogic&>(logic));
     case PAGE_INT_PRIORITY: return new CIntPriorityPage(parent, dynamic_cast<CIntPriorityLogic&>(logic));
+    case PAGE_ETHERNET: return new CSocketSettingPage(parent, dynamic_cast<CEthernetLogic&>(logic));
     default: return new CPendingPage(parent, kNotAvailableYet);
   }
 }
