@@ -34,5 +34,11 @@ void NetWorkSetupDlg::OnOk(wxCommandEvent&) {
       return;
     }
   }
-  EndModal(wxID_OK);
+  // As the toolkit's own OK does: a sheet shown without a modal loop just hides.
+  if (IsModal()) {
+    EndModal(wxID_OK);
+  } else {
+    SetReturnCode(wxID_OK);
+    Hide();
+  }
 }
