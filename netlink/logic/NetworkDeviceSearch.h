@@ -36,7 +36,8 @@ constexpr int kSearchingStatusId = 150;
 constexpr int kSearchTimeoutStatusId = 151;
 constexpr int kSearchFoundStatusId = 153;
 constexpr int kNoUsbDeviceStatusId = 157;
-constexpr std::size_t kMaxSearchAnswers = 64;
+// Enough for every controller of a large network; the receive window ends the wait.
+constexpr std::size_t kMaxSearchAnswers = 4096;
 
 // The search over the given local networks; `windowMs` is how long each
 // waits for answers.

@@ -116,6 +116,9 @@ bool g_fSearchOverUdp(uint32_t localAddress, uint32_t target, int timeoutMs, std
   if (fd < 0) return false;
   const int one = 1;
   setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+  // Many controllers answer at once: room for their datagrams until read.
+  const int receiveBuffer = 1 << 20;
+  setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
   sockaddr_in local{};
   local.sin_family = AF_INET;
   local.sin_addr.s_addr = htonl(localAddress);
