@@ -88,7 +88,7 @@ void CFindDevice::Run(std::function<int(std::vector<tagSocketInfo>*, wxString*)>
     const int status = search(&devices, &notes);
     CallAfter([this, status, notes, devices = std::move(devices)]() mutable {
       if (m_search.joinable()) m_search.join();
-      Show(status, notes, std::move(devices));
+      ShowResult(status, notes, std::move(devices));
     });
   });
 }
@@ -98,7 +98,7 @@ void CFindDevice::FinishSearch() {
   ProcessPendingEvents();
 }
 
-void CFindDevice::Show(int statusId, const wxString& notes, std::vector<tagSocketInfo> devices) {
+void CFindDevice::ShowResult(int statusId, const wxString& notes, std::vector<tagSocketInfo> devices) {
   m_devices = std::move(devices);
   m_list->DeleteAllItems();
   for (const tagSocketInfo& d : m_devices) {

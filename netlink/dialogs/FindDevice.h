@@ -46,7 +46,7 @@ class CFindDevice : public wxDialog {
 
  private:
   void Run(std::function<int(std::vector<tagSocketInfo>*, wxString*)> search);
-  void Show(int statusId, const wxString& notes, std::vector<tagSocketInfo> devices);
+  void ShowResult(int statusId, const wxString& notes, std::vector<tagSocketInfo> devices);
   void EnableSearches(bool enable);
 
   wxString m_strChosenIp;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/testing/ScopedEnglish.h"
 #include "app/testing/WindowScreenshot.h"

@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 
+#include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/testing/ScopedEnglish.h"
 #include "app/testing/WindowScreenshot.h"
