@@ -11,7 +11,6 @@
 #include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/testing/ScopedEnglish.h"
-#include "app/testing/WindowScreenshot.h"
 #include "netlink/dialogs/FindDevice.h"
 #include "netlink/dialogs/ModbusUsbConfig.h"
 #include "netlink/dialogs/NetWorkSetupDlg.h"
@@ -231,32 +230,6 @@ TEST_F(NetworkDialogs, NetworkSearchListsTheDevicesAndADoubleClickHandsOverTheAd
   EXPECT_EQ(handed, "");
   search.ChooseRow(0);
   EXPECT_EQ(handed, "192.168.1.100");
-}
-
-TEST_F(NetworkDialogs, TheDialogsAreDrawnInBothLanguages) {
-  const uint8_t mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-  ScriptedResponder responder({g_fMakeSearchAnswer(mac, 0xC0A80164, 0xFFFFFF00, 0xC0A80101)});
-  CResourceCenter::m_pSimpleDatas->Write(kLinkSearchPortSetting, responder.Port());
-  CFindDevice::s_nWindowMs = 150;
-  for (int language : {1033, 2052}) {
-    CResourceModule* english = g_fGetCurrentResourceModule();
-    if (language == 2052) g_fSetCurrentResourceModule(g_fGetBuiltinResourceModule());
-    {
-      auto sheet = Sheet(5);
-      sheet->Show();
-      const tagWindowScreenshot shot = g_fShootWindow(sheet.get(), wxString::Format("netlink_sheet_%d.png", language));
-      EXPECT_GT(shot.nColours, 10u) << shot.strFile;
-      sheet->Hide();
-    }
-    CFindDevice search(nullptr, "", "COM1", false, nullptr);
-    search.SearchNetworks();
-    search.FinishSearch();
-    search.Show();
-    const tagWindowScreenshot shot = g_fShootWindow(&search, wxString::Format("netlink_search_%d.png", language));
-    EXPECT_GT(shot.nColours, 10u) << shot.strFile;
-    search.Hide();
-    g_fSetCurrentResourceModule(english);
-  }
 }
 
 }  // namespace

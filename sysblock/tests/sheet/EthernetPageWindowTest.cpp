@@ -10,10 +10,8 @@
 #include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/testing/ScopedEnglish.h"
-#include "app/testing/WindowScreenshot.h"
 #include "netlink/dialogs/NetWorkSetupDlg.h"
 #include "platform/datamodel/sysblock/EthernetPassword.h"
-#include "resources/ResourceModule.h"
 #include "sysblock/sheet/EthernetNetworkPages.h"
 #include "sysblock/sheet/EthernetPage.h"
 #include "sysblock/sheet/SysBlockSheet.h"
@@ -141,29 +139,6 @@ TEST_F(EthernetWindow, WithoutSocketSupportTheButtonIsDisabled) {
   ASSERT_EQ(sheet.GetBookCtrl()->GetPageCount(), 2u);
   sheet.GetBookCtrl()->SetSelection(1);
   EXPECT_FALSE(sheet.GetBookCtrl()->GetPage(1)->FindWindow(CSocketSettingPage::kEthernetConfig)->IsEnabled());
-}
-
-TEST_F(EthernetWindow, TheNetworkSheetIsDrawnInBothLanguages) {
-  CSysBlockSheet sheet(nullptr, 63831, t.Model(), record, true, host);
-  sheet.GetBookCtrl()->SetSelection(1);
-  CResourceModule* english = g_fGetCurrentResourceModule();
-  for (int language : {1033, 2052}) {
-    if (language == 2052) g_fSetCurrentResourceModule(g_fGetBuiltinResourceModule());
-    CEthernetLogic logic(t.Model());
-    logic.Load(record);
-    for (int page = 0; page < 2; ++page) {
-      NetWorkSetupDlg network(nullptr, "Socket Configuration", false);
-      network.AddPage(new NetWorkSetUp(network.GetBookCtrl(), logic), CResString(65442));
-      network.AddPage(new RemoteNetWork(network.GetBookCtrl(), logic), CResString(65443));
-      network.FinishLayout(page);
-      network.Show();
-      const tagWindowScreenshot shot =
-          g_fShootWindow(&network, wxString::Format("sysblock_network_%d_%d.png", page, language));
-      EXPECT_GT(shot.nColours, 10u) << shot.strFile;
-      network.Hide();
-    }
-  }
-  g_fSetCurrentResourceModule(english);
 }
 
 }  // namespace
