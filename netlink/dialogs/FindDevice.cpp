@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "app/common/ResString.h"
+#include "netlink/dialogs/EndDialog.h"
 #include "netlink/logic/NetworkDeviceSearch.h"
 #include "netlink/logic/StreamDeviceSearch.h"
 #include "platform/link/LinkSettings.h"
@@ -155,5 +156,5 @@ void CFindDevice::ChooseRow(long row) {
   if (row < 0 || row >= static_cast<long>(m_devices.size())) return;
   m_strChosenIp = m_list->GetItemText(row, 0);
   if (m_onChosen) m_onChosen(m_strChosenIp);
-  if (IsModal()) EndModal(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
 }

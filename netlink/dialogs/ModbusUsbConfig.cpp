@@ -6,6 +6,7 @@
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
+#include "netlink/dialogs/EndDialog.h"
 #include "platform/link/UsbTransport.h"
 
 ModbusUsbConfig::ModbusUsbConfig(wxWindow* parent, bool monitoring)
@@ -38,9 +39,9 @@ void ModbusUsbConfig::OnOk(wxCommandEvent&) {
   const int selected = m_devices->GetSelection();
   if (selected == wxNOT_FOUND || selected >= static_cast<int>(m_paths.size())) {
     g_fMessageBox(CResString(65412), MB_ICONWARNING, this);
-    EndModal(wxID_CANCEL);
+    g_fEndDialog(*this, wxID_CANCEL);
     return;
   }
   m_strDevice = m_paths[selected];
-  EndModal(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
 }

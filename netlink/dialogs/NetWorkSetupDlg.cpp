@@ -4,6 +4,7 @@
 #include <wx/button.h>
 
 #include "app/common/ResString.h"
+#include "netlink/dialogs/EndDialog.h"
 
 NetWorkSetupDlg::NetWorkSetupDlg(wxWindow* parent, const wxString& caption, bool monitoring)
     : m_bMonitoring(monitoring) {
@@ -34,11 +35,5 @@ void NetWorkSetupDlg::OnOk(wxCommandEvent&) {
       return;
     }
   }
-  // As the toolkit's own OK does: a sheet shown without a modal loop just hides.
-  if (IsModal()) {
-    EndModal(wxID_OK);
-  } else {
-    SetReturnCode(wxID_OK);
-    Hide();
-  }
+  g_fEndDialog(*this, wxID_OK);
 }
