@@ -58,7 +58,7 @@ class DeviceSearchLive : public LinkFixture {
 
 TEST_F(DeviceSearchLive, TheControllerAnswersWithItsNetworkSettings) {
   std::vector<std::vector<uint8_t>> answers;
-  ASSERT_TRUE(g_fSearchOverUdp(0x7F000001, 0x7F000001, 300, 1, &answers));
+  ASSERT_TRUE(g_fSearchOverUdp(0x7F000001, 0x7FFFFFFF, 300, 1, &answers));
   std::vector<tagSocketInfo> devices;
   ASSERT_TRUE(g_fCollectSearchAnswers(answers, &devices));
   ASSERT_EQ(devices.size(), 1u);
@@ -70,7 +70,7 @@ TEST_F(DeviceSearchLive, TheControllerAnswersWithItsNetworkSettings) {
 TEST_F(DeviceSearchLive, AnAnswerWithABadChecksumIsSkipped) {
   faults.nCorruptAnswer = 1;
   std::vector<std::vector<uint8_t>> answers;
-  ASSERT_TRUE(g_fSearchOverUdp(0x7F000001, 0x7F000001, 300, 1, &answers));
+  ASSERT_TRUE(g_fSearchOverUdp(0x7F000001, 0x7FFFFFFF, 300, 1, &answers));
   ASSERT_EQ(answers.size(), 1u);
   std::vector<tagSocketInfo> devices;
   EXPECT_TRUE(g_fCollectSearchAnswers(answers, &devices));

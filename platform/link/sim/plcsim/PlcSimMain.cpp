@@ -34,7 +34,7 @@ const char* const kUsage =
     "  --modbus-udp-port N      Modbus TCP frames over UDP (default 5022; -1 none)\n"
     "  --rtu-tcp-port N         Modbus RTU frames over TCP (default 5023; -1 none)\n"
     "  --rtu-udp-port N         Modbus RTU frames over UDP (default 5024; -1 none)\n"
-    "  --search-port N          device search responder on 127.0.0.1 (default 5005; -1 none)\n"
+    "  --search-port N          device search responder on 127.255.255.255 (default 5005; -1 none)\n"
     "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
     "                           \"\" none)\n"
     "  --pty PATH               stable name of the serial terminal (default $XDG_RUNTIME_DIR/plcsim-tty,\n"
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     std::printf("Modbus RTU over TCP: 127.0.0.1:%d\n", server.GetModbusRtuTcpPort());
   if (server.GetModbusRtuUdpPort() >= 0)
     std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
-  if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.0.0.1:%d\n", server.GetSearchPort());
+  if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.255.255.255:%d\n", server.GetSearchPort());
   if (!options.strUsbSocket.empty())
     std::printf("USB backend socket: %s (setting LinkUsbSimSocket)\n", options.strUsbSocket.utf8_str().data());
   if (!server.GetPtyPath().empty())

@@ -79,7 +79,9 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(static_cast<uint16_t>(options.nSearchPort));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // The loopback network's broadcast address: a search broadcast from
+    // 127.0.0.1 arrives here, nothing from other networks does.
+    a.sin_addr.s_addr = htonl(0x7FFFFFFFu);
     socklen_t length = sizeof a;
     if (m_search < 0 || bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
         getsockname(m_search, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
