@@ -207,17 +207,13 @@ void CPlcSimServer::Stop() {
   }
 }
 
-void CPlcSimServer::AnswerSearch() {
-  uint8_t buffer[512];
-  sockaddr_in from{};
-  socklen_t length = sizeof from;
-  const ssize_t n = recvfrom(m_search, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
-  if (n <= 0 || !g_fIsSearchRequest(std::vector<uint8_t>(buffer, buffer + n))) return;
+std::vector<uint8_t> CPlcSimServer::SearchAnswer() {
   tagSimInfo info;
   {
     std::lock_guard<std::mutex> guard(m_controllerLock);
-    if (m_target.GetInfo(&info) != SIM_OK) return;
+    if (m_target.GetInfo(&info) != SIM_OK) return {};
   }
+  // A locally administered MAC address.
   const uint8_t mac[6] = {0x02, 0x56, 0x56, 0x00, static_cast<uint8_t>(info.variant), info.typeId};
   std::vector<uint8_t> answer =
       g_fMakeSearchAnswer(mac, info.ipAddress, 0xFFFFFF00u, (info.ipAddress & 0xFFFFFF00u) | 1u);
@@ -225,7 +221,17 @@ void CPlcSimServer::AnswerSearch() {
     m_faults.nCorruptAnswer = k - 1;
     if (k == 1) answer.back() ^= 0xFF;
   }
-  sendto(m_search, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+  return answer;
+}
+
+void CPlcSimServer::AnswerSearch() {
+  uint8_t buffer[512];
+  sockaddr_in from{};
+  socklen_t length = sizeof from;
+  const ssize_t n = recvfrom(m_search, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+  if (n <= 0 || !g_fIsSearchRequest(std::vector<uint8_t>(buffer, buffer + n))) return;
+  const std::vector<uint8_t> answer = SearchAnswer();
+  if (!answer.empty()) sendto(m_search, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
 }
 
 bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
@@ -297,6 +303,17 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     return (out.empty() || Send(c.fd, out)) && ok;
   }
   for (;;) {
+    // The device search over a programming-port line (USB or serial).
+    const std::vector<uint8_t> search = g_fMakeSearchRequest();
+    if (c.pending.size() >= search.size() && std::equal(search.begin(), search.end(), c.pending.begin())) {
+      c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(search.size()));
+      const std::vector<uint8_t> answer = SearchAnswer();
+      if (!answer.empty() && !Send(c.fd, answer)) return false;
+      continue;
+    }
+    if (!c.pending.empty() && c.pending.size() < search.size() &&
+        std::equal(c.pending.begin(), c.pending.end(), search.begin()))
+      return true;  // the rest of a search request is on its way
     tagPortFrame request;
     std::size_t consumed = 0;
     const EnumFrameScan scan = g_fScanFrame(c.pending.data(), c.pending.size(), false, &request, &consumed);

@@ -5,9 +5,11 @@
 #pragma once
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/link/sim/server/FaultPlan.h"
 #include "platform/link/sim/server/SimTarget.h"
@@ -54,6 +56,7 @@ class CPlcSimServer {
   bool Send(int fd, const std::vector<uint8_t>& bytes);
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
+  std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
   int OpenUdp(int port, int* chosen, wxString* error);
   void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
