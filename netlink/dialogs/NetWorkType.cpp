@@ -16,6 +16,7 @@ NetWorkType::NetWorkType(wxWindow* parent, tagSocketInfo* socket, int serialPort
       m_nLinkType(linkCode),
       m_pSocket(socket),
       m_nSerialPort(serialPort),
+      m_nCurrentLink(linkCode),
       m_bMonitoring(monitoring) {
   auto* grid = new wxFlexGridSizer(2, 8, 12);
   m_connection = new wxChoice(this, kConnectionList);
@@ -40,7 +41,7 @@ NetWorkType::NetWorkType(wxWindow* parent, tagSocketInfo* socket, int serialPort
 
 void NetWorkType::OnFindDevice(wxCommandEvent&) {
   CFindDevice search(this, m_address->GetAddressText(), wxString::Format("COM%d", m_nSerialPort), m_bMonitoring,
-                     [this](const wxString& ip) { OnDeviceSelected(ip); });
+                     [this](const wxString& ip) { OnDeviceSelected(ip); }, m_nCurrentLink);
   g_fUserInteraction().RunModal(search);
 }
 

@@ -26,6 +26,7 @@ class NetWorkType : public wxPanel, public INetworkSheetPage {
   void OnFindDevice(wxCommandEvent&);
   tagSocketInfo* m_pSocket;
   int m_nSerialPort;
+  int m_nCurrentLink;  // the link in use, whose medium the search leaves alone while monitoring
   bool m_bMonitoring;
   wxChoice* m_connection;
   CIpAddressCtrl* m_address;
