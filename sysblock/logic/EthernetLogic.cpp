@@ -53,8 +53,8 @@ bool CEthernetLogic::SetGeneral(const tagEthernetGeneral& g) {
   if (g.nProtocol >= 0 && g.nProtocol <= 4) m_region.wProtocol = static_cast<uint16_t>(g.nProtocol);
   if (g.nStation >= 1 && g.nStation <= kEthernetStations) m_region.wStation = static_cast<uint16_t>(g.nStation);
   if (g.nAddressMode == 0 || g.nAddressMode == 1) m_region.wAddressMode = static_cast<uint16_t>(g.nAddressMode);
-  // Automatic addressing clears the fields; the stored fixed addresses stay.
-  if (g.nAddressMode != 1) {
+  // An unknown stored mode showed no addresses and chose none: they stay.
+  if (g.nAddressMode == 0 || g.nAddressMode == 1) {
     WriteAddress(ip, m_region.wIp);
     WriteAddress(mask, m_region.wMask);
     WriteAddress(gateway, m_region.wGateway);

@@ -98,6 +98,20 @@ TEST_F(EthernetFixture, AutomaticAddressThenCancelLeavesTheRecord) {
   EXPECT_EQ(RegionBytes(region()), before);
 }
 
+TEST_F(EthernetFixture, BlankFieldsOfAnUnknownAddressModeKeepTheStoredAddresses) {
+  region().wAddressMode = 7;
+  const uint16_t ip[4] = {10, 1, 2, 3};
+  std::copy(ip, ip + 4, region().wIp);
+  CEthernetLogic page(t.Model());
+  page.Load(record);
+  tagEthernetGeneral g = page.General();
+  EXPECT_EQ(g.nAddressMode, 7);
+  g.strIp = g.strMask = g.strGateway = "";
+  ASSERT_TRUE(page.SetGeneral(g));
+  EXPECT_EQ(page.Region().wAddressMode, 7);
+  EXPECT_EQ(std::vector<uint16_t>(page.Region().wIp, page.Region().wIp + 4), (std::vector<uint16_t>{10, 1, 2, 3}));
+}
+
 TEST_F(EthernetFixture, AnInvalidAddressIsRefusedAndWritesNothing) {
   CEthernetLogic page(t.Model());
   page.Load(record);

@@ -83,7 +83,7 @@ TEST_F(EthernetWindow, AutomaticAddressReachesTheRecordOnlyWithTheSheetsOk) {
     if (confirmSheet) {
       ASSERT_TRUE(sheet->TryAccept());
       EXPECT_EQ(record.bytes.ethernet.wAddressMode, 1);
-      EXPECT_EQ(record.bytes.ethernet.wIp[0], 192) << "the stored fixed address stays";
+      EXPECT_EQ(record.bytes.ethernet.wIp[0], 0) << "the cleared fields are written";
     } else {
       EXPECT_EQ(0, std::memcmp(&record.bytes.ethernet, &before, sizeof before));
     }
