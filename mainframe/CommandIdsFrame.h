@@ -64,3 +64,10 @@ constexpr int ID_SERIAL_CONFIG_OFFLINE = 32892;  // on no menu: only while nothi
 constexpr int ID_MODEM_DIAL = 33088;
 constexpr int ID_MODEM_HANG_UP = 33090;
 constexpr int ID_MODEM_INITIALISE = 33106;
+
+// Controller transfers.
+constexpr int ID_PLC_DOWNLOAD = 32882;
+constexpr int ID_PLC_UPLOAD = 32881;
+constexpr int ID_PLC_INFO = 32889;
+constexpr int ID_PLC_CLOCK = 32890;
+constexpr int ID_DATABLOCK_FROM_RAM = 33024;

@@ -20,8 +20,8 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32869, 32882, 32881, 32843, 32844, 32888, 33009, 33139,
-    32885, 32886, 32978, 32887, 32889, 32890, 33108, 33071, 33024, 33116, 33118,
+    32869, 32843, 32844, 32888, 33009, 33139,
+    32885, 32886, 32978, 32887, 33108, 33071, 33116, 33118,
     33171, 32893, 32899, 32966, 32895, 32896, 32897, 33100, 33101, 33102, 33122, 33142,
     33143, 33155, 33051, 33178, 33130, 33104, 33166, 33175, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
@@ -89,6 +89,15 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
       return Rule(s.activeViewKind == 0 || (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder));
     case ID_PROGRAM_COMPARE:
       return Rule(s.projectOpen && !s.Busy());
+    // Controller transfers.
+    case ID_PLC_DOWNLOAD:
+      return Rule(s.projectOpen && !s.actionPending && (!s.monitoring || s.onlineEditing));
+    case ID_PLC_UPLOAD:
+      return Rule(!s.Busy());
+    case ID_PLC_INFO:
+    case ID_PLC_CLOCK:
+    case ID_DATABLOCK_FROM_RAM:
+      return RULE_ENABLE;
     default:
       if (id >= ID_USER_TOOLBAR_FIRST && id <= ID_USER_TOOLBAR_LAST) return RULE_DISABLE;
       return RULE_NONE;

@@ -174,6 +174,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateAppLook, this, ID_VIEW_APPLOOK_FIRST,
        ID_VIEW_APPLOOK_LAST);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateFileSave, this, ID_FILE_SAVE_DOC);
+  BindOnlineCommands();
   Bind(wxEVT_MENU, &CMainFrame::OnPendingFeature, this);
   Bind(wxEVT_MENU, [](wxCommandEvent&) { g_fStartPowerBudgetChecker(); }, ID_CHECK_POWER_SUPPLY);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { g_fRunOptionsCommand(*this); }, ID_OPTIONS);

@@ -117,6 +117,8 @@ class CMainFrame : public wxFrame,
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
   void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
+  // The download from its options dialog on (also after a compile for it).
+  bool RunDownload();
   void SetConverting(bool on) { m_bConverting = on; }
   // The action run when the compiler library reports (EnumPostCompileAction)
   // and, for a conversion, the unit being converted.
@@ -256,6 +258,13 @@ class CMainFrame : public wxFrame,
   void OnNotebookTabMenu(wxAuiNotebookEvent& event);
   void OnStatusDoubleClick(wxMouseEvent& event);
   void OnFindRequest(CWindowMessageEvent& event);
+  // Controller transfers (MainFrameOnline.cpp).
+  void BindOnlineCommands();
+  void OnDownload(wxCommandEvent& event);
+  void OnUpload(wxCommandEvent& event);
+  void OnPLCInfo(wxCommandEvent& event);
+  void OnPLCClock(wxCommandEvent& event);
+  void OnDataBlockFromRAM(wxCommandEvent& event);
 
   // Compile, conversion and the pending actions (MainFrameCompile.cpp).
   void BindCompileCommands();

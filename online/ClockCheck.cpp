@@ -1,6 +1,10 @@
 #include "online/ClockCheck.h"
 
+#include "app/common/ResString.h"
 #include "platform/datamodel/CalendarRules.h"
+#include "platform/datamodel/ErrorCenter.h"
+#include "platform/link/CommandResultLine.h"
+#include "platform/link/Communicater.h"
 
 namespace {
 
@@ -25,4 +29,23 @@ tagClockRefusal g_fCheckClock(const tagClockValues& v) {
   if (v.nMinute < 0 || v.nMinute > 59) return {63148, CLOCK_MINUTE};
   if (v.nSecond < 0 || v.nSecond > 59) return {63149, CLOCK_SECOND};
   return {};
+}
+
+long g_fWriteControllerClock(const tagClockValues& v) {
+  tagZRDTime time;
+  time.nYear = static_cast<uint16_t>(v.nYear);
+  time.nMonth = static_cast<uint16_t>(v.nMonth);
+  time.nDay = static_cast<uint16_t>(v.nDay);
+  time.nHour = static_cast<uint16_t>(v.nHour);
+  time.nMinute = static_cast<uint16_t>(v.nMinute);
+  time.nSecond = static_cast<uint16_t>(v.nSecond);
+  const long r = CCommunicater::SetZRDClock(time, 1, 0);
+  tagCommandResult result;
+  result.nResult = r;
+  result.strOperation = CResString(63139);
+  result.nParamCount = 1;
+  result.strParam1 = CResString(63140);
+  const tagCommandResultLine line = g_fCommandResultLine(result);
+  CErrorCenter::AddMessage(line.message, line.params);
+  return r;
 }

@@ -15,3 +15,7 @@ struct tagClockRefusal {
 // Year 2000-2099, month, the month's days, hour, minute, second; the first
 // field out of range is refused.
 tagClockRefusal g_fCheckClock(const tagClockValues& values);
+
+// Writes the clock to the controller and adds the output line; the result
+// (1 success).
+long g_fWriteControllerClock(const tagClockValues& values);

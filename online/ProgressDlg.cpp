@@ -105,4 +105,9 @@ void CProgressDlg::End(int code) {
     SetReturnCode(code);
 }
 
-void CProgressDlg::OnCloseTimer(wxTimerEvent&) { End(wxID_OK); }
+void CProgressDlg::OnCloseTimer(wxTimerEvent&) { End(ResultCode()); }
+
+int CProgressDlg::ResultCode() const {
+  if (m_session.Plan().nCommand == CMD_UPLOAD) return wxID_OK;
+  return m_session.State() == TRANSFER_COMPLETED ? wxID_OK : wxID_CANCEL;
+}

@@ -20,6 +20,8 @@ class CProgressDlg : public wxDialog {
   // Issues the transfer; done once the window is shown.
   void Begin();
   bool Succeeded() const { return m_session.Succeeded(); }
+  // The end code the transfer's outcome gives (once it is over).
+  int ResultCode() const;
   const CTransferSession& Session() const { return m_session; }
 
  private:

@@ -1,0 +1,154 @@
+// The frame's controller transfers: Download and Upload. The checks, dialogs
+// and transfer steps are the online library's; the frame supplies the
+// project's facts and its busy state.
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+#include "app/common/UserInteraction.h"
+#include "app/services/AppServices.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/MainFrame.h"
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "online/ClockDlg.h"
+#include "online/ConnectedModel.h"
+#include "online/ControllerInfoDlg.h"
+#include "online/ControllerInfoText.h"
+#include "online/DataRegisterDlg.h"
+#include "online/OnlineResultLine.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/link/Communicater.h"
+#include "online/DownloadRoad.h"
+#include "online/ProgressDlg.h"
+#include "online/UploadDlg.h"
+#include "platform/compiler/CompilerPaths.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/link/LinkTypes.h"
+#include "platform/query/IHardwareQueryer.h"
+
+namespace {
+
+tagDownloadProject ProjectFacts(CAppServices* services) {
+  tagDownloadProject p;
+  services->GetPLCModel(&p.strModel);
+  CDataManageCenter* data = services->GetDataManageCenter();
+  if (!data) return p;
+  p.strFolder = data->GetProjectPath();
+  uint32_t word = 0;
+  p.bNeedSolidify = data->GetCapability("NeedSolidity", &word) && word != 0;
+  word = 0;
+  p.bUploadForbid = data->GetCapability("UploadForbid", &word) && word != 0;
+  tagCapacityInfo capacity{};
+  if (IHardwareQueryer* hardware = data->GetHardwareQueryer())
+    p.bDataBlockStore = hardware->GetCapacityInfo(&capacity) && static_cast<uint32_t>(capacity.DbsCapability) > 0;
+  return p;
+}
+
+// The files the transfer itself wrote into the UpLoad folder.
+void RemoveUploadedFiles(const tagTransferPlan& plan) {
+  for (const auto& file : plan.files)
+    if (wxFileExists(file.strPath)) wxRemoveFile(file.strPath);
+}
+
+}  // namespace
+
+void CMainFrame::BindOnlineCommands() {
+  Bind(wxEVT_MENU, &CMainFrame::OnDownload, this, ID_PLC_DOWNLOAD);
+  Bind(wxEVT_MENU, &CMainFrame::OnUpload, this, ID_PLC_UPLOAD);
+  Bind(wxEVT_MENU, &CMainFrame::OnPLCInfo, this, ID_PLC_INFO);
+  Bind(wxEVT_MENU, &CMainFrame::OnPLCInfo, this, ID_INDICATOR_SCAN);
+  Bind(wxEVT_MENU, &CMainFrame::OnPLCClock, this, ID_PLC_CLOCK);
+  Bind(wxEVT_MENU, &CMainFrame::OnDataBlockFromRAM, this, ID_DATABLOCK_FROM_RAM);
+}
+
+void CMainFrame::OnDownload(wxCommandEvent&) {
+  // Handlers re-check what the update rule shows.
+  if (!m_services || !m_services->IsProjectOpen() || m_bActionPending || (m_bMonitoring && !m_bOnlineEditing))
+    return;
+  wxString model;
+  if (!m_services->GetPLCModel(&model)) return;
+  if (!g_fPrepareDownload(model)) return;
+  if (!m_services->SaveAll()) return;
+  // A compile before the download joins here once the compile commands
+  // run it through their pending action; until then the files of the last
+  // compile go.
+  RunDownload();
+}
+
+bool CMainFrame::RunDownload() {
+  if (!m_services) return false;
+  m_bActionPending = true;
+  const bool done = g_fRunDownload(ProjectFacts(m_services));
+  m_bActionPending = false;
+  return done;
+}
+
+void CMainFrame::OnUpload(wxCommandEvent&) {
+  if (!m_services || m_bOnlineEditing || m_bMonitoring || m_bActionPending) return;
+  wxString model;
+  if (!g_fReadConnectedModel(&model)) return;
+  if (!m_services->NewProject(2, model, 0)) return;
+  const tagDownloadProject project = ProjectFacts(m_services);
+  m_bActionPending = true;
+  CUpLoadDlg options(nullptr);
+  bool received = false;
+  if (g_fUserInteraction().RunModal(options) == wxID_OK) {
+    CProgressDlg progress(g_fPlanTransfer(CMD_UPLOAD, options.Parts(), project.strFolder, false,
+                                          project.bDataBlockStore),
+                          nullptr);
+    g_fUserInteraction().RunModal(progress);
+    received = progress.Succeeded();
+    if (!received) RemoveUploadedFiles(progress.Session().Plan());
+  }
+  m_bActionPending = false;
+  // Rebuilding units from the received files belongs to the project
+  // services; the received files stay in the new project's UpLoad folder.
+  (void)received;
+}
+
+void CMainFrame::OnPLCInfo(wxCommandEvent&) {
+  tagZRDInfo info;
+  const long r = CCommunicater::GetZRDInfo(&info, 1, 0);
+  if (r != 1) {
+    g_fAddOnlineResultLine(r, CResString(63040));
+    return;
+  }
+  // A controller without a network port reports 0.0.0.0; the user's saved
+  // address stays then.
+  if (g_fIsDeviceAddress(info.nIpAddress))
+    for (int k = 0; k < 4; ++k) m_socketInfo.Address[k] = static_cast<uint8_t>(info.nIpAddress >> (24 - 8 * k));
+  CZRDInfoDlg dialog(info, nullptr);
+  g_fUserInteraction().RunModal(dialog);
+}
+
+void CMainFrame::OnPLCClock(wxCommandEvent&) {
+  wxString model;
+  if (!g_fReadConnectedModel(&model)) return;
+  tagZRDTime time;
+  const long r = CCommunicater::GetZRDClock(&time, 1, 0);
+  if (r != 1) {
+    g_fAddOnlineResultLine(r, CResString(63038));
+    return;
+  }
+  tagClockValues values;
+  values.nYear = time.nYear;
+  values.nMonth = time.nMonth;
+  values.nDay = time.nDay;
+  values.nHour = time.nHour;
+  values.nMinute = time.nMinute;
+  values.nSecond = time.nSecond;
+  CSetZRDTimeDlg dialog(values, nullptr);
+  g_fUserInteraction().RunModal(dialog);
+}
+
+void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
+  int low = 0, high = 7999, radix = 10;
+  CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr;
+  if (IHardwareQueryer* hardware = data ? data->GetHardwareQueryer() : nullptr)
+    hardware->GetElemRange("D", &low, &high, &radix);
+  CReadDataRegDlg dialog(m_services ? m_services->GetProjCenter() : nullptr, m_bMonitoring, low, high, nullptr);
+  g_fUserInteraction().RunModal(dialog);
+  if (!dialog.DataBlockWritten() || !m_services) return;
+  // The record's new path and time belong in the project file.
+  m_services->SaveProjectFile();
+}
