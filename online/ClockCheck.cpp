@@ -2,8 +2,7 @@
 
 #include "app/common/ResString.h"
 #include "platform/datamodel/CalendarRules.h"
-#include "platform/datamodel/ErrorCenter.h"
-#include "platform/link/CommandResultLine.h"
+#include "online/OnlineResultLine.h"
 #include "platform/link/Communicater.h"
 
 namespace {
@@ -40,12 +39,6 @@ long g_fWriteControllerClock(const tagClockValues& v) {
   time.nMinute = static_cast<uint16_t>(v.nMinute);
   time.nSecond = static_cast<uint16_t>(v.nSecond);
   const long r = CCommunicater::SetZRDClock(time, 1, 0);
-  tagCommandResult result;
-  result.nResult = r;
-  result.strOperation = CResString(63139);
-  result.nParamCount = 1;
-  result.strParam1 = CResString(63140);
-  const tagCommandResultLine line = g_fCommandResultLine(result);
-  CErrorCenter::AddMessage(line.message, line.params);
+  g_fAddOnlineResultLine(r, CResString(63139));
   return r;
 }

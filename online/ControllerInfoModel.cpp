@@ -54,13 +54,13 @@ std::vector<tagInfoGroup> CInfoModel::Groups() const {
   const tagZRDInfo& i = m_info;
   tagModCharacter flags{};
   const bool haveFlags = m_hardware && m_hardware->GetModCharacter(&flags);
-  auto errorText = [this](int code, int noneId) {
+  auto errorText = [this](int code, int noneId) -> wxString {
     if (code == 0) return CResString(noneId);
     wxString text, level;
     if (m_hardware && m_hardware->GetRunErrorText(code, &text, &level) && !text.empty()) return text;
     return CResString(62954);
   };
-  auto stateText = [this](const char* group, int code) {
+  auto stateText = [this](const char* group, int code) -> wxString {
     wxString text;
     if (m_hardware && m_hardware->GetRunInfoText(group, code, &text) && !text.empty()) return text;
     return CResString(62963);

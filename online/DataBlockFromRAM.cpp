@@ -3,6 +3,8 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 
+#include <filesystem>
+
 #include "app/project/ProjCenter.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/DBData.h"
@@ -27,7 +29,6 @@ tagDataBlockWrite g_fWriteDataBlockFromRAM(CProjCenter& project, const wxString&
   if (record.strPath.empty()) {
     wxFileName file(project.GetProjectFolder(), "DatBlock.DB");
     file.AppendDir("DATA");
-    file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     path = file.GetFullPath();
     data.SetText(generated);
     record.strCreateTime = now;
@@ -40,6 +41,8 @@ tagDataBlockWrite g_fWriteDataBlockFromRAM(CProjCenter& project, const wxString&
     }
     data.SetText(merge ? data.GetText() + generated : generated);
   }
+  std::error_code ignored;
+  std::filesystem::create_directories(wxFileName(path).GetPath().utf8_string(), ignored);
   if (!data.SaveFile(path)) {
     outcome.strError = data.GetErrorText();
     return outcome;

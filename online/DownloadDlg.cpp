@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"

@@ -16,7 +16,7 @@ namespace {
 
 void FollowUp(int command, int operationId) {
   if (CCommunicater::SingleCommand(command, nullptr, 1, 0) != 1)
-    g_fMessageBox(wxString::Format(CResString(62875), CResString(operationId)), MB_ICONWARNING);
+    g_fMessageBox(wxString::Format(CResString(62875), wxString(CResString(operationId))), MB_ICONWARNING);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void CProgressDlg::ShowSteps() {
   const bool download = m_session.Plan().nCommand != CMD_UPLOAD;
   // Steps shown from 1 as the user counts them; the session counts finished files.
   const int shown = std::min(m_session.FinishedFiles() + 1, m_session.StepCount());
-  m_box->SetLabel(wxString::Format("%s:(%d / %d)", CResString(download ? 63120 : 102), shown,
+  m_box->SetLabel(wxString::Format("%s:(%d / %d)", wxString(CResString(download ? 63120 : 102)), shown,
                                    m_session.StepCount()));
 }
 

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 
 #include "app/common/ResString.h"
 #include "online/PasswordDlg.h"

@@ -4,13 +4,13 @@
 #include <map>
 
 #include "online/ControllerInfoText.h"
-#include "platform/query/tests/ModelTestSupport.h"
+#include "app/testing/ScopedEnglish.h"
 
 namespace {
 
 class ControllerInfoText : public ::testing::Test {
  protected:
-  ScopedInterfaceLanguage english{1033};
+  ScopedEnglish english;
   // A model that knows expansion types 1, 14 and 0xC2 and communication type 3.
   RunInfoLookup model = [](const wxString& group, int code, wxString* text) {
     static const std::map<std::pair<wxString, int>, wxString> texts = {

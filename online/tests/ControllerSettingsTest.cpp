@@ -26,8 +26,7 @@ TEST_F(ControllerSettings, AValidClockIsWrittenWithItsLine) {
   EXPECT_EQ(controller.clock.year, 2024);
   EXPECT_EQ(controller.clock.day, 29);
   EXPECT_EQ(controller.clock.second, 58);
-  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2001 Set PLC time communication command executed "
-                                                        "correctly (Set PLC time Set ZRD time)"});
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2001: Set PLC time communication command executed correctly"});
 }
 
 TEST_F(ControllerSettings, ANewDownloadPasswordIsAskedForAtTheNextDownload) {
@@ -36,7 +35,7 @@ TEST_F(ControllerSettings, ANewDownloadPasswordIsAskedForAtTheNextDownload) {
   EXPECT_EQ(CPasswordCache::Get(PASSWORD_DOWNLOAD), "ab 12");
   EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_DOWNLOAD));
   EXPECT_EQ(CommunicationLines(),
-            std::vector<wxString>{"W2001 Set download password communication command executed correctly"});
+            std::vector<wxString>{"W2001: Set download password communication command executed correctly"});
   int asked = 0;
   EXPECT_TRUE(g_fProveTransferPassword(kDownloadPasswordRoad,
                                        [&](const wxString&, wxString* out) {
@@ -85,7 +84,7 @@ TEST_F(ControllerSettings, AWrongOldPasswordIsLoggedAndTheCacheKept) {
   const tagPasswordSetting s = g_fSetControllerPassword(2, "wrong", "second", "second", nullptr);
   EXPECT_NE(s.nResult, 1);
   EXPECT_EQ(CPasswordCache::Get(PASSWORD_MONITOR), "first");
-  EXPECT_TRUE(CommunicationLines().back().StartsWith("W2002 Set monitor password")) << CommunicationLines().back();
+  EXPECT_TRUE(CommunicationLines().back().StartsWith("W2002: Set monitor password")) << CommunicationLines().back();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(DataRegisterRange, CountAndBothEndsAreChecked) {
 }
 
 TEST(DataRegisterValue, EachDisplayBaseOfAWord) {
-  ScopedInterfaceLanguage english{1033};
+  ScopedEnglish english;
   const struct {
     uint16_t word;
     const char* base;

@@ -31,9 +31,8 @@ TEST_F(DownloadChecks, AnUnreachableControllerGivesAnOutputLineAndNoModel) {
   server.Stop();
   wxString model;
   EXPECT_FALSE(g_fReadConnectedModel(&model));
-  ASSERT_EQ(CommunicationLines().size(), 1u);
-  EXPECT_TRUE(CommunicationLines()[0].StartsWith("W200")) << CommunicationLines()[0];
-  EXPECT_TRUE(CommunicationLines()[0].Contains("Read PLC information")) << CommunicationLines()[0];
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2004:  serial port cannot open "});
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST(DownloadChoices, ASystemBlockOnlyProjectDownloadsOnlyWithTheUploadDisabled) {

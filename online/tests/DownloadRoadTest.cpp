@@ -25,6 +25,7 @@ class DownloadRoad : public OnlineFixture {
   }
   void Compiled(bool withUnits) {
     CUCodeCrypt crypt;
+    std::filesystem::create_directories(folder / "Release");
     const std::string code = "code", db = "datablock";
     ASSERT_TRUE(crypt.UCodeEncrypt({code.begin(), code.end()}, (folder / "Release/PLCAPP.UCD").string()));
     ASSERT_TRUE(crypt.UCodeEncrypt({db.begin(), db.end()}, (folder / "Release/PLCAPP.DB").string()));
@@ -58,7 +59,7 @@ TEST_F(DownloadRoad, AFullDownloadSendsEveryPartSolidifiesAndReportsSuccess) {
   EXPECT_TRUE(g_fRunDownload(project));
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"DownloadFile", "DownloadFile", "DownloadFile",
                                                        "DownloadFile", "DownloadFile", "Solidify"}));
-  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2001 Download communication command executed correctly"});
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2001: Download communication command executed correctly"});
   EXPECT_EQ(Boxes(), std::vector<wxString>{"The PLC is in STOP status, are you sure to run PLC and continue the "
                                            "operation? "});
   EXPECT_TRUE(user.AllAnswersUsed());
@@ -96,7 +97,7 @@ TEST_F(DownloadRoad, AFileTheControllerRefusesFailsTheDownloadWithItsLine) {
   EXPECT_FALSE(g_fRunDownload(project));
   EXPECT_EQ(Boxes(), std::vector<wxString>{"Download failed"});
   EXPECT_EQ(CommunicationLines(),
-            std::vector<wxString>{"W2002 Download communication command executed incorrectly"});
+            std::vector<wxString>{"W2002: Download communication command executed incorrectly"});
   EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "Solidify"), 0);
 }
 

@@ -4,7 +4,7 @@
 #include "app/common/ScriptedUserInteraction.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/link/tests/LinkFixture.h"
-#include "platform/query/tests/ModelTestSupport.h"
+#include "app/testing/ScopedEnglish.h"
 
 class OnlineFixture : public LinkFixture {
  protected:
@@ -12,12 +12,12 @@ class OnlineFixture : public LinkFixture {
     LinkFixture::SetUp();
     CErrorCenter::ClearAllMessage();
   }
-  // The communication page's lines as shown.
+  // The communication page's lines as shown ("W2001: ...").
   std::vector<wxString> CommunicationLines() const {
     std::vector<wxString> lines;
     for (int i = 0; i < CErrorCenter::GetMessageCount(PAGE_COMMUNICATION); ++i) {
       tagErrorMessage m;
-      if (CErrorCenter::GetMessageA(i, PAGE_COMMUNICATION, m)) lines.push_back(m.strCode + " " + m.strText);
+      if (CErrorCenter::GetMessageA(i, PAGE_COMMUNICATION, m)) lines.push_back(m.strText);
     }
     return lines;
   }
@@ -27,6 +27,6 @@ class OnlineFixture : public LinkFixture {
     return texts;
   }
 
-  ScopedInterfaceLanguage english{1033};
+  ScopedEnglish english;
   ScriptedUserInteraction user;
 };

@@ -42,7 +42,7 @@ TEST_F(TransferPassword, ThePasswordIsAskedOnceThenTheCacheServesUntilCleared) {
   EXPECT_TRUE(g_fProveTransferPassword(kDownloadPasswordRoad, Prompt("abc 12"), nullptr));
   EXPECT_EQ(asked, std::vector<wxString>{"Download"});
   EXPECT_EQ(CommunicationLines(),
-            std::vector<wxString>{"W2001 Verify downloaded password communication command executed correctly"});
+            std::vector<wxString>{"W2001: Verify downloaded password communication command executed correctly"});
 
   EXPECT_TRUE(g_fProveTransferPassword(kDownloadPasswordRoad, Prompt("never used"), nullptr));
   EXPECT_EQ(asked.size(), 1u);
