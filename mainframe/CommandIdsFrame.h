@@ -71,3 +71,6 @@ constexpr int ID_PLC_UPLOAD = 32881;
 constexpr int ID_PLC_INFO = 32889;
 constexpr int ID_PLC_CLOCK = 32890;
 constexpr int ID_DATABLOCK_FROM_RAM = 33024;
+constexpr int ID_DOWNLOAD_PASSWORD = 33100;
+constexpr int ID_UPLOAD_PASSWORD = 33101;
+constexpr int ID_MONITOR_PASSWORD = 33102;

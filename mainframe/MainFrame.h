@@ -265,6 +265,7 @@ class CMainFrame : public wxFrame,
   void OnPLCInfo(wxCommandEvent& event);
   void OnPLCClock(wxCommandEvent& event);
   void OnDataBlockFromRAM(wxCommandEvent& event);
+  void OnSetPassword(wxCommandEvent& event);
 
   // Compile, conversion and the pending actions (MainFrameCompile.cpp).
   void BindCompileCommands();

@@ -15,6 +15,7 @@
 #include "online/ControllerInfoDlg.h"
 #include "online/ControllerInfoText.h"
 #include "online/DataRegisterDlg.h"
+#include "online/SetPasswordDlg.h"
 #include "online/OnlineResultLine.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/link/Communicater.h"
@@ -59,6 +60,7 @@ void CMainFrame::BindOnlineCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnPLCInfo, this, ID_INDICATOR_SCAN);
   Bind(wxEVT_MENU, &CMainFrame::OnPLCClock, this, ID_PLC_CLOCK);
   Bind(wxEVT_MENU, &CMainFrame::OnDataBlockFromRAM, this, ID_DATABLOCK_FROM_RAM);
+  Bind(wxEVT_MENU, &CMainFrame::OnSetPassword, this, ID_DOWNLOAD_PASSWORD, ID_MONITOR_PASSWORD);
 }
 
 void CMainFrame::OnDownload(wxCommandEvent&) {
@@ -101,9 +103,15 @@ void CMainFrame::OnUpload(wxCommandEvent&) {
     if (!received) RemoveUploadedFiles(progress.Session().Plan());
   }
   m_bActionPending = false;
-  // Rebuilding units from the received files belongs to the project
-  // services; the received files stay in the new project's UpLoad folder.
-  (void)received;
+  if (!received) {
+    // Cancelled or failed: the project made for the upload goes; its folder
+    // is left, since it may hold what the user had before.
+    if (m_services->SaveModifiedProject()) m_services->CloseProject(false, true);
+    return;
+  }
+  // Rebuilding the units from the received files (a regeneration compile,
+  // then the project services' rebuild) joins here with the compile
+  // commands; until then the files stay in the new project's UpLoad folder.
 }
 
 void CMainFrame::OnPLCInfo(wxCommandEvent&) {
@@ -151,4 +159,10 @@ void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
   if (!dialog.DataBlockWritten() || !m_services) return;
   // The record's new path and time belong in the project file.
   m_services->SaveProjectFile();
+}
+
+void CMainFrame::OnSetPassword(wxCommandEvent& event) {
+  if (m_bMonitoring) return;
+  CSetPassWordDlg dialog(event.GetId() - ID_DOWNLOAD_PASSWORD, nullptr);
+  g_fUserInteraction().RunModal(dialog);
 }

@@ -10,6 +10,8 @@
 #include "platform/base/EventIds.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/base/WindowMessageEvent.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
 #include "platform/link/LinkTypes.h"
 
 namespace {
@@ -34,6 +36,11 @@ CProgressDlg::CProgressDlg(tagTransferPlan plan, wxWindow* parent)
   Bind(wxEVT_INIT_DIALOG, &CProgressDlg::OnInit, this);
   Bind(EVT_WINDOW_MESSAGE, &CProgressDlg::OnMessage, this);
   Bind(wxEVT_TIMER, &CProgressDlg::OnCloseTimer, this);
+}
+
+CProgressDlg::~CProgressDlg() {
+  if (m_bStarted)
+    if (const auto link = CCommunicater::GetCurrentLink()) link->Flush();
 }
 
 void CProgressDlg::OnInit(wxInitDialogEvent& event) {

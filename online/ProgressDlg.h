@@ -16,6 +16,8 @@ class CWindowMessageEvent;
 class CProgressDlg : public wxDialog {
  public:
   CProgressDlg(tagTransferPlan plan, wxWindow* parent);
+  // Waits for the files still queued on the link: they post to this window.
+  ~CProgressDlg() override;
 
   // Issues the transfer; done once the window is shown.
   void Begin();

@@ -151,4 +151,33 @@ TEST(FrameCommandRules, SerialLinkAndModemCommands) {
     for (int modem : {33088, 33090, 33106}) EXPECT_EQ(g_fShellCommandRule(modem, c.state), c.modem) << c.name;
   }
   for (int id : {33169, 33088, 33090, 33106}) EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+
+TEST(FrameCommandRules, TransfersWaitForTheFrameToBeFree) {
+  const struct {
+    int id;
+    bool project, monitoring, onlineEditing, pending;
+    int rule;
+  } cases[] = {
+      {ID_PLC_DOWNLOAD, false, false, false, false, RULE_DISABLE},
+      {ID_PLC_DOWNLOAD, true, false, false, false, RULE_ENABLE},
+      {ID_PLC_DOWNLOAD, true, true, false, false, RULE_DISABLE},
+      {ID_PLC_DOWNLOAD, true, true, true, false, RULE_ENABLE},  // the online-edit download
+      {ID_PLC_DOWNLOAD, true, false, false, true, RULE_DISABLE},
+      {ID_PLC_UPLOAD, false, false, false, false, RULE_ENABLE},
+      {ID_PLC_UPLOAD, false, false, true, false, RULE_DISABLE},
+      {ID_PLC_UPLOAD, false, true, false, false, RULE_DISABLE},
+      {ID_PLC_UPLOAD, true, false, false, true, RULE_DISABLE},
+      {ID_DOWNLOAD_PASSWORD, false, false, false, false, RULE_ENABLE},
+      {ID_MONITOR_PASSWORD, true, true, false, false, RULE_DISABLE},
+      {ID_PLC_INFO, false, true, true, true, RULE_ENABLE},
+  };
+  for (const auto& c : cases) {
+    tagFrameState s = Idle(c.project);
+    s.monitoring = c.monitoring;
+    s.onlineEditing = c.onlineEditing;
+    s.actionPending = c.pending;
+    EXPECT_EQ(g_fShellCommandRule(c.id, s), c.rule) << c.id << " " << c.project << c.monitoring << c.onlineEditing
+                                                    << c.pending;
+    EXPECT_FALSE(g_fIsPendingFeatureCommand(c.id)) << c.id;
+  }
 }
