@@ -16,7 +16,7 @@ CSetZRDTimeDlg::CSetZRDTimeDlg(const tagClockValues& values, wxWindow* parent)
   auto* grid = new wxFlexGridSizer(6, 6, 8);
   for (int i = 0; i < 6; ++i) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(65220 + i)), 0, wxALIGN_CENTER_VERTICAL);
-    m_fields[i] = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(GetCharWidth() * (i ? 5 : 7), -1));
+    m_fields[i] = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(GetCharWidth() * (i ? 6 : 9), -1));
     m_fields[i]->SetMaxLength(i ? 2 : 4);
     grid->Add(m_fields[i]);
   }

@@ -15,7 +15,7 @@ CZRDInfoDlg::CZRDInfoDlg(const tagZRDInfo& info, wxWindow* parent)
       m_info(info) {
   SetTitle(CResString(65216));
   const CInfoModel model(m_info);
-  m_properties = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(GetCharWidth() * 64, 300),
+  m_properties = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(GetCharWidth() * 80, 320),
                                     wxPG_DEFAULT_STYLE | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
   for (const tagInfoGroup& group : model.Groups()) {
     m_properties->Append(new wxPropertyCategory(group.strCaption, wxPG_LABEL));

@@ -45,6 +45,7 @@ CReadDataRegDlg::CReadDataRegDlg(CProjCenter* project, bool monitoring, int low,
   m_merge->Disable();
   m_overwrite->Disable();
   range->Add(read);
+  read->SetDefault();
   m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(GetCharWidth() * 70, 320));
   m_grid->CreateGrid(0, 4);
   m_grid->HideRowLabels();
