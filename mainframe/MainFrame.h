@@ -117,8 +117,6 @@ class CMainFrame : public wxFrame,
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
   void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
-  // The download from its options dialog on (also after a compile for it).
-  bool RunDownload();
   void SetConverting(bool on) { m_bConverting = on; }
   // The action run when the compiler library reports (EnumPostCompileAction)
   // and, for a conversion, the unit being converted.
@@ -284,7 +282,8 @@ class CMainFrame : public wxFrame,
   // Runs a job; false when it did not start. The job is freed either way.
   static bool RunJob(ICompileExecuter* job);
   void NotifyLadderViews(int scope, long result);
-  // The pending download and monitoring start, once they exist.
+  // The download from its options dialog on (MainFrameOnline.cpp); the
+  // monitoring start once it exists.
   void RunDownload();
   void BeginMonitoring();
   // Moves a finished conversion into the project (MainFrameConversion.cpp).

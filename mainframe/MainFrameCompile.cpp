@@ -220,11 +220,6 @@ void CMainFrame::OnCompileFinished(CWindowMessageEvent& event) {
   }
 }
 
-void CMainFrame::RunDownload() {
-  SetPendingAction(POST_COMPILE_NONE);
-  g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
-}
-
 void CMainFrame::BeginMonitoring() {
   g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
 }

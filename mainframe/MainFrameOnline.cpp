@@ -8,6 +8,7 @@
 #include "app/services/AppServices.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/PostCompileAction.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "online/ClockDlg.h"
@@ -65,33 +66,36 @@ void CMainFrame::BindOnlineCommands() {
 
 void CMainFrame::OnDownload(wxCommandEvent&) {
   // Handlers re-check what the update rule shows.
-  if (!m_services || !m_services->IsProjectOpen() || m_bActionPending || (m_bMonitoring && !m_bOnlineEditing))
+  if (!m_services || !m_services->IsProjectOpen() || IsActionPending() || (m_bMonitoring && !m_bOnlineEditing))
     return;
   wxString model;
   if (!m_services->GetPLCModel(&model)) return;
   if (!g_fPrepareDownload(model)) return;
   if (!m_services->SaveAll()) return;
-  // A compile before the download joins here once the compile commands
-  // run it through their pending action; until then the files of the last
-  // compile go.
+  const tagDownloadProject project = ProjectFacts(m_services);
+  const bool compiledBefore = wxFileExists(g_fProjectImagePath(project.strFolder, kReleaseFolder, kImageCode));
+  SetPendingAction(POST_COMPILE_DOWNLOAD);
+  // Without earlier files there is nothing to choose: compile first.
+  if (!compiledBefore || g_fMessageBoxYesNo(CResString(62736), MB_ICONQUESTION, this) == IDYES) {
+    CompileAll();  // the compile's end runs the download
+    return;
+  }
   RunDownload();
 }
 
-bool CMainFrame::RunDownload() {
-  if (!m_services) return false;
-  m_bActionPending = true;
-  const bool done = g_fRunDownload(ProjectFacts(m_services));
-  m_bActionPending = false;
-  return done;
+void CMainFrame::RunDownload() {
+  SetPendingAction(POST_COMPILE_DOWNLOAD);
+  if (m_services) g_fRunDownload(ProjectFacts(m_services));
+  SetPendingAction(POST_COMPILE_NONE);
 }
 
 void CMainFrame::OnUpload(wxCommandEvent&) {
-  if (!m_services || m_bOnlineEditing || m_bMonitoring || m_bActionPending) return;
+  if (!m_services || m_bOnlineEditing || m_bMonitoring || IsActionPending()) return;
   wxString model;
   if (!g_fReadConnectedModel(&model)) return;
   if (!m_services->NewProject(2, model, 0)) return;
   const tagDownloadProject project = ProjectFacts(m_services);
-  m_bActionPending = true;
+  SetPendingAction(POST_COMPILE_UPLOAD);
   CUpLoadDlg options(nullptr);
   bool received = false;
   if (g_fUserInteraction().RunModal(options) == wxID_OK) {
@@ -102,7 +106,7 @@ void CMainFrame::OnUpload(wxCommandEvent&) {
     received = progress.Succeeded();
     if (!received) RemoveUploadedFiles(progress.Session().Plan());
   }
-  m_bActionPending = false;
+  SetPendingAction(POST_COMPILE_NONE);
   if (!received) {
     // Cancelled or failed: the project made for the upload goes; its folder
     // is left, since it may hold what the user had before.
