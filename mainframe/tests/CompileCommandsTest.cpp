@@ -285,7 +285,7 @@ TEST_F(CompileCommands, TheFinishedCompileRunsThePendingActionOnce) {
   } cases[] = {
       {POST_COMPILE_NOTHING, 0, {}, {}},
       {POST_COMPILE_NOTHING, 7, {}, {}},
-      {POST_COMPILE_DOWNLOAD, 0, {kNotAvailable}, {}},
+      {POST_COMPILE_DOWNLOAD, 0, {}, {}},  // the download dialog opens (and is cancelled)
       {POST_COMPILE_DOWNLOAD, 7, {failedDownload}, {}},
       {POST_COMPILE_MONITOR, 0, {kNotAvailable}, {}},
       {POST_COMPILE_MONITOR, 7, {}, {}},
@@ -306,6 +306,7 @@ TEST_F(CompileCommands, TheFinishedCompileRunsThePendingActionOnce) {
     Post(WM_COMPILE_FINISHED, 2, 0);
     EXPECT_EQ(ui_.Messages().size(), before + c.boxes.size());
   }
+  EXPECT_EQ(std::count(ui_.DialogTitles().begin(), ui_.DialogTitles().end(), wxString("Download")), 1);
   EXPECT_EQ(controller_.calls, 1);
 }
 
