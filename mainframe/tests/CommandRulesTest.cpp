@@ -151,6 +151,7 @@ TEST(FrameCommandRules, SerialLinkAndModemCommands) {
     for (int modem : {33088, 33090, 33106}) EXPECT_EQ(g_fShellCommandRule(modem, c.state), c.modem) << c.name;
   }
   for (int id : {33169, 33088, 33090, 33106}) EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+}
 
 TEST(FrameCommandRules, TransfersWaitForTheFrameToBeFree) {
   const struct {
