@@ -2,25 +2,26 @@
 
 #include "platform/datamodel/ErrorCenter.h"
 
-// Variants 1 and 2 of a command result add one or two pairs of an operation
-// text and its parameter after the operation.
+// Variants 1 and 2 of a command result add the elements concerned: one list,
+// or (W2001 variant 2) the succeeded and the failed ones, each named.
 const tagMessageText kDataModelMessages[] = {
     {"W2001", 0, PAGE_COMMUNICATION, "%s communication command executed correctly",
      "%s 通讯命令执行正确"},
-    {"W2001", 1, PAGE_COMMUNICATION, "%s communication command executed correctly (%s %s)",
-     "%s 通讯命令执行正确（%s %s）"},
-    {"W2001", 2, PAGE_COMMUNICATION, "%s communication command executed correctly (%s %s, %s %s)",
-     "%s 通讯命令执行正确（%s %s，%s %s）"},
+    {"W2001", 1, PAGE_COMMUNICATION, "%s communication command executed correctly,%s element is[%s]",
+     "%s 通讯命令执行正确，%s 元件为[%s]"},
+    {"W2001", 2, PAGE_COMMUNICATION,
+     "%s communication command executed correctly, %s success element [%s],%s failure element[%s]",
+     "%s 通讯命令执行正确，%s 成功元件[%s]，%s 失败元件[%s]"},
     {"W2002", 0, PAGE_COMMUNICATION, "%s communication command executed incorrectly",
      "%s 通讯命令执行错误"},
-    {"W2002", 1, PAGE_COMMUNICATION, "%s communication command executed incorrectly (%s %s)",
-     "%s 通讯命令执行错误（%s %s）"},
+    {"W2002", 1, PAGE_COMMUNICATION, "%s communication command executed incorrectly, %s element is [%s]",
+     "%s 通讯命令执行错误，%s 元件为[%s]"},
     {"W2002", 2, PAGE_COMMUNICATION,
      "%s communication command executed incorrectly (%s %s, %s %s)",
      "%s 通讯命令执行错误（%s %s，%s %s）"},
     {"W2003", 0, PAGE_COMMUNICATION, "%s communication command overtime", "%s 通讯命令超时"},
-    {"W2003", 1, PAGE_COMMUNICATION, "%s communication command overtime (%s %s)",
-     "%s 通讯命令超时（%s %s）"},
+    {"W2003", 1, PAGE_COMMUNICATION, "%s communication command overtime, %s element is [%s]",
+     "%s 通讯命令超时，%s 元件为[%s]"},
     {"W2003", 2, PAGE_COMMUNICATION, "%s communication command overtime (%s %s, %s %s)",
      "%s 通讯命令超时（%s %s，%s %s）"},
     {"W2004", 0, PAGE_COMMUNICATION, " serial port cannot open ", " 串口无法打开 "},

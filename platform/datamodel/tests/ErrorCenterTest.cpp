@@ -65,11 +65,44 @@ TEST_F(ErrorCenterTest, SenderMarkChoosesTheVariantAndMissingVariantsFallBackToT
   CErrorCenter::AddMessage(Coded("E1132", 2), "HX5");
   ASSERT_EQ(window_.received.size(), 3u);
   EXPECT_EQ(window_.received[0].message.strText,
-            "W2002: Write communication command executed incorrectly (Write D100)");
+            "W2002: Write communication command executed incorrectly, Write element is [D100]");
   EXPECT_EQ(window_.received[1].message.strText, "W2004:  serial port cannot open ");
   EXPECT_EQ(window_.received[2].message.strText,
             "E1132: The PLC model HX5 does not support program encryption");
   EXPECT_EQ(window_.received[2].message.nPage, PAGE_COMPILE);
+}
+
+TEST_F(ErrorCenterTest, ElementResultLinesNameTheirElementLists) {
+  struct Case {
+    const char* code;
+    int variant;
+    std::vector<const char*> params;
+    const char* english;
+    const char* chinese;
+  };
+  const Case cases[] = {
+      {"W2001", 1, {"Force", "Force", "X0 Y1"},
+       "W2001: Force communication command executed correctly,Force element is[X0 Y1]",
+       "W2001: Force 通讯命令执行正确，Force 元件为[X0 Y1]"},
+      {"W2001", 2, {"Write", "Write", "D0", "Write", "D9000"},
+       "W2001: Write communication command executed correctly, Write success element [D0],Write failure element[D9000]",
+       "W2001: Write 通讯命令执行正确，Write 成功元件[D0]，Write 失败元件[D9000]"},
+      {"W2003", 1, {"Unforce", "Unforce", "M5"},
+       "W2003: Unforce communication command overtime, Unforce element is [M5]",
+       "W2003: Unforce 通讯命令超时，Unforce 元件为[M5]"},
+  };
+  for (int language : {LANGID_ENGLISH_US, LANGID_CHINESE_PRC}) {
+    g_fSetInterfaceLanguage(language);
+    for (const Case& c : cases) {
+      wxArrayString params;
+      for (const char* p : c.params) params.Add(p);
+      window_.received.clear();
+      ASSERT_TRUE(CErrorCenter::AddMessage(Coded(c.code, c.variant), params));
+      ASSERT_EQ(window_.received.size(), 1u);
+      EXPECT_EQ(window_.received[0].message.strText,
+                wxString::FromUTF8(language == LANGID_ENGLISH_US ? c.english : c.chinese));
+    }
+  }
 }
 
 TEST_F(ErrorCenterTest, ParametersAreNeverReadAsFormats) {
