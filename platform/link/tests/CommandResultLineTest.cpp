@@ -57,11 +57,13 @@ TEST(CommandResultLine, ResultsBecomeTheirOutputLines) {
 TEST(CommandResultLine, ParametersFillTheVariantWithTheOperationRepeated) {
   g_fSetInterfaceLanguage(LANGID_ENGLISH_US);
   tagCommandResult one{1, "Force", 1, "Y0,D5", ""};
-  EXPECT_EQ(LineText(one), "W2001: Force communication command executed correctly (Force Y0,D5)");
+  EXPECT_EQ(LineText(one), "W2001: Force communication command executed correctly,Force element is[Y0,D5]");
   tagCommandResult two{1, "Force", 2, "Y0", "SD3"};
-  EXPECT_EQ(LineText(two), "W2001: Force communication command executed correctly (Force Y0, Force SD3)");
+  EXPECT_EQ(LineText(two),
+            "W2001: Force communication command executed correctly, Force success element [Y0],Force "
+            "failure element[SD3]");
   tagCommandResult timeout{3, "Write", 1, "D1", ""};
-  EXPECT_EQ(LineText(timeout), "W2003: Write communication command overtime (Write D1)");
+  EXPECT_EQ(LineText(timeout), "W2003: Write communication command overtime, Write element is [D1]");
   const tagCommandResultLine line = g_fCommandResultLine(two);
   EXPECT_EQ(line.message.nSenderMark, 2);
   EXPECT_EQ(line.message.nPage, PAGE_COMMUNICATION);
