@@ -1,0 +1,21 @@
+// Cells on the clipboard between table grids: a record count, then per cell
+// its source row and column, old text and new text.
+#pragma once
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+struct tagGridCellData {
+  int column = 0;
+  int row = 0;
+  wxString newText;
+  wxString oldText;
+  bool operator==(const tagGridCellData&) const = default;
+};
+
+extern const char* const kElemMonClipFormat;  // "ElemMon Clip Format"
+
+std::vector<uint8_t> g_fWriteCellClip(const std::vector<tagGridCellData>& cells);
+// False for damaged data; records read before the damage are kept.
+bool g_fReadCellClip(const std::vector<uint8_t>& bytes, std::vector<tagGridCellData>* cells);
