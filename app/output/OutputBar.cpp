@@ -35,7 +35,14 @@ COutputBar::COutputBar(wxWindow* parent, wxWindowID id) : wxPanel(parent, id) {
   Bind(EVT_OUTPUT_MESSAGE, &COutputBar::OnOutputMessage, this);
 }
 
-COutputBar::~COutputBar() = default;
+COutputBar::~COutputBar() {
+  // The pane's window uses the pane's rows: it goes before the pane does.
+  if (m_elemMon) {
+    m_tabs->DeletePage(COutputPages::kPageCount);
+    m_elemMon = nullptr;
+    if (m_elemMonPane) m_elemMonPane->PaneWindowDestroyed();
+  }
+}
 
 wxListBox* COutputBar::GetList(int page) const {
   return (page >= 1 && page <= COutputPages::kPageCount) ? m_lists[page - 1] : nullptr;
@@ -86,13 +93,13 @@ void COutputBar::HideBar() {
 
 bool COutputBar::ShowElemMonPage() {
   if (!m_elemMon) {
-    // The element monitor pane joins with the table views; until then the
-    // tab holds an empty page.
-    m_elemMon = new wxPanel(m_tabs, wxID_ANY);
+    m_elemMon = m_elemMonPane ? m_elemMonPane->CreatePaneWindow(m_tabs)
+                              : new wxPanel(m_tabs, wxID_ANY);
     m_tabs->AddPage(m_elemMon, CResString(IDS_MONITOR_TAB));
   }
   m_tabs->ChangeSelection(COutputPages::kPageCount);
   m_bElemMonDirty = true;
+  if (m_elemMonPane) m_elemMonPane->SetWatchListChanged(true);
   return true;
 }
 
@@ -101,12 +108,39 @@ bool COutputBar::HideElemMonPage() {
   if (m_elemMon) {
     m_tabs->DeletePage(COutputPages::kPageCount);
     m_elemMon = nullptr;
+    if (m_elemMonPane) m_elemMonPane->PaneWindowDestroyed();
   }
   Layout();
   return true;
 }
 
-void COutputBar::SetMonitorMode(int on) { m_pages.SetMonitoring(on != 0); }
+void COutputBar::SetMonitorMode(int on) {
+  m_pages.SetMonitoring(on != 0);
+  if (m_elemMonPane) m_elemMonPane->SetMonitorMode(on != 0);
+}
+
+bool COutputBar::IsElemMonDirty() const {
+  return m_elemMonPane ? m_elemMonPane->IsWatchListChanged() : m_bElemMonDirty;
+}
+
+void COutputBar::SetElemMonPane(std::unique_ptr<IElemMonPane> pane) {
+  m_elemMonPane = std::move(pane);
+}
+
+bool COutputBar::FillElemMonWatch(CMonitElemBuffer* buffer) {
+  if (!m_elemMon || !m_elemMonPane) return false;
+  const bool added = m_elemMonPane->AddToMonitBuf(buffer);
+  if (added) m_bElemMonDirty = false;
+  return added;
+}
+
+bool COutputBar::ReadElemMonValues(const CMonitElemBuffer* buffer) {
+  return m_elemMon && m_elemMonPane && m_elemMonPane->ReadMonitBuf(buffer);
+}
+
+void COutputBar::AddElemMonElement(const wxString& name, int dataType) {
+  if (m_elemMonPane) m_elemMonPane->AddElement(name, dataType);
+}
 
 void COutputBar::OnListSelect(wxCommandEvent& event) {
   const int page = PageOfList(event.GetEventObject());

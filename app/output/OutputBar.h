@@ -6,9 +6,12 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <memory>
 
+#include "app/output/ElemMonPaneHook.h"
 #include "app/output/OutputPages.h"
 
+class CMonitElemBuffer;
 class wxListBox;
 class wxNotebook;
 class COutputMessageEvent;
@@ -39,7 +42,15 @@ class COutputBar : public wxPanel {
   bool ShowElemMonPage();
   bool HideElemMonPage();
   void SetMonitorMode(int on);
-  bool IsElemMonDirty() const { return m_bElemMonDirty; }
+  bool IsElemMonDirty() const;
+
+  // The element monitor pane (owned); without one the tab stays empty.
+  void SetElemMonPane(std::unique_ptr<IElemMonPane> pane);
+  IElemMonPane* GetElemMonPane() const { return m_elemMonPane.get(); }
+  // The pane's visible rows join the watch list; false when nothing was added.
+  bool FillElemMonWatch(CMonitElemBuffer* buffer);
+  bool ReadElemMonValues(const CMonitElemBuffer* buffer);
+  void AddElemMonElement(const wxString& name, int dataType);
 
   wxListBox* GetList(int page) const;
   wxNotebook* GetTabs() const { return m_tabs; }
@@ -64,6 +75,7 @@ class COutputBar : public wxPanel {
   wxNotebook* m_tabs = nullptr;
   wxListBox* m_lists[COutputPages::kPageCount] = {};
   wxWindow* m_elemMon = nullptr;
+  std::unique_ptr<IElemMonPane> m_elemMonPane;
   bool m_bElemMonDirty = false;
   bool m_bDelivering = false;
 };
