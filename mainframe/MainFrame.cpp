@@ -362,6 +362,7 @@ void CMainFrame::CreatePanes() {
 
 void CMainFrame::CreateOutputPane() {
   m_outputBar = new COutputBar(this, wxID_ANY);
+  InstallElemMonPane();
   wxAuiPaneInfo pane;
   pane.Name(PaneName(ID_VIEW_OUTPUT_PANE))
       .Bottom()

@@ -20,6 +20,8 @@
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/link/GDIItems.h"
 #include "platform/datamodel/link/LinkRecords.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "platform/datamodel/monitor/MonitElemBuffer.h"
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -37,6 +39,7 @@ class CWorkspaceBar;
 class CFindReplaceDlg;
 class CWindowMessageEvent;
 class CInstructionBar;
+struct tagElemBatchContext;
 
 constexpr int IDR_MAINFRAME = 128;
 
@@ -159,6 +162,12 @@ class CMainFrame : public wxFrame,
   wxAuiNotebook* GetChildNotebook() const { return m_notebook; }
   // Null until the output pane is first shown or receives a line.
   COutputBar* GetOutputBar() const { return m_outputBar; }
+
+  // Element monitoring (MainFrameMonitor.cpp).
+  void AddToElementMonitor(const wxString& name, int dataType);
+  CMonitElemBuffer* GetMonitorBuffer() const { return m_monitorBuffer.get(); }
+  // The model, forced elements and global variables element checks read.
+  tagElemBatchContext GetElemBatchContext();
   CWorkspaceBar* GetWorkspaceBar() const { return m_workspaceBar; }
   // Null for a toolbar not made yet.
   wxAuiToolBar* GetToolbar(int controlId) const;
@@ -295,6 +304,10 @@ class CMainFrame : public wxFrame,
   wxAuiManager m_aui;
   wxAuiNotebook* m_notebook = nullptr;
   COutputBar* m_outputBar = nullptr;
+  // Element monitoring: the controller's forced elements and the watch list.
+  std::unique_ptr<CForceTable> m_forceTable = std::make_unique<CForceTable>();
+  std::unique_ptr<CMonitElemBuffer> m_monitorBuffer = std::make_unique<CMonitElemBuffer>();
+  void InstallElemMonPane();
   CWorkspaceBar* m_workspaceBar = nullptr;
   CInstructionBar* m_instructionBar = nullptr;
   std::map<int, wxAuiToolBar*> m_toolbars;

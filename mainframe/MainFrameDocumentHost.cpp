@@ -37,4 +37,3 @@ void CMainFrame::RenumberWizardProgram(int fileId) {
 
 // Monitoring keeps the controller's forced elements; until it exists nothing
 // is forced.
-CForceTable* CMainFrame::GetForceTable() { return nullptr; }

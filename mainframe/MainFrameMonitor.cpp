@@ -1,0 +1,35 @@
+// The frame's share of element monitoring: the forced elements, the watch
+// buffer, and the element monitor pane in the output window.
+#include "app/output/OutputBar.h"
+#include "app/services/AppServices.h"
+#include "mainframe/MainFrame.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "tables/ElemMonPane.h"
+
+CForceTable* CMainFrame::GetForceTable() { return m_bMonitoring ? m_forceTable.get() : nullptr; }
+
+tagElemBatchContext CMainFrame::GetElemBatchContext() {
+  tagElemBatchContext context;
+  if (m_services) {
+    context.model.hardware = m_services->GetHardwareQueryer();
+    context.model.instructions = m_services->GetInstructionQueryer();
+    if (CDataManageCenter* data = m_services->GetDataManageCenter()) context.gvt = data->GetGVTList();
+  }
+  context.forced = m_forceTable.get();
+  context.owner = this;
+  return context;
+}
+
+void CMainFrame::InstallElemMonPane() {
+  CElemMonWindow::Hooks hooks;
+  hooks.context = [this] { return GetElemBatchContext(); };
+  m_outputBar->SetElemMonPane(g_fNewElemMonPane(this, std::move(hooks)));
+}
+
+void CMainFrame::AddToElementMonitor(const wxString& name, int dataType) {
+  // The pane keeps its rows even while the output window was never shown.
+  if (!m_outputBar) CreateOutputPane();
+  m_outputBar->AddElemMonElement(name, dataType);
+}

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+
+#include "app/output/OutputBar.h"
+#include "mainframe/tests/MainFrameFixture.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "tables/ElemMonPane.h"
+
+namespace {
+using MainFrameMonitor = MainFrameTest;
+
+TEST_F(MainFrameMonitor, ElementsAddedToTheMonitorReachThePaneOnTheMonitorTab) {
+  frame_->AddToElementMonitor("D10", 2);
+  COutputBar* bar = frame_->GetOutputBar();
+  ASSERT_TRUE(bar->ShowElemMonPage());
+  auto* pane = dynamic_cast<CElemMonPane*>(bar->GetElemMonPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->GetWindow(), nullptr);
+  EXPECT_EQ(pane->GetWindow()->GetGrid()->GetCellValue(0, MON_COL_NAME), "D10");
+  EXPECT_TRUE(bar->IsElemMonDirty());
+  bar->HideElemMonPage();
+}
+
+TEST_F(MainFrameMonitor, TheForceTableIsTheFramesWhileMonitoring) {
+  EXPECT_EQ(frame_->GetForceTable(), nullptr);
+  frame_->SetMonitoring(true);
+  CForceTable* table = frame_->GetForceTable();
+  ASSERT_NE(table, nullptr);
+  table->AddForceAddr("M0", 1, "ON");
+  EXPECT_EQ(frame_->GetElemBatchContext().forced->GetForcedBitCount(), 1);
+  frame_->SetMonitoring(false);
+  EXPECT_EQ(frame_->GetForceTable(), nullptr);
+}
+}  // namespace
