@@ -8,6 +8,7 @@
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
 #include "editors/ld/LDDoc.h"
+#include "editors/ld/view/LDHelpKeyword.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDView.h"
 #include "editors/ld/view/LDViewPaint.h"
@@ -140,6 +141,15 @@ void CLDCanvas::OnDoubleClick(wxMouseEvent&) {
 }
 
 void CLDCanvas::OnKeyDown(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE && m_view &&
+      m_view->GetLogic()) {
+    // Help on the instruction under the cursor.
+    const wxString keyword = g_fLDHelpKeyword(m_view->GetLogic()->GetCursorElement());
+    if (!keyword.empty()) {
+      g_fDocumentHost().ShowHelpKeyword(keyword);
+      return;
+    }
+  }
   if (!m_view || !m_view->GetLogic() ||
       !m_view->GetLogic()->OnKeyDown(event.GetKeyCode(), event.ShiftDown(), event.ControlDown()))
     event.Skip();

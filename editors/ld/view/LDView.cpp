@@ -7,12 +7,15 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/common/ResString.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindRequestRules.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDPrintout.h"
 #include "editors/ld/entry/LDEntryDialogs.h"
+#include "editors/ld/view/LDViewSearch.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/ResourceCenter.h"
@@ -32,6 +35,7 @@ CLDView::CLDView() {
   Bind(wxEVT_UPDATE_UI, &CLDView::OnUpdateCommand, this);
   Bind(EVT_WINDOW_MESSAGE, &CLDView::OnWindowMessage, this, WM_COMPILE_FINISHED);
   Bind(EVT_WINDOW_MESSAGE, &CLDView::OnWindowMessage, this, WM_LD_RESET_MARGIN);
+  Bind(EVT_WINDOW_MESSAGE, &CLDView::OnFindRequest, this, WM_FIND_REQUEST);
 }
 
 CLDView::~CLDView() {
@@ -173,6 +177,25 @@ void CLDView::OnResetMargin() {
 void CLDView::OnWindowMessage(CWindowMessageEvent& event) {
   if (event.GetMessage() == WM_COMPILE_FINISHED) OnCompileFinished();
   else OnResetMargin();
+}
+
+void CLDView::OnFindRequest(CWindowMessageEvent& event) {
+  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
+  CLDDoc* doc = GetLDDoc();
+  if (!m_logic || !doc || !sheet || !sheet->HasWindow()) return;
+  const int request = static_cast<int>(event.GetWParam());
+  // A locked program (monitored, encrypted) is searched but never changed.
+  if ((request == FIND_REQUEST_REPLACE || request == FIND_REQUEST_REPLACE_ALL) && doc->IsEditLocked())
+    return;
+  tagLDFindOptions options;
+  options.find = sheet->GetFindString();  // the line number for a go-to
+  options.replace = sheet->GetReplaceString();
+  options.down = sheet->SearchDown();
+  options.matchCase = sheet->MatchCase();
+  options.wholeWord = sheet->MatchWholeWord();
+  options.firstSearch = sheet->IsFirstSearch();
+  g_fHandleLDFindRequest(*m_logic, *doc, request, options, g_fDocumentHost().GetMainWindow());
+  if (request != FIND_REQUEST_GOTO_LINE) sheet->SetFirstSearch(false);
 }
 
 void CLDView::GetCursorCell(int& row, int& column) const {

@@ -77,6 +77,7 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
   void OnWindowMessage(CWindowMessageEvent& event);
+  void OnFindRequest(CWindowMessageEvent& event);
   // The child frame's local variable pane shows the reloaded list.
   void RefreshLocalVariablePane();
   // A document point for a screen point; false outside the canvas.
