@@ -4,6 +4,8 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "app/common/Clipboard.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
@@ -34,10 +36,18 @@ CElemMonWindow::CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemComma
   m_grid->CreateGrid(0, MON_COL_COUNT);
   m_grid->HideRowLabels();
   wxArrayString titles = wxSplit(CResString(62344), '|', '\0');
-  for (int c = 0; c < MON_COL_COUNT && c < static_cast<int>(titles.size()); ++c)
+  const int widths[] = {40, 110, 100, 110, 130, 110};
+  for (int c = 0; c < MON_COL_COUNT && c < static_cast<int>(titles.size()); ++c) {
     m_grid->SetColLabelValue(c, titles[c].Strip(wxString::both));
-  const int widths[] = {40, 100, 100, 100, 130, 100};
-  for (int c = 0; c < 6; ++c) m_grid->SetColSize(c, FromDIP(widths[c]));
+    if (c < MON_COL_ERROR) {
+      m_grid->AutoSizeColLabelSize(c);
+      m_grid->SetColSize(c, std::max(m_grid->GetColSize(c), FromDIP(widths[c])));
+    }
+  }
+  wxGridCellAttr* numbers = new wxGridCellAttr;
+  numbers->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+  numbers->SetReadOnly();
+  m_grid->SetColAttr(MON_COL_NUMBER, numbers);
   m_grid->HideCol(MON_COL_ERROR);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid, 1, wxEXPAND);

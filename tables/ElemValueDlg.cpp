@@ -4,6 +4,8 @@
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
@@ -36,9 +38,11 @@ CElemValueDlg::CElemValueDlg(wxWindow* parent, int mode, const CSoftAddrMap* ele
     wxString title = titles[c + 1];
     title.Replace("<", "");
     m_grid->SetColLabelValue(c, title.Trim().Trim(false));
+    m_grid->AutoSizeColLabelSize(c);
   }
   m_grid->SetColSize(GridCol(ELEM_COL_VALUE), FromDIP(130));
-  m_grid->SetColSize(GridCol(ELEM_COL_CHOSEN), FromDIP(50));
+  m_grid->SetColSize(GridCol(ELEM_COL_CHOSEN),
+                     std::max(m_grid->GetColSize(GridCol(ELEM_COL_CHOSEN)), FromDIP(50)));
   if (mode == ELEM_DLG_UNFORCE) m_grid->HideCol(GridCol(ELEM_COL_VALUE));
   if (mode == ELEM_DLG_READ_FORCED) m_grid->HideCol(GridCol(ELEM_COL_CHOSEN));
   FillGrid();
