@@ -122,6 +122,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   m_findDlg = std::make_unique<CFindReplaceDlg>(this);
   m_findDlg->Initialize();
   Bind(EVT_WINDOW_MESSAGE, &CMainFrame::OnFindRequest, this, WM_FIND_REQUEST);
+  Bind(EVT_WINDOW_MESSAGE, &CMainFrame::OnElemWriteResult, this, WM_ELEM_WRITE_RESULT);
   // Views that search handle these themselves; for the others the sheet opens.
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_FIND); }, ID_FIND);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_REPLACE); }, ID_REPLACE);

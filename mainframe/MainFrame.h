@@ -308,6 +308,7 @@ class CMainFrame : public wxFrame,
   std::unique_ptr<CForceTable> m_forceTable = std::make_unique<CForceTable>();
   std::unique_ptr<CMonitElemBuffer> m_monitorBuffer = std::make_unique<CMonitElemBuffer>();
   void InstallElemMonPane();
+  void OnElemWriteResult(CWindowMessageEvent& event);
   CWorkspaceBar* m_workspaceBar = nullptr;
   CInstructionBar* m_instructionBar = nullptr;
   std::map<int, wxAuiToolBar*> m_toolbars;

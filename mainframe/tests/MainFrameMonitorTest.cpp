@@ -3,7 +3,9 @@
 
 #include "app/output/OutputBar.h"
 #include "mainframe/tests/MainFrameFixture.h"
+#include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceTable.h"
+#include "platform/link/ElemWriteResultEvent.h"
 #include "tables/ElemMonPane.h"
 
 namespace {
@@ -30,5 +32,18 @@ TEST_F(MainFrameMonitor, TheForceTableIsTheFramesWhileMonitoring) {
   EXPECT_EQ(frame_->GetElemBatchContext().forced->GetForcedBitCount(), 1);
   frame_->SetMonitoring(false);
   EXPECT_EQ(frame_->GetForceTable(), nullptr);
+}
+
+TEST_F(MainFrameMonitor, AnUnforceResultTakesTheElementsOutOfTheTable) {
+  frame_->SetMonitoring(true);
+  frame_->GetForceTable()->AddForceAddr("M3", 1, "ON");
+  CSoftAddrMap requested;
+  tagSoftAddr e;
+  e.strElemName = "M3";
+  requested.SetAt("\x01M3", e);
+  CElemWriteResultEvent result(1, 218, requested, CSoftAddrMap());
+  frame_->ProcessWindowEvent(result);
+  EXPECT_TRUE(frame_->GetForceTable()->Entries().empty());
+  frame_->SetMonitoring(false);
 }
 }  // namespace
