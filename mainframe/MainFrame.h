@@ -164,7 +164,7 @@ class CMainFrame : public wxFrame,
   COutputBar* GetOutputBar() const { return m_outputBar; }
 
   // Element monitoring (MainFrameMonitor.cpp).
-  void AddToElementMonitor(const wxString& name, int dataType);
+  void AddToElementMonitor(const wxString& name, int dataType) override;
   CMonitElemBuffer* GetMonitorBuffer() const { return m_monitorBuffer.get(); }
   // The model, forced elements and global variables element checks read.
   tagElemBatchContext GetElemBatchContext();

@@ -104,6 +104,11 @@ CElemMonSheet::CellEdit CElemMonSheet::PrepareCell(int row, int column) const {
   return edit;
 }
 
+wxString CElemMonSheet::DoubleClickRefusal(int row, int column) const {
+  if (row < 1 || column != MON_COL_NEW || PrepareCell(row, column).editable) return wxString();
+  return wxString::Format(CResString(62641), m_grid.GetText(row, MON_COL_NAME));
+}
+
 void CElemMonSheet::OnEditEnded(int row, int column) {
   // Typed texts lose surrounding blanks; list items keep theirs ("Hexadecimal ").
   if (column == MON_COL_NAME || column == MON_COL_NEW) {

@@ -38,6 +38,8 @@ class CElemMonSheet {
     wxString list;
   };
   CellEdit PrepareCell(int row, int column) const;
+  // The warning a double click on a cell that cannot be edited gives ("" for none).
+  wxString DoubleClickRefusal(int row, int column) const;
   // The user ended editing a cell or picked from its list.
   void OnEditEnded(int row, int column);
   // Stores a changed cell in its row and reformats the cells depending on it.

@@ -57,6 +57,12 @@ CElemMonWindow::CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemComma
   m_grid->Bind(wxEVT_GRID_SELECT_CELL, &CElemMonWindow::OnSelectCell, this);
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CElemMonWindow::OnCellChanged, this);
   m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CElemMonWindow::OnContextMenu, this);
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
+    RefreshContext();
+    const wxString refusal = m_sheet.DoubleClickRefusal(e.GetRow() + 1, e.GetCol());
+    if (refusal.empty()) e.Skip();
+    else g_fMessageBox(refusal, MB_ICONWARNING, this);
+  });
   m_grid->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CElemMonWindow::OnScroll, this);
   m_grid->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CElemMonWindow::OnScroll, this);
   m_grid->Bind(wxEVT_SCROLLWIN_LINEDOWN, &CElemMonWindow::OnScroll, this);

@@ -64,6 +64,9 @@ class IDocumentHost {
   // Help on an instruction; the keyword is cleaned of what no instruction
   // name holds. Nothing happens without a main frame.
   virtual void ShowHelpKeyword(const wxString&) {}
+  // Adds an element (address or symbol, data type code) to the element
+  // monitor pane; nothing happens without a main frame.
+  virtual void AddToElementMonitor(const wxString&, int) {}
 };
 
 IDocumentHost& g_fDocumentHost();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/grid.h>
 
+#include "app/docbase/DocumentHost.h"
 #include "app/output/OutputBar.h"
 #include "mainframe/tests/MainFrameFixture.h"
 #include "platform/datamodel/SoftAddr.h"
@@ -12,7 +13,7 @@ namespace {
 using MainFrameMonitor = MainFrameTest;
 
 TEST_F(MainFrameMonitor, ElementsAddedToTheMonitorReachThePaneOnTheMonitorTab) {
-  frame_->AddToElementMonitor("D10", 2);
+  g_fDocumentHost().AddToElementMonitor("D10", 2);  // as an editor reaches it
   COutputBar* bar = frame_->GetOutputBar();
   ASSERT_TRUE(bar->ShowElemMonPage());
   auto* pane = dynamic_cast<CElemMonPane*>(bar->GetElemMonPane());

@@ -136,6 +136,9 @@ TEST_F(ElemMonSheetTest, NewValuesAreCheckedAndStoredInDecimal) {
   Type(3, MON_COL_NAME, "X0");
   EXPECT_FALSE(sheet_.PrepareCell(3, MON_COL_NEW).editable);
   EXPECT_FALSE(sheet_.PrepareCell(1, MON_COL_CURRENT).editable);
+  EXPECT_EQ(sheet_.DoubleClickRefusal(3, MON_COL_NEW), "X0 cannot be written in or forced");
+  EXPECT_EQ(sheet_.DoubleClickRefusal(1, MON_COL_NEW), "");
+  EXPECT_EQ(sheet_.DoubleClickRefusal(3, MON_COL_NAME), "");
 }
 
 TEST_F(ElemMonSheetTest, SequenceFillCountsOnInTheRegistersBaseUpToItsLastElement) {
