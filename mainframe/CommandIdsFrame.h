@@ -74,3 +74,23 @@ constexpr int ID_DATABLOCK_FROM_RAM = 33024;
 constexpr int ID_DOWNLOAD_PASSWORD = 33100;
 constexpr int ID_UPLOAD_PASSWORD = 33101;
 constexpr int ID_MONITOR_PASSWORD = 33102;
+
+// Controller commands, passwords and storage card.
+constexpr int ID_PLC_RUN = 32843;
+constexpr int ID_PLC_STOP = 32844;
+constexpr int ID_PLC_RESET = 32888;
+constexpr int ID_RESTORE_DEFAULT_CONFIG = 33009;
+constexpr int ID_CLEAR_ELEM_VALUES = 32885;
+constexpr int ID_CLEAR_PROGRAM = 32886;
+constexpr int ID_CLEAR_DATABLOCK = 32978;
+constexpr int ID_FORMAT_PLC = 32887;
+constexpr int ID_POWEROFF_CLEAR = 33139;
+constexpr int ID_CLEAR_PLC_ERROR = 33071;
+constexpr int ID_CLEAR_DRIVE_ERROR = 33116;
+constexpr int ID_READ_PLC_BAUD = 33108;
+constexpr int ID_CLEAR_LOCAL_PASSWORD = 33051;
+constexpr int ID_CARD_DOWNLOAD_PASSWORD = 63316;
+constexpr int ID_CARD_UPLOAD_PASSWORD = 63317;
+constexpr int ID_CARD_SAVE = 33142;
+constexpr int ID_CARD_LOAD = 33143;
+constexpr int ID_CARD_FORMAT = 33155;

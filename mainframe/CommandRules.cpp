@@ -20,10 +20,8 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32869, 32843, 32844, 32888, 33009, 33139,
-    32885, 32886, 32978, 32887, 33108, 33071, 33116, 33118,
-    33171, 32893, 32899, 32966, 32895, 32896, 32897, 33122, 33142,
-    33143, 33155, 33051, 33178, 33130, 33104, 33166, 33175, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    32869, 33118, 32893, 32899, 32966, 32895, 32896, 32897, 33122,
+    33178, 33130, 33104, 33166, 33175, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019,
     33097, 57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
@@ -102,6 +100,31 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     case ID_UPLOAD_PASSWORD:
     case ID_MONITOR_PASSWORD:
       return Rule(!s.monitoring);
+    // Controller commands, passwords and storage card.
+    case ID_PLC_RUN:
+    case ID_PLC_STOP:
+    case ID_READ_PLC_BAUD:
+    case ID_CLEAR_PLC_ERROR:
+    case ID_CLEAR_LOCAL_PASSWORD:
+      return RULE_ENABLE;
+    case ID_PLC_RESET:
+    case ID_RESTORE_DEFAULT_CONFIG:
+    case ID_CLEAR_ELEM_VALUES:
+    case ID_CLEAR_PROGRAM:
+    case ID_CLEAR_DATABLOCK:
+    case ID_FORMAT_PLC:
+    case ID_POWEROFF_CLEAR:
+      return Rule(!s.monitoring);
+    case ID_CLEAR_DRIVE_ERROR:
+      return Rule(!s.projectOpen || s.menuQVCUPRG);
+    case ID_CLOSE_COMM_PORT:
+      return Rule(!s.actionPending && s.linkInterface == 0);
+    case ID_CARD_DOWNLOAD_PASSWORD:
+    case ID_CARD_UPLOAD_PASSWORD:
+    case ID_CARD_SAVE:
+    case ID_CARD_LOAD:
+    case ID_CARD_FORMAT:
+      return Rule(s.projectOpen && s.cardSupport && !s.monitoring);
     default:
       if (id >= ID_USER_TOOLBAR_FIRST && id <= ID_USER_TOOLBAR_LAST) return RULE_DISABLE;
       return RULE_NONE;

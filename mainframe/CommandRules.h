@@ -15,7 +15,10 @@ struct tagFrameState {
   bool activeIsEmbeddedLadder = false;  // a ladder inside an SFC element
   int activeViewKind = 9;
   bool editorViewActive = false;  // an LD, IL or data-block view
-  int linkInterface = 0;  // 0 a real controller, 4 the simulated one
+  int linkInterface = 0;          // 0 real controller, 4 simulated
+  int protocol = 0;               // 0 programming port, 1 Modbus
+  bool cardSupport = false;       // the project's model has a storage card and network port
+  bool menuQVCUPRG = false;       // the project's model carries that menu capability word
   bool Busy() const { return monitoring || onlineEditing || actionPending; }
 };
 

@@ -46,7 +46,11 @@
 
 using namespace mainframe_detail;
 
-IMainFrameAccess* g_fCreateMainFrame(wxDocManager* manager) { return new CMainFrame(manager); }
+IMainFrameAccess* g_fCreateMainFrame(wxDocManager* manager) {
+  auto* frame = new CMainFrame(manager);
+  frame->SetUpLink();
+  return frame;
+}
 
 namespace {
 constexpr int IDS_PANE_PROJECT = 63024;
@@ -181,6 +185,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { g_fRunOptionsCommand(*this); }, ID_OPTIONS);
   BindCompileCommands();
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  BindLinkCommands();
 
   SetServices(App());
   m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);
@@ -190,6 +195,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 }
 
 CMainFrame::~CMainFrame() {
+  ReleaseLink();
   m_findDlg.reset();
   if (m_services && m_services->GetProjectFrame() == this) m_services->SetProjectFrame(nullptr);
   CErrorCenter::SetOutputWnd(nullptr);

@@ -22,6 +22,10 @@
 #include "platform/datamodel/link/LinkRecords.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/link/CommandResultLine.h"
+#include "platform/link/LinkTypes.h"
+
+#include <functional>
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -97,7 +101,7 @@ class CMainFrame : public wxFrame,
   void RefreshProjectView() override;
   void CloseAllDocuments() override { CloseAllDocuments(false); }
   void ClearProjectPanes() override;
-  void ResetLink() override {}
+  void ResetLink() override { ResetLinkForModel(); }
   void RefreshTitle() override { UpdateTitle(); }
   wxDocument* ActivateChildByFileId(int fileId) override;
   wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
@@ -207,6 +211,50 @@ class CMainFrame : public wxFrame,
   void ShowSerialConfig() override;
   class CLinkSettingsCommands* GetLinkSettings() const { return m_linkSettings.get(); }
 
+  // ---- Link state and controller commands (MainFrameLink.cpp, MainFrameController.cpp)
+  // One output line on the communication page for a controller command's result.
+  void ReportCommandResult(const tagCommandResult& result);
+  void ReportCommandResult(long result, const wxString& operation);
+  int GetProtocol() const { return m_nProtocol; }
+  int GetLinkCode() const { return m_nLinkCode; }
+  int GetLinkInterface() const { return m_nInterface; }
+  const tagSerialInfo& GetSerialInfo() const { return m_serialInfo; }
+  void SetSerialInfo(const tagSerialInfo& info) { m_serialInfo = info; }
+  const tagModbusSerialInfo& GetModbusInfo() const { return m_modbusInfo; }
+  const tagUsbInfo& GetUsbInfo() const { return m_usbInfo; }
+  // Selects protocol and link code (the link dialogs and tests).
+  void SetLink(int protocol, int linkCode);
+  // Start-up: the stored link is configured, opened once and closed again.
+  void SetUpLink();
+  bool ReadSocketIni(tagSocketInfo* info) const;
+  bool WriteSocketIni(const tagSocketInfo& info) const;
+  // Closes the link; on the series without a network port a network link
+  // falls back to the serial Modbus link.
+  void ResetLinkForModel();
+  // Pane 1: the connect state in its colour.
+  void ShowConnectState(int textId);
+  wxColour GetConnectStateColour() const;
+  // Pane 6: the run state with its picture (0 hides it).
+  void ShowRunState(int textId);
+  bool IsPLCStopped() const { return m_bPLCStopped; }
+  // Make sure the controller is stopped (asking first when `ask`).
+  bool EnsurePLCStopped(bool ask);
+  // FALSE (with warning 62864) under Modbus unless the project's model
+  // carries the menu capability word.
+  bool IsCommandAllowedOnModbus();
+  // The confirmation code the user retypes before destructive commands;
+  // tests and the dialog replace it.
+  using ConfirmationCheck = std::function<bool(int kind)>;
+  void SetConfirmationCheck(ConfirmationCheck check) { m_confirmationCheck = std::move(check); }
+  // Baud probe: the last result and the last rate tried.
+  long ProbePLCBaud(int* rate);
+  bool PromptCardDownloadPassword();
+  bool PromptCardUploadPassword();
+  // The card password prompt; tests and the password dialog replace it.
+  // Returns false when the user cancels.
+  using PasswordPrompt = std::function<bool(const wxString& kindName, wxString* password)>;
+  void SetPasswordPrompt(PasswordPrompt prompt) { m_passwordPrompt = std::move(prompt); }
+
   // Deletes the stored pane layout (the next start uses the default one).
   static void ResetStoredLayout();
 
@@ -298,6 +346,32 @@ class CMainFrame : public wxFrame,
   // Moves a finished conversion into the project (MainFrameConversion.cpp).
   bool ApplyConversion(int fileId, int action);
 
+  // Link state and controller commands.
+  void BindLinkCommands();
+  // The link no longer posts to this window.
+  void ReleaseLink();
+  void OnLinkStatus(CWindowMessageEvent& event);
+  void OnCloseLink(CWindowMessageEvent& event);
+  void OnSimConnectResult(CWindowMessageEvent& event);
+  void OnUpdateControllerCommand(wxUpdateUIEvent& event);
+  void OnRun(wxCommandEvent& event);
+  void OnStop(wxCommandEvent& event);
+  void OnReset(wxCommandEvent& event);
+  void OnClearCommand(wxCommandEvent& event);
+  void OnSingleCommand(wxCommandEvent& event);
+  void OnReadPLCBaud(wxCommandEvent& event);
+  void OnClosePort(wxCommandEvent& event);
+  void OnClearLocalPassword(wxCommandEvent& event);
+  void OnCardSave(wxCommandEvent& event);
+  void OnCardLoad(wxCommandEvent& event);
+  void OnCardFormat(wxCommandEvent& event);
+  bool PromptCardPassword(int command, int kind, int kindNameId, int operationId);
+  // The card password check of a card transfer; false stops it.
+  bool CheckCardPassword(int command, int kind, int passwordNameId, int kindNameId, int operationId);
+  bool ConfirmByCode(int kind);
+  void PlaceStatusControls();
+  wxString LinkAddressText() const;
+
   wxDocManager* m_docManager;
   std::unique_ptr<CFindReplaceDlg> m_findDlg;
   std::unique_ptr<class CLinkSettingsCommands> m_linkSettings;  // serial link and modem commands
@@ -324,6 +398,15 @@ class CMainFrame : public wxFrame,
   tagUsbInfo m_usbInfo;
   tagSocketInfo m_socketInfo;
   wxString m_strProjectPath;
+  int m_nProtocol = 0;   // EnumProtocalType
+  int m_nLinkCode = 0;   // EnumLinkCode
+  int m_nInterface = 0;  // 0 real controller, 4 simulated
+  bool m_bPLCStopped = true;
+  bool m_bQuestionOpen = false;
+  class CStatusStateCtrl* m_connectCtrl = nullptr;
+  class CStatusStateCtrl* m_runCtrl = nullptr;
+  ConfirmationCheck m_confirmationCheck;
+  PasswordPrompt m_passwordPrompt;
 
   int m_nOverwriteMode = 1;
   int m_nMenuId = 128;  // the menu bar shown

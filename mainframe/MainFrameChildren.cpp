@@ -207,7 +207,12 @@ void CMainFrame::ShowHelpKeyword(const wxString& keyword) {
 void CMainFrame::RefreshProjectView() {
   if (m_services && m_services->IsProjectOpen()) {
     wxString model;
-    if (m_services->GetPLCModel(&model)) SetStatusPaneText(ID_INDICATOR_MODEL, model);
+    if (m_services->GetPLCModel(&model)) {
+      SetStatusPaneText(ID_INDICATOR_MODEL, model);
+      // The series without a network port talk over the serial link.
+      if ((model == "HX5" || model == "HX5S") && m_nLinkCode != 0 && m_nLinkCode != 1)
+        ResetLinkForModel();
+    }
     m_workspaceBar->RefreshProjectTree();
   }
   UpdateTitle();

@@ -19,6 +19,7 @@
 #include "mainframe/FrameBars.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/MainFrameShared.h"
+#include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 using namespace mainframe_detail;
@@ -66,6 +67,14 @@ tagFrameState CMainFrame::GetFrameState() const {
     s.activeIsEmbeddedLadder = doc->IsEmbeddedLadder();
   }
   s.editorViewActive = s.activeViewKind == 0 || s.activeViewKind == 1 || s.activeViewKind == 4;
+  s.linkInterface = m_nInterface;
+  s.protocol = m_nProtocol;
+  if (CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr) {
+    uint32_t value = 0;
+    s.cardSupport = data->GetCapability("SockeSupport", &value) && value != 0;
+    value = 0;
+    s.menuQVCUPRG = data->GetCapability("MenuQVCUPRG", &value) && value != 0;
+  }
   return s;
 }
 

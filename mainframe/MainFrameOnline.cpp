@@ -128,7 +128,10 @@ void CMainFrame::OnPLCInfo(wxCommandEvent&) {
   // A controller without a network port reports 0.0.0.0; the user's saved
   // address stays then.
   if (g_fIsDeviceAddress(info.nIpAddress))
+  {
     for (int k = 0; k < 4; ++k) m_socketInfo.Address[k] = static_cast<uint8_t>(info.nIpAddress >> (24 - 8 * k));
+    WriteSocketIni(m_socketInfo);
+  }
   CZRDInfoDlg dialog(info, nullptr);
   g_fUserInteraction().RunModal(dialog);
 }

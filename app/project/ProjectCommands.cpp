@@ -22,6 +22,7 @@
 #include "platform/base/ProgramPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ErrorCenter.h"
+#include "platform/link/Communicater.h"
 
 namespace {
 
@@ -263,8 +264,7 @@ void CAppServices::CloseProject(bool keepLink, bool clearOutput) {
   ReleaseModelQueryers();
   DetachProject();
   ClearInstructionNames();
-  // Closing the programming-port link comes with the link library.
-  (void)keepLink;
+  if (!keepLink) CCommunicater::CloseCPPCommunicatPort();
   if (frame) {
     frame->RefreshTitle();
     frame->ResetLink();

@@ -121,6 +121,10 @@ class CAppServices {
   bool SaveProject(bool saveAs);
   bool SaveModifiedProject();
   void CloseProject(bool keepLink, bool clearOutput);
+  // After an upload: the units and tables regenerated into the Temp folder
+  // take their places in the project, which is reloaded, shown and saved;
+  // `programBlock` moves the uploaded code image into Release as well.
+  bool RebuildFromUpload(bool programBlock);
 
   // Project file operations.
   wxDocument* OpenProjectFile(int fileId, int docType = kOwnFileDocType);

@@ -1,0 +1,23 @@
+// A status-bar field that draws its text in a colour of its own, with an
+// optional picture before it. It lies over the field's rectangle and hands
+// its double-clicks to the status bar as if the field had been clicked.
+#pragma once
+#include <wx/bmpbndl.h>
+#include <wx/window.h>
+
+class CStatusStateCtrl : public wxWindow {
+ public:
+  explicit CStatusStateCtrl(wxWindow* statusBar);
+  void SetState(const wxString& text, const wxColour& colour, const wxBitmapBundle& picture = {});
+  const wxString& GetText() const { return m_text; }
+  const wxColour& GetColour() const { return m_colour; }
+  bool HasPicture() const { return m_picture.IsOk(); }
+
+ private:
+  void OnPaint(wxPaintEvent& event);
+  void OnDoubleClick(wxMouseEvent& event);
+
+  wxString m_text;
+  wxColour m_colour;
+  wxBitmapBundle m_picture;
+};
