@@ -367,7 +367,7 @@ class CMainFrame : public wxFrame,
   void OnCardFormat(wxCommandEvent& event);
   bool PromptCardPassword(int command, int kind, int kindNameId, int operationId);
   // The card password check of a card transfer; false stops it.
-  bool CheckCardPassword(int command, int kind, int passwordNameId, int kindNameId, int operationId);
+  bool CheckCardPassword(int command, int kind, int passwordNameId, int operationId);
   bool ConfirmByCode(int kind);
   void PlaceStatusControls();
   wxString LinkAddressText() const;

@@ -63,8 +63,7 @@ bool CMainFrame::PromptCardUploadPassword() {
                             IDS_VERIFY_CARD_UPLOAD);
 }
 
-bool CMainFrame::CheckCardPassword(int command, int kind, int passwordNameId, int kindNameId,
-                                   int operationId) {
+bool CMainFrame::CheckCardPassword(int command, int kind, int passwordNameId, int operationId) {
   const long first = CCommunicater::CheckPassword(command, wxString(), EXECUTE_WAIT, LEVEL_NORMAL);
   const wxString name = CResString(passwordNameId);
   switch (first) {
@@ -88,7 +87,8 @@ bool CMainFrame::CheckCardPassword(int command, int kind, int passwordNameId, in
   }
   // The prompt proves its password itself; a cached one is proven here.
   const auto prompt = [&] {
-    return PromptCardPassword(command, kind, kindNameId, operationId);
+    return command == CMD_CHECK_CARD_DOWNLOAD_PSW ? PromptCardDownloadPassword()
+                                                  : PromptCardUploadPassword();
   };
   if (!CPasswordCache::IsCached(kind) || CPasswordCache::Get(kind).empty()) return prompt();
   const long cached = CCommunicater::CheckPassword(command, CPasswordCache::Get(kind), EXECUTE_WAIT,
@@ -103,7 +103,7 @@ void CMainFrame::OnCardSave(wxCommandEvent& event) {
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   if (!IsCommandAllowedOnModbus() || !EnsurePLCStopped(true)) return;
   if (!CheckCardPassword(CMD_CHECK_CARD_DOWNLOAD_PSW, PASSWORD_CARD_DOWNLOAD, IDS_CARD_DOWNLOAD_PASSWORD,
-                         IDS_DOWNLOAD, IDS_VERIFY_DOWNLOAD))
+                         IDS_VERIFY_DOWNLOAD))
     return;
   tagTFCardRetVal outcome;
   const long result = CCommunicater::SendPlcDataToCard(&outcome, EXECUTE_WAIT, LEVEL_NORMAL);
@@ -124,7 +124,7 @@ void CMainFrame::OnCardLoad(wxCommandEvent& event) {
   if (!IsCommandAllowedOnModbus() || !EnsurePLCStopped(true)) return;
   if (!ConfirmByCode(kConfirmCard)) return;
   if (!CheckCardPassword(CMD_CHECK_CARD_UPLOAD_PSW, PASSWORD_CARD_UPLOAD, IDS_CARD_UPLOAD_PASSWORD,
-                         IDS_UPLOAD, IDS_VERIFY_CARD_UPLOAD))
+                         IDS_VERIFY_CARD_UPLOAD))
     return;
   tagTFCardRetVal outcome;
   const long result = CCommunicater::SendCardDataToPlc(&outcome, EXECUTE_WAIT, LEVEL_NORMAL);

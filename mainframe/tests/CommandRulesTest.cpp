@@ -125,6 +125,44 @@ TEST(FrameCommandRules, TheLanguageOfTheActiveViewIsTicked) {
   EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_LD, s), 0);
   EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_IL, s), 1);
   EXPECT_EQ(g_fShellCommandCheck(ID_COMPILE, s), -1);
+
+TEST(FrameCommandRules, ControllerCommandsFollowMonitoringLinkAndModel) {
+  // Each state: none, monitoring, pending, simulated interface, project
+  // without card, project with card, project with the menu word.
+  enum { NONE, MONITORING, PENDING, SIMULATED, PROJECT, CARD, MENU_WORD, COUNT };
+  const auto state = [](int which) {
+    tagFrameState s;
+    s.monitoring = which == MONITORING;
+    s.actionPending = which == PENDING;
+    s.linkInterface = which == SIMULATED ? 4 : 0;
+    s.projectOpen = which >= PROJECT;
+    s.cardSupport = which == CARD;
+    s.menuQVCUPRG = which == MENU_WORD;
+    return s;
+  };
+  const struct {
+    int id;
+    const char* enabled;  // one mark per state, "1" enabled
+  } cases[] = {
+      {ID_PLC_RUN, "1111111"},
+      {ID_PLC_STOP, "1111111"},
+      {ID_PLC_INFO, "1111111"},
+      {ID_CLEAR_LOCAL_PASSWORD, "1111111"},
+      {ID_PLC_RESET, "1011111"},
+      {ID_FORMAT_PLC, "1011111"},
+      {ID_POWEROFF_CLEAR, "1011111"},
+      {ID_CLEAR_DRIVE_ERROR, "1111001"},
+      {ID_CLOSE_COMM_PORT, "1100111"},
+      {ID_CARD_SAVE, "0000010"},
+      {ID_CARD_FORMAT, "0000010"},
+      {ID_CARD_DOWNLOAD_PASSWORD, "0000010"},
+  };
+  for (const auto& c : cases)
+    for (int which = 0; which < COUNT; ++which)
+      EXPECT_EQ(g_fShellCommandRule(c.id, state(which)), c.enabled[which] == '1' ? RULE_ENABLE : RULE_DISABLE)
+          << c.id << " state " << which;
+  for (int id : {ID_PLC_RUN, ID_FORMAT_PLC, ID_CARD_SAVE, ID_CLOSE_COMM_PORT})
+    EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
 }
 
 TEST(FrameCommandRules, SerialLinkAndModemCommands) {

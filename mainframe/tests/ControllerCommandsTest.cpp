@@ -1,0 +1,236 @@
+// The frame's controller commands against a simulated controller over
+// loopback TCP: the questions asked, what reaches the controller and the
+// output lines the user reads.
+#include <wx/statusbr.h>
+
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameBars.h"
+#include "mainframe/tests/ControllerFrameFixture.h"
+
+namespace {
+
+using Texts = std::vector<wxString>;
+using Calls = std::vector<std::string>;
+
+TEST_F(ControllerFrame, CommandResultsBecomeLinesOnTheCommunicationPage) {
+  const struct {
+    long result;
+    const char* operation;
+    const char* line;
+  } cases[] = {
+      {1, "Run", "W2001: Run communication command executed correctly"},
+      {3, "Stop", "W2003: Stop communication command overtime"},
+      {7, "Run", "W2002: Run communication command executed incorrectly"},
+      {14, "", "W2015: No TF Card"},
+  };
+  for (const auto& c : cases) {
+    CErrorCenter::ClearAllMessage();
+    frame_->ReportCommandResult(c.result, c.operation);
+    EXPECT_EQ(Lines(), Texts{c.line}) << c.result;
+  }
+}
+
+TEST_F(ControllerFrame, RunAndStopAskThenSendAndReport) {
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RUN);
+  EXPECT_TRUE(controller_.running);
+  EXPECT_FALSE(frame_->IsPLCStopped());
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_STOP);
+  EXPECT_FALSE(controller_.running);
+  EXPECT_TRUE(frame_->IsPLCStopped());
+  EXPECT_EQ(MessageTexts(), (Texts{"Are you sure to set the PLC to Run status?",
+                                   "Are you sure to set the PLC to Stop status?"}));
+  EXPECT_EQ(Lines(), (Texts{"W2001: Run communication command executed correctly",
+                            "W2001: Stop communication command executed correctly"}));
+
+  // No is the default: an unanswered question sends nothing.
+  Command(ID_PLC_RUN);
+  EXPECT_FALSE(controller_.running);
+  EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(ControllerFrame, RunWithTheSwitchOffWarnsWithoutALine) {
+  controller_.runSwitch = false;
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RUN);
+  ASSERT_EQ(ui_.Messages().size(), 2u);
+  EXPECT_TRUE(ui_.Messages()[1].text.StartsWith("When the PLC toggle switch is at \"OFF\" position"));
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_TRUE(frame_->IsPLCStopped());
+}
+
+TEST_F(ControllerFrame, ResetAsksThenSends) {
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RESET);
+  EXPECT_EQ(controller_.calls, Calls{"Reset"});
+  EXPECT_EQ(MessageTexts(), Texts{"Are you sure to reset?"});
+  EXPECT_EQ(Lines(), Texts{"W2001: Reset communication command executed correctly"});
+}
+
+TEST_F(ControllerFrame, ClearsAreSentOnlyAfterTheWarningAndTheConfirmationCode) {
+  const struct {
+    int command;
+    const char* call;
+    const char* line;
+  } cases[] = {
+      {ID_RESTORE_DEFAULT_CONFIG, "RestoreDefaultConfig",
+       "W2001: Clear system configuration in PLC communication command executed correctly"},
+      {ID_CLEAR_ELEM_VALUES, "ClearElementValues",
+       "W2001: Clear element values in PLC communication command executed correctly"},
+      {ID_CLEAR_PROGRAM, "ClearProgram", "W2001: Clear user program communication command executed correctly"},
+      {ID_CLEAR_DATABLOCK, "ClearDataBlock",
+       "W2001: Clear datablock in PLC communication command executed correctly"},
+      {ID_FORMAT_PLC, "Format", "W2001: Format PLC communication command executed correctly"},
+  };
+  bool codeAccepted = false;
+  int codeAsked = 0;
+  frame_->SetConfirmationCheck([&](int) {
+    ++codeAsked;
+    return codeAccepted;
+  });
+  for (const auto& c : cases) {
+    controller_.calls.clear();
+    CErrorCenter::ClearAllMessage();
+    codeAsked = 0;
+    // Cancel at the warning: the code is not even asked.
+    ui_.QueueAnswer(IDCANCEL);
+    codeAccepted = true;
+    Command(c.command);
+    EXPECT_EQ(codeAsked, 0) << c.call;
+    // A refused code sends nothing.
+    ui_.QueueAnswer(IDOK);
+    codeAccepted = false;
+    Command(c.command);
+    EXPECT_EQ(codeAsked, 1) << c.call;
+    EXPECT_TRUE(controller_.calls.empty()) << c.call;
+    EXPECT_TRUE(Lines().empty()) << c.call;
+    // Warning accepted and code retyped: sent.
+    ui_.QueueAnswer(IDOK);
+    codeAccepted = true;
+    Command(c.command);
+    EXPECT_EQ(controller_.calls, Calls{c.call});
+    EXPECT_EQ(Lines(), Texts{c.line});
+  }
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+TEST_F(ControllerFrame, AClearStopsARunningControllerOnlyWhenTheUserAgrees) {
+  controller_.running = true;
+  frame_->SetConfirmationCheck([](int) { return true; });
+  ui_.QueueAnswer(IDCANCEL);  // keep it running
+  Command(ID_CLEAR_PROGRAM);
+  EXPECT_TRUE(controller_.running);
+  EXPECT_TRUE(controller_.calls.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_TRUE(ui_.Messages()[0].text.Contains("PLC is in Run status"));
+
+  ui_.QueueAnswer(IDOK);  // stop it
+  ui_.QueueAnswer(IDOK);  // data loss accepted
+  Command(ID_CLEAR_PROGRAM);
+  EXPECT_EQ(controller_.calls, (Calls{"Stop", "ClearProgram"}));
+}
+
+TEST_F(ControllerFrame, PLCFormatForgetsTheTransferPasswordsButNotTheCardOnes) {
+  CPasswordCache::Set(PASSWORD_DOWNLOAD, "abc", true);
+  CPasswordCache::Set(PASSWORD_MONITOR, "mon", true);
+  CPasswordCache::Set(PASSWORD_CARD_DOWNLOAD, "card", true);
+  frame_->SetConfirmationCheck([](int) { return true; });
+  ui_.QueueAnswer(IDOK);
+  Command(ID_FORMAT_PLC);
+  EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_DOWNLOAD));
+  EXPECT_EQ(CPasswordCache::Get(PASSWORD_DOWNLOAD), "");
+  EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_MONITOR));
+  EXPECT_TRUE(CPasswordCache::IsCached(PASSWORD_CARD_DOWNLOAD));
+}
+
+TEST_F(ControllerFrame, SingleCommandsGoWithoutConfirmation) {
+  const struct {
+    int command;
+    const char* call;
+    const char* line;
+  } cases[] = {
+      {ID_POWEROFF_CLEAR, "ClearPowerOffData", "W2001: CLEAR_POWEROFF communication command executed correctly"},
+      {ID_CLEAR_PLC_ERROR, "ClearPlcError", "W2001: Clear PLC Error communication command executed correctly"},
+      {ID_CLEAR_DRIVE_ERROR, "ClearDriveError", "W2001: Clear KVF Error communication command executed correctly"},
+  };
+  for (const auto& c : cases) {
+    controller_.calls.clear();
+    CErrorCenter::ClearAllMessage();
+    Command(c.command);
+    EXPECT_EQ(controller_.calls, Calls{c.call});
+    EXPECT_EQ(Lines(), Texts{c.line});
+  }
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
+TEST_F(ControllerFrame, ClosingThePortWhileOnlineIsRefused) {
+  for (int mode = 0; mode < 2; ++mode) {
+    frame_->SetMonitoring(mode == 0);
+    frame_->SetOnlineEditing(mode == 1);
+    Command(ID_CLOSE_COMM_PORT);
+  }
+  EXPECT_EQ(MessageTexts(), Texts(2, "Cannot close serial port during monitoring or online editing, please "
+                                     "exit editing or online editing status."));
+  EXPECT_TRUE(Lines().empty());
+
+  frame_->SetMonitoring(false);
+  frame_->SetOnlineEditing(false);
+  frame_->ShowConnectState(161);
+  Command(ID_CLOSE_COMM_PORT);
+  EXPECT_EQ(Lines(), Texts{"W2001: Close the Comunicate communication command executed correctly"});
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+}
+
+TEST_F(ControllerFrame, PLCInfoKeepsTheControllersAddressButNeverAnEmptyOne) {
+  const struct {
+    uint32_t reported;
+    std::vector<int> kept;
+  } cases[] = {
+      {0xC0A8010Au, {192, 168, 1, 10}},
+      {0u, {192, 168, 1, 10}},
+      {0xFFFFFFFFu, {192, 168, 1, 10}},
+      {0x0A000002u, {10, 0, 0, 2}},
+  };
+  int shown = 0;
+  frame_->SetPLCInfoView([&](const tagZRDInfo&) { ++shown; });
+  for (const auto& c : cases) {
+    controller_.info.ipAddress = c.reported;
+    Command(ID_PLC_INFO);
+    tagSocketInfo stored;
+    frame_->ReadSocketIni(&stored);
+    EXPECT_EQ(std::vector<int>(stored.Address, stored.Address + 4), c.kept) << c.reported;
+  }
+  EXPECT_EQ(shown, 4);
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(ControllerFrame, StatusPaneDoubleClicksRunPLCInfoAndToggleTheRunState) {
+  int infos = 0;
+  frame_->SetPLCInfoView([&](const tagZRDInfo&) { ++infos; });
+  Command(ID_INDICATOR_SCAN);
+  EXPECT_EQ(infos, 1);
+
+  frame_->ShowRunState(62856);  // "PLC is stopped": the click runs it
+  ui_.QueueAnswer(IDYES);
+  Command(ID_INDICATOR_RUN);
+  EXPECT_TRUE(controller_.running);
+  frame_->ShowRunState(62855);
+  ui_.QueueAnswer(IDYES);
+  Command(ID_INDICATOR_RUN);
+  EXPECT_FALSE(controller_.running);
+  EXPECT_EQ(MessageTexts(), (Texts{"Are you sure to set the PLC to Run status?",
+                                   "Are you sure to set the PLC to Stop status?"}));
+}
+
+TEST_F(ControllerFrame, RunWhileMonitoringShowsTheRunningPane) {
+  frame_->SetMonitoring(true);
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RUN);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_STOP);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is stopped");
+}
+
+}  // namespace
