@@ -234,3 +234,26 @@ TEST_F(ControllerFrame, RunWhileMonitoringShowsTheRunningPane) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ControllerFrame, StopWhileOnlineEditingAsksTwiceAndLeavesOnlineEditingEvenWhenTheStopFails) {
+  frame_->SetOnlineEditing(true);
+  // No to the second question: nothing is sent and online editing goes on.
+  ui_.QueueAnswer(IDYES);
+  ui_.QueueAnswer(IDNO);
+  Command(ID_PLC_STOP);
+  EXPECT_TRUE(controller_.calls.empty());
+  EXPECT_TRUE(frame_->IsOnlineEditing());
+
+  server_.Stop();  // the link cannot reach the controller
+  ui_.QueueAnswer(IDYES);
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_STOP);
+  EXPECT_FALSE(frame_->IsOnlineEditing());
+  EXPECT_EQ(MessageTexts(), (Texts{"Are you sure to set the PLC to Stop status?",
+                                   "This operation will exit the online editing status, continue?",
+                                   "Are you sure to set the PLC to Stop status?",
+                                   "This operation will exit the online editing status, continue?"}));
+  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+}
+}  // namespace
