@@ -125,6 +125,7 @@ TEST(FrameCommandRules, TheLanguageOfTheActiveViewIsTicked) {
   EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_LD, s), 0);
   EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_IL, s), 1);
   EXPECT_EQ(g_fShellCommandCheck(ID_COMPILE, s), -1);
+}
 
 TEST(FrameCommandRules, ControllerCommandsFollowMonitoringLinkAndModel) {
   // Each state: none, monitoring, pending, simulated interface, project
