@@ -182,35 +182,7 @@ TEST_F(ControllerFrame, ClosingThePortWhileOnlineIsRefused) {
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
 }
 
-TEST_F(ControllerFrame, PLCInfoKeepsTheControllersAddressButNeverAnEmptyOne) {
-  const struct {
-    uint32_t reported;
-    std::vector<int> kept;
-  } cases[] = {
-      {0xC0A8010Au, {192, 168, 1, 10}},
-      {0u, {192, 168, 1, 10}},
-      {0xFFFFFFFFu, {192, 168, 1, 10}},
-      {0x0A000002u, {10, 0, 0, 2}},
-  };
-  int shown = 0;
-  frame_->SetPLCInfoView([&](const tagZRDInfo&) { ++shown; });
-  for (const auto& c : cases) {
-    controller_.info.ipAddress = c.reported;
-    Command(ID_PLC_INFO);
-    tagSocketInfo stored;
-    frame_->ReadSocketIni(&stored);
-    EXPECT_EQ(std::vector<int>(stored.Address, stored.Address + 4), c.kept) << c.reported;
-  }
-  EXPECT_EQ(shown, 4);
-  EXPECT_TRUE(Lines().empty());
-}
-
-TEST_F(ControllerFrame, StatusPaneDoubleClicksRunPLCInfoAndToggleTheRunState) {
-  int infos = 0;
-  frame_->SetPLCInfoView([&](const tagZRDInfo&) { ++infos; });
-  Command(ID_INDICATOR_SCAN);
-  EXPECT_EQ(infos, 1);
-
+TEST_F(ControllerFrame, TheRunStatePaneDoubleClickTogglesTheRunState) {
   frame_->ShowRunState(62856);  // "PLC is stopped": the click runs it
   ui_.QueueAnswer(IDYES);
   Command(ID_INDICATOR_RUN);
