@@ -411,6 +411,7 @@ class CMainFrame : public wxFrame,
   int m_nOverwriteMode = 1;
   int m_nMenuId = 128;  // the menu bar shown
   int m_nPendingAction = POST_COMPILE_NONE;
+  bool m_bUploadedProgram = false;  // the upload being rebuilt brought the program block
   int m_nConvertedFileId = -1;
   ICompileJobMaker* m_jobMaker = nullptr;
   tagProgramCheckTools m_checkTools = g_fProgramCheckTools();

@@ -215,6 +215,11 @@ void CMainFrame::OnCompileFinished(CWindowMessageEvent& event) {
     case POST_COMPILE_PROGRAM_COMPARE:
       if (compiled) ValidateProgram();
       break;
+    case POST_COMPILE_UPLOAD:
+      // The uploaded project is rebuilt from its regenerated units, or goes.
+      if (m_services && (!compiled || !m_services->RebuildFromUpload(m_bUploadedProgram)))
+        m_services->CloseProject(false, true);
+      break;
     default:
       break;
   }

@@ -18,6 +18,8 @@
 #include "online/DataRegisterDlg.h"
 #include "online/SetPasswordDlg.h"
 #include "online/OnlineResultLine.h"
+#include "online/PasswordDlg.h"
+#include "online/ValidateDlg.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/link/Communicater.h"
 #include "online/DownloadRoad.h"
@@ -55,6 +57,9 @@ void RemoveUploadedFiles(const tagTransferPlan& plan) {
 }  // namespace
 
 void CMainFrame::BindOnlineCommands() {
+  // Kind 1 is the storage card's code, 0 the controller's.
+  SetConfirmationCheck([](int kind) { return g_fConfirmDestructiveCommand(kind == 1); });
+  SetPasswordPrompt(g_fAskControllerPassword);
   Bind(wxEVT_MENU, &CMainFrame::OnDownload, this, ID_PLC_DOWNLOAD);
   Bind(wxEVT_MENU, &CMainFrame::OnUpload, this, ID_PLC_UPLOAD);
   Bind(wxEVT_MENU, &CMainFrame::OnPLCInfo, this, ID_PLC_INFO);
@@ -113,9 +118,11 @@ void CMainFrame::OnUpload(wxCommandEvent&) {
     if (m_services->SaveModifiedProject()) m_services->CloseProject(false, true);
     return;
   }
-  // Rebuilding the units from the received files (a regeneration compile,
-  // then the project services' rebuild) joins here with the compile
-  // commands; until then the files stay in the new project's UpLoad folder.
+  // The units are regenerated from the received files into Temp; the
+  // compile's end puts them into the project (OnCompileFinished).
+  m_bUploadedProgram = options.Parts().bProgram;
+  SetPendingAction(POST_COMPILE_UPLOAD);
+  StartCompile({}, CMP_OPTION_REGENERATE);
 }
 
 void CMainFrame::OnPLCInfo(wxCommandEvent&) {

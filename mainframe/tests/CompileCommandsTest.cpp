@@ -310,6 +310,14 @@ TEST_F(CompileCommands, TheFinishedCompileRunsThePendingActionOnce) {
   EXPECT_EQ(controller_.calls, 1);
 }
 
+TEST_F(CompileCommands, AnUploadWhoseUnitsCannotBeRegeneratedClosesItsProject) {
+  ASSERT_TRUE(app_.IsProjectOpen());
+  frame_->SetPendingAction(POST_COMPILE_UPLOAD);
+  Post(WM_COMPILE_FINISHED, 2, 7);
+  EXPECT_FALSE(app_.IsProjectOpen());
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+}
+
 TEST_F(CompileCommands, ProgramCompareCompilesFirstOnlyWhenASourceIsNewer) {
   WriteCompiledCode();
   Command(ID_PROGRAM_COMPARE);
