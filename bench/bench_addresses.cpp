@@ -14,6 +14,7 @@
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
 #include "platform/query/IQueryerCreater.h"
+#include "bench/BenchModel.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -27,10 +28,7 @@ int main() {
   wxInitializer toolkit;
   IHardwareQueryer* hardware = nullptr;
   IInstructionQueryer* instructions = nullptr;
-  if (!IQueryerCreater().CreateZRDQueryer("HX5E.so", hardware, instructions)) {
-    std::fprintf(stderr, "cannot load the HX5E model library (run from the program folder)\n");
-    return 1;
-  }
+  if (!g_fLoadBenchModel(hardware, instructions)) return 1;
 
   const char* const forms[] = {"x%o", "D%d", "K4M%d", "D%dZ3", "K2Y%oZ1", "m%d", "SD%d", "D%d.7"};
   constexpr int kAddresses = 1000000;

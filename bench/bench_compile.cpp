@@ -23,6 +23,7 @@
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
 #include "platform/query/IQueryerCreater.h"
+#include "bench/BenchModel.h"
 
 namespace {
 // Networks of 6 steps, and of 7 for four in ten: 10,000 of them (two
@@ -122,10 +123,7 @@ int main() {
   wxInitializer toolkit;
   IHardwareQueryer* hardware = nullptr;
   IInstructionQueryer* instructions = nullptr;
-  if (!IQueryerCreater().CreateZRDQueryer("HX5E.so", hardware, instructions)) {
-    std::fprintf(stderr, "cannot load the HX5E model library (run from the program folder)\n");
-    return 1;
-  }
+  if (!g_fLoadBenchModel(hardware, instructions)) return 1;
   std::string pattern = (std::filesystem::temp_directory_path() / "vvbench-XXXXXX").string();
   const std::filesystem::path folder = mkdtemp(pattern.data());
   int status = 0;

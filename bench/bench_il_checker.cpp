@@ -14,15 +14,13 @@
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
 #include "platform/query/IQueryerCreater.h"
+#include "bench/BenchModel.h"
 
 int main() {
   wxInitializer toolkit;
   IHardwareQueryer* hardware = nullptr;
   IInstructionQueryer* instructions = nullptr;
-  if (!IQueryerCreater().CreateZRDQueryer("HX5E.so", hardware, instructions)) {
-    std::fprintf(stderr, "cannot load the HX5E model library (run from the program folder)\n");
-    return 1;
-  }
+  if (!g_fLoadBenchModel(hardware, instructions)) return 1;
   {
     CDataManageCenter center;
     center.SetQueryer(hardware, instructions, nullptr);
