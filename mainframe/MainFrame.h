@@ -321,6 +321,7 @@ class CMainFrame : public wxFrame,
   void OnPLCClock(wxCommandEvent& event);
   void OnDataBlockFromRAM(wxCommandEvent& event);
   void OnSetPassword(wxCommandEvent& event);
+  void OnSetCardPassword(wxCommandEvent& event);
 
   // Compile, conversion and the pending actions (MainFrameCompile.cpp).
   void BindCompileCommands();

@@ -7,6 +7,7 @@
 #include "app/common/UserInteraction.h"
 #include "app/services/AppServices.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/CommandRules.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PostCompileAction.h"
 #include "app/common/CommonRoutines.h"
@@ -67,6 +68,7 @@ void CMainFrame::BindOnlineCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnPLCClock, this, ID_PLC_CLOCK);
   Bind(wxEVT_MENU, &CMainFrame::OnDataBlockFromRAM, this, ID_DATABLOCK_FROM_RAM);
   Bind(wxEVT_MENU, &CMainFrame::OnSetPassword, this, ID_DOWNLOAD_PASSWORD, ID_MONITOR_PASSWORD);
+  Bind(wxEVT_MENU, &CMainFrame::OnSetCardPassword, this, ID_CARD_DOWNLOAD_PASSWORD, ID_CARD_UPLOAD_PASSWORD);
 }
 
 void CMainFrame::OnDownload(wxCommandEvent&) {
@@ -164,6 +166,7 @@ void CMainFrame::OnPLCClock(wxCommandEvent&) {
 }
 
 void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
+  if (!IsCommandAllowedOnModbus()) return;
   int low = 0, high = 7999, radix = 10;
   CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr;
   if (IHardwareQueryer* hardware = data ? data->GetHardwareQueryer() : nullptr)
@@ -178,5 +181,12 @@ void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
 void CMainFrame::OnSetPassword(wxCommandEvent& event) {
   if (m_bMonitoring) return;
   CSetPassWordDlg dialog(event.GetId() - ID_DOWNLOAD_PASSWORD, nullptr);
+  g_fUserInteraction().RunModal(dialog);
+}
+
+void CMainFrame::OnSetCardPassword(wxCommandEvent& event) {
+  // The menu may be stale: only a card-capable project, not monitoring.
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CSetPassWordDlg dialog(event.GetId() == ID_CARD_DOWNLOAD_PASSWORD ? 3 : 4, nullptr);
   g_fUserInteraction().RunModal(dialog);
 }

@@ -2,6 +2,7 @@
 // HX5E project (the series with a card) against a simulated controller.
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "online/SetPasswordDlg.h"
 
 namespace {
 
@@ -123,11 +124,34 @@ TEST_F(StorageCard, ClearLocalPasswordKeepsTheCardPasswords) {
   EXPECT_EQ(CPasswordCache::Get(PASSWORD_CARD_UPLOAD), "cu");
 }
 
-TEST_F(StorageCard, UnderModbusTheCardAndBaudCommandsAreRefused) {
+TEST_F(StorageCard, UnderModbusTheCardBaudAndDatablockCommandsAreRefused) {
   frame_->SetLink(PROTOCAL_MODBUS, LINK_SERIAL_MODBUS);
-  for (int id : {ID_CARD_SAVE, ID_CARD_LOAD, ID_CARD_FORMAT, ID_READ_PLC_BAUD}) Command(id);
-  EXPECT_EQ(MessageTexts(), Texts(4, "MODBUS protocol does not support this operation"));
+  const std::size_t dialogs = ui_.DialogTitles().size();
+  for (int id : {ID_CARD_SAVE, ID_CARD_LOAD, ID_CARD_FORMAT, ID_READ_PLC_BAUD, ID_DATABLOCK_FROM_RAM}) Command(id);
+  EXPECT_EQ(MessageTexts(), Texts(5, "MODBUS protocol does not support this operation"));
+  EXPECT_EQ(ui_.DialogTitles().size(), dialogs);
   EXPECT_TRUE(controller_.calls.empty());
+}
+
+TEST_F(StorageCard, TheCardPasswordCommandsSetTheirOwnCardPassword) {
+  const std::size_t before = ui_.DialogTitles().size();
+  for (int id : {ID_CARD_DOWNLOAD_PASSWORD, ID_CARD_UPLOAD_PASSWORD}) {
+    ui_.QueueDialog([](wxDialog& dialog) {
+      auto& setter = dynamic_cast<CSetPassWordDlg&>(dialog);
+      setter.SetTexts("", "card1", "card1");
+      return setter.TryAccept() ? wxID_OK : wxID_CANCEL;
+    });
+    Command(id);
+  }
+  EXPECT_EQ(Texts(ui_.DialogTitles().begin() + before, ui_.DialogTitles().end()),
+            (Texts{"Download TF Card Password", "Upload TF Card Password"}));
+  EXPECT_EQ(Lines(), (Texts{"W2001: Download TF Card Password communication command executed correctly",
+                            "W2001: Upload TF Card Password communication command executed correctly"}));
+  // The new password is not yet proven: the next save to the card asks for it.
+  typed_ = {"card1"};
+  Command(ID_CARD_SAVE);
+  EXPECT_EQ(prompts_, Texts{"Download"});
+  EXPECT_EQ(controller_.calls, Calls{"SaveToCard"});
 }
 
 TEST_F(StorageCard, ACardCheckThatIsNeitherAcceptedNorAskingStopsTheTransfer) {

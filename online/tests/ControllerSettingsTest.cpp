@@ -5,6 +5,8 @@
 #include "online/TransferPassword.h"
 #include "online/tests/OnlineFixture.h"
 #include "platform/base/MessageBoxTypes.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/LinkTypes.h"
 #include "platform/link/PasswordCache.h"
 
 namespace {
@@ -45,6 +47,29 @@ TEST_F(ControllerSettings, ANewDownloadPasswordIsAskedForAtTheNextDownload) {
                                        },
                                        nullptr));
   EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ControllerSettings, ACardPasswordProtectsOnlyItsOwnCardTransfer) {
+  CPasswordCache::ClearCardPasswords();
+  // Check results: 5 a password is needed, 1 accepted or none needed.
+  EXPECT_EQ(g_fSetControllerPassword(3, "", "card 1", "card 1", nullptr).nResult, 1);
+  EXPECT_EQ(CPasswordCache::Get(PASSWORD_CARD_DOWNLOAD), "card 1");
+  EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_CARD_DOWNLOAD));
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_CARD_DOWNLOAD_PSW, "", 1, 0), 5);
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_CARD_DOWNLOAD_PSW, "card 1", 1, 0), 1);
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_CARD_UPLOAD_PSW, "", 1, 0), 1);
+
+  EXPECT_EQ(g_fSetControllerPassword(4, "", "card 2", "card 2", nullptr).nResult, 1);
+  EXPECT_EQ(CPasswordCache::Get(PASSWORD_CARD_UPLOAD), "card 2");
+  EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_CARD_UPLOAD));
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_CARD_UPLOAD_PSW, "", 1, 0), 5);
+  EXPECT_EQ(CCommunicater::CheckPassword(CMD_CHECK_CARD_UPLOAD_PSW, "card 2", 1, 0), 1);
+  EXPECT_EQ(CPasswordCache::Get(PASSWORD_CARD_DOWNLOAD), "card 1");
+
+  EXPECT_EQ(CommunicationLines(),
+            (std::vector<wxString>{"W2001: Download TF Card Password communication command executed correctly",
+                                   "W2001: Upload TF Card Password communication command executed correctly"}));
+  CPasswordCache::ClearCardPasswords();
 }
 
 TEST_F(ControllerSettings, RefusedPasswordsAreNeverSent) {
