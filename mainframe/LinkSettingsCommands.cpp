@@ -102,7 +102,7 @@ bool CLinkSettingsCommands::AskPhoneNumber(const wxString& stored, wxString* num
 }
 
 void CLinkSettingsCommands::ShowModemInPane(bool connected) {
-  m_frame->SetStatusPaneText(ID_INDICATOR_CONNECT, connected ? wxString(CResString(62848)) : wxString());
+  m_frame->ShowModemState(connected);
 }
 
 void CLinkSettingsCommands::ReportResult(int result, int operationTextId) {

@@ -33,6 +33,7 @@
 #include "mainframe/FrameTitle.h"
 #include "mainframe/MainFrameShared.h"
 #include "mainframe/OptionsCommand.h"
+#include "mainframe/StatusStateCtrl.h"
 #include "mainframe/ToolLaunchers.h"
 #include "mainframe/ToolbarArt.h"
 #include "mainframe/instructions/InstructionBar.h"
@@ -57,7 +58,6 @@ constexpr int IDS_PANE_PROJECT = 63024;
 constexpr int IDS_PANE_INSTRUCTION = 63026;
 constexpr int IDS_PANE_OUTPUT = 63028;
 constexpr int IDS_UNCONNECTED = 162;
-constexpr int IDS_MODEM_CONNECTED = 62848;
 
 // The force-state padlocks (forced, forced too, left and right half) go
 // into drawing objects 21 to 24; magenta is their background.
@@ -310,9 +310,11 @@ void CMainFrame::CreateStatusPanes() {
                                             wxFULL_REPAINT_ON_RESIZE);
   std::vector<int> widths;
   for (const tagStatusPaneInfo& p : panes) widths.push_back(p.width);
-  // The connect pane fits the longest of its texts in the current language.
-  int connectWidth = 0;
-  for (int id : {IDS_CONNECTED, IDS_UNCONNECTED, IDS_MODEM_CONNECTED})
+  // The connect pane fits the longest of its texts in the current language,
+  // the modem text with its picture before it.
+  int connectWidth = status->GetTextExtent(CResString(IDS_MODEM_CONNECTED)).x +
+                     CStatusStateCtrl::kPictureSize + CStatusStateCtrl::kPictureGap;
+  for (int id : {IDS_CONNECTED, IDS_UNCONNECTED})
     connectWidth = std::max(connectWidth, status->GetTextExtent(CResString(id)).x);
   widths[g_fStatusPaneIndex(ID_INDICATOR_CONNECT)] = connectWidth + kStatusTextMargin;
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());

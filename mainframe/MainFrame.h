@@ -234,6 +234,10 @@ class CMainFrame : public wxFrame,
   // Pane 1: the connect state in its colour.
   void ShowConnectState(int textId);
   wxColour GetConnectStateColour() const;
+  // Pane 1 during a modem call: the modem picture and "MODEM connected";
+  // emptied, picture and all, when the call ends.
+  void ShowModemState(bool connected);
+  const class CStatusStateCtrl* GetConnectStateCtrl() const { return m_connectCtrl; }
   // Pane 6: the run state with its picture (0 hides it).
   void ShowRunState(int textId);
   bool IsPLCStopped() const { return m_bPLCStopped; }

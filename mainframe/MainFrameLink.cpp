@@ -122,6 +122,14 @@ void CMainFrame::ShowConnectState(int textId) {
     m_connectCtrl->SetState(text, textId == IDS_CONNECTED ? kConnectedColour : kUnconnectedColour);
 }
 
+void CMainFrame::ShowModemState(bool connected) {
+  const wxString text = connected ? wxString(CResString(IDS_MODEM_CONNECTED)) : wxString();
+  SetStatusPaneText(ID_INDICATOR_CONNECT, text);
+  if (m_connectCtrl)
+    m_connectCtrl->SetState(text, GetStatusBar()->GetForegroundColour(),
+                            connected ? g_fIconBundle("modem") : wxBitmapBundle());
+}
+
 wxColour CMainFrame::GetConnectStateColour() const {
   return m_connectCtrl ? m_connectCtrl->GetColour() : wxColour();
 }

@@ -9,6 +9,7 @@
 namespace mainframe_detail {
 
 constexpr int IDS_CONNECTED = 161;
+constexpr int IDS_MODEM_CONNECTED = 62848;
 inline constexpr int kZoomPercents[] = {50, 75, 100, 125, 150, 175, 200};
 
 inline wxString PaneName(int id) { return wxString::Format("pane%d", id); }

@@ -27,7 +27,7 @@ void CStatusStateCtrl::OnPaint(wxPaintEvent&) {
   if (m_picture.IsOk()) {
     const wxBitmap bitmap = m_picture.GetBitmapFor(this);
     dc.DrawBitmap(bitmap, x, (size.y - bitmap.GetLogicalHeight()) / 2, true);
-    x += bitmap.GetLogicalWidth() + 3;
+    x += bitmap.GetLogicalWidth() + kPictureGap;
   }
   dc.SetFont(GetParent()->GetFont());
   dc.SetTextForeground(m_colour.IsOk() ? m_colour : GetParent()->GetForegroundColour());

@@ -7,11 +7,16 @@
 
 class CStatusStateCtrl : public wxWindow {
  public:
+  // The pictures are this size; the text starts this gap after one.
+  static constexpr int kPictureSize = 16;
+  static constexpr int kPictureGap = 3;
+
   explicit CStatusStateCtrl(wxWindow* statusBar);
   void SetState(const wxString& text, const wxColour& colour, const wxBitmapBundle& picture = {});
   const wxString& GetText() const { return m_text; }
   const wxColour& GetColour() const { return m_colour; }
   bool HasPicture() const { return m_picture.IsOk(); }
+  const wxBitmapBundle& GetPicture() const { return m_picture; }
 
  private:
   void OnPaint(wxPaintEvent& event);

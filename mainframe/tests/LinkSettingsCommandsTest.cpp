@@ -5,12 +5,14 @@
 
 #include <cstdlib>
 
+#include "app/common/IconBundle.h"
 #include "app/testing/ScopedEnglish.h"
 #include "linksettings/DialProgressDlg.h"
 #include "linksettings/tests/WindowProbe.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/LinkSettingsCommands.h"
+#include "mainframe/StatusStateCtrl.h"
 #include "mainframe/tests/MainFrameFixture.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/link/CommPortMap.h"
@@ -21,6 +23,15 @@
 #include "platform/link/tests/FakeController.h"
 
 namespace {
+
+// A picture's colours and transparency as drawn at 16x16, to tell one
+// picture from another.
+std::vector<unsigned char> Pixels(const wxBitmapBundle& picture) {
+  const wxImage image = picture.GetBitmap(wxSize(16, 16)).ConvertToImage();
+  std::vector<unsigned char> pixels(image.GetData(), image.GetData() + 16 * 16 * 3);
+  if (image.HasAlpha()) pixels.insert(pixels.end(), image.GetAlpha(), image.GetAlpha() + 16 * 16);
+  return pixels;
+}
 
 class LinkSettingsFrame : public MainFrameTest {
  protected:
@@ -114,7 +125,7 @@ TEST_F(LinkSettingsFrame, ACancelledSettingStoresNothing) {
   EXPECT_EQ(Pane(ID_INDICATOR_ADDRESS), "");
 }
 
-TEST_F(LinkSettingsFrame, AConnectedCallIsFollowedAndTheFrameComesBackAfterThePause) {
+TEST_F(LinkSettingsFrame, AConnectedCallShowsTheModemOnPaneOneUntilHangUp) {
   Start(false, true);
   tagSerialInfo serial;
   serial.nPort = g_fCommPortNumber(entry_);
@@ -135,6 +146,11 @@ TEST_F(LinkSettingsFrame, AConnectedCallIsFollowedAndTheFrameComesBackAfterThePa
   EXPECT_TRUE(commands->PollTimer().IsRunning());
   EXPECT_EQ(commands->PollTimer().GetInterval(), 5000);
   EXPECT_EQ(Pane(ID_INDICATOR_CONNECT), wxString::FromUTF8("MODEM 已连接"));
+  const CStatusStateCtrl* connectCtrl = frame_->GetConnectStateCtrl();
+  EXPECT_EQ(connectCtrl->GetText(), wxString::FromUTF8("MODEM 已连接"));
+  ASSERT_TRUE(connectCtrl->HasPicture());
+  EXPECT_EQ(Pixels(connectCtrl->GetPicture()), Pixels(g_fIconBundle("modem")));
+  EXPECT_NE(Pixels(connectCtrl->GetPicture()), Pixels(g_fIconBundle("plc-running")));
   EXPECT_TRUE(commands->DialWindow()->IsShown());
   EXPECT_FALSE(frame_->IsEnabled());
   ASSERT_TRUE(commands->HidePause().IsRunning());
@@ -142,6 +158,18 @@ TEST_F(LinkSettingsFrame, AConnectedCallIsFollowedAndTheFrameComesBackAfterThePa
   commands->HidePause().Notify();
   EXPECT_FALSE(commands->DialWindow()->IsShown());
   EXPECT_TRUE(frame_->IsEnabled());
+
+  // Hanging up takes the picture and the text off pane 1.
+  wxCommandEvent hangUp(wxEVT_MENU, ID_MODEM_HANG_UP);
+  frame_->ProcessWindowEvent(hangUp);
+  link_->Flush();
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(commands->DialWindow()->GetTitle(), wxString::FromUTF8("Modem断开成功。"));
+  EXPECT_FALSE(commands->PollTimer().IsRunning());
+  EXPECT_FALSE(connectCtrl->HasPicture());
+  EXPECT_EQ(connectCtrl->GetText(), "");
+  EXPECT_EQ(Pane(ID_INDICATOR_CONNECT), "");
+  commands->HidePause().Stop();
   commands->PollTimer().Stop();
 }
 
