@@ -60,6 +60,8 @@ constexpr int ID_PROGRAM_COMPARE = 32883;
 
 // Serial link settings and the modem (mainframe/LinkSettingsCommands.cpp).
 constexpr int ID_SERIAL_CONFIG = 33169;
+constexpr int ID_SOCKET_CONFIG = 33166;
+constexpr int ID_USB_CONFIG = 33175;
 constexpr int ID_SERIAL_CONFIG_OFFLINE = 32892;  // on no menu: only while nothing runs
 constexpr int ID_MODEM_DIAL = 33088;
 constexpr int ID_MODEM_HANG_UP = 33090;

@@ -21,7 +21,7 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
     32869, 33118, 32893, 32899, 32966, 32895, 32896, 32897, 33122,
-    33178, 33130, 33104, 33166, 33175, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    33178, 33130, 33104, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019,
     33097, 57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
@@ -39,6 +39,9 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     // Serial link settings and the modem.
     case ID_SERIAL_CONFIG:
       return RULE_ENABLE;
+    case ID_SOCKET_CONFIG:
+    case ID_USB_CONFIG:
+      return Rule(!s.projectOpen || s.cardSupport);
     case ID_SERIAL_CONFIG_OFFLINE:
       return Rule(!s.Busy() && s.linkInterface == 0);
     case ID_MODEM_DIAL:

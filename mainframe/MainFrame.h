@@ -209,6 +209,12 @@ class CMainFrame : public wxFrame,
   tagFrameState GetFrameState() const;
   // The serial link dialog (command 33169; the tree's "Serial Port Configuration").
   void ShowSerialConfig() override;
+  // The network and USB link dialogs (commands 33166 and 33175; the tree's nodes).
+  void ShowSocketConfig() override;
+  void ShowUsbConfig() override;
+  // A link chosen in those dialogs: applied, stored and shown in the panes.
+  void ApplyNetworkLink(int linkCode, const tagSocketInfo& socket);
+  void ApplyUsbLink(const tagUsbInfo& usb);
   class CLinkSettingsCommands* GetLinkSettings() const { return m_linkSettings.get(); }
 
   // ---- Link state and controller commands (MainFrameLink.cpp, MainFrameController.cpp)

@@ -81,6 +81,8 @@ void CMainFrame::BindLinkCommands() {
     bindMenu(&CMainFrame::OnClearCommand, id);
   for (int id : {ID_POWEROFF_CLEAR, ID_CLEAR_PLC_ERROR, ID_CLEAR_DRIVE_ERROR})
     bindMenu(&CMainFrame::OnSingleCommand, id);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowSocketConfig(); }, ID_SOCKET_CONFIG);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowUsbConfig(); }, ID_USB_CONFIG);
   bindMenu(&CMainFrame::OnReadPLCBaud, ID_READ_PLC_BAUD);
   bindMenu(&CMainFrame::OnClosePort, ID_CLOSE_COMM_PORT);
   bindMenu(&CMainFrame::OnClearLocalPassword, ID_CLEAR_LOCAL_PASSWORD);

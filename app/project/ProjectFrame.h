@@ -38,4 +38,7 @@ class IProjectFrame {
   virtual void SetSocketInfo(const tagSocketInfo& endpoint) = 0;
   // The serial link dialog.
   virtual void ShowSerialConfig() = 0;
+  // The socket and USB link dialogs.
+  virtual void ShowSocketConfig() = 0;
+  virtual void ShowUsbConfig() = 0;
 };

@@ -353,3 +353,11 @@ int g_fDialogHelpTopic(int dialogId) {
 void CAppServices::ShowSerialConfig() {
   if (m_frame) m_frame->ShowSerialConfig();
 }
+
+void CAppServices::ShowSocketConfig() {
+  if (m_frame) m_frame->ShowSocketConfig();
+}
+
+void CAppServices::ShowUsbConfig() {
+  if (m_frame) m_frame->ShowUsbConfig();
+}

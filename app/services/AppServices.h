@@ -45,6 +45,9 @@ class CAppServices {
   IProjectFrame* GetProjectFrame() const { return m_frame; }
   // The serial link dialog of the frame (nothing without one).
   void ShowSerialConfig();
+  // The socket and USB link dialogs of the frame (nothing without one).
+  void ShowSocketConfig();
+  void ShowUsbConfig();
   void SetRecentList(CRecentProjectList* recent) { m_recent = recent; }
   CRecentProjectList* GetRecentList() const { return m_recent; }
 

@@ -246,8 +246,16 @@ wxDocument* CWorkSpaceTreeCtrl::OpenSelected() {
     m_services->ShowSerialConfig();
     return nullptr;
   }
-  if (kind == NODE_USB || kind == NODE_SOCKET || kind == NODE_GUIDE) {
-    // The link dialogs and the instruction wizard come with their own work.
+  if (kind == NODE_SOCKET) {
+    m_services->ShowSocketConfig();
+    return nullptr;
+  }
+  if (kind == NODE_USB) {
+    m_services->ShowUsbConfig();
+    return nullptr;
+  }
+  if (kind == NODE_GUIDE) {
+    // The instruction wizard comes with its own work.
     g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
     return nullptr;
   }

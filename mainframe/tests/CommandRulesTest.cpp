@@ -192,6 +192,26 @@ TEST(FrameCommandRules, SerialLinkAndModemCommands) {
   for (int id : {33169, 33088, 33090, 33106}) EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
 }
 
+TEST(FrameCommandRules, NetworkAndUsbLinkCommandsNeedANetworkModelOrNoProject) {
+  tagFrameState network = Idle(true), monitoring = Idle(true);
+  network.cardSupport = true;
+  monitoring.cardSupport = true;
+  monitoring.monitoring = true;
+  const struct {
+    const char* name;
+    tagFrameState state;
+    int rule;
+  } cases[] = {
+      {"no project", Idle(false), RULE_ENABLE},
+      {"project, model without a network port", Idle(true), RULE_DISABLE},
+      {"project, model with a network port", network, RULE_ENABLE},
+      {"monitoring", monitoring, RULE_ENABLE},
+  };
+  for (const auto& c : cases)
+    for (int id : {33166, 33175}) EXPECT_EQ(g_fShellCommandRule(id, c.state), c.rule) << c.name << " " << id;
+  for (int id : {33166, 33175}) EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+}
+
 TEST(FrameCommandRules, TransfersWaitForTheFrameToBeFree) {
   const struct {
     int id;

@@ -312,6 +312,23 @@ TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
   EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8("通讯配置"));
 }
 
+TEST_F(ProjectWorkspace, NetworkAndUsbNodesOpenTheirLinkDialogs) {
+  QueueNewProjectDialog(ui_, Wx(work_.path()), "Net", "HX5E");  // a model with a network port
+  ASSERT_TRUE(app_.NewProject(0, "", 0));
+  const struct {
+    EnumTreeNode node;
+    const char* title;
+  } links[] = {{NODE_SOCKET, "网口配置"}, {NODE_USB, "设置"}};
+  for (const auto& l : links) {
+    const wxTreeItemId node = Tree()->GetFixedNode(l.node);
+    ASSERT_TRUE(node.IsOk()) << l.title;
+    const std::size_t messages = ui_.Messages().size();
+    EXPECT_FALSE(Activate(Tree(), node));
+    EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8(l.title));
+    EXPECT_EQ(ui_.Messages().size(), messages) << l.title;
+  }
+}
+
 TEST_F(ProjectWorkspace, DoubleClickOpensAUnitGivesItTheFocusAndLeavesGroupsToTheControl) {
   NewProject("Click");
   frame_->Show();

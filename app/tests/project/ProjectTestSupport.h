@@ -36,6 +36,8 @@ class FakeProjectFrame : public IProjectFrame {
   void ClearProjectPanes() override { calls.push_back("ClearProjectPanes"); }
   void ResetLink() override { calls.push_back("ResetLink"); }
   void ShowSerialConfig() override { calls.push_back("ShowSerialConfig"); }
+  void ShowSocketConfig() override { calls.push_back("ShowSocketConfig"); }
+  void ShowUsbConfig() override { calls.push_back("ShowUsbConfig"); }
   void RefreshTitle() override { calls.push_back("RefreshTitle"); }
   wxDocument* ActivateChildByFileId(int fileId) override {
     for (auto& [id, doc] : open)

@@ -34,6 +34,8 @@ class OnlineFrame : public IProjectFrame {
   bool IsOnlineBusy() const override { return busy; }
   void SetSocketInfo(const tagSocketInfo&) override {}
   void ShowSerialConfig() override {}
+  void ShowSocketConfig() override {}
+  void ShowUsbConfig() override {}
 
   bool busy = false;
 };
