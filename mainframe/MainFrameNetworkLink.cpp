@@ -57,6 +57,9 @@ void CMainFrame::ApplyNetworkLink(int linkCode, const tagSocketInfo& socket) {
   tagSocketInfo copy = m_socketInfo;
   long result;
   if (linkCode == LINK_TCP_PROGRAM_PORT) {
+    m_serialInfo.nTcpAddress = static_cast<uint32_t>(socket.Address[0]) << 24 | socket.Address[1] << 16 |
+                               socket.Address[2] << 8 | socket.Address[3];
+    m_serialInfo.nTcpPort = socket.nPort;
     SetLink(PROTOCAL_PROGRAM_PORT, linkCode);
     result = CCommunicater::OpenCPPCommunicatPort(&copy);
   } else {
