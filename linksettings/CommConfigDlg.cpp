@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "app/common/ResString.h"
-#include "linksettings/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "app/common/UserInteraction.h"
 #include "linksettings/ModbusDlg.h"
 #include "linksettings/ProgramPortDlg.h"

@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/common/ResString.h"
-#include "linksettings/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "linksettings/logic/ModemFlow.h"
 
 CDialDlg::CDialDlg(const wxString& number, wxWindow* parent)

@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 
 #include "app/common/ResString.h"
-#include "linksettings/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "linksettings/PortCombo.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/common/ResString.h"
-#include "linksettings/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "linksettings/PortCombo.h"
 #include "linksettings/logic/ProgramPortSetting.h"
 

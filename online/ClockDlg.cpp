@@ -10,6 +10,7 @@
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
+#include "app/common/EndDialog.h"
 
 CSetZRDTimeDlg::CSetZRDTimeDlg(const tagClockValues& values, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, CResString(65217)) {
@@ -72,10 +73,7 @@ bool CSetZRDTimeDlg::Write(const tagClockValues& values) {
   }
   wxBusyCursor busy;
   if (g_fWriteControllerClock(values) != 1) return false;
-  if (IsModal())
-    EndModal(wxID_OK);
-  else
-    SetReturnCode(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
   return true;
 }
 

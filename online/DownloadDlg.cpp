@@ -11,6 +11,7 @@
 #include "online/PasswordDlg.h"
 #include "online/TransferPassword.h"
 #include "platform/base/MessageBoxTypes.h"
+#include "app/common/EndDialog.h"
 
 CDownLoadDlg::CDownLoadDlg(const tagDownloadChoices& initial, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, CResString(65200)), m_choices(initial) {
@@ -87,10 +88,7 @@ bool CDownLoadDlg::TryDownload() {
     return false;
   }
   if (!g_fProveTransferPassword(kDownloadPasswordRoad, g_fAskControllerPassword, this)) return false;
-  if (IsModal())
-    EndModal(wxID_OK);
-  else
-    SetReturnCode(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
   return true;
 }
 

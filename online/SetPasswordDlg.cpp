@@ -7,6 +7,7 @@
 
 #include "app/common/ResString.h"
 #include "online/SetPasswordRoad.h"
+#include "app/common/EndDialog.h"
 
 CSetPassWordDlg::CSetPassWordDlg(int kind, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, CResString(g_fPasswordKindInfo(kind).nTitleId)),
@@ -43,9 +44,6 @@ bool CSetPassWordDlg::TryAccept() {
     (s.refusal.focus == PASSWORD_FIELD_CONFIRM ? m_confirm : m_new)->SetFocus();
     return false;
   }
-  if (IsModal())
-    EndModal(wxID_OK);
-  else
-    SetReturnCode(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
   return true;
 }

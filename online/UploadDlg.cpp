@@ -8,6 +8,7 @@
 #include "app/common/ResString.h"
 #include "online/PasswordDlg.h"
 #include "online/TransferPassword.h"
+#include "app/common/EndDialog.h"
 
 CUpLoadDlg::CUpLoadDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, CResString(65205)) {
   auto* parts = new wxStaticBoxSizer(wxVERTICAL, this, CResString(65215));
@@ -50,9 +51,6 @@ bool CUpLoadDlg::TryUpload() {
   const tagTransferParts parts = Parts();
   if (!parts.bProgram && !parts.bSysBlock && !parts.bDataBlock) return false;
   if (!g_fProveTransferPassword(kUploadPasswordRoad, g_fAskControllerPassword, this)) return false;
-  if (IsModal())
-    EndModal(wxID_OK);
-  else
-    SetReturnCode(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "app/common/UserInteraction.h"
 #include "online/ControllerPasswordCheck.h"
 #include "platform/base/MessageBoxTypes.h"
+#include "app/common/EndDialog.h"
 
 CValidateDlg::CValidateDlg(bool card, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, CResString(65229)), m_strCode(g_fNewConfirmationCode()) {
@@ -33,10 +34,7 @@ bool CValidateDlg::TryAccept() {
     g_fMessageBox(CResString(62775), MB_ICONWARNING);
     return false;
   }
-  if (IsModal())
-    EndModal(wxID_OK);
-  else
-    SetReturnCode(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
   return true;
 }
 

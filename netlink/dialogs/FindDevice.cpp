@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 
 #include "app/common/ResString.h"
-#include "netlink/dialogs/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "netlink/logic/NetworkDeviceSearch.h"
 #include "netlink/logic/StreamDeviceSearch.h"
 #include "platform/link/LinkSettings.h"

@@ -6,7 +6,7 @@
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
-#include "netlink/dialogs/EndDialog.h"
+#include "app/common/EndDialog.h"
 #include "platform/link/UsbTransport.h"
 
 ModbusUsbConfig::ModbusUsbConfig(wxWindow* parent, bool monitoring)

@@ -4,7 +4,7 @@
 #include <wx/button.h>
 
 #include "app/common/ResString.h"
-#include "netlink/dialogs/EndDialog.h"
+#include "app/common/EndDialog.h"
 
 NetWorkSetupDlg::NetWorkSetupDlg(wxWindow* parent, const wxString& caption, bool monitoring)
     : m_bMonitoring(monitoring) {
