@@ -317,6 +317,12 @@ void CMainFrame::CreateStatusPanes() {
   for (int id : {IDS_CONNECTED, IDS_UNCONNECTED})
     connectWidth = std::max(connectWidth, status->GetTextExtent(CResString(id)).x);
   widths[g_fStatusPaneIndex(ID_INDICATOR_CONNECT)] = connectWidth + kStatusTextMargin;
+  // The link pane fits "Link Type: " with the longest link name (135, then 136-139).
+  int linkWidth = 0;
+  for (int id = 136; id <= 139; ++id)
+    linkWidth = std::max(linkWidth, status->GetTextExtent(CResString(135) + CResString(id)).x);
+  int& linkPane = widths[g_fStatusPaneIndex(ID_INDICATOR_LINK)];
+  linkPane = std::max(linkPane, linkWidth + kStatusTextMargin);
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
   SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(IDS_UNCONNECTED));
   status->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnStatusDoubleClick, this);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/common/ResString.h"
+#include "app/testing/ScopedEnglish.h"
 #include "app/output/OutputBar.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
@@ -270,4 +271,20 @@ TEST_F(MainFrameTest, DocumentsReachTheFramesStatesAndSharedObjectsThroughTheirH
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_OVR), wxString::FromUTF8("插入 "));  // "INS "
   host.SetStatusPaneText(ID_INDICATOR_MODEL, "HX5-24");
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_MODEL), "HX5-24");
+}
+
+namespace {
+class EnglishFrameTest : public MainFrameTest {
+  ScopedEnglish english_;  // made before the frame, so the frame speaks English
+};
+}  // namespace
+
+TEST_F(EnglishFrameTest, TheLinkTypePaneHoldsItsLongestTextWhole) {
+  wxStatusBar* status = frame_->GetStatusBar();
+  wxRect rect;
+  ASSERT_TRUE(status->GetFieldRect(g_fStatusPaneIndex(ID_INDICATOR_LINK), rect));
+  for (const char* name : {"Serial", "UDP", "TCP", "USB"}) {
+    const wxString text = wxString("Link Type: ") + name;
+    EXPECT_GE(rect.width, status->GetTextExtent(text).x) << text;
+  }
 }
