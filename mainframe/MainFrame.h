@@ -201,6 +201,10 @@ class CMainFrame : public wxFrame,
   CInstructionBar* GetInstructionBar() const { return m_instructionBar; }
   // Help on an instruction (its contents for an empty keyword).
   void ShowHelpKeyword(const wxString& keyword) override;
+  // Forced elements: the value dialog, unforce all, read all (MainFrameForced.cpp).
+  void ShowElemValueDialog(int mode, const CSoftAddrMap* elements) override;
+  void ReadAllForced() override;
+  void UnforceAll() override;
   // Link state placeholder until the link code: the status panes' texts.
   void SetStatusPaneText(int paneId, const wxString& text) override;
   wxString GetStatusPaneText(int paneId) const;

@@ -29,6 +29,8 @@ tagElemBatchContext CMainFrame::GetElemBatchContext() {
 void CMainFrame::InstallElemMonPane() {
   CElemMonWindow::Hooks hooks;
   hooks.context = [this] { return GetElemBatchContext(); };
+  hooks.unforceAll = [this] { UnforceAll(); };
+  hooks.readAllForced = [this] { ReadAllForced(); };
   m_outputBar->SetElemMonPane(g_fNewElemMonPane(this, std::move(hooks)));
 }
 

@@ -10,6 +10,7 @@ class CAppServices;
 class CFindReplaceDlg;
 class CForceTable;
 class CGDIItems;
+class CSoftAddrMap;
 class wxWindow;
 
 // The fields of a project file record that documents read.
@@ -67,6 +68,14 @@ class IDocumentHost {
   // Adds an element (address or symbol, data type code) to the element
   // monitor pane; nothing happens without a main frame.
   virtual void AddToElementMonitor(const wxString&, int) {}
+  // The element value dialog over the controller's forced elements for an
+  // editor's elements (mode 0 force, 1 write, 2 unforce), every forced element
+  // listed (ReadAllForced), and every element unforced in the controller
+  // (UnforceAll). Nothing happens without a main frame or while nothing is
+  // monitored.
+  virtual void ShowElemValueDialog(int, const CSoftAddrMap*) {}
+  virtual void ReadAllForced() {}
+  virtual void UnforceAll() {}
 };
 
 IDocumentHost& g_fDocumentHost();

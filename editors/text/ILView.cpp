@@ -6,15 +6,13 @@
 #include "app/common/ResString.h"
 #include "app/find/FindReplaceDlg.h"
 #include "app/find/FindSheetWindow.h"
-#include "app/language/MenuBarBuilder.h"
-#include "app/language/ResMenuList.h"
 #include "app/services/AppServices.h"
+#include "app/services/EditorContextMenu.h"
 #include "editors/text/ILTextCtrl.h"
 #include "editors/text/logic/ILLineFormat.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/ResourceCenter.h"
-#include "resources/ResourceModule.h"
 
 namespace {
 // Commands of the view.
@@ -41,7 +39,6 @@ constexpr int ID_INDICATOR_OVR = 59140;
 constexpr int IDR_IL_CONTEXT = 264;
 constexpr int IDR_IL_CONTEXT_MONITORING = 305;
 
-constexpr int IDS_ADD_TO_MONITOR_TABLE = 62835;
 constexpr int IDS_ROW_COLUMN = 59139;     // "Row: %4d, Col: %4d"
 constexpr int IDS_LINE_RANGE = 62270;     // "exceeds the valid line no. range "
 constexpr int IDS_REPLACED_COUNT = 62272; // "Replace completed, total %d items replaced"
@@ -263,16 +260,10 @@ void CILView::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 wxMenu* CILView::BuildContextMenu() {
-  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), GetContextMenuId());
-  if (!tree || tree->items.empty()) return nullptr;
-  wxMenu* menu = g_fBuildMenu(tree->items.front());
-  CAppServices* services = g_fDocumentHost().GetServices();
-  if (GetContextMenuId() == IDR_IL_CONTEXT_MONITORING && services && m_editor) {
-    wxMenuItem* tables =
-        menu->AppendSubMenu(services->BuildMonitorTableMenu(), CResString(IDS_ADD_TO_MONITOR_TABLE));
-    tables->Enable(m_editor->CaretLineHasOperands());
-  }
-  return menu;
+  const bool monitoring = GetContextMenuId() == IDR_IL_CONTEXT_MONITORING && m_editor;
+  return g_fBuildEditorContextMenu(GetContextMenuId(),
+                                   monitoring ? g_fDocumentHost().GetServices() : nullptr,
+                                   monitoring && m_editor->CaretLineHasOperands());
 }
 
 void CILView::OnFindRequest(CWindowMessageEvent& event) { HandleFindRequest(event.GetWParam()); }

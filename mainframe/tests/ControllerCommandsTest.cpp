@@ -6,6 +6,8 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "tables/ElemValueDlg.h"
 
 namespace {
 
@@ -228,4 +230,51 @@ TEST_F(ControllerFrame, StopWhileOnlineEditingAsksTwiceAndLeavesOnlineEditingEve
                                    "This operation will exit the online editing status, continue?"}));
   EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
 }
+TEST_F(ControllerFrame, UnforceAllEmptiesTheForceTableOnlyWhenTheControllerDidIt) {
+  frame_->SetMonitoring(true);
+  CForceTable* forced = frame_->GetForceTable();
+  forced->AddForceAddr("X8", 1, "ON");
+  forced->AddForceAddr("D0", 2, "7");
+  // No answer: the controller may still force them, the table keeps them.
+  faults_.nDropAnswer = 1;
+  g_fDocumentHost().UnforceAll();  // as an editor reaches it
+  EXPECT_EQ(forced->Entries().size(), 2u);
+  ASSERT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(Lines()[0], "W2003: Unforce all communication command overtime");
+  CErrorCenter::ClearAllMessage();
+  faults_.nDropAnswer = 0;
+  controller_.calls.clear();
+  g_fDocumentHost().UnforceAll();
+  EXPECT_EQ(controller_.calls, Calls{"UnforceAll"});
+  EXPECT_TRUE(forced->Entries().empty());
+  EXPECT_EQ(Lines(), Texts{"W2001: Unforce all communication command executed correctly"});
+  // Not monitoring: nothing is sent.
+  frame_->SetMonitoring(false);
+  controller_.calls.clear();
+  g_fDocumentHost().UnforceAll();
+  EXPECT_TRUE(controller_.calls.empty());
+  frame_->SetMonitoring(false);
+}
+
+TEST_F(ControllerFrame, ReadAllForcedListsTheForceTableWithInputsInOctal) {
+  frame_->SetMonitoring(true);
+  frame_->GetForceTable()->AddForceAddr("X8", 1, "ON");
+  frame_->GetForceTable()->AddForceAddr("D3", 2, "12");
+  std::vector<tagElemValueRow> rows;
+  ui_.QueueDialog([&](wxDialog& d) {
+    rows = dynamic_cast<CElemValueDlg&>(d).ReadRows();
+    return wxID_CANCEL;
+  });
+  g_fDocumentHost().ReadAllForced();
+  EXPECT_EQ(ui_.DialogTitles(), Texts{"Read all forced"});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].address, "X10");
+  EXPECT_EQ(rows[0].value, "ON");
+  EXPECT_EQ(rows[1].address, "D3");
+  EXPECT_EQ(rows[1].value, "12");
+  // Nothing is sent by just looking.
+  EXPECT_TRUE(controller_.calls.empty());
+  frame_->SetMonitoring(false);
+}
+
 }  // namespace

@@ -5,17 +5,13 @@
 #include <memory>
 
 #include "app/docbase/DocumentHost.h"
-#include "app/language/MenuBarBuilder.h"
-#include "app/language/ResMenuList.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/LDHelpKeyword.h"
 #include "editors/ld/view/LDPainter.h"
 #include "editors/ld/view/LDView.h"
 #include "editors/ld/view/LDViewPaint.h"
-#include "resources/ResourceModule.h"
 
 namespace {
-constexpr int IDR_LD_CONTEXT_MENU = 209;
 constexpr int kAutoScrollMs = 100;
 }  // namespace
 
@@ -162,13 +158,9 @@ void CLDCanvas::OnChar(wxKeyEvent& event) {
 }
 
 void CLDCanvas::OnContextMenu(wxContextMenuEvent& event) {
-  if (!m_view || !m_view->GetLogic() || m_view->GetLogic()->GetMonitoring() == 1) {
-    event.Skip();  // the online menu comes with the monitoring commands
-    return;
-  }
-  auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_LD_CONTEXT_MENU);
-  if (!tree || tree->items.empty()) return;
-  std::unique_ptr<wxMenu> menu(g_fBuildMenu(tree->items.front()));
+  if (!m_view) return;
+  std::unique_ptr<wxMenu> menu(m_view->BuildContextMenu());
+  if (!menu) return;
   wxPoint at = event.GetPosition();
   at = at == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(at);
   PopupMenu(menu.get(), at);

@@ -1,5 +1,5 @@
-// Command ids of the ladder view (menu 130, context menu 209, the ladder
-// toolbar) and its status pane.
+// Command ids of the ladder view (menu 130, context menus 209 and 224, the
+// ladder and PLC toolbars) and its status pane.
 #pragma once
 
 namespace ldcmd {
@@ -39,4 +39,12 @@ constexpr int kPrintDirect = 57608;
 constexpr int kPrintPreview = 57609;
 constexpr int kPrintSetup = 57606;
 constexpr int kStatusPane = 59139;
+// Online commands (menu 224, the PLC toolbar); the monitoring tables' items
+// are the application's (kMonitorMenuFirstCommand ..).
+constexpr int kWrite = 32966;
+constexpr int kForce = 32895;
+constexpr int kUnforce = 32896;
+constexpr int kUnforceAll = 32897;
+constexpr int kReadAllForced = 32898;
+constexpr int kAddToElementMonitor = 33190;
 }  // namespace ldcmd

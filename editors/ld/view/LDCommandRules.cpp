@@ -1,5 +1,6 @@
 #include "editors/ld/view/LDCommandRules.h"
 
+#include "app/services/AppServices.h"
 #include "editors/ld/view/LDCommandIds.h"
 #include "platform/datamodel/ladder/LDElement.h"
 
@@ -40,6 +41,10 @@ bool HasElementComment(int kind) {
 tagLDCommandRule g_fLDCommandRule(int id, const tagLDCommandState& s) {
   using namespace ldcmd;
   const bool edit = !s.locked && !s.encrypted;
+  // The monitoring tables' items of menu 224's popup, which is disabled itself
+  // when they have nothing to add.
+  if (id >= kMonitorMenuFirstCommand && id < kMonitorMenuFirstCommand + kMonitorMenuEntries)
+    return Enable(s.monitoring && s.hasVariableOperand);
   switch (id) {
     case kUndo: return Enable(s.canUndo && edit);
     case kRedo: return Enable(s.canRedo && edit);
@@ -77,6 +82,12 @@ tagLDCommandRule g_fLDCommandRule(int id, const tagLDCommandState& s) {
     case kPrintDirect: return Enable(true);
     case kPrintSetup: return Enable(!s.monitoring);
     case kStatusPane: return Enable(true);
+    case kWrite: return Enable(s.monitoring && s.canWrite && !s.encrypted);
+    case kForce: return Enable(s.monitoring && s.canForce && !s.encrypted);
+    case kUnforce: return Enable(s.monitoring && s.canUnforce && !s.encrypted);
+    case kUnforceAll:
+    case kReadAllForced: return Enable(s.monitoring);
+    case kAddToElementMonitor: return Enable(s.monitoring && s.hasVariableOperand);
     default: return {};
   }
 }

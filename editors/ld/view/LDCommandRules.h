@@ -13,6 +13,11 @@ struct tagLDCommandState {
   bool embedded = false;    // the ladder of a chart element
   int cursorKind = -1;      // element kind at the cursor, -1 for an empty cell
   int commentLines = 0;     // the "nElemCommentLine" setting
+  // The cursor element's operands while monitoring (LDOnlineRules).
+  bool canWrite = false;
+  bool canForce = false;
+  bool canUnforce = false;
+  bool hasVariableOperand = false;
 };
 
 struct tagLDCommandRule {

@@ -9,6 +9,7 @@
 #include "app/docbase/DocumentHost.h"
 #include "app/find/FindReplaceDlg.h"
 #include "app/find/FindRequestRules.h"
+#include "app/services/EditorContextMenu.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDCommandIds.h"
@@ -22,6 +23,8 @@
 
 namespace {
 constexpr int IDS_ROW_COL = 59139;
+constexpr int IDR_LD_CONTEXT_MENU = 209;
+constexpr int IDR_LD_ONLINE_MENU = 224;
 
 long ReadLong(const char* key, long fallback) {
   long value = fallback;
@@ -196,6 +199,16 @@ void CLDView::OnFindRequest(CWindowMessageEvent& event) {
   options.firstSearch = sheet->IsFirstSearch();
   g_fHandleLDFindRequest(*m_logic, *doc, request, options, g_fDocumentHost().GetMainWindow());
   if (request != FIND_REQUEST_GOTO_LINE) sheet->SetFirstSearch(false);
+}
+
+int CLDView::GetContextMenuId() const {
+  return m_logic && m_logic->GetMonitoring() == 1 ? IDR_LD_ONLINE_MENU : IDR_LD_CONTEXT_MENU;
+}
+
+wxMenu* CLDView::BuildContextMenu() const {
+  if (GetContextMenuId() != IDR_LD_ONLINE_MENU) return g_fBuildEditorContextMenu(IDR_LD_CONTEXT_MENU, nullptr, false);
+  return g_fBuildEditorContextMenu(IDR_LD_ONLINE_MENU, g_fDocumentHost().GetServices(),
+                                   m_logic->GetOnlineAccess().hasVariableOperand);
 }
 
 void CLDView::GetCursorCell(int& row, int& column) const {

@@ -15,6 +15,7 @@
 class CLDCanvas;
 class CLDDoc;
 class CWindowMessageEvent;
+class wxMenu;
 
 class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface {
  public:
@@ -30,6 +31,10 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   CLDDoc* GetLDDoc() const;
   CLDViewLogic* GetLogic() const { return m_logic.get(); }
   CLDCanvas* GetCanvas() const { return m_canvas; }
+  // The right-click menu: 209, or while monitoring 224 with the monitoring
+  // tables' popup (enabled when the cursor element has a variable operand).
+  int GetContextMenuId() const;
+  wxMenu* BuildContextMenu() const;
   // The in-place entry box; null until first opened.
   CLDManualInputDlg* GetEntry() const { return m_entry; }
   int GetZoomPercentValue() const { return m_nZoomPercent; }

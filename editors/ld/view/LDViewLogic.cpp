@@ -17,6 +17,7 @@
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/MnemonicForm.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/SoftAddr.h"
 #include "platform/query/IInstructionQueryer.h"
 
 namespace {
@@ -340,7 +341,39 @@ tagLDCommandState CLDViewLogic::GetCommandState(int commandId) const {
   const CLDElement* element = GetCursorElement();
   s.cursorKind = element ? element->GetType() : -1;
   s.commentLines = static_cast<int>(CommentLines());
+  const tagLDOnlineAccess online = GetOnlineAccess();
+  s.canWrite = online.canWrite;
+  s.canForce = online.canForce;
+  s.canUnforce = online.canUnforce;
+  s.hasVariableOperand = online.hasVariableOperand;
   return s;
+}
+
+tagLDOnlineAccess CLDViewLogic::GetOnlineAccess() const {
+  if (m_nMonitoring != 1) return {};
+  CAppServices* services = g_fDocumentHost().GetServices();
+  return g_fLDOnlineAccess(GetCursorElement(), services ? services->GetHardwareQueryer() : nullptr,
+                           g_fDocumentHost().GetForceTable());
+}
+
+void CLDViewLogic::OpenValueDialog(int mode) {
+  const CLDElement* element = GetCursorElement();
+  CSoftAddrMap elements;
+  if (element && element->AppendToMap(&elements)) g_fDocumentHost().ShowElemValueDialog(mode, &elements);
+}
+
+void CLDViewLogic::AddCursorOperandsToElementMonitor() {
+  if (const CLDElement* element = GetCursorElement())
+    for (const tagLDWatchedOperand& operand : element->GetAddrList())
+      g_fDocumentHost().AddToElementMonitor(operand.strAddress, operand.nDataType);
+}
+
+void CLDViewLogic::AddCursorOperandsToMonitorTable(int command) {
+  const CLDElement* element = GetCursorElement();
+  CAppServices* services = g_fDocumentHost().GetServices();
+  if (!element || !services) return;
+  for (const tagLDWatchedOperand& operand : element->GetAddrList())
+    services->AddToMonitorTable(command, operand.strAddress, operand.nDataType);
 }
 
 void CLDViewLogic::SelectAll() {
@@ -477,6 +510,10 @@ bool CLDViewLogic::RunCommand(int id) {
   const tagLDCommandRule rule = g_fLDCommandRule(id, GetCommandState(id));
   if (!rule.handled) return false;
   if (!rule.enabled) return true;
+  if (id >= kMonitorMenuFirstCommand && id < kMonitorMenuFirstCommand + kMonitorMenuEntries) {
+    AddCursorOperandsToMonitorTable(id);
+    return true;
+  }
   const tagLDCellRange cells = g_fLDCellsOfRect(Grid(), m_selection);
   switch (id) {
     case kUndo: m_doc.Undo(); break;
@@ -520,6 +557,12 @@ bool CLDViewLogic::RunCommand(int id) {
     case kTwoCommentLines: SetCommentLines(2); break;
     case kFourCommentLines: SetCommentLines(4); break;
     case kOptimizeDisplay: m_doc.FormatDiagram(OptimizeColumns()); break;
+    case kForce: OpenValueDialog(0); break;
+    case kWrite: OpenValueDialog(1); break;
+    case kUnforce: OpenValueDialog(2); break;
+    case kUnforceAll: g_fDocumentHost().UnforceAll(); break;
+    case kReadAllForced: g_fDocumentHost().ReadAllForced(); break;
+    case kAddToElementMonitor: AddCursorOperandsToElementMonitor(); break;
     default: return false;  // printing and the rest belong to the window
   }
   return true;

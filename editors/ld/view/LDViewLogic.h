@@ -7,6 +7,7 @@
 
 #include "editors/ld/view/LDCommandRules.h"
 #include "editors/ld/view/LDGridGeometry.h"
+#include "editors/ld/view/LDOnlineRules.h"
 
 class CLDDoc;
 class CLDElement;
@@ -79,6 +80,15 @@ class CLDViewLogic {
   // The clipboard is asked only for Paste, whose rule needs it.
   tagLDCommandState GetCommandState(int commandId = 0) const;
   bool RunCommand(int commandId);
+
+  // Online commands on the cursor element's operands: what they may do
+  // (nothing unless monitoring), the value dialog (0 force, 1 write,
+  // 2 unforce; not opened without operands), and the element monitor pane
+  // or monitoring table `command` (kMonitorMenuFirstCommand ..).
+  tagLDOnlineAccess GetOnlineAccess() const;
+  void OpenValueDialog(int mode);
+  void AddCursorOperandsToElementMonitor();
+  void AddCursorOperandsToMonitorTable(int command);
 
   // The user's line from the entry: checked, then handed to the document
   // (`kind`: the element kind the entry was opened for; the checked line

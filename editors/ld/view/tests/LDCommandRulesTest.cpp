@@ -79,3 +79,39 @@ TEST(LDCommandRules, CommentLineItemsCarryTheirCheckMark) {
   EXPECT_EQ(g_fLDCommandRule(ldcmd::kFourCommentLines, s).check, 0);
   EXPECT_FALSE(g_fLDCommandRule(32992, s).handled);  // compile: not the view's
 }
+
+TEST(LDCommandRules, OnlineCommandsNeedMonitoringAndWhatTheCursorElementAllows) {
+  using namespace ldcmd;
+  tagLDCommandState all = Locked();
+  all.canWrite = all.canForce = all.canUnforce = all.hasVariableOperand = true;
+  tagLDCommandState none = Locked();
+  tagLDCommandState offline = all;
+  offline.monitoring = offline.locked = false;
+  tagLDCommandState encrypted = all;
+  encrypted.encrypted = true;
+  tagLDCommandState onlyForced = none;
+  onlyForced.canUnforce = onlyForced.hasVariableOperand = true;
+  const struct {
+    int id;
+    bool all, none, offline, encrypted, onlyForced;
+  } rows[] = {
+      {kWrite, true, false, false, false, false},
+      {kForce, true, false, false, false, false},
+      {kUnforce, true, false, false, false, true},
+      {kUnforceAll, true, true, false, true, true},
+      {kReadAllForced, true, true, false, true, true},
+      {kAddToElementMonitor, true, false, false, true, true},
+      {33074, true, false, false, true, true},
+      {33081, true, false, false, true, true},
+  };
+  for (const auto& r : rows) {
+    EXPECT_TRUE(g_fLDCommandRule(r.id, all).handled) << r.id;
+    EXPECT_EQ(g_fLDCommandRule(r.id, all).enabled, r.all) << r.id;
+    EXPECT_EQ(g_fLDCommandRule(r.id, none).enabled, r.none) << r.id;
+    EXPECT_EQ(g_fLDCommandRule(r.id, offline).enabled, r.offline) << r.id;
+    EXPECT_EQ(g_fLDCommandRule(r.id, encrypted).enabled, r.encrypted) << r.id;
+    EXPECT_EQ(g_fLDCommandRule(r.id, onlyForced).enabled, r.onlyForced) << r.id;
+  }
+  // Past the eight monitoring tables the view has nothing to say.
+  EXPECT_FALSE(g_fLDCommandRule(33082, all).handled);
+}

@@ -6,6 +6,11 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/common/ResString.h"
 #include "app/testing/WindowScreenshot.h"
+#include "app/language/ResMenuList.h"
+#include "app/output/OutputBar.h"
+#include "tables/ElemMonPane.h"
+#include "tables/ElemValueDlg.h"
+#include "resources/ResourceModule.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/BigScrollView.h"
 #include "editors/ld/view/LDCanvas.h"
@@ -436,6 +441,124 @@ TEST_F(LDWindowTest, ABlockCommentIsWrittenInItsDialog) {
   ASSERT_TRUE(comment);
   EXPECT_EQ(comment->GetType(), CLDElement::ELEM_BLOCK_COMMENT);
   EXPECT_EQ(comment->GetText(), "Pumps");
+}
+
+// The labels of a menu's items as the user reads them: "-" for a separator,
+// "(off)" after a disabled item.
+std::vector<wxString> MenuLabels(const wxMenu& menu) {
+  std::vector<wxString> labels;
+  for (const wxMenuItem* item : menu.GetMenuItems())
+    labels.push_back(item->IsSeparator() ? wxString("-")
+                                         : item->GetItemLabel() + (item->IsEnabled() ? "" : "(off)"));
+  return labels;
+}
+
+class LDOnlineWindowTest : public LDWindowTest {
+ protected:
+  void SetUp() override {
+    LDWindowTest::SetUp();
+    Place("MOV K5 D0", 0, 0);
+    frame_->SetMonitoring(true);
+    view_->SetMonitoring(1);
+    PointAtBox();
+  }
+  void TearDown() override {
+    view_->SetMonitoring(0);
+    frame_->SetMonitoring(false);
+    LDWindowTest::TearDown();
+  }
+  void PointAtBox() {
+    for (int column = CLDData::nMinCol; column <= CLDData::nMaxCol; ++column)
+      if (auto e = doc_->GetModel()->GetElemByCoor(0, column); e && e->GetType() == CLDElement::ELEM_BOX)
+        view_->SetCursorCell(0, column, false);
+  }
+  void FrameCommand(int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    frame_->ProcessWindowEvent(e);
+  }
+  bool FrameEnables(int id) {
+    wxUpdateUIEvent e(id);
+    e.Enable(true);
+    frame_->ProcessWindowEvent(e);
+    return !e.GetSetEnabled() || e.GetEnabled();
+  }
+};
+
+TEST_F(LDOnlineWindowTest, MonitoringShowsTheOnlineMenuInBothLanguages) {
+  const struct {
+    CResourceModule* module;
+    std::vector<wxString> labels;
+  } languages[] = {
+      {nullptr,  // English, below
+       {"&Write...", "&Force...", "&Unforce...(off)", "Unforce &All", "&Read All Forced...", "-",
+        "Add to &Element Monitor", "Add to monitor table"}},
+      {g_fGetBuiltinResourceModule(),
+       {L"写入(&W)...", L"强制(&F)...", L"取消强制(&U)...(off)", L"全部取消强制(&A)", L"读取全部强制(&R)...", "-",
+        L"添加到元件监控(&E)", L"添加到监控表"}},
+  };
+  ScopedEnglish english;
+  CResourceModule* englishModule = g_fGetCurrentResourceModule();
+  for (const auto& language : languages) {
+    g_fSetCurrentResourceModule(language.module ? language.module : englishModule);
+    std::unique_ptr<wxMenu> menu(view_->BuildContextMenu());
+    ASSERT_NE(menu, nullptr);
+    // The enable states are the view's rules, as the menu's update asks them.
+    menu->UpdateUI(view_);
+    EXPECT_EQ(MenuLabels(*menu), language.labels);
+  }
+  g_fSetCurrentResourceModule(englishModule);
+  // The popup lists the project's monitoring tables.
+  std::unique_ptr<wxMenu> menu(view_->BuildContextMenu());
+  const wxMenuItem* tables = menu->GetMenuItems().back();
+  ASSERT_TRUE(tables->IsSubMenu());
+  EXPECT_GT(tables->GetSubMenu()->GetMenuItemCount(), 0u);
+  // A cell without operands: nothing to add.
+  view_->SetCursorCell(4, 0, false);
+  menu.reset(view_->BuildContextMenu());
+  EXPECT_FALSE(menu->GetMenuItems().back()->IsEnabled());
+  // The shared menu keeps its own items only, however often it is shown.
+  EXPECT_EQ(menu->GetMenuItemCount(), 8u);
+  EXPECT_EQ(g_fBuildMenuTree(*englishModule, 224)->items.front().items.size(), 7u);
+  // Not monitoring: the editing menu.
+  view_->SetMonitoring(0);
+  menu.reset(view_->BuildContextMenu());
+  EXPECT_EQ(MenuLabels(*menu).front(), "Cu&t");
+}
+
+TEST_F(LDOnlineWindowTest, ToolbarCommandsReachTheViewBeforeTheFrame) {
+  ScopedEnglish english;
+  EXPECT_TRUE(FrameEnables(32966));
+  EXPECT_FALSE(FrameEnables(32896));  // nothing of D0 is forced
+  EXPECT_TRUE(FrameEnables(32897));
+  // Write: the value dialog lists the box's register.
+  std::vector<tagElemValueRow> rows;
+  ui_.QueueDialog([&](wxDialog& d) {
+    rows = dynamic_cast<CElemValueDlg&>(d).ReadRows();
+    return wxID_CANCEL;
+  });
+  FrameCommand(32966);
+  ASSERT_FALSE(ui_.DialogTitles().empty());
+  EXPECT_EQ(ui_.DialogTitles().back(), "Write element value ");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].address, "D0");
+  // The element monitor pane takes the box's variable operands.
+  FrameCommand(33190);
+  COutputBar* bar = frame_->GetOutputBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->ShowElemMonPage());
+  auto* pane = dynamic_cast<CElemMonPane*>(bar->GetElemMonPane());
+  ASSERT_NE(pane, nullptr);
+  wxGrid* grid = pane->GetWindow()->GetGrid();
+  std::vector<wxString> names;
+  for (int row = 0; row < grid->GetNumberRows(); ++row)
+    if (!grid->GetCellValue(row, MON_COL_NAME).empty()) names.push_back(grid->GetCellValue(row, MON_COL_NAME));
+  EXPECT_EQ(names, std::vector<wxString>{"D0"});
+  bar->HideElemMonPage();
+  // Offline the view refuses them, and so does the frame.
+  view_->SetMonitoring(0);
+  frame_->SetMonitoring(false);
+  EXPECT_FALSE(FrameEnables(32966));
+  EXPECT_FALSE(FrameEnables(32897));
 }
 
 }  // namespace
