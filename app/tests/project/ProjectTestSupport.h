@@ -18,6 +18,7 @@
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
 #include "app/testing/ScopedEnglish.h"
+#include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/link/LinkRecords.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
@@ -122,6 +123,20 @@ struct ProjectFixture : testing::Test {
     EXPECT_TRUE(app.NewProject(0, "", editor));
     EXPECT_TRUE(script.Messages().empty());
     return app.GetProjectFilePath();
+  }
+
+  // The element names of the monitoring table behind a command of the
+  // monitoring-table menu, as its file holds them.
+  std::vector<wxString> MonitorTableRows(int command) {
+    std::vector<wxString> rows;
+    wxString path;
+    CElemMonData table;
+    const int tableId = app.GetMonitorMenuFileId(command);
+    EXPECT_NE(tableId, 0);
+    if (!app.GetFilePathById(tableId, &path) || !table.OpenFile(path)) return rows;
+    for (int i = 0; i < table.GetElemMonArray()->GetSize(); ++i)
+      rows.push_back(table.GetElemMonArray()->GetAt(i)->GetElemName());
+    return rows;
   }
 };
 

@@ -3,7 +3,6 @@
 
 #include "editors/text/ILView.h"
 #include "editors/text/tests/ILEditorFixture.h"
-#include "platform/datamodel/monitor/ElemMonData.h"
 
 namespace {
 
@@ -48,17 +47,8 @@ TEST_F(ILViewFixture, CaretLineElementsGoToTheChosenMonitoringTable) {
   ASSERT_NE(popup, wxNOT_FOUND);
   EXPECT_TRUE(menu->IsEnabled(popup));
   // The project's first table stands for the first command.
-  const int tableId = app.GetMonitorMenuFileId(33074);
-  ASSERT_NE(tableId, 0);
   Command(33074);
-  wxString path;
-  ASSERT_TRUE(app.GetFilePathById(tableId, &path));
-  CElemMonData table;
-  ASSERT_TRUE(table.OpenFile(path));
-  std::vector<wxString> rows;
-  for (int i = 0; i < table.GetElemMonArray()->GetSize(); ++i)
-    rows.push_back(table.GetElemMonArray()->GetAt(i)->GetElemName());
-  EXPECT_EQ(rows, (std::vector<wxString>{"D0", "D1"}));
+  EXPECT_EQ(MonitorTableRows(33074), (std::vector<wxString>{"D0", "D1"}));
   // An empty caret line offers nothing.
   MoveTo(1);
   menu.reset(view.BuildContextMenu());

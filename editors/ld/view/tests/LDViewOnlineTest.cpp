@@ -8,7 +8,6 @@
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/tests/LDViewLogicFixture.h"
 #include "platform/datamodel/SoftAddr.h"
-#include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 
 namespace {
@@ -130,18 +129,10 @@ TEST_F(LDViewOnlineTest, CommandsHandTheCursorElementsOperandsToTheFrame) {
 
 TEST_F(LDViewOnlineTest, VariableOperandsGoToTheChosenMonitoringTable) {
   PlaceAndPoint("MOV K5 D0", 0);
+  // The menu ties the project's first table to the first command.
   std::unique_ptr<wxMenu> tables(app.BuildMonitorTableMenu());
-  const int tableId = app.GetMonitorMenuFileId(33074);
-  ASSERT_NE(tableId, 0);
   EXPECT_TRUE(logic().RunCommand(33074));
-  wxString path;
-  ASSERT_TRUE(app.GetFilePathById(tableId, &path));
-  CElemMonData table;
-  ASSERT_TRUE(table.OpenFile(path));
-  std::vector<wxString> rows;
-  for (int i = 0; i < table.GetElemMonArray()->GetSize(); ++i)
-    rows.push_back(table.GetElemMonArray()->GetAt(i)->GetElemName());
-  EXPECT_EQ(rows, (std::vector<wxString>{"D0"}));
+  EXPECT_EQ(MonitorTableRows(33074), (std::vector<wxString>{"D0"}));
 }
 
 }  // namespace
