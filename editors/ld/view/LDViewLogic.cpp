@@ -341,7 +341,12 @@ tagLDCommandState CLDViewLogic::GetCommandState(int commandId) const {
   const CLDElement* element = GetCursorElement();
   s.cursorKind = element ? element->GetType() : -1;
   s.commentLines = static_cast<int>(CommentLines());
-  const tagLDOnlineAccess online = GetOnlineAccess();
+  // The model is asked only for the online commands' rules.
+  const bool onlineCommand = commandId == 0 || commandId == ldcmd::kWrite || commandId == ldcmd::kForce ||
+                              commandId == ldcmd::kUnforce || commandId == ldcmd::kAddToElementMonitor ||
+                              (commandId >= kMonitorMenuFirstCommand &&
+                               commandId < kMonitorMenuFirstCommand + kMonitorMenuEntries);
+  const tagLDOnlineAccess online = onlineCommand ? GetOnlineAccess() : tagLDOnlineAccess();
   s.canWrite = online.canWrite;
   s.canForce = online.canForce;
   s.canUnforce = online.canUnforce;

@@ -77,7 +77,9 @@ class CLDViewLogic {
   void OnDoubleClick();
 
   // Commands: the rule, and the action; false for an id that is not the view's.
-  // The clipboard is asked only for Paste, whose rule needs it.
+  // The clipboard is asked only for Paste, whose rule needs it; the model and
+  // the forced elements only for the online commands on the cursor element
+  // (and for id 0).
   tagLDCommandState GetCommandState(int commandId = 0) const;
   bool RunCommand(int commandId);
 
