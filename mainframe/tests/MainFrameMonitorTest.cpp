@@ -8,6 +8,7 @@
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/link/ElemWriteResultEvent.h"
 #include "tables/ElemMonPane.h"
+#include "tables/ElemValueDlg.h"
 
 namespace {
 using MainFrameMonitor = MainFrameTest;
@@ -45,6 +46,25 @@ TEST_F(MainFrameMonitor, AnUnforceResultTakesTheElementsOutOfTheTable) {
   CElemWriteResultEvent result(1, 218, requested, CSoftAddrMap());
   frame_->ProcessWindowEvent(result);
   EXPECT_TRUE(frame_->GetForceTable()->Entries().empty());
+  frame_->SetMonitoring(false);
+}
+
+TEST_F(MainFrameMonitor, ThePanesReadAllForcedShowsTheFramesForcedElements) {
+  frame_->SetMonitoring(true);
+  frame_->GetForceTable()->AddForceAddr("Y9", 1, "ON");
+  g_fDocumentHost().AddToElementMonitor("D10", 2);
+  COutputBar* bar = frame_->GetOutputBar();
+  ASSERT_TRUE(bar->ShowElemMonPage());
+  auto* pane = dynamic_cast<CElemMonPane*>(bar->GetElemMonPane());
+  ASSERT_NE(pane, nullptr);
+  std::vector<wxString> addresses;
+  ui_.QueueDialog([&](wxDialog& d) {
+    for (const tagElemValueRow& row : dynamic_cast<CElemValueDlg&>(d).ReadRows()) addresses.push_back(row.address);
+    return wxID_CANCEL;
+  });
+  pane->GetWindow()->RunCommand(32898);  // Read All Forced
+  EXPECT_EQ(addresses, std::vector<wxString>{"Y11"});
+  bar->HideElemMonPage();
   frame_->SetMonitoring(false);
 }
 }  // namespace

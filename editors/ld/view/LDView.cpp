@@ -208,7 +208,7 @@ int CLDView::GetContextMenuId() const {
 wxMenu* CLDView::BuildContextMenu() const {
   if (GetContextMenuId() != IDR_LD_ONLINE_MENU) return g_fBuildEditorContextMenu(IDR_LD_CONTEXT_MENU, nullptr, false);
   return g_fBuildEditorContextMenu(IDR_LD_ONLINE_MENU, g_fDocumentHost().GetServices(),
-                                   m_logic->GetOnlineAccess().hasVariableOperand);
+                                   m_logic->HasVariableOperand());
 }
 
 void CLDView::GetCursorCell(int& row, int& column) const {

@@ -88,6 +88,7 @@ class CLDViewLogic {
   // 2 unforce; not opened without operands), and the element monitor pane
   // or monitoring table `command` (kMonitorMenuFirstCommand ..).
   tagLDOnlineAccess GetOnlineAccess() const;
+  bool HasVariableOperand() const { return GetOnlineAccess().hasVariableOperand; }
   void OpenValueDialog(int mode);
   void AddCursorOperandsToElementMonitor();
   void AddCursorOperandsToMonitorTable(int command);

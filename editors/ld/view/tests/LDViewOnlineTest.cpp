@@ -81,7 +81,10 @@ TEST_F(LDViewOnlineTest, AccessFollowsTheOperandsTheModelAndTheForcedElements) {
     EXPECT_EQ(a.canUnforce, c.unforce) << c.line << " " << c.forcedAddress;
     EXPECT_EQ(a.hasVariableOperand, c.variable) << c.line << " " << c.forcedAddress;
     // The command rules read the same.
-    EXPECT_EQ(g_fLDCommandRule(ldcmd::kWrite, logic().GetCommandState()).enabled, c.write) << c.line;
+    const tagLDCommandState state = logic().GetCommandState();
+    EXPECT_EQ(g_fLDCommandRule(ldcmd::kWrite, state).enabled, c.write) << c.line;
+    EXPECT_EQ(g_fLDCommandRule(ldcmd::kForce, state).enabled, c.force) << c.line;
+    EXPECT_EQ(g_fLDCommandRule(ldcmd::kUnforce, state).enabled, c.unforce) << c.line;
   }
 }
 
