@@ -157,7 +157,8 @@ std::vector<tagElemValueRow> g_fElemValueDlgRows(int mode, const CSoftAddrMap* e
     if (model.hardware && model.hardware->IsReadOnlyElement(entry->strElemName)) continue;
     if (mode == ELEM_DLG_UNFORCE && !forced.CanUnforce(decimal, type)) continue;
     if (mode == ELEM_DLG_FORCE && !forced.CanForce(decimal, type)) continue;
-    if (!CanForceOrWrite(model.hardware, entry->strElemName, mode == ELEM_DLG_FORCE ? 1 : 0))
+    // Whatever is forced may be unforced: inputs are forced, never written.
+    if (!CanForceOrWrite(model.hardware, entry->strElemName, mode == ELEM_DLG_WRITE ? 0 : 1))
       continue;
     add(entry->strElemName, type, entry->strValue);
   }

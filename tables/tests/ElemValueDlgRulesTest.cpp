@@ -64,6 +64,14 @@ TEST_F(ElemValueDlgRules, EachModeListsTheElementsItCanActOnAndProposesTheOpposi
   EXPECT_TRUE(g_fElemValueDlgRows(ELEM_DLG_WRITE, nullptr, forced_, model_).empty());
 }
 
+TEST_F(ElemValueDlgRules, AForcedInputIsOfferedForUnforcing) {
+  forced_.AddForceAddr("X0", 1, "ON");
+  EXPECT_EQ(g_fElemValueDlgRows(ELEM_DLG_UNFORCE, &elements_, forced_, model_),
+            (Rows{{"M5", "BOOL", "Binary", "ON", true},
+                  {"X0", "BOOL", "Binary", "ON", true},
+                  {"Y10", "BOOL", "Binary", "ON", true}}));
+}
+
 TEST_F(ElemValueDlgRules, TitlesNameTheMode) {
   EXPECT_EQ(g_fElemValueDlgTitle(0), "Force element");
   EXPECT_EQ(g_fElemValueDlgTitle(1), "Write element value ");
