@@ -69,3 +69,55 @@ TEST(MenuStructure, MenuBarIsBuiltWithTheCommandsOfTheDefinition) {
   EXPECT_NE(bar->FindItem(57665), nullptr);  // Exit
   EXPECT_NE(bar->FindItem(57616), nullptr);  // the recent-project entry
 }
+
+namespace {
+// The popup that directly holds command `id`; null when none does.
+const CMenuNode* PopupHolding(const CMenuNode& menu, int id) {
+  for (const CMenuNode& item : menu.items) {
+    if (item.commandId == id && !item.IsPopup()) return &menu;
+    if (item.IsPopup())
+      if (const CMenuNode* found = PopupHolding(item, id)) return found;
+  }
+  return nullptr;
+}
+wxString LabelOf(const CMenuNode& popup, int id) {
+  for (const CMenuNode& item : popup.items)
+    if (item.commandId == id) return item.label;
+  return wxString();
+}
+}  // namespace
+
+TEST(MenuStructure, ControllerMenusOfferTheCardPasswordsBesideTheCardCommandsAndProgramCompare) {
+  auto english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
+  ASSERT_TRUE(english);
+  const struct {
+    const CResourceModule* module;
+    const char* download;
+    const char* upload;
+    const char* compare;
+  } languages[] = {
+      {english.get(), "Download TF Card Password", "Upload TF Card Password", "&Program Compare"},
+      {g_fGetBuiltinResourceModule(), "TF卡下载密码", "TF卡上载密码", "程序比较(&P)"},
+  };
+  for (const auto& l : languages) {
+    for (int menuId : {128, 130}) {
+      SCOPED_TRACE(menuId);
+      auto tree = g_fBuildMenuTree(*l.module, menuId);
+      ASSERT_TRUE(tree);
+      const CMenuNode* card = PopupHolding(*tree, 33155);
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(PopupHolding(*tree, 63316), card);
+      EXPECT_EQ(PopupHolding(*tree, 63317), card);
+      EXPECT_EQ(LabelOf(*card, 63316), wxString::FromUTF8(l.download));
+      EXPECT_EQ(LabelOf(*card, 63317), wxString::FromUTF8(l.upload));
+    }
+    for (int menuId : {128, 130, 182}) {
+      SCOPED_TRACE(menuId);
+      auto tree = g_fBuildMenuTree(*l.module, menuId);
+      ASSERT_TRUE(tree);
+      const CMenuNode* plc = PopupHolding(*tree, 32882);  // Download
+      ASSERT_NE(plc, nullptr);
+      EXPECT_EQ(LabelOf(*plc, 32883), wxString::FromUTF8(l.compare));
+    }
+  }
+}
