@@ -59,6 +59,7 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     case ID_APP_EXIT_FRAME:
       return Rule(!s.actionPending);
     case ID_FILE_EXPORT:
+    case ID_SAVE_ALL:
       return Rule(s.projectOpen);
     case ID_FILE_IMPORT:
       return Rule(s.projectOpen && !s.onlineEditing && !s.monitoring);

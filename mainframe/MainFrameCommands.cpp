@@ -275,7 +275,10 @@ void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {
   if (GetFrameState().editorViewActive) ToggleOverwriteMode();
 }
 
-void CMainFrame::OnSaveAll(wxCommandEvent&) { SaveAllModified(); }
+void CMainFrame::OnSaveAll(wxCommandEvent& event) {
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  SaveAllModified();
+}
 
 void CMainFrame::OnProjectCommand(wxCommandEvent& event) {
   if (!m_services) return;

@@ -241,3 +241,13 @@ TEST(FrameCommandRules, TransfersWaitForTheFrameToBeFree) {
     EXPECT_FALSE(g_fIsPendingFeatureCommand(c.id)) << c.id;
   }
 }
+
+TEST(FrameCommandRules, SaveAllNeedsAnOpenProject) {
+  tagFrameState monitoring = Idle(true);
+  monitoring.monitoring = true;
+  const struct {
+    tagFrameState state;
+    int rule;
+  } cases[] = {{Idle(false), RULE_DISABLE}, {Idle(true), RULE_ENABLE}, {monitoring, RULE_ENABLE}};
+  for (const auto& c : cases) EXPECT_EQ(g_fShellCommandRule(ID_SAVE_ALL, c.state), c.rule);
+}
