@@ -9,7 +9,9 @@
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/image/CompareFile.h"
 #include "platform/datamodel/sysblock/SysBlockData.h"
+#include "platform/datamodel/tables/GVTList.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -123,6 +125,7 @@ TEST_F(ProjectFixture, TableThatCannotBeWrittenFailsTheSaveAndKeepsTheProjectMod
   const fs::path gvt = work / "Stuck" / "POUS" / "GlobalVarTbl.GVT";
   const std::string bytes = ReadBytes(gvt);
   fs::permissions(gvt, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  app.GetDataManageCenter()->GetGVTList()->AddElemToEnd(1);  // an unchanged table is not written
   app.GetDataManageCenter()->GetSysBlockInfoPtr()->bytes.wWatchdog = 321;
   ScriptedUserInteraction script;
   EXPECT_FALSE(app.SaveAll());
@@ -155,6 +158,44 @@ TEST_F(ProjectFixture, ReadOnlyProjectFileIsRefusedAndStaysAsItWas) {
   EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced by another file";
   EXPECT_EQ(after.st_mode & 0777, 0444u);
   EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+TEST_F(ProjectFixture, SaveAllLeavesUnchangedTablesAloneSoTheCompiledFilesStayCurrent) {
+  NewProject("Same");
+  const fs::path folder = work / "Same";
+  ASSERT_TRUE(app.SaveAll());
+  // Sources an hour old, compiled files half an hour old: nothing is tired.
+  const auto now = fs::file_time_type::clock::now();
+  std::vector<fs::path> sources{fs::path(app.GetProjectFilePath().utf8_string())};
+  for (const tagFileProp& f : *app.GetFileList()) {
+    wxString path;
+    if (app.GetFilePathById(f.nId, &path) && fs::exists(path.utf8_string())) sources.push_back(path.utf8_string());
+  }
+  ASSERT_GE(sources.size(), 5u);
+  for (const fs::path& p : sources) fs::last_write_time(p, now - std::chrono::hours(1));
+  const fs::path code = folder / "Release" / "PLCAPP.UCD";
+  fs::create_directories(code.parent_path());
+  std::ofstream(code) << "code";
+  fs::last_write_time(code, now - std::chrono::minutes(30));
+  std::map<fs::path, std::pair<std::string, fs::file_time_type>> before;
+  for (const fs::path& p : sources) before[p] = {ReadBytes(p), fs::last_write_time(p)};
+  const auto age = [&] {
+    return CCompareFile({app.GetFileList()->begin(), app.GetFileList()->end()}, app.GetProjectFilePath(), false)
+        .IsAnyFileTired();
+  };
+
+  ASSERT_TRUE(app.SaveAll());
+  for (const fs::path& p : sources) {
+    EXPECT_EQ(ReadBytes(p), before[p].first) << p;
+    EXPECT_EQ(fs::last_write_time(p), before[p].second) << p;
+  }
+  EXPECT_FALSE(age());
+
+  // A changed table is written, and then the compiled files are old.
+  app.GetDataManageCenter()->GetSysBlockInfoPtr()->bytes.wWatchdog = 321;
+  ASSERT_TRUE(app.SaveAll());
+  EXPECT_EQ(ReadSysBlock(folder / "DATA" / "SysCfgInfo.SSC").bytes.wWatchdog, 321);
+  EXPECT_TRUE(age());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/datamodel/tables/ProjectTables.h"
 
+#include "platform/base/FileBytes.h"
 #include "platform/base/InterfaceLanguage.h"
 
 namespace {
@@ -18,8 +19,22 @@ bool LoadOne(CBaseData& data, const wxString& path, wxString* error) {
   return false;
 }
 
+// Whether the file already holds exactly the image the object would write.
+bool HoldsImage(CBaseData& data, const wxString& path) {
+  std::vector<uint8_t> image, onDisk;
+  try {
+    image = data.SaveToBytes();
+  } catch (const CArchiveException&) {
+    return false;  // SaveFile reports it
+  }
+  wxString ignored;
+  return g_fReadFileBytes(path, &onDisk, &ignored) && onDisk == image;
+}
+
 bool SaveOne(CBaseData& data, const wxString& path, wxString* error) {
-  if (path.empty() || data.SaveFile(path)) return true;
+  // An unchanged table keeps its file and its time: the compiled files are
+  // compared against that time before a download or monitoring.
+  if (path.empty() || HoldsImage(data, path) || data.SaveFile(path)) return true;
   AddFailure(data, error);
   return false;
 }
