@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "platform/base/Crc16.h"
+#include "platform/datamodel/sysblock/EthernetPassword.h"
+#include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/link/sim/engine/SimCard.h"
 #include "platform/link/sim/engine/SimClock.h"
 #include "platform/link/sim/engine/SimExecutor.h"
@@ -279,6 +281,17 @@ long CSimController::GetProgramChecksum(uint16_t* checksum) const {
   const auto& image = *m_state->files[SIM_FILE_UCD];
   *checksum = g_fCrc16Modbus(image.data(), image.size());
   return SIM_OK;
+}
+
+long CSimController::CheckRemotePassword(const std::string& text) const {
+  if (!m_state) return SIM_ERROR;
+  const auto& image = m_state->files[SIM_FILE_SSC];
+  if (!image) return SIM_OK;
+  CSysBlockData block;
+  if (!block.LoadFromBytes(*image)) return SIM_ERROR;
+  const tagEthernetRegion& region = block.GetSysBlockInfoPtr()->bytes.ethernet;
+  if (region.wSafeMode == 0) return SIM_OK;
+  return g_fCheckEthernetPassword(region, text) ? SIM_OK : SIM_PASSWORD_NEEDED;
 }
 
 long CSimController::GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/link/sim/engine/SimRecords.h"
@@ -85,6 +86,12 @@ class CSimController {
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change);
   bool IsProtected(EnumSimPassword kind) const;
   void ForgetProofs();
+  // The device password of remote access, checked against the Ethernet
+  // region of the downloaded system block, which holds only its Argon2id
+  // form. Safe mode on: SIM_OK for that password, SIM_PASSWORD_NEEDED for
+  // any other text. Safe mode off, or no system block: SIM_OK. A system
+  // block that cannot be read lets nothing pass (SIM_ERROR).
+  long CheckRemotePassword(const std::string& text) const;
 
   // Clock, information record, scan time (microseconds, the last scan's
   // execution), byte order of the

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/datamodel/sysblock/EthernetPassword.h"
+#include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/link/sim/engine/tests/SimTestSupport.h"
 
 namespace {
@@ -171,6 +173,40 @@ TEST_F(SimPasswords, FormatRemovesTheTransferAndMonitorPasswords) {
   EXPECT_FALSE(plc.IsProtected(SIM_PSW_UPLOAD));
   EXPECT_FALSE(plc.IsProtected(SIM_PSW_MONITOR));
   EXPECT_TRUE(plc.IsProtected(SIM_PSW_CARD_DOWNLOAD));
+}
+
+// A system block image whose Ethernet region holds the hashed "net42".
+std::vector<uint8_t> SystemBlockWithDevicePassword(bool safeMode) {
+  CSysBlockData block;
+  tagEthernetRegion& region = block.GetSysBlockInfoPtr()->bytes.ethernet;
+  EXPECT_TRUE(g_fSetEthernetPassword(&region, "net42"));
+  region.wSafeMode = safeMode ? 1 : 0;
+  return block.SaveToBytes();
+}
+
+TEST_F(SimPasswords, TheRemotePasswordIsCheckedAgainstTheSystemBlocksStoredForm) {
+  const std::vector<uint8_t> safe = SystemBlockWithDevicePassword(true);
+  const std::vector<uint8_t> open = SystemBlockWithDevicePassword(false);
+  std::vector<uint8_t> damaged = safe;
+  damaged[damaged.size() / 2] ^= 0xFF;
+  const struct {
+    const char* name;
+    const std::vector<uint8_t>* block;  // null: none downloaded
+    std::string text;
+    long result;
+  } cases[] = {
+      {"right", &safe, "net42", SIM_OK},
+      {"wrong", &safe, "net43", SIM_PASSWORD_NEEDED},
+      {"empty", &safe, "", SIM_PASSWORD_NEEDED},
+      {"safe mode off", &open, "anything", SIM_OK},
+      {"no system block", nullptr, "anything", SIM_OK},
+      {"unreadable system block", &damaged, "net42", SIM_ERROR},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(plc.RestoreDefaultConfig(), SIM_OK);
+    if (c.block) ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, *c.block), SIM_OK) << c.name;
+    EXPECT_EQ(plc.CheckRemotePassword(c.text), c.result) << c.name;
+  }
 }
 
 }  // namespace
