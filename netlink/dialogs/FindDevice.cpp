@@ -7,12 +7,29 @@
 #include "app/common/EndDialog.h"
 #include "netlink/logic/NetworkDeviceSearch.h"
 #include "netlink/logic/StreamDeviceSearch.h"
+#include "platform/link/Communicater.h"
 #include "platform/link/LinkSettings.h"
 #include "platform/link/LinkTypes.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/UsbTransport.h"
 
 int CFindDevice::s_nWindowMs = 1000;
+
+namespace {
+
+// The program's own port on the medium about to be searched is closed first:
+// the search opens the device itself. The link opens it again when next used.
+void ReleaseOwnPort(bool usb) {
+  int protocol = 0, linkCode = 0;
+  CCommunicater::GetProtocal(protocol, linkCode);
+  const bool onMedium =
+      usb ? linkCode == LINK_USB : linkCode == LINK_SERIAL_PROGRAM_PORT || linkCode == LINK_SERIAL_MODBUS;
+  if (!onMedium) return;
+  CCommunicater::CloseCPPCommunicatPort();
+  CCommunicater::CloseModbusCommunicatPort();
+}
+
+}  // namespace
 
 CFindDevice::CFindDevice(wxWindow* parent, const wxString& ipText, const wxString& portText, bool monitoring,
                          ChosenCallback onChosen, int linkCode)
@@ -124,6 +141,7 @@ void CFindDevice::SearchNetworks() {
 }
 
 void CFindDevice::SearchUsb() {
+  ReleaseOwnPort(true);
   const int selected = m_usbList->GetSelection();
   if (selected == wxNOT_FOUND || selected >= static_cast<int>(m_usbPaths.size())) {
     m_devices.clear();
@@ -140,6 +158,7 @@ void CFindDevice::SearchUsb() {
 }
 
 void CFindDevice::SearchSerial() {
+  ReleaseOwnPort(false);
   const int selected = m_portList->GetSelection();
   if (selected == wxNOT_FOUND) {
     m_status->SetLabel(CResString(kSearchTimeoutStatusId));

@@ -2,6 +2,7 @@
 // user meets them: what they open on, what OK and Cancel leave in the
 // caller's records, and what the search lists.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -18,7 +19,10 @@
 #include "netlink/tests/ScriptedSearchResponder.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
 #include "platform/link/LinkSettings.h"
+#include "platform/link/LinkTypes.h"
 
 namespace {
 
@@ -201,6 +205,72 @@ TEST_F(NetworkDialogs, MonitoringOverTheSerialLinkDisablesOnlyTheSerialSearch) {
   CFindDevice overUsb(nullptr, "192.168.1.5", "COM1", true, nullptr, 2);
   EXPECT_FALSE(overUsb.FindWindow(CFindDevice::kThroughUsb)->IsEnabled());
   EXPECT_TRUE(overUsb.FindWindow(CFindDevice::kThroughSerial)->IsEnabled());
+}
+
+// A USB device standing in for a controller that takes connections and
+// tells whether each is still held by the other side.
+class ListeningUsbDevice {
+ public:
+  explicit ListeningUsbDevice(const std::string& path) : m_path(path) {
+    m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, path.c_str(), sizeof a.sun_path - 1);
+    bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(m_fd, 4);
+  }
+  ~ListeningUsbDevice() {
+    for (int fd : m_accepted) close(fd);
+    close(m_fd);
+    unlink(m_path.c_str());
+  }
+  // The next connection made; -1 when none came.
+  int Accept() {
+    pollfd p{m_fd, POLLIN, 0};
+    if (poll(&p, 1, 2000) != 1) return -1;
+    const int fd = accept(m_fd, nullptr, nullptr);
+    if (fd >= 0) m_accepted.push_back(fd);
+    return fd;
+  }
+  // Whether the other side has closed the connection (its unread bytes aside).
+  static bool ClosedByPeer(int fd) {
+    char byte;
+    ssize_t n;
+    while ((n = recv(fd, &byte, 1, MSG_DONTWAIT)) > 0) {
+    }
+    return n == 0;
+  }
+
+ private:
+  std::string m_path;
+  int m_fd;
+  std::vector<int> m_accepted;
+};
+
+TEST_F(NetworkDialogs, UsbSearchFirstClosesTheProgramsOwnUsbPort) {
+  const std::string path = settings.folder().str() + "/usb-own.sock";
+  ListeningUsbDevice device(path);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, wxString::FromUTF8(path));
+  CCommunicater::SetCurrentLink(std::make_shared<CControllerLink>());
+  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
+  const std::string entry = "sim:" + path;
+  tagUsbInfo usb;
+  std::strncpy(usb.serialNumber, entry.c_str(), sizeof usb.serialNumber - 1);
+  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&usb), RESULT_OK);
+  const int own = device.Accept();
+  ASSERT_GE(own, 0);
+  ASSERT_FALSE(ListeningUsbDevice::ClosedByPeer(own));
+
+  CFindDevice::s_nWindowMs = 50;
+  CFindDevice search(nullptr, "", "COM1", false, nullptr, LINK_USB);
+  auto* list = Find<wxChoice>(search, CFindDevice::kUsbList);
+  list->SetSelection(list->FindString(wxString::FromUTF8(entry)));
+  ASSERT_NE(list->GetSelection(), wxNOT_FOUND);
+  search.SearchUsb();
+  search.FinishSearch();
+  EXPECT_TRUE(ListeningUsbDevice::ClosedByPeer(own));
+  EXPECT_GE(device.Accept(), 0) << "the search opened the device itself";
+  CCommunicater::SetCurrentLink(nullptr);
 }
 
 TEST_F(NetworkDialogs, UsbSearchWithoutADeviceSaysSo) {
