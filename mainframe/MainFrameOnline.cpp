@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 
 #include "app/common/UserInteraction.h"
+#include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CommandRules.h"
@@ -21,6 +22,7 @@
 #include "online/OnlineResultLine.h"
 #include "online/PasswordDlg.h"
 #include "online/ValidateDlg.h"
+#include "platform/base/FileTypes.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/link/Communicater.h"
 #include "online/DownloadRoad.h"
@@ -47,6 +49,15 @@ tagDownloadProject ProjectFacts(CAppServices* services) {
   if (IHardwareQueryer* hardware = data->GetHardwareQueryer())
     p.bDataBlockStore = hardware->GetCapacityInfo(&capacity) && static_cast<uint32_t>(capacity.DbsCapability) > 0;
   return p;
+}
+
+// The project's data block record; 0 when there is none.
+int DataBlockFileId(const CAppServices* services) {
+  const std::list<tagFileProp>* files = services ? services->GetFileList() : nullptr;
+  if (files)
+    for (const tagFileProp& f : *files)
+      if (f.nFileType == FILE_TYPE_DB) return f.nId;
+  return 0;
 }
 
 // The files the transfer itself wrote into the UpLoad folder.
@@ -171,12 +182,26 @@ void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
   CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr;
   if (IHardwareQueryer* hardware = data ? data->GetHardwareQueryer() : nullptr)
     hardware->GetElemRange("D", &low, &high, &radix);
+  // The registers go into the data block file and an open window of it is
+  // reloaded from there: its unsaved edits are saved first, or dropped, as
+  // the user answers (Cancel ends the command).
+  const int dataBlock = DataBlockFileId(m_services);
+  if (CMDIDocBase* open = dataBlock ? FindDocByFileId(dataBlock) : nullptr; open && !open->OnSaveModified()) return;
   CReadDataRegDlg dialog(m_services ? m_services->GetProjCenter() : nullptr, m_bMonitoring, low, high, nullptr);
   g_fUserInteraction().RunModal(dialog);
   if (!dialog.DataBlockWritten() || !m_services) return;
   // The record's new path and time belong in the project file.
   m_services->SaveProjectFile();
+  const int fileId = dialog.DataBlockFileId();
+  if (!FindDocByFileId(fileId)) {
+    g_fMessageBox(CResString(63055), MB_ICONWARNING, this);
+    return;
+  }
+  g_fMessageBox(CResString(63054), MB_ICONWARNING, this);
+  CloseDocument(fileId);
+  m_services->OpenProjectFile(fileId);
 }
+
 
 void CMainFrame::OnSetPassword(wxCommandEvent& event) {
   if (m_bMonitoring) return;
