@@ -1,11 +1,11 @@
 #include "mainframe/instructions/InstructionBar.h"
 
 #include <wx/dcclient.h>
-#include <wx/imaglist.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/wupdlock.h>
 
+#include "app/common/IconBundle.h"
 #include "app/common/ResourceImage.h"
 #include "mainframe/instructions/InstructionTreeContent.h"
 
@@ -23,13 +23,14 @@ CInstructionBar::CInstructionBar(wxWindow* parent, wxWindowID id,
                                  tagInstructionTreeHost host)
     : wxPanel(parent, id), m_queryer(std::move(queryer)) {
   m_tree = new CInstructionTreeCtrl(this, kTreeId, std::move(host));
+  // The instruction image, then one drawing per group.
+  wxVector<wxBitmapBundle> images;
   const wxImage strip = TreeImages();
-  if (strip.IsOk()) {
-    auto* images = new wxImageList(kImageSize, kImageSize, true, 3);
-    for (int i = 0; i * kImageSize < strip.GetWidth(); ++i)
-      images->Add(wxBitmap(strip.GetSubImage(wxRect(i * kImageSize, 0, kImageSize, kImageSize))));
-    m_tree->AssignImageList(images);
-  }
+  images.push_back(strip.IsOk() && strip.GetWidth() >= 2 * kImageSize
+                       ? wxBitmapBundle(wxBitmap(strip.GetSubImage(wxRect(kImageSize, 0, kImageSize, kImageSize))))
+                       : g_fIconBundle("node-page"));
+  for (const char* icon : g_fInstructionGroupIcons()) images.push_back(g_fIconBundle(icon));
+  m_tree->SetImages(images);
   // The tree sits one pixel inside a frame drawn in the shadow colour.
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_tree, 1, wxEXPAND | wxALL, 1);
@@ -52,9 +53,9 @@ void CInstructionBar::SetType(int type) {
   const wxTreeItemId root = m_tree->GetGroupRoot();
   for (const tagInstructionTreeGroup& group :
        g_fInstructionTreeContent(m_queryer ? m_queryer() : nullptr, type)) {
-    const wxTreeItemId node = m_tree->AppendItem(root, group.caption,
-                                                 CInstructionTreeCtrl::kGroupImage,
-                                                 CInstructionTreeCtrl::kGroupImage);
+    const int image = CInstructionTreeCtrl::kFirstGroupImage +
+                      static_cast<int>(g_fInstructionGroupIconIndex(type, group.nId));
+    const wxTreeItemId node = m_tree->AppendItem(root, group.caption, image, image);
     for (const wxString& member : group.members)
       m_tree->AppendItem(node, member, CInstructionTreeCtrl::kInstructionImage,
                          CInstructionTreeCtrl::kInstructionImage);

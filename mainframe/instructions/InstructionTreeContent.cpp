@@ -9,6 +9,35 @@ const char kInstructionGroups[] = "//INSTRUCTION_DESC/INSTRUCTTYPE/instruct";
 const char kChartGroups[] = "//INSTRUCTION_DESC/SFCINSTRUCTTYPE/instruct";
 }  // namespace
 
+const std::vector<const char*>& g_fInstructionGroupIcons() {
+  // Plain first, then the groups of the models by id, 2 to 27, then the chart's.
+  static const std::vector<const char*> icons = {
+      "instruction-group-other",           "instruction-group-basic",
+      "instruction-group-timing",          "instruction-group-program-control",
+      "instruction-group-sfc",             "instruction-group-data-transfer",
+      "instruction-group-integer-math",    "instruction-group-real-math",
+      "instruction-group-accumulator",     "instruction-group-word-logic",
+      "instruction-group-shift-rotate",    "instruction-group-bit-logic",
+      "instruction-group-high-speed-io",   "instruction-group-control-calculation",
+      "instruction-group-external-equipment", "instruction-group-clock",
+      "instruction-group-compare-time",    "instruction-group-compare-contact",
+      "instruction-group-data-convert",    "instruction-group-word-contact",
+      "instruction-group-communication",   "instruction-group-drive",
+      "instruction-group-data-check",      "instruction-group-locating",
+      "instruction-group-data-processing", "instruction-group-data-block",
+      "instruction-group-string",          "instruction-group-chart",
+  };
+  return icons;
+}
+
+std::size_t g_fInstructionGroupIconIndex(int type, int groupId) {
+  constexpr int kFirstGroup = 2, kLastGroup = 27;
+  const std::size_t chart = g_fInstructionGroupIcons().size() - 1;
+  if (type == TREE_TYPE_SFC) return chart;
+  if (groupId < kFirstGroup || groupId > kLastGroup) return 0;
+  return static_cast<std::size_t>(groupId - kFirstGroup + 1);
+}
+
 int g_fInstructionTreeType(int viewKind) {
   switch (viewKind) {
     case 0: return TREE_TYPE_IL;
@@ -36,6 +65,7 @@ std::vector<tagInstructionTreeGroup> g_fInstructionTreeContent(IInstructionQuery
   const wxString parenthesis = g_fGetLeftParenthesis();
   for (size_t i = 0; i < ids.size() && i < captions.size(); ++i) {
     tagInstructionTreeGroup group;
+    group.nId = ids[i];
     group.caption = captions[i];
     wxArrayString members;
     queryer->GetGroupMembers(path, ids[i], &members, type);

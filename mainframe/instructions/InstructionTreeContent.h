@@ -4,6 +4,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <vector>
 
 class IInstructionQueryer;
@@ -21,9 +22,16 @@ enum EnumInstructionTreeType {
 int g_fInstructionTreeType(int viewKind);
 
 struct tagInstructionTreeGroup {
+  int nId = 0;  // the model's group id
   wxString caption;
   wxArrayString members;  // "LD<>(Compare ...)": shown name, then the description
 };
+
+// The drawings of the groups (resources/icons, names without ".svg"); the
+// first is the plain one of a group the program does not know.
+const std::vector<const char*>& g_fInstructionGroupIcons();
+// Which of them a group of a tree type shows: each group its own.
+std::size_t g_fInstructionGroupIconIndex(int type, int groupId);
 
 // Empty without a queryer or for TREE_TYPE_NONE.
 std::vector<tagInstructionTreeGroup> g_fInstructionTreeContent(IInstructionQueryer* queryer, int type);

@@ -20,8 +20,9 @@ struct tagInstructionTreeHost {
 
 class CInstructionTreeCtrl : public wxTreeCtrl {
  public:
-  static constexpr int kGroupImage = 0;
-  static constexpr int kInstructionImage = 1;
+  // Images: the instruction's, then the groups' (g_fInstructionGroupIcons).
+  static constexpr int kInstructionImage = 0;
+  static constexpr int kFirstGroupImage = 1;
 
   CInstructionTreeCtrl(wxWindow* parent, wxWindowID id, tagInstructionTreeHost host);
   ~CInstructionTreeCtrl() override;

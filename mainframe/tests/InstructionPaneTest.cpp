@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <set>
+
 #include "mainframe/HelpKeyword.h"
+#include "resources/IconResources.h"
 #include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/instructions/InstructionTreeContent.h"
 #include "mainframe/tests/MainFrameFixture.h"
@@ -99,6 +102,49 @@ TEST_F(InstructionPane, ShowsTheGroupsOfTheLanguageWithShownNames) {
   bar_->Clear();
   EXPECT_EQ(bar_->GetType(), TREE_TYPE_NONE);
   EXPECT_TRUE(Captions(Tree()).empty());
+}
+
+TEST_F(InstructionPane, EachGroupShowsADrawingOfItsOwn) {
+  for (int type : {TREE_TYPE_LD, TREE_TYPE_SFC}) {
+    bar_->SetType(type);
+    std::set<int> images;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = Tree()->GetRootItem();
+    int groups = 0;
+    for (wxTreeItemId g = Tree()->GetFirstChild(root, cookie); g.IsOk(); g = Tree()->GetNextChild(root, cookie)) {
+      ++groups;
+      const int image = Tree()->GetItemImage(g);
+      EXPECT_GT(image, CInstructionTreeCtrl::kFirstGroupImage) << Tree()->GetItemText(g) << " has the plain square";
+      images.insert(image);
+      wxTreeItemIdValue inner;
+      const wxTreeItemId member = Tree()->GetFirstChild(g, inner);
+      if (member.IsOk()) EXPECT_EQ(Tree()->GetItemImage(member), CInstructionTreeCtrl::kInstructionImage);
+    }
+    EXPECT_GT(groups, 0);
+    EXPECT_EQ(images.size(), static_cast<std::size_t>(groups)) << "type " << type;
+  }
+}
+
+TEST(InstructionGroupIcons, EveryGroupOfTheModelsHasItsOwnBuiltInDrawing) {
+  const std::vector<const char*>& icons = g_fInstructionGroupIcons();
+  std::set<std::string> names;
+  for (const char* icon : icons) {
+    const char* svg = nullptr;
+    std::size_t size = 0;
+    EXPECT_TRUE(g_fGetIconResource(icon, &svg, &size)) << icon;
+    names.insert(icon);
+  }
+  EXPECT_EQ(names.size(), icons.size());
+  std::set<std::size_t> used;
+  for (int id = 2; id <= 27; ++id) {
+    const std::size_t index = g_fInstructionGroupIconIndex(TREE_TYPE_LD, id);
+    EXPECT_NE(index, 0u) << id;
+    EXPECT_EQ(g_fInstructionGroupIconIndex(TREE_TYPE_IL, id), index) << id;
+    used.insert(index);
+  }
+  used.insert(g_fInstructionGroupIconIndex(TREE_TYPE_SFC, 2));
+  EXPECT_EQ(used.size(), icons.size() - 1) << "every drawing but the plain one is used once";
+  EXPECT_EQ(g_fInstructionGroupIconIndex(TREE_TYPE_LD, 99), 0u);
 }
 
 TEST_F(InstructionPane, DraggingAGroupDoesNothing) {
