@@ -2,12 +2,15 @@
 // user meets them: what they open on, what OK and Cancel leave in the
 // caller's records, and what the search lists.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
@@ -19,6 +22,7 @@
 #include "netlink/tests/ScriptedSearchResponder.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/link/CommPortMap.h"
 #include "platform/link/Communicater.h"
 #include "platform/link/ControllerLink.h"
 #include "platform/link/LinkSettings.h"
@@ -270,6 +274,65 @@ TEST_F(NetworkDialogs, UsbSearchFirstClosesTheProgramsOwnUsbPort) {
   search.FinishSearch();
   EXPECT_TRUE(ListeningUsbDevice::ClosedByPeer(own));
   EXPECT_GE(device.Accept(), 0) << "the search opened the device itself";
+  CCommunicater::SetCurrentLink(nullptr);
+}
+
+// A terminal standing in for a serial adapter: listed as a port from the
+// runtime folder; its other end tells whether any program still holds it.
+class HeldTerminal {
+ public:
+  explicit HeldTerminal(const std::filesystem::path& folder) {
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    if (old) m_oldRuntime = old;
+    m_hadRuntime = old != nullptr;
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    grantpt(m_master);
+    unlockpt(m_master);
+    m_link = folder / "plcsim-own-tty";
+    std::filesystem::create_symlink(ptsname(m_master), m_link);
+  }
+  ~HeldTerminal() {
+    close(m_master);
+    std::filesystem::remove(m_link);
+    if (m_hadRuntime) setenv("XDG_RUNTIME_DIR", m_oldRuntime.c_str(), 1);
+    else unsetenv("XDG_RUNTIME_DIR");
+  }
+  int Port() const {
+    g_fDiscoverCommPorts();  // numbers the new terminal
+    for (const tagComPort& port : g_fListComPorts())
+      if (g_fComPortDevice(port.nNumber) == wxString::FromUTF8(m_link.string())) return port.nNumber;
+    return 0;
+  }
+  // True once no program has the terminal open.
+  bool Released() const {
+    pollfd p{m_master, POLLIN, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLHUP);
+  }
+
+ private:
+  int m_master;
+  std::filesystem::path m_link;
+  std::string m_oldRuntime;
+  bool m_hadRuntime = false;
+};
+
+TEST_F(NetworkDialogs, SerialSearchFirstClosesTheProgramsOwnSerialPort) {
+  HeldTerminal terminal(settings.folder().path());
+  const int port = terminal.Port();
+  ASSERT_GT(port, 0);
+  CCommunicater::SetCurrentLink(std::make_shared<CControllerLink>());
+  CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
+  tagSerialInfo serial;
+  serial.nPort = port;
+  ASSERT_EQ(CCommunicater::OpenCPPCommunicatPort(&serial), RESULT_OK);
+  ASSERT_FALSE(terminal.Released());
+
+  CFindDevice::s_nWindowMs = 1;
+  CFindDevice search(nullptr, "", wxString::Format("COM%d", port), false, nullptr, LINK_SERIAL_PROGRAM_PORT);
+  search.SearchSerial();
+  search.FinishSearch();
+  EXPECT_TRUE(terminal.Released());
   CCommunicater::SetCurrentLink(nullptr);
 }
 
