@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/Crc16.h"
+#include "platform/base/Crc16Forms.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 
@@ -16,15 +19,51 @@ TEST(Crc16Modbus, MatchesPublishedCheckValues) {
   EXPECT_EQ(g_fCrc16Modbus(nullptr, 0), 0xFFFF);
 }
 
-TEST(Crc16Modbus, EveryLengthAroundTheEightByteStepAndAContinuedRunAgree) {
-  uint8_t data[40];
-  for (int i = 0; i < 40; ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
-  const struct {
-    std::size_t size;
-    uint16_t crc;
-  } cases[] = {{1, 0x87FE}, {7, 0x4412}, {8, 0xC945}, {9, 0xE648}, {16, 0xF484}, {17, 0x98B5}, {40, 0xA41D}};
-  for (const auto& c : cases) EXPECT_EQ(g_fCrc16Modbus(data, c.size), c.crc) << c.size;
-  EXPECT_EQ(g_fCrc16Modbus(data + 20, 20, g_fCrc16Modbus(data, 20)), 0xA41D);
+// Check values from a bit-at-a-time reference over data[i] = i * 37 + 11:
+// lengths around the eight-byte table step and around the 64- and 16-byte
+// folding steps, a frame-sized run and one with a start other than 0xFFFF.
+struct tagCrcCase {
+  std::size_t size;
+  uint16_t initial;
+  uint16_t crc;
+};
+const tagCrcCase kCrcCases[] = {
+    {1, 0xFFFF, 0x87FE},   {7, 0xFFFF, 0x4412},   {8, 0xFFFF, 0xC945},   {9, 0xFFFF, 0xE648},
+    {16, 0xFFFF, 0xF484},  {17, 0xFFFF, 0x98B5},  {40, 0xFFFF, 0xA41D},  {63, 0xFFFF, 0x9068},
+    {64, 0xFFFF, 0x3410},  {65, 0xFFFF, 0xFB75},  {79, 0xFFFF, 0x630F},  {80, 0xFFFF, 0xE2A2},
+    {127, 0xFFFF, 0xD7BF}, {128, 0xFFFF, 0x9A16}, {129, 0xFFFF, 0xA95B}, {1000, 0xFFFF, 0x37B9},
+    {32777, 0xFFFF, 0x5983}, {1000, 0x0000, 0x3CED},
+};
+
+std::vector<uint8_t> CrcCaseData() {
+  std::vector<uint8_t> data(32777);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
+  return data;
+}
+
+TEST(Crc16Modbus, EveryLengthAroundTheTableAndFoldingStepsAndAContinuedRunAgree) {
+  const std::vector<uint8_t> data = CrcCaseData();
+  for (const tagCrcCase& c : kCrcCases) {
+    EXPECT_EQ(g_fCrc16Modbus(data.data(), c.size, c.initial), c.crc) << c.size;
+    EXPECT_EQ(g_fCrc16ModbusTables(data.data(), c.size, c.initial), c.crc) << c.size;
+  }
+  EXPECT_EQ(g_fCrc16Modbus(data.data() + 20, 20, g_fCrc16Modbus(data.data(), 20)), 0xA41D);
+  EXPECT_EQ(g_fCrc16Modbus(data.data() + 500, 500, g_fCrc16Modbus(data.data(), 500)), 0x37B9);
+  EXPECT_EQ(g_fCrc16Modbus(data.data() + 3, 997, g_fCrc16Modbus(data.data(), 3)), 0x37B9);
+}
+
+TEST(Crc16Modbus, CarrylessFoldingGivesTheTablesCheckValuesAtAnyAlignment) {
+  if (!g_fHasCarrylessMultiply()) {
+    GTEST_SKIP() << "this processor has no carry-less multiply";
+  }
+  const std::vector<uint8_t> data = CrcCaseData();
+  for (const tagCrcCase& c : kCrcCases) {
+    if (c.size >= kCrc16FoldMinimum) EXPECT_EQ(g_fCrc16ModbusFolded(data.data(), c.size, c.initial), c.crc) << c.size;
+  }
+  // The same bytes one past a 16-byte boundary.
+  std::vector<uint8_t> shifted(1001);
+  std::copy(data.begin(), data.begin() + 1000, shifted.begin() + 1);
+  EXPECT_EQ(g_fCrc16ModbusFolded(shifted.data() + 1, 1000, 0xFFFF), 0x37B9);
 }
 
 TEST(WindowMessageEvent, ReachesTheHandlerBoundToItsNumberWithBothValues) {

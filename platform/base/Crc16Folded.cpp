@@ -1,0 +1,88 @@
+// CRC-16/MODBUS by carry-less multiplication: four 16-byte accumulators
+// each move 64 bytes forward a step (multiplied by x^512 modulo the
+// polynomial), are folded into one at the end, and the tables finish the
+// last 16 bytes and the tail. The bits are reflected throughout, as the
+// CRC itself is.
+#include "platform/base/Crc16Forms.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+namespace {
+
+// x^n modulo P = x^16 + x^15 + x^2 + 1 (0x8005, the unreflected 0xA001).
+constexpr uint32_t XPowerModP(unsigned n) {
+  uint32_t r = 1;
+  for (unsigned i = 0; i < n; ++i) {
+    r <<= 1;
+    if (r & 0x10000) r ^= 0x18005;
+  }
+  return r;
+}
+
+// A remainder as a reflected 64-bit factor: x^d at bit 63-d.
+constexpr uint64_t Reflected(uint32_t remainder) {
+  uint64_t v = 0;
+  for (int d = 0; d < 16; ++d)
+    if (remainder & (1u << d)) v |= uint64_t{1} << (63 - d);
+  return v;
+}
+
+// Factors that move an accumulator `bits` further from the end. The
+// product of two reflected 64-bit halves lands one bit low, so each power
+// is one less than the distance it stands for.
+struct tagFoldFactors {
+  uint64_t low;   // for the accumulator's first 8 bytes (the higher powers)
+  uint64_t high;  // for its last 8 bytes
+};
+constexpr tagFoldFactors FoldBy(unsigned bits) {
+  return {Reflected(XPowerModP(bits + 63)), Reflected(XPowerModP(bits - 1))};
+}
+constexpr tagFoldFactors kBy512 = FoldBy(512), kBy384 = FoldBy(384), kBy256 = FoldBy(256), kBy128 = FoldBy(128);
+
+__attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, const tagFoldFactors& k) {
+  const __m128i f = _mm_set_epi64x(static_cast<long long>(k.high), static_cast<long long>(k.low));
+  return _mm_xor_si128(_mm_clmulepi64_si128(x, f, 0x00), _mm_clmulepi64_si128(x, f, 0x11));
+}
+
+__attribute__((target("sse2"))) inline __m128i Load(const uint8_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+}  // namespace
+
+bool g_fHasCarrylessMultiply() { return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2"); }
+
+__attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size,
+                                                                      uint16_t initial) {
+  if (size < kCrc16FoldMinimum || !g_fHasCarrylessMultiply()) return g_fCrc16ModbusTables(data, size, initial);
+  // A reflected CRC without final XOR starting from `initial` equals one
+  // starting from 0 over the message with `initial` XORed into its first
+  // two bytes.
+  __m128i a0 = _mm_xor_si128(Load(data), _mm_cvtsi32_si128(initial));
+  __m128i a1 = Load(data + 16), a2 = Load(data + 32), a3 = Load(data + 48);
+  data += 64;
+  size -= 64;
+  for (; size >= 64; data += 64, size -= 64) {
+    a0 = _mm_xor_si128(Fold(a0, kBy512), Load(data));
+    a1 = _mm_xor_si128(Fold(a1, kBy512), Load(data + 16));
+    a2 = _mm_xor_si128(Fold(a2, kBy512), Load(data + 32));
+    a3 = _mm_xor_si128(Fold(a3, kBy512), Load(data + 48));
+  }
+  __m128i x = _mm_xor_si128(_mm_xor_si128(Fold(a0, kBy384), Fold(a1, kBy256)), _mm_xor_si128(Fold(a2, kBy128), a3));
+  for (; size >= 16; data += 16, size -= 16) x = _mm_xor_si128(Fold(x, kBy128), Load(data));
+  // The accumulator stands for the message so far (congruent modulo P).
+  alignas(16) uint8_t folded[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(folded), x);
+  return g_fCrc16ModbusTables(data, size, g_fCrc16ModbusTables(folded, sizeof folded, 0));
+}
+
+#else
+
+bool g_fHasCarrylessMultiply() { return false; }
+
+uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size, uint16_t initial) {
+  return g_fCrc16ModbusTables(data, size, initial);
+}
+
+#endif

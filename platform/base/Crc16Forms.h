@@ -1,0 +1,14 @@
+// The two ways g_fCrc16Modbus computes its check word, exposed so that
+// tests hold each to the same check values whatever the processor picks.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Eight table lookups per eight bytes; runs everywhere.
+uint16_t g_fCrc16ModbusTables(const uint8_t* data, std::size_t size, uint16_t initial);
+// True when the processor multiplies without carries (x86 PCLMULQDQ).
+bool g_fHasCarrylessMultiply();
+// Folds 64 bytes a step with carry-less multiplies; at least
+// kCrc16FoldMinimum bytes and only where g_fHasCarrylessMultiply().
+constexpr std::size_t kCrc16FoldMinimum = 64;
+uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size, uint16_t initial);
