@@ -98,7 +98,8 @@ int main() {
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.UCD", std::string(kImage, '\x5A'));
   double best = 0;
-  for (int round = 0; round < 5; ++round) {
+  const int rounds = getenv("BENCH_LINK_ROUNDS") ? atoi(getenv("BENCH_LINK_ROUNDS")) : 5;
+  for (int round = 0; round < rounds; ++round) {
     const auto start = Clock::now();
     if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
       std::fprintf(stderr, "bench_link: the download failed\n");

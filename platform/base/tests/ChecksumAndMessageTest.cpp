@@ -58,7 +58,8 @@ TEST(Crc16Modbus, CarrylessFoldingGivesTheTablesCheckValuesAtAnyAlignment) {
   }
   const std::vector<uint8_t> data = CrcCaseData();
   for (const tagCrcCase& c : kCrcCases) {
-    if (c.size >= kCrc16FoldMinimum) EXPECT_EQ(g_fCrc16ModbusFolded(data.data(), c.size, c.initial), c.crc) << c.size;
+    if (c.size < kCrc16FoldMinimum) continue;
+    EXPECT_EQ(g_fCrc16ModbusFolded(data.data(), c.size, c.initial), c.crc) << c.size;
   }
   // The same bytes one past a 16-byte boundary.
   std::vector<uint8_t> shifted(1001);
