@@ -36,15 +36,17 @@ long SendFile(CProgramPortChannel& c, int command, const std::vector<uint8_t>& b
   long result = c.Exchange(PORT_FILE_BEGIN, begin.Data(), &answer);
   if (result != RESULT_OK) return result;
   const uint32_t chunkBytes = ChunkBytes(c);
-  std::vector<std::vector<uint8_t>> chunks;
-  for (uint32_t offset = 0; offset < total; offset += chunkBytes) {
-    const uint32_t n = std::min<uint32_t>(chunkBytes, total - offset);
-    CPayloadWriter chunk;
-    chunk.U32(offset).Bytes(bytes.data() + offset, n);
-    chunks.push_back(std::move(chunk.Data()));
-  }
+  const std::size_t count = (std::size_t{total} + chunkBytes - 1) / chunkBytes;
+  uint8_t offsetField[4];
+  // Each chunk frame is built straight from the file's bytes.
+  auto chunkOf = [&](std::size_t i) {
+    const uint32_t offset = static_cast<uint32_t>(i * chunkBytes);
+    for (int k = 0; k < 4; ++k) offsetField[k] = static_cast<uint8_t>(offset >> (8 * k));
+    return CProgramPortChannel::tagPayload{
+        offsetField, std::span<const uint8_t>(bytes.data() + offset, std::min<uint32_t>(chunkBytes, total - offset))};
+  };
   const std::size_t ahead = c.LineBytesPerSecond() > 0 ? 1 : kTransferWindow;
-  result = c.ExchangePipelined(PORT_FILE_CHUNK, chunks, ahead, [&](std::size_t i) {
+  result = c.ExchangePipelined(PORT_FILE_CHUNK, count, chunkOf, ahead, [&](std::size_t i) {
     const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>((i + 1) * chunkBytes));
     g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
   });

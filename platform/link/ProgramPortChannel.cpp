@@ -29,30 +29,33 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   return RESULT_TIMEOUT;
 }
 
-long CProgramPortChannel::ExchangePipelined(uint8_t command,
-                                            const std::vector<std::vector<uint8_t>>& payloads,
+long CProgramPortChannel::ExchangePipelined(uint8_t command, std::size_t count,
+                                            const std::function<tagPayload(std::size_t)>& payloadOf,
                                             std::size_t window,
                                             const std::function<void(std::size_t)>& onAnswer) {
   if (m_broken || !m_transport) return RESULT_PORT_FAILED;
   if (window == 0 || window > 64) return RESULT_ERROR;
-  for (const auto& p : payloads)
-    if (p.size() > kMaxFramePayload) return RESULT_ERROR;
+  for (std::size_t i = 0; i < count; ++i) {
+    const tagPayload p = payloadOf(i);
+    if (p.head.size() + p.body.size() > kMaxFramePayload) return RESULT_ERROR;
+  }
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
-  m_sequence = static_cast<uint8_t>(m_sequence + payloads.size());
+  m_sequence = static_cast<uint8_t>(m_sequence + count);
   auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
   m_transport->DiscardInput();
   m_pending.clear();
   std::size_t base = 0, next = 0, inFlight = 0;
   int attempts = 0;
-  while (base < payloads.size()) {
-    while (next < payloads.size() && next - base < window) {
-      const std::vector<uint8_t> request = g_fEncodeRequest(sequenceOf(next), command, payloads[next]);
-      if (!m_transport->Send(request.data(), request.size())) {
+  while (base < count) {
+    while (next < count && next - base < window) {
+      const tagPayload p = payloadOf(next);
+      g_fEncodeRequestInto(&m_frame, sequenceOf(next), command, p.head, p.body);
+      if (!m_transport->Send(m_frame.data(), m_frame.size())) {
         m_broken = true;
         return RESULT_PORT_FAILED;
       }
-      m_sent += request.size();
-      inFlight += request.size();
+      m_sent += m_frame.size();
+      inFlight += m_frame.size();
       ++next;
     }
     tagPortFrame answer;

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/link/ByteTransport.h"
@@ -18,12 +19,18 @@ class CProgramPortChannel {
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
-  // Sends the requests of one command back to back, at most `window` of
-  // them unanswered; answers come in order. After a lost answer it goes back
-  // to the first unanswered request (the receiver must take a repeated one
-  // as done). `onAnswer` runs per accepted answer. The first status other
-  // than 1 ends it.
-  long ExchangePipelined(uint8_t command, const std::vector<std::vector<uint8_t>>& payloads,
+  // A request's payload: `head` then `body`, both alive until the call
+  // that asked for them returns.
+  struct tagPayload {
+    std::span<const uint8_t> head;
+    std::span<const uint8_t> body;
+  };
+  // Sends `count` requests of one command back to back (`payloadOf(i)` gives
+  // request i's payload), at most `window` of them unanswered; answers come
+  // in order. After a lost answer it goes back to the first unanswered
+  // request (the receiver must take a repeated one as done). `onAnswer`
+  // runs per accepted answer. The first status other than 1 ends it.
+  long ExchangePipelined(uint8_t command, std::size_t count, const std::function<tagPayload(std::size_t)>& payloadOf,
                          std::size_t window, const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
   int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }
@@ -44,6 +51,7 @@ class CProgramPortChannel {
   uint8_t m_sequence = 0;
   bool m_broken = false;
   std::vector<uint8_t> m_pending;
+  std::vector<uint8_t> m_frame;  // the request being sent, its storage reused
   std::size_t m_sent = 0;
   std::size_t m_received = 0;
 };

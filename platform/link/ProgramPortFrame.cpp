@@ -17,15 +17,25 @@ void AppendCrc(std::vector<uint8_t>* bytes) {
 std::vector<uint8_t> g_fEncodeRequest(uint8_t sequence, uint8_t command,
                                       const std::vector<uint8_t>& payload) {
   std::vector<uint8_t> bytes;
-  bytes.reserve(payload.size() + kRequestOverhead);
-  bytes.push_back(kRequestStart);
-  bytes.push_back(sequence);
-  bytes.push_back(command);
-  bytes.push_back(static_cast<uint8_t>(payload.size() & 0xFF));
-  bytes.push_back(static_cast<uint8_t>(payload.size() >> 8));
-  bytes.insert(bytes.end(), payload.begin(), payload.end());
-  AppendCrc(&bytes);
+  g_fEncodeRequestInto(&bytes, sequence, command, payload, {});
   return bytes;
+}
+
+void g_fEncodeRequestInto(std::vector<uint8_t>* frame, uint8_t sequence, uint8_t command,
+                          std::span<const uint8_t> head, std::span<const uint8_t> body) {
+  const std::size_t length = head.size() + body.size();
+  frame->resize(length + kRequestOverhead);
+  uint8_t* p = frame->data();
+  p[0] = kRequestStart;
+  p[1] = sequence;
+  p[2] = command;
+  p[3] = static_cast<uint8_t>(length & 0xFF);
+  p[4] = static_cast<uint8_t>(length >> 8);
+  if (!head.empty()) std::memcpy(p + 5, head.data(), head.size());
+  if (!body.empty()) std::memcpy(p + 5 + head.size(), body.data(), body.size());
+  const uint16_t crc = g_fCrc16Modbus(p, 5 + length);
+  p[5 + length] = static_cast<uint8_t>(crc & 0xFF);
+  p[6 + length] = static_cast<uint8_t>(crc >> 8);
 }
 
 std::vector<uint8_t> g_fEncodeAnswer(uint8_t sequence, uint8_t command, uint8_t status,
@@ -43,8 +53,8 @@ std::vector<uint8_t> g_fEncodeAnswer(uint8_t sequence, uint8_t command, uint8_t 
   return bytes;
 }
 
-EnumFrameScan g_fScanFrame(const uint8_t* bytes, std::size_t size, bool answer,
-                           tagPortFrame* frame, std::size_t* consumed) {
+EnumFrameScan g_fScanFrameView(const uint8_t* bytes, std::size_t size, bool answer,
+                               tagPortFrameView* frame, std::size_t* consumed) {
   *consumed = 0;
   if (size == 0) return FRAME_INCOMPLETE;
   if (bytes[0] != (answer ? kAnswerStart : kRequestStart)) {
@@ -65,13 +75,25 @@ EnumFrameScan g_fScanFrame(const uint8_t* bytes, std::size_t size, bool answer,
     *consumed = 1;
     return FRAME_GARBAGE;
   }
-  frame->bAnswer = answer;
   frame->nSequence = bytes[1];
   frame->nCommand = bytes[2];
   frame->nStatus = answer ? bytes[3] : 0;
-  frame->payload.assign(bytes + header, bytes + header + length);
+  frame->payload = {bytes + header, length};
   *consumed = total;
   return FRAME_COMPLETE;
+}
+
+EnumFrameScan g_fScanFrame(const uint8_t* bytes, std::size_t size, bool answer,
+                           tagPortFrame* frame, std::size_t* consumed) {
+  tagPortFrameView view;
+  const EnumFrameScan scan = g_fScanFrameView(bytes, size, answer, &view, consumed);
+  if (scan != FRAME_COMPLETE) return scan;
+  frame->bAnswer = answer;
+  frame->nSequence = view.nSequence;
+  frame->nCommand = view.nCommand;
+  frame->nStatus = view.nStatus;
+  frame->payload.assign(view.payload.begin(), view.payload.end());
+  return scan;
 }
 
 CPayloadWriter& CPayloadWriter::U8(uint8_t v) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 constexpr uint8_t kRequestStart = 0xA5;
@@ -23,6 +24,10 @@ struct tagPortFrame {
 
 std::vector<uint8_t> g_fEncodeRequest(uint8_t sequence, uint8_t command,
                                       const std::vector<uint8_t>& payload);
+// The same frame into `frame` (its storage reused), the payload being `head`
+// followed by `body`: a file chunk goes out without being copied first.
+void g_fEncodeRequestInto(std::vector<uint8_t>* frame, uint8_t sequence, uint8_t command,
+                          std::span<const uint8_t> head, std::span<const uint8_t> body);
 std::vector<uint8_t> g_fEncodeAnswer(uint8_t sequence, uint8_t command, uint8_t status,
                                      const std::vector<uint8_t>& payload);
 
@@ -32,10 +37,20 @@ enum EnumFrameScan {
   FRAME_COMPLETE,    // one frame of `consumed` bytes
 };
 
+// A frame whose payload stays where it was received.
+struct tagPortFrameView {
+  uint8_t nSequence = 0;
+  uint8_t nCommand = 0;
+  uint8_t nStatus = 0;  // answers only
+  std::span<const uint8_t> payload;
+};
+
 // Looks for one frame of the given kind at the start of `bytes`. A wrong
 // start byte, a length above the limit or a wrong checksum is garbage.
 EnumFrameScan g_fScanFrame(const uint8_t* bytes, std::size_t size, bool answer,
                            tagPortFrame* frame, std::size_t* consumed);
+EnumFrameScan g_fScanFrameView(const uint8_t* bytes, std::size_t size, bool answer,
+                               tagPortFrameView* frame, std::size_t* consumed);
 
 // Little-endian payload helpers; readers refuse to run past the end.
 class CPayloadWriter {
@@ -53,7 +68,7 @@ class CPayloadWriter {
 
 class CPayloadReader {
  public:
-  explicit CPayloadReader(const std::vector<uint8_t>& data) : m_data(data) {}
+  explicit CPayloadReader(std::span<const uint8_t> data) : m_data(data) {}
   bool U8(uint8_t* v);
   bool U16(uint16_t* v);
   bool U32(uint32_t* v);
@@ -63,6 +78,6 @@ class CPayloadReader {
   bool AtEnd() const { return m_pos == m_data.size(); }
 
  private:
-  const std::vector<uint8_t>& m_data;
+  std::span<const uint8_t> m_data;
   std::size_t m_pos = 0;
 };

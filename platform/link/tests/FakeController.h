@@ -38,8 +38,8 @@ class CFakeController : public ISimTarget {
   long Format() override { return Note("Format"); }
   long ClearPlcError() override { return Note("ClearPlcError"); }
   long ClearDriveError() override { return Note("ClearDriveError"); }
-  long DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes) override {
-    files[file] = bytes;
+  long DownloadFile(EnumSimFile file, std::vector<uint8_t> bytes) override {
+    files[file] = std::move(bytes);
     return Note("DownloadFile");
   }
   long UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const override {

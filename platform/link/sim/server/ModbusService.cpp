@@ -160,14 +160,15 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
         if (!g_fUnpackMailbox(registers.data(), registers.size(), &bytes)) return Exception(function, 3);
         m_mailboxIn.insert(m_mailboxIn.end(), bytes.begin(), bytes.end());
         for (;;) {
-          tagPortFrame request;
+          tagPortFrameView request;
           std::size_t consumed = 0;
-          const EnumFrameScan scan = g_fScanFrame(m_mailboxIn.data(), m_mailboxIn.size(), false, &request, &consumed);
+          const EnumFrameScan scan = g_fScanFrameView(m_mailboxIn.data(), m_mailboxIn.size(), false, &request, &consumed);
           if (scan == FRAME_INCOMPLETE) break;
+          if (scan == FRAME_COMPLETE) {
+            const std::vector<uint8_t> answer = m_port.Answer(request);  // before the bytes it reads go
+            m_mailboxOut.insert(m_mailboxOut.end(), answer.begin(), answer.end());
+          }
           m_mailboxIn.erase(m_mailboxIn.begin(), m_mailboxIn.begin() + static_cast<std::ptrdiff_t>(consumed));
-          if (scan == FRAME_GARBAGE) continue;
-          const std::vector<uint8_t> answer = m_port.Answer(request);
-          m_mailboxOut.insert(m_mailboxOut.end(), answer.begin(), answer.end());
         }
         break;
       }

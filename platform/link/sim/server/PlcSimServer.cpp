@@ -285,7 +285,10 @@ bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
 }
 
 bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t size) {
-  c.pending.insert(c.pending.end(), bytes, bytes + size);
+  // Frames of the programming-port protocol are answered where they were
+  // read; only an incomplete rest waits in `pending`.
+  const bool direct = c.pending.empty() && !c.bModem && !c.modbus;
+  if (!direct) c.pending.insert(c.pending.end(), bytes, bytes + size);
   if (c.bModem && c.bModemCommands) return ServeModemCommands(c);
   if (c.bModem && c.pending.size() >= 3 && std::equal(c.pending.begin(), c.pending.begin() + 3, "+++")) {
     // The escape to command state (at a frame boundary only).
@@ -302,23 +305,34 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     else ok = c.modbus->HandleMbap(&c.pending, &out);
     return (out.empty() || Send(c.fd, out)) && ok;
   }
+  const uint8_t* data = direct ? bytes : c.pending.data();
+  const std::size_t total = direct ? size : c.pending.size();
+  std::size_t used = 0;
+  const bool ok = ServeFrames(c, data, total, &used);
+  if (direct) c.pending.assign(data + used, data + total);
+  else c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
+  return ok;
+}
+
+bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size_t size, std::size_t* used) {
+  // The device search over a programming-port line (USB or serial).
+  static const std::vector<uint8_t> search = g_fMakeSearchRequest();
   for (;;) {
-    // The device search over a programming-port line (USB or serial).
-    const std::vector<uint8_t> search = g_fMakeSearchRequest();
-    if (c.pending.size() >= search.size() && std::equal(search.begin(), search.end(), c.pending.begin())) {
-      c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(search.size()));
+    const uint8_t* at = data + *used;
+    const std::size_t left = size - *used;
+    if (left >= search.size() && std::equal(search.begin(), search.end(), at)) {
+      *used += search.size();
       const std::vector<uint8_t> answer = SearchAnswer();
       if (!answer.empty() && !Send(c.fd, answer)) return false;
       continue;
     }
-    if (!c.pending.empty() && c.pending.size() < search.size() &&
-        std::equal(c.pending.begin(), c.pending.end(), search.begin()))
+    if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
       return true;  // the rest of a search request is on its way
-    tagPortFrame request;
+    tagPortFrameView request;
     std::size_t consumed = 0;
-    const EnumFrameScan scan = g_fScanFrame(c.pending.data(), c.pending.size(), false, &request, &consumed);
+    const EnumFrameScan scan = g_fScanFrameView(at, left, false, &request, &consumed);
     if (scan == FRAME_INCOMPLETE) return true;
-    c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+    *used += consumed;
     if (scan == FRAME_GARBAGE) continue;
     const std::vector<uint8_t> answer = c.service.Answer(request);
     if (!answer.empty() && !Send(c.fd, answer)) return false;

@@ -53,6 +53,8 @@ class CPlcSimServer {
   void Loop();
   void ForgetProofs();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
+  // Answers the whole frames in `data`; `used` says how many bytes they took.
+  bool ServeFrames(tagConnection& connection, const uint8_t* data, std::size_t size, std::size_t* used);
   bool Send(int fd, const std::vector<uint8_t>& bytes);
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();

@@ -131,7 +131,7 @@ bool g_fValueTextToWords(const wxString& text, int dataType, std::vector<uint16_
 CProgramPortService::CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults)
     : m_target(target), m_lock(lock), m_faults(faults) {}
 
-std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrame& request) {
+std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrameView& request) {
   if (m_hasLast && request.nSequence == m_lastSequence && request.nCommand == m_lastCommand)
     return Emit(m_lastAnswer);
   std::vector<uint8_t> payload;
@@ -166,9 +166,11 @@ std::vector<uint8_t> CProgramPortService::Emit(std::vector<uint8_t> answer) {
   return answer;
 }
 
-long CProgramPortService::Execute(const tagPortFrame& request, std::vector<uint8_t>* out) {
-  const std::vector<uint8_t>& in = request.payload;
+long CProgramPortService::Execute(const tagPortFrameView& request, std::vector<uint8_t>* out) {
   const int command = request.nCommand;
+  // File bytes go straight from the received frame into the file.
+  if (command == PORT_FILE_CHUNK) return FileChunk(request.payload);
+  const std::vector<uint8_t> in(request.payload.begin(), request.payload.end());
   CPayloadWriter w;
   switch (command) {
     case PORT_CHALLENGE: return Challenge(in, out);
@@ -268,7 +270,6 @@ long CProgramPortService::Execute(const tagPortFrame& request, std::vector<uint8
     case CMD_WRITE: case CMD_WRITE_QUEUED:
       return Elements(command, in, out);
     case PORT_FILE_BEGIN: return FileBegin(in);
-    case PORT_FILE_CHUNK: return FileChunk(in);
     case PORT_FILE_END: return FileEnd();
     case PORT_UPLOAD_BEGIN: return UploadBegin(in, out);
     case PORT_UPLOAD_CHUNK: return UploadChunk(in, out);
@@ -434,7 +435,7 @@ long CProgramPortService::FileBegin(const std::vector<uint8_t>& in) {
   return RESULT_OK;
 }
 
-long CProgramPortService::FileChunk(const std::vector<uint8_t>& in) {
+long CProgramPortService::FileChunk(std::span<const uint8_t> in) {
   CPayloadReader r(in);
   uint32_t offset = 0;
   if (m_downloadFile < 0 || !r.U32(&offset) || offset > m_download.size()) return RESULT_ERROR;
@@ -455,8 +456,8 @@ long CProgramPortService::FileEnd() {
   const int file = m_downloadFile;
   m_downloadFile = -1;
   if (file < 0 || m_download.size() != m_downloadSize) return RESULT_ERROR;
-  const long r = m_target.DownloadFile(static_cast<EnumSimFile>(file), m_download);
-  m_download.clear();
+  const long r = m_target.DownloadFile(static_cast<EnumSimFile>(file), std::move(m_download));
+  m_download.clear();  // moved from: empty it for the next file
   return r;
 }
 

@@ -20,13 +20,14 @@ class CProgramPortService {
   CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults);
 
   // The bytes to send back for a request; empty when the answer is dropped.
-  std::vector<uint8_t> Answer(const tagPortFrame& request);
+  // The request's payload is read where it was received, never kept.
+  std::vector<uint8_t> Answer(const tagPortFrameView& request);
   // The serial speed the controller agreed to since the last call (0: none);
   // the line switches to it once the answer is out.
   uint32_t TakeAcceptedBaud() { return std::exchange(m_acceptedBaud, 0u); }
 
  private:
-  long Execute(const tagPortFrame& request, std::vector<uint8_t>* payload);
+  long Execute(const tagPortFrameView& request, std::vector<uint8_t>* payload);
   long SingleCommand(int command);
   long Challenge(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
   long CheckPassword(int command, const std::vector<uint8_t>& in);
@@ -35,7 +36,7 @@ class CProgramPortService {
   long WatchRead(std::vector<uint8_t>* out);
   long ReadForced(std::vector<uint8_t>* out);
   long FileBegin(const std::vector<uint8_t>& in);
-  long FileChunk(const std::vector<uint8_t>& in);
+  long FileChunk(std::span<const uint8_t> in);
   long FileEnd();
   long UploadBegin(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);
   long UploadChunk(const std::vector<uint8_t>& in, std::vector<uint8_t>* out);

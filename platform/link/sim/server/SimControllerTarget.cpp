@@ -12,7 +12,7 @@ long CSimControllerTarget::ClearDataBlock() { return m_controller.ClearDataBlock
 long CSimControllerTarget::Format() { return m_controller.Format(); }
 long CSimControllerTarget::ClearPlcError() { return m_controller.ClearPlcError(); }
 long CSimControllerTarget::ClearDriveError() { return m_controller.ClearDriveError(); }
-long CSimControllerTarget::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes) { return m_controller.DownloadFile(file, bytes); }
+long CSimControllerTarget::DownloadFile(EnumSimFile file, std::vector<uint8_t> bytes) { return m_controller.DownloadFile(file, bytes); }
 long CSimControllerTarget::UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const { return m_controller.UploadFile(file, bytes); }
 long CSimControllerTarget::SetUploadEnabled(bool enabled) { return m_controller.SetUploadEnabled(enabled); }
 long CSimControllerTarget::GetProgramChecksum(uint16_t* checksum) const { return m_controller.GetProgramChecksum(checksum); }

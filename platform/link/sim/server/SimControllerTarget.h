@@ -18,7 +18,7 @@ class CSimControllerTarget : public ISimTarget {
   long Format() override;
   long ClearPlcError() override;
   long ClearDriveError() override;
-  long DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes) override;
+  long DownloadFile(EnumSimFile file, std::vector<uint8_t> bytes) override;
   long UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const override;
   long SetUploadEnabled(bool enabled) override;
   long GetProgramChecksum(uint16_t* checksum) const override;

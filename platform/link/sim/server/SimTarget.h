@@ -19,7 +19,8 @@ class ISimTarget {
   virtual long Format() = 0;
   virtual long ClearPlcError() = 0;
   virtual long ClearDriveError() = 0;
-  virtual long DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes) = 0;
+  // Takes the received bytes over (a file can be megabytes).
+  virtual long DownloadFile(EnumSimFile file, std::vector<uint8_t> bytes) = 0;
   virtual long UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const = 0;
   virtual long SetUploadEnabled(bool enabled) = 0;
   virtual long GetProgramChecksum(uint16_t* checksum) const = 0;
