@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,10 +55,13 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
     if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
     return false;
   }
-  std::vector<uint8_t> data;
-  uint8_t chunk[65536];
+  // Read straight into a buffer of the size the file has (files go to the
+  // controller by the megabyte); one that grows meanwhile is still read whole.
+  std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (got == data.size()) data.resize(std::min(std::max<std::size_t>(2 * got, 65536), kMaxDataFileBytes + 1));
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int code = errno;
@@ -66,13 +70,14 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
       return false;
     }
     if (n == 0) break;
-    if (data.size() + static_cast<std::size_t>(n) > kMaxDataFileBytes) {
+    got += static_cast<std::size_t>(n);
+    if (got > kMaxDataFileBytes) {
       ::close(fd);
       if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
       return false;
     }
-    data.insert(data.end(), chunk, chunk + n);
   }
+  data.resize(got);
   ::close(fd);
   *bytes = std::move(data);
   return true;

@@ -32,25 +32,29 @@ long SendFile(CProgramPortChannel& c, int command, const std::vector<uint8_t>& b
   const uint32_t total = static_cast<uint32_t>(bytes.size());
   CPayloadWriter begin;
   begin.U8(static_cast<uint8_t>(command)).U32(total);
-  tagPortFrame answer;
-  long result = c.Exchange(PORT_FILE_BEGIN, begin.Data(), &answer);
-  if (result != RESULT_OK) return result;
   const uint32_t chunkBytes = ChunkBytes(c);
-  const std::size_t count = (std::size_t{total} + chunkBytes - 1) / chunkBytes;
+  const std::size_t chunks = (std::size_t{total} + chunkBytes - 1) / chunkBytes;
   uint8_t offsetField[4];
-  // Each chunk frame is built straight from the file's bytes.
-  auto chunkOf = [&](std::size_t i) {
-    const uint32_t offset = static_cast<uint32_t>(i * chunkBytes);
+  // The begin request leads the chunks without waiting for its answer (the
+  // controller takes them in order; a refused begin is the first answer
+  // and ends the transfer). Each chunk frame is built straight from the
+  // file's bytes.
+  auto requestOf = [&](std::size_t i) {
+    if (i == 0) return CProgramPortChannel::tagRequest{PORT_FILE_BEGIN, begin.Data(), {}};
+    const uint32_t offset = static_cast<uint32_t>((i - 1) * chunkBytes);
     for (int k = 0; k < 4; ++k) offsetField[k] = static_cast<uint8_t>(offset >> (8 * k));
-    return CProgramPortChannel::tagPayload{
-        offsetField, std::span<const uint8_t>(bytes.data() + offset, std::min<uint32_t>(chunkBytes, total - offset))};
+    return CProgramPortChannel::tagRequest{
+        PORT_FILE_CHUNK, offsetField,
+        std::span<const uint8_t>(bytes.data() + offset, std::min<uint32_t>(chunkBytes, total - offset))};
   };
   const std::size_t ahead = c.LineBytesPerSecond() > 0 ? 1 : kTransferWindow;
-  result = c.ExchangePipelined(PORT_FILE_CHUNK, count, chunkOf, ahead, [&](std::size_t i) {
-    const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>((i + 1) * chunkBytes));
+  long result = c.ExchangePipelined(1 + chunks, requestOf, ahead, [&](std::size_t i) {
+    if (i == 0) return;
+    const uint32_t done = std::min<uint32_t>(total, static_cast<uint32_t>(i * chunkBytes));
     g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(total), static_cast<long>(done));
   });
   if (result != RESULT_OK) return result;
+  tagPortFrame answer;
   return c.Exchange(PORT_FILE_END, {}, &answer);
 }
 

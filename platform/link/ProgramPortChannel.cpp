@@ -29,15 +29,15 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   return RESULT_TIMEOUT;
 }
 
-long CProgramPortChannel::ExchangePipelined(uint8_t command, std::size_t count,
-                                            const std::function<tagPayload(std::size_t)>& payloadOf,
+long CProgramPortChannel::ExchangePipelined(std::size_t count,
+                                            const std::function<tagRequest(std::size_t)>& requestOf,
                                             std::size_t window,
                                             const std::function<void(std::size_t)>& onAnswer) {
   if (m_broken || !m_transport) return RESULT_PORT_FAILED;
   if (window == 0 || window > 64) return RESULT_ERROR;
   for (std::size_t i = 0; i < count; ++i) {
-    const tagPayload p = payloadOf(i);
-    if (p.head.size() + p.body.size() > kMaxFramePayload) return RESULT_ERROR;
+    const tagRequest r = requestOf(i);
+    if (r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
   }
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
   m_sequence = static_cast<uint8_t>(m_sequence + count);
@@ -48,8 +48,8 @@ long CProgramPortChannel::ExchangePipelined(uint8_t command, std::size_t count,
   int attempts = 0;
   while (base < count) {
     while (next < count && next - base < window) {
-      const tagPayload p = payloadOf(next);
-      g_fEncodeRequestInto(&m_frame, sequenceOf(next), command, p.head, p.body);
+      const tagRequest r = requestOf(next);
+      g_fEncodeRequestInto(&m_frame, sequenceOf(next), r.nCommand, r.head, r.body);
       if (!m_transport->Send(m_frame.data(), m_frame.size())) {
         m_broken = true;
         return RESULT_PORT_FAILED;
@@ -59,7 +59,7 @@ long CProgramPortChannel::ExchangePipelined(uint8_t command, std::size_t count,
       ++next;
     }
     tagPortFrame answer;
-    if (AwaitAnswer(sequenceOf(base), command, inFlight, &answer)) {
+    if (AwaitAnswer(sequenceOf(base), requestOf(base).nCommand, inFlight, &answer)) {
       inFlight = 0;
       if (answer.nStatus != RESULT_OK) return answer.nStatus;
       onAnswer(base);

@@ -19,18 +19,19 @@ class CProgramPortChannel {
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
-  // A request's payload: `head` then `body`, both alive until the call
-  // that asked for them returns.
-  struct tagPayload {
+  // A request: its command and its payload, `head` then `body`, both alive
+  // until the next call for a request.
+  struct tagRequest {
+    uint8_t nCommand = 0;
     std::span<const uint8_t> head;
     std::span<const uint8_t> body;
   };
-  // Sends `count` requests of one command back to back (`payloadOf(i)` gives
-  // request i's payload), at most `window` of them unanswered; answers come
-  // in order. After a lost answer it goes back to the first unanswered
-  // request (the receiver must take a repeated one as done). `onAnswer`
-  // runs per accepted answer. The first status other than 1 ends it.
-  long ExchangePipelined(uint8_t command, std::size_t count, const std::function<tagPayload(std::size_t)>& payloadOf,
+  // Sends `count` requests back to back (`requestOf(i)` gives request i), at
+  // most `window` of them unanswered; answers come in order. After a lost
+  // answer it goes back to the first unanswered request (the receiver must
+  // take a repeated one as done). `onAnswer` runs per accepted answer. The
+  // first status other than 1 ends it.
+  long ExchangePipelined(std::size_t count, const std::function<tagRequest(std::size_t)>& requestOf,
                          std::size_t window, const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
   int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }

@@ -26,6 +26,15 @@ TEST(FileBytes, ReadsARegularFileWhole) {
   wxString error;
   ASSERT_TRUE(g_fReadFileBytes(wxString::FromUTF8(file.string()), &bytes, &error)) << error;
   EXPECT_EQ(bytes, (std::vector<uint8_t>{'a', 'b', 0, 'c'}));
+  // Larger than one read, and empty.
+  std::string large(200003, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 131 + i / 256);
+  const auto big = dir.Write("PLCAPP.UCD", large);
+  ASSERT_TRUE(g_fReadFileBytes(wxString::FromUTF8(big.string()), &bytes, &error)) << error;
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), large);
+  const auto empty = dir.Write("EMPTY.DB", std::string());
+  ASSERT_TRUE(g_fReadFileBytes(wxString::FromUTF8(empty.string()), &bytes, &error)) << error;
+  EXPECT_TRUE(bytes.empty());
 }
 
 // A FIFO without a writer would block an ordinary open forever.

@@ -52,17 +52,31 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
   EXPECT_EQ(ReadAll(folder / "UpLoad/PLCAPP.GVT"), "");
 }
 
-TEST_F(LinkTransfers, AnswersLostInTheMiddleOfADownloadAreRecovered) {
+// The begin request and the chunks travel back to back; whichever frame is
+// lost or damaged, in either direction, the file arrives whole.
+TEST_F(LinkTransfers, FramesLostOrDamagedInTheMiddleOfADownloadAreRecovered) {
   TempFolder folder;
   std::string image(400000, '\0');  // 13 chunks
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
   const auto file = folder.Write("PLCAPP.UCD", image);
-  for (int lost : {2, 5, 13}) {
+  const struct {
+    std::atomic<int>* fault;
+    int n;  // counted from the begin request: 1 is the begin, 2 the first chunk
+    const char* what;
+  } cases[] = {
+      {&faults.nDropAnswer, 1, "begin answer lost"},       {&faults.nDropAnswer, 2, "first chunk answer lost"},
+      {&faults.nDropAnswer, 5, "chunk answer lost"},       {&faults.nDropAnswer, 13, "chunk answer lost"},
+      {&faults.nCorruptAnswer, 1, "begin answer damaged"}, {&faults.nCorruptAnswer, 7, "chunk answer damaged"},
+      {&faults.nCorruptRequest, 1, "begin request damaged"}, {&faults.nCorruptRequest, 4, "chunk request damaged"},
+      {&faults.nCorruptRequest, 14, "last chunk damaged"},
+  };
+  for (const auto& c : cases) {
     controller.files.clear();
-    faults.nDropAnswer = lost;  // counted from the begin request
-    EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1) << lost;
+    *c.fault = c.n;
+    EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1)
+        << c.what << " " << c.n;
     const auto& stored = controller.files[SIM_FILE_UCD];
-    EXPECT_EQ(std::string(stored.begin(), stored.end()), image) << lost;
+    EXPECT_EQ(std::string(stored.begin(), stored.end()), image) << c.what << " " << c.n;
   }
 }
 

@@ -1,6 +1,7 @@
 // Faults the simulated controller can be told to make, to test that the
-// computer side notices them and recovers. Counters count answers from the
-// moment they are set; each fault fires once, then clears itself.
+// computer side notices them and recovers. Counters count answers (or
+// requests) from the moment they are set; each fault fires once, then
+// clears itself.
 #pragma once
 #include <atomic>
 
@@ -11,4 +12,5 @@ struct tagFaultPlan {
   std::atomic<bool> bRefusePassword{false};  // every password proof counts as wrong
   std::atomic<int> nReportType{-1};      // type id the information record reports (-1: own)
   std::atomic<int> nShortenAnswer{0};    // send the n-th answer one payload byte short, checksum right
+  std::atomic<int> nCorruptRequest{0};   // take the n-th request as arrived damaged: dropped unanswered
 };

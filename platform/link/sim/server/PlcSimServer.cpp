@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstring>
 #include <list>
+#include <utility>
 
 #include "platform/link/DeviceSearch.h"
 #include "platform/link/SerialLine.h"
@@ -317,27 +318,37 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
 bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size_t size, std::size_t* used) {
   // The device search over a programming-port line (USB or serial).
   static const std::vector<uint8_t> search = g_fMakeSearchRequest();
+  // The answers to the frames of one read leave together: one write, and one
+  // wake-up of the computer, instead of one per frame.
+  std::vector<uint8_t> out;
+  auto flush = [&] { return out.empty() || Send(c.fd, std::exchange(out, {})); };
   for (;;) {
     const uint8_t* at = data + *used;
     const std::size_t left = size - *used;
     if (left >= search.size() && std::equal(search.begin(), search.end(), at)) {
       *used += search.size();
       const std::vector<uint8_t> answer = SearchAnswer();
-      if (!answer.empty() && !Send(c.fd, answer)) return false;
+      out.insert(out.end(), answer.begin(), answer.end());
       continue;
     }
     if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
-      return true;  // the rest of a search request is on its way
+      return flush();  // the rest of a search request is on its way
     tagPortFrameView request;
     std::size_t consumed = 0;
     const EnumFrameScan scan = g_fScanFrameView(at, left, false, &request, &consumed);
-    if (scan == FRAME_INCOMPLETE) return true;
+    if (scan == FRAME_INCOMPLETE) return flush();
     *used += consumed;
     if (scan == FRAME_GARBAGE) continue;
+    if (const int n = m_faults.nCorruptRequest.load(); n > 0) {
+      m_faults.nCorruptRequest = n - 1;
+      if (n == 1) continue;  // as a frame with a wrong checksum is
+    }
     const std::vector<uint8_t> answer = c.service.Answer(request);
-    if (!answer.empty() && !Send(c.fd, answer)) return false;
-    if (const uint32_t baud = c.service.TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster)
+    out.insert(out.end(), answer.begin(), answer.end());
+    if (const uint32_t baud = c.service.TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
+      if (!flush()) return false;  // the answer goes out at the old speed
       m_ptyBaud = static_cast<int>(baud);
+    }
   }
 }
 
@@ -374,7 +385,7 @@ void CPlcSimServer::Loop() {
     // Connections accepted below join the next poll, not this one.
     std::size_t polled = connections.size();
     std::size_t k = 1;
-    static thread_local uint8_t buffer[65536];
+    static thread_local uint8_t buffer[262144];
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
