@@ -3,12 +3,21 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class IByteTransport {
  public:
   virtual ~IByteTransport() = default;
   // False when the stream is broken.
   virtual bool Send(const uint8_t* data, std::size_t size) = 0;
+  // Sends the pieces back to back, as one Send of them joined would; a
+  // stream sends them as they lie (a file chunk is not copied first).
+  virtual bool SendPieces(std::span<const std::span<const uint8_t>> pieces) {
+    std::vector<uint8_t> joined;
+    for (const auto& p : pieces) joined.insert(joined.end(), p.begin(), p.end());
+    return Send(joined.data(), joined.size());
+  }
   // Bytes received within the time-out: > 0 the count, 0 nothing came,
   // < 0 the stream is broken.
   virtual int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;

@@ -3,9 +3,12 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 CFdTransport::~CFdTransport() { close(m_fd); }
 
@@ -15,13 +18,7 @@ bool CFdTransport::Send(const uint8_t* data, std::size_t size) {
     const ssize_t n = m_kind == TERMINAL ? write(m_fd, data, size) : send(m_fd, data, size, MSG_NOSIGNAL);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (errno == EAGAIN) {
-        // A slow line drains its buffer at its own pace: wait as long as that takes.
-        const long drain = m_bytesPerSecond > 0 ? static_cast<long>(size) * 1000 / m_bytesPerSecond : 0;
-        pollfd p{m_fd, POLLOUT, 0};
-        if (poll(&p, 1, static_cast<int>(1000 + drain)) <= 0) return false;
-        continue;
-      }
+      if (errno == EAGAIN && AwaitRoom(size)) continue;
       return false;
     }
     if (m_kind == DATAGRAM_SOCKET) return static_cast<std::size_t>(n) == size;
@@ -29,6 +26,47 @@ bool CFdTransport::Send(const uint8_t* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+bool CFdTransport::SendPieces(std::span<const std::span<const uint8_t>> pieces) {
+  if (m_kind == DATAGRAM_SOCKET) return IByteTransport::SendPieces(pieces);
+  iovec vectors[8];
+  if (pieces.size() > std::size(vectors)) return IByteTransport::SendPieces(pieces);
+  std::size_t count = 0, left = 0;
+  for (const auto& p : pieces) {
+    if (p.empty()) continue;
+    vectors[count++] = {const_cast<uint8_t*>(p.data()), p.size()};
+    left += p.size();
+  }
+  iovec* next = vectors;
+  while (left > 0) {
+    msghdr message{};
+    message.msg_iov = next;
+    message.msg_iovlen = count - static_cast<std::size_t>(next - vectors);
+    const ssize_t n = m_kind == TERMINAL ? writev(m_fd, next, static_cast<int>(message.msg_iovlen))
+                                         : sendmsg(m_fd, &message, MSG_NOSIGNAL);
+    if (n < 0) {
+      if (errno == EINTR || (errno == EAGAIN && AwaitRoom(left))) continue;
+      return false;
+    }
+    left -= static_cast<std::size_t>(n);
+    // Step past what went out: whole pieces, then part of the next one.
+    for (std::size_t sent = static_cast<std::size_t>(n); sent > 0;) {
+      const std::size_t step = std::min(sent, next->iov_len);
+      next->iov_base = static_cast<uint8_t*>(next->iov_base) + step;
+      next->iov_len -= step;
+      sent -= step;
+      if (next->iov_len == 0) ++next;
+    }
+  }
+  return true;
+}
+
+bool CFdTransport::AwaitRoom(std::size_t size) {
+  // A slow line drains its buffer at its own pace: wait as long as that takes.
+  const long drain = m_bytesPerSecond > 0 ? static_cast<long>(size) * 1000 / m_bytesPerSecond : 0;
+  pollfd p{m_fd, POLLOUT, 0};
+  return poll(&p, 1, static_cast<int>(1000 + drain)) > 0;
 }
 
 int CFdTransport::Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) {

@@ -10,6 +10,7 @@ class CFdTransport : public IByteTransport {
       : m_fd(fd), m_kind(kind), m_bytesPerSecond(bytesPerSecond) {}
   ~CFdTransport() override;
   bool Send(const uint8_t* data, std::size_t size) override;
+  bool SendPieces(std::span<const std::span<const uint8_t>> pieces) override;
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void DiscardInput() override;
   int LineBytesPerSecond() const override { return m_bytesPerSecond; }
@@ -18,4 +19,7 @@ class CFdTransport : public IByteTransport {
   int m_fd;
   EnumKind m_kind;
   int m_bytesPerSecond;
+
+  // Waits until a full buffer takes `size` more bytes; false when it does not.
+  bool AwaitRoom(std::size_t size);
 };

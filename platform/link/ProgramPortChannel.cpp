@@ -49,13 +49,16 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count,
   while (base < count) {
     while (next < count && next - base < window) {
       const tagRequest r = requestOf(next);
-      g_fEncodeRequestInto(&m_frame, sequenceOf(next), r.nCommand, r.head, r.body);
-      if (!m_transport->Send(m_frame.data(), m_frame.size())) {
+      uint8_t crc[2];
+      g_fEncodeRequestAround(sequenceOf(next), r.nCommand, r.head, r.body, &m_frame, crc);
+      const std::span<const uint8_t> pieces[] = {m_frame, r.body, crc};
+      if (!m_transport->SendPieces(pieces)) {
         m_broken = true;
         return RESULT_PORT_FAILED;
       }
-      m_sent += m_frame.size();
-      inFlight += m_frame.size();
+      const std::size_t size = m_frame.size() + r.body.size() + 2;
+      m_sent += size;
+      inFlight += size;
       ++next;
     }
     tagPortFrame answer;

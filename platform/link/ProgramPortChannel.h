@@ -52,7 +52,7 @@ class CProgramPortChannel {
   uint8_t m_sequence = 0;
   bool m_broken = false;
   std::vector<uint8_t> m_pending;
-  std::vector<uint8_t> m_frame;  // the request being sent, its storage reused
+  std::vector<uint8_t> m_frame;  // the start of the request being sent, its storage reused
   std::size_t m_sent = 0;
   std::size_t m_received = 0;
 };

@@ -17,25 +17,21 @@ void AppendCrc(std::vector<uint8_t>* bytes) {
 std::vector<uint8_t> g_fEncodeRequest(uint8_t sequence, uint8_t command,
                                       const std::vector<uint8_t>& payload) {
   std::vector<uint8_t> bytes;
-  g_fEncodeRequestInto(&bytes, sequence, command, payload, {});
+  uint8_t crc[2];
+  g_fEncodeRequestAround(sequence, command, payload, {}, &bytes, crc);
+  bytes.insert(bytes.end(), crc, crc + 2);
   return bytes;
 }
 
-void g_fEncodeRequestInto(std::vector<uint8_t>* frame, uint8_t sequence, uint8_t command,
-                          std::span<const uint8_t> head, std::span<const uint8_t> body) {
+void g_fEncodeRequestAround(uint8_t sequence, uint8_t command, std::span<const uint8_t> head,
+                            std::span<const uint8_t> body, std::vector<uint8_t>* before, uint8_t after[2]) {
   const std::size_t length = head.size() + body.size();
-  frame->resize(length + kRequestOverhead);
-  uint8_t* p = frame->data();
-  p[0] = kRequestStart;
-  p[1] = sequence;
-  p[2] = command;
-  p[3] = static_cast<uint8_t>(length & 0xFF);
-  p[4] = static_cast<uint8_t>(length >> 8);
-  if (!head.empty()) std::memcpy(p + 5, head.data(), head.size());
-  if (!body.empty()) std::memcpy(p + 5 + head.size(), body.data(), body.size());
-  const uint16_t crc = g_fCrc16Modbus(p, 5 + length);
-  p[5 + length] = static_cast<uint8_t>(crc & 0xFF);
-  p[6 + length] = static_cast<uint8_t>(crc >> 8);
+  before->assign({kRequestStart, sequence, command, static_cast<uint8_t>(length & 0xFF),
+                  static_cast<uint8_t>(length >> 8)});
+  before->insert(before->end(), head.begin(), head.end());
+  const uint16_t crc = g_fCrc16Modbus(body.data(), body.size(), g_fCrc16Modbus(before->data(), before->size()));
+  after[0] = static_cast<uint8_t>(crc & 0xFF);
+  after[1] = static_cast<uint8_t>(crc >> 8);
 }
 
 std::vector<uint8_t> g_fEncodeAnswer(uint8_t sequence, uint8_t command, uint8_t status,

@@ -24,10 +24,11 @@ struct tagPortFrame {
 
 std::vector<uint8_t> g_fEncodeRequest(uint8_t sequence, uint8_t command,
                                       const std::vector<uint8_t>& payload);
-// The same frame into `frame` (its storage reused), the payload being `head`
-// followed by `body`: a file chunk goes out without being copied first.
-void g_fEncodeRequestInto(std::vector<uint8_t>* frame, uint8_t sequence, uint8_t command,
-                          std::span<const uint8_t> head, std::span<const uint8_t> body);
+// A request frame whose payload is `head` followed by `body`, as the bytes
+// that go before `body` (`before`, its storage reused) and the check word
+// after it: a file chunk goes out from where it lies, never copied.
+void g_fEncodeRequestAround(uint8_t sequence, uint8_t command, std::span<const uint8_t> head,
+                            std::span<const uint8_t> body, std::vector<uint8_t>* before, uint8_t after[2]);
 std::vector<uint8_t> g_fEncodeAnswer(uint8_t sequence, uint8_t command, uint8_t status,
                                      const std::vector<uint8_t>& payload);
 

@@ -12,6 +12,26 @@ TEST(ProgramPortFrame, RequestAndAnswerBytesAreAsDocumented) {
             (std::vector<uint8_t>{0x5A, 0x07, 0xB4, 0x01, 0x00, 0x00, 0xCF, 0x11}));
 }
 
+// A file chunk's frame goes out as three pieces: the start with the offset,
+// the file bytes where they lie, and the check word.
+TEST(ProgramPortFrame, AChunkFrameBuiltAroundItsFileBytesIsTheWholeFrame) {
+  std::vector<uint8_t> body(100);
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<uint8_t>(i * 7);
+  const uint8_t offset[] = {0x00, 0x00, 0x01, 0x00};
+  std::vector<uint8_t> before{0xEE};  // reused storage: replaced, not appended to
+  uint8_t after[2] = {};
+  g_fEncodeRequestAround(3, 0x12, offset, body, &before, after);
+  EXPECT_EQ(before, (std::vector<uint8_t>{0xA5, 0x03, 0x12, 104, 0x00, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(after[0], 0x19);
+  EXPECT_EQ(after[1], 0x60);
+  // The short frame of the documentation, with the payload as head or as body.
+  const uint8_t run[] = {0x2A};
+  g_fEncodeRequestAround(7, 180, {}, run, &before, after);
+  EXPECT_EQ(before, (std::vector<uint8_t>{0xA5, 0x07, 0xB4, 0x01, 0x00}));
+  EXPECT_EQ(after[0], 0x5A);
+  EXPECT_EQ(after[1], 0xC1);
+}
+
 TEST(ProgramPortFrame, ScannerFindsOneFrameAndRefusesDamage) {
   tagPortFrame frame;
   std::size_t consumed = 0;
@@ -37,7 +57,9 @@ TEST(ProgramPortFrame, ScannerFindsOneFrameAndRefusesDamage) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(g_fScanFrame(c.bytes.data(), c.bytes.size(), true, &frame, &consumed), c.expected) << c.what;
-    if (c.expected == FRAME_GARBAGE) EXPECT_EQ(consumed, 1u) << c.what;
+    if (c.expected == FRAME_GARBAGE) {
+      EXPECT_EQ(consumed, 1u) << c.what;
+    }
   }
 }
 
