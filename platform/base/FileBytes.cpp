@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,12 +55,15 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
     return false;
   }
   // Read straight into a buffer of the size the file has (files go to the
-  // controller by the megabyte); one that grows meanwhile is still read whole.
+  // controller by the megabyte); one that grows or shrinks meanwhile is
+  // still read whole.
   std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   for (;;) {
-    if (got == data.size()) data.resize(std::min(std::max<std::size_t>(2 * got, 65536), kMaxDataFileBytes + 1));
-    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    // Past the size stat gave, a small read finds the end without growing the buffer.
+    uint8_t more[4096];
+    const bool full = got == data.size();
+    const ssize_t n = full ? ::read(fd, more, sizeof more) : ::read(fd, data.data() + got, data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int code = errno;
@@ -70,6 +72,7 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
       return false;
     }
     if (n == 0) break;
+    if (full) data.insert(data.end(), more, more + n);
     got += static_cast<std::size_t>(n);
     if (got > kMaxDataFileBytes) {
       ::close(fd);
