@@ -1,7 +1,8 @@
 // The controller link over loopback TCP against the simulated controller's
 // server: (1) a full-capacity download beside a raw TCP copy of the same
 // bytes, (2) one watch cycle of 1,000 elements. Prints each figure beside
-// its aim.
+// its aim. BENCH_LINK_ROUNDS sets the number of downloads (the best counts;
+// thousands give a profiler enough samples), BENCH_LINK_DOWNLOAD_ONLY skips (2).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +100,7 @@ int main() {
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.UCD", std::string(kImage, '\x5A'));
   double best = 0;
-  const int rounds = getenv("BENCH_LINK_ROUNDS") ? atoi(getenv("BENCH_LINK_ROUNDS")) : 5;
+  const int rounds = getenv("BENCH_LINK_ROUNDS") ? std::max(1, atoi(getenv("BENCH_LINK_ROUNDS"))) : 5;
   for (int round = 0; round < rounds; ++round) {
     const auto start = Clock::now();
     if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
