@@ -51,7 +51,10 @@ __attribute__((target("sse2"))) inline __m128i Load(const uint8_t* p) {
 
 }  // namespace
 
-bool g_fHasCarrylessMultiply() { return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2"); }
+bool g_fHasCarrylessMultiply() {
+  __builtin_cpu_init();  // a CRC may be wanted by a static initialiser, before the library's own
+  return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+}
 
 __attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size,
                                                                       uint16_t initial) {
