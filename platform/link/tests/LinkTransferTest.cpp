@@ -1,5 +1,6 @@
 // File transfers: download then upload gives the same bytes, with progress
 // and one file-done message per file.
+#include <algorithm>
 #include <fstream>
 
 #include "platform/link/tests/LinkFixture.h"
@@ -53,7 +54,8 @@ TEST_F(LinkTransfers, DownloadThenUploadGivesByteIdenticalFiles) {
 }
 
 // The begin request and the chunks travel back to back; whichever frame is
-// lost or damaged, in either direction, the file arrives whole.
+// lost or damaged, in either direction, the file arrives whole, and is
+// stored once.
 TEST_F(LinkTransfers, FramesLostOrDamagedInTheMiddleOfADownloadAreRecovered) {
   TempFolder folder;
   std::string image(400000, '\0');  // 13 chunks
@@ -61,22 +63,25 @@ TEST_F(LinkTransfers, FramesLostOrDamagedInTheMiddleOfADownloadAreRecovered) {
   const auto file = folder.Write("PLCAPP.UCD", image);
   const struct {
     std::atomic<int>* fault;
-    int n;  // counted from the begin request: 1 is the begin, 2 the first chunk
+    int n;  // counted from the begin request: 1 is the begin, 2 the first chunk, 15 the end
     const char* what;
   } cases[] = {
       {&faults.nDropAnswer, 1, "begin answer lost"},       {&faults.nDropAnswer, 2, "first chunk answer lost"},
       {&faults.nDropAnswer, 5, "chunk answer lost"},       {&faults.nDropAnswer, 13, "chunk answer lost"},
       {&faults.nCorruptAnswer, 1, "begin answer damaged"}, {&faults.nCorruptAnswer, 7, "chunk answer damaged"},
       {&faults.nCorruptRequest, 1, "begin request damaged"}, {&faults.nCorruptRequest, 4, "chunk request damaged"},
-      {&faults.nCorruptRequest, 14, "last chunk damaged"},
+      {&faults.nCorruptRequest, 14, "last chunk damaged"}, {&faults.nDropAnswer, 15, "end answer lost"},
+      {&faults.nCorruptAnswer, 15, "end answer damaged"},   {&faults.nCorruptRequest, 15, "end request damaged"},
   };
   for (const auto& c : cases) {
     controller.files.clear();
+    controller.calls.clear();
     *c.fault = c.n;
     EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1)
         << c.what << " " << c.n;
     const auto& stored = controller.files[SIM_FILE_UCD];
     EXPECT_EQ(std::string(stored.begin(), stored.end()), image) << c.what << " " << c.n;
+    EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "DownloadFile"), 1) << c.what << " " << c.n;
   }
 }
 
