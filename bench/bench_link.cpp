@@ -1,8 +1,9 @@
 // The controller link over loopback TCP against the simulated controller's
 // server: (1) a full-capacity download beside a raw TCP copy of the same
 // bytes, (2) one watch cycle of 1,000 elements. Prints each figure beside
-// its aim. BENCH_LINK_ROUNDS sets the number of downloads (the best counts;
-// thousands give a profiler enough samples), BENCH_LINK_DOWNLOAD_ONLY skips (2).
+// its aim. BENCH_LINK_ROUNDS sets the number of rounds of (1) (the best
+// counts; thousands give a profiler enough samples), BENCH_LINK_DOWNLOAD_ONLY
+// skips (2).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -100,7 +101,9 @@ int main() {
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.UCD", std::string(kImage, '\x5A'));
   double best = 0;
-  const int rounds = getenv("BENCH_LINK_ROUNDS") ? std::max(1, atoi(getenv("BENCH_LINK_ROUNDS"))) : 5;
+  // The best of several rounds for both figures: on a shared machine a
+  // single round mostly measures the neighbours.
+  const int rounds = getenv("BENCH_LINK_ROUNDS") ? std::max(1, atoi(getenv("BENCH_LINK_ROUNDS"))) : 20;
   for (int round = 0; round < rounds; ++round) {
     const auto start = Clock::now();
     if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
@@ -110,7 +113,7 @@ int main() {
     best = std::max(best, static_cast<double>(kImage) / Seconds(Clock::now() - start));
   }
   double raw = 0;
-  for (int round = 0; round < 5; ++round) raw = std::max(raw, RawTcpCopy(kImage));
+  for (int round = 0; round < rounds; ++round) raw = std::max(raw, RawTcpCopy(kImage));
   std::printf("download of %zu bytes over loopback TCP: %.1f MB/s; raw TCP copy %.1f MB/s; ratio %.2f "
               "(aim: at least 0.50)\n",
               kImage, best / 1e6, raw / 1e6, best / raw);
