@@ -96,3 +96,7 @@ constexpr int ID_CARD_UPLOAD_PASSWORD = 63317;
 constexpr int ID_CARD_SAVE = 33142;
 constexpr int ID_CARD_LOAD = 33143;
 constexpr int ID_CARD_FORMAT = 33155;
+
+// Monitoring and online editing.
+constexpr int ID_MONITOR = 32893;
+constexpr int ID_ONLINE_EDIT = 32899;

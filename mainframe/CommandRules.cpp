@@ -20,7 +20,7 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32869, 33118, 32893, 32899, 32966, 32895, 32896, 32897, 33122,
+    32869, 33118, 32966, 32895, 32896, 32897, 33122,
     33178, 33130, 33104, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950, 33019,
@@ -123,6 +123,11 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
       return Rule(!s.projectOpen || s.menuQVCUPRG);
     case ID_CLOSE_COMM_PORT:
       return Rule(!s.actionPending && s.linkInterface == 0);
+    // Monitoring and online editing.
+    case ID_MONITOR:
+      return Rule(s.projectOpen && !s.actionPending);
+    case ID_ONLINE_EDIT:
+      return Rule(!s.actionPending && s.hasActiveChild && s.activeViewKind >= 0 && s.activeViewKind <= 2);
     case ID_CARD_DOWNLOAD_PASSWORD:
     case ID_CARD_UPLOAD_PASSWORD:
     case ID_CARD_SAVE:
@@ -141,6 +146,10 @@ int g_fShellCommandCheck(int id, const tagFrameState& s) {
       return s.activeViewKind == 1 ? 1 : 0;
     case ID_VIEW_IL:
       return s.activeViewKind == 0 ? 1 : 0;
+    case ID_MONITOR:
+      return s.monitoring ? 1 : 0;
+    case ID_ONLINE_EDIT:
+      return s.onlineEditing ? 1 : 0;
     default:
       return -1;
   }

@@ -30,6 +30,7 @@
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
+#include "mainframe/FrameMonitorSite.h"
 #include "mainframe/FrameTitle.h"
 #include "mainframe/MainFrameShared.h"
 #include "mainframe/OptionsCommand.h"
@@ -43,6 +44,8 @@
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/link/CISBitmap.h"
+#include "platform/link/Communicater.h"
+#include "platform/link/ControllerLink.h"
 #include "resources/ResourceModule.h"
 
 using namespace mainframe_detail;
@@ -186,6 +189,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   BindCompileCommands();
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindLinkCommands();
+  BindMonitorCommands();
 
   SetServices(App());
   m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);
@@ -196,6 +200,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
 
 CMainFrame::~CMainFrame() {
   ReleaseLink();
+  // Requests still queued post to this window: they end before it goes.
+  CCommunicater::GetCurrentLink()->Flush();
   m_findDlg.reset();
   if (m_services && m_services->GetProjectFrame() == this) m_services->SetProjectFrame(nullptr);
   CErrorCenter::SetOutputWnd(nullptr);

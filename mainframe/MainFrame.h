@@ -6,6 +6,7 @@
 #pragma once
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "app/project/ProjectFrame.h"
 #include "app/startup/MainFrameAccess.h"
 #include "mainframe/CommandRules.h"
+#include "mainframe/MonitorCycle.h"
 #include "mainframe/PostCompileAction.h"
 #include "mainframe/ProgramCheck.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -123,7 +125,8 @@ class CMainFrame : public wxFrame,
 
   // State of the controller operations (set by them; tests set it too).
   void SetMonitoring(bool on) { m_bMonitoring = on; }
-  void SetOnlineEditing(bool on) { m_bOnlineEditing = on; }
+  // The flag alone, without a controller command (tests).
+  void SetOnlineEditingFlag(bool on) { m_bOnlineEditing = on; }
   void SetConverting(bool on) { m_bConverting = on; }
   // The action run when the compiler library reports (EnumPostCompileAction)
   // and, for a conversion, the unit being converted.
@@ -166,6 +169,27 @@ class CMainFrame : public wxFrame,
   wxAuiNotebook* GetChildNotebook() const { return m_notebook; }
   // Null until the output pane is first shown or receives a line.
   COutputBar* GetOutputBar() const { return m_outputBar; }
+
+  // Monitoring cycle (MainFrameMonitoring.cpp): the timers' work, which
+  // tests run tick by tick.
+  CMonitorCycle& GetMonitorCycle() { return *m_monitorCycle; }
+  void StartMonitoring();
+  void StopMonitoring();
+  // The controller's monitor password; false stops the start.
+  bool CheckMonitorPassword();
+  // Recent projects and the like: disabled while monitoring or an action is pending.
+  void DisableWhenBusy(wxUpdateUIEvent& event);
+  // Whether the run-state poll (timer 3) runs.
+  bool IsRunStatePolling() const { return m_bRunStatePolling; }
+
+  // Online editing (MainFrameOnlineEdit.cpp). Enters or leaves the mode,
+  // telling the controller where the model needs it.
+  void SetOnlineEditing(bool on);
+  void Solidify();
+  // The active document and the find sheet follow the online-editing flag.
+  void PropagateOnlineEditMode();
+  // Make sure the controller runs (asking first).
+  bool EnsurePLCRunning();
 
   // Element monitoring (MainFrameMonitor.cpp).
   void AddToElementMonitor(const wxString& name, int dataType) override;
@@ -354,10 +378,32 @@ class CMainFrame : public wxFrame,
   // Runs a job; false when it did not start. The job is freed either way.
   static bool RunJob(ICompileExecuter* job);
   void NotifyLadderViews(int scope, long result);
+  // Monitoring and online editing (MainFrameMonitoring.cpp, MainFrameOnlineEdit.cpp).
+  void BindMonitorCommands();
+  void OnMonitor(wxCommandEvent& event);
+  void OnOnlineEdit(wxCommandEvent& event);
+  void OnMonitorFailed(CWindowMessageEvent& event);
+  void OnScanTime(CWindowMessageEvent& event);
+  void OnPLCStateChanged(CWindowMessageEvent& event);
+  // Timer 3 runs while monitoring or online editing.
+  void StartRunStatePoll();
+  void StopRunStatePoll();
+  // Pane 6 from the controller's state, read now; false when unread.
+  void ShowRunStateNow();
+  // The model's InOutOnline word is non-zero: the controller is told.
+  bool HasOnlineEditCommands() const;
+  // Asks 62858 (or 62859 when the controller stopped) and solidifies on Yes.
+  void AskSolidify(int questionId);
+  // Online editing ends because the controller no longer runs.
+  void LeaveOnlineEditingStopped();
+  void RunOnlineEditDownload();
   // The download from its options dialog on (MainFrameOnline.cpp); the
   // monitoring start once it exists.
   void RunDownload();
+  // Pending action 7: the checks, then the start (MainFrameMonitoring.cpp).
   void BeginMonitoring();
+  // A source is newer than the compiled files (or that cannot be told).
+  bool AreCompiledFilesTired();
   // Moves a finished conversion into the project (MainFrameConversion.cpp).
   bool ApplyConversion(int fileId, int action);
 
@@ -397,6 +443,13 @@ class CMainFrame : public wxFrame,
   std::unique_ptr<CForceTable> m_forceTable = std::make_unique<CForceTable>();
   std::unique_ptr<CMonitElemBuffer> m_monitorBuffer = std::make_unique<CMonitElemBuffer>();
   void InstallElemMonPane();
+  std::unique_ptr<class CFrameMonitorSite> m_monitorSite;
+  std::unique_ptr<CMonitorCycle> m_monitorCycle;
+  wxTimer m_watchReadTimer;
+  wxTimer m_watchShowTimer;
+  wxTimer m_runStateTimer;
+  wxTimer m_scanTimeTimer;
+  bool m_bRunStatePolling = false;
   void OnElemWriteResult(CWindowMessageEvent& event);
   CWorkspaceBar* m_workspaceBar = nullptr;
   CInstructionBar* m_instructionBar = nullptr;

@@ -148,13 +148,13 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
-  if (m_services && m_services->IsProjectOpen()) {
-    if (event.CanVeto() && !m_services->SaveModifiedProject()) {
-      event.Veto();
-      return;
-    }
-    m_services->CloseProject(false, true);
+  if (m_services && m_services->IsProjectOpen() && event.CanVeto() && !m_services->SaveModifiedProject()) {
+    event.Veto();
+    return;
   }
+  // The controller stops being watched before the documents go.
+  if (m_bMonitoring) StopMonitoring();
+  if (m_services && m_services->IsProjectOpen()) m_services->CloseProject(false, true);
   if (m_docManager && !m_docManager->CloseDocuments(!event.CanVeto())) {
     event.Veto();
     return;

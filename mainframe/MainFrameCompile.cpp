@@ -225,29 +225,26 @@ void CMainFrame::OnCompileFinished(CWindowMessageEvent& event) {
   }
 }
 
-void CMainFrame::BeginMonitoring() {
-  g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
-}
-
 void CMainFrame::OnProgramCompare(wxCommandEvent& event) {
   if (!m_services || g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   if (!m_services->SaveAll()) return;
-  bool tired = true;  // without a way to tell, compile first
-  if (m_checkTools.age) {
-    const std::list<tagFileProp>* list = m_services->GetFileList();
-    std::vector<tagProjFileEntry> files;
-    if (list) files.assign(list->begin(), list->end());
-    uint32_t dbs = 0;
-    CDataManageCenter* centre = m_services->GetDataManageCenter();
-    if (centre) centre->GetCapability("DBSSupport", &dbs);
-    tired = m_checkTools.age->IsAnyFileTired(files, m_services->GetProjectFilePath(), dbs != 0);
-  }
-  if (!tired) {
+  if (!AreCompiledFilesTired()) {
     ValidateProgram();
     return;
   }
   SetPendingAction(POST_COMPILE_PROGRAM_COMPARE);
   CompileAll();
+}
+
+bool CMainFrame::AreCompiledFilesTired() {
+  if (!m_services || !m_checkTools.age) return true;  // without a way to tell, compile first
+  const std::list<tagFileProp>* list = m_services->GetFileList();
+  std::vector<tagProjFileEntry> files;
+  if (list) files.assign(list->begin(), list->end());
+  uint32_t dbs = 0;
+  CDataManageCenter* centre = m_services->GetDataManageCenter();
+  if (centre) centre->GetCapability("DBSSupport", &dbs);
+  return m_checkTools.age->IsAnyFileTired(files, m_services->GetProjectFilePath(), dbs != 0);
 }
 
 bool CMainFrame::ValidateProgram() {

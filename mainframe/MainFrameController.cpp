@@ -11,7 +11,6 @@
 #include "mainframe/MainFrameShared.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
-#include "platform/datamodel/DataManageCenter.h"
 #include "platform/link/Communicater.h"
 #include "platform/link/PasswordCache.h"
 
@@ -23,7 +22,6 @@ constexpr int IDS_RUN = 63033;
 constexpr int IDS_STOP = 63034;
 constexpr int IDS_EXIT_ONLINE_EDIT = 63035;
 constexpr int IDS_ASK_SOLIDIFY = 62858;
-constexpr int IDS_SOLIDIFY = 63063;
 constexpr int IDS_SWITCH_OFF = 62805;
 constexpr int IDS_ASK_RESET = 63036;
 constexpr int IDS_RESET = 63037;
@@ -144,14 +142,8 @@ void CMainFrame::OnStop(wxCommandEvent&) {
   if (result == RESULT_OK && (m_bOnlineEditing || m_bMonitoring)) ShowRunState(IDS_PLC_STOPPED);
   ReportCommandResult(result, CResString(IDS_STOP));
   if (m_bOnlineEditing) {
-    uint32_t onlineEdit = 0;
-    CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr;
-    if (data && data->GetCapability("InOutOnline", &onlineEdit) && onlineEdit != 0 &&
-        g_fMessageBoxYesNo(CResString(IDS_ASK_SOLIDIFY), MB_ICONQUESTION, this) == IDYES) {
-      wxBusyCursor wait;
-      ReportCommandResult(CCommunicater::SingleCommand(CMD_SOLIDIFY, nullptr, EXECUTE_WAIT, LEVEL_NORMAL),
-                          CResString(IDS_SOLIDIFY));
-    }
+    if (HasOnlineEditCommands() && g_fMessageBoxYesNo(CResString(IDS_ASK_SOLIDIFY), MB_ICONQUESTION, this) == IDYES)
+      Solidify();
     SetOnlineEditing(false);
   }
   m_bQuestionOpen = false;

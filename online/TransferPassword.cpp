@@ -10,6 +10,7 @@
 
 const tagPasswordRoad kDownloadPasswordRoad = {CMD_CHECK_DOWNLOAD_PSW, PASSWORD_DOWNLOAD, 62925, 62926};
 const tagPasswordRoad kUploadPasswordRoad = {CMD_CHECK_UPLOAD_PSW, PASSWORD_UPLOAD, 63155, 63156};
+const tagPasswordRoad kMonitorPasswordRoad = {CMD_CHECK_MONITOR_PSW, PASSWORD_MONITOR, 63045, 63047};
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Proving to the controller that the user may download or upload: an empty
+// Proving to the controller that the user may download, upload or monitor: an empty
 // password first, then the cached one, then the user's. Only an accepted
 // password lets the transfer go on; every other answer stops it.
 #pragma once
@@ -9,14 +9,15 @@
 class wxWindow;
 
 struct tagPasswordRoad {
-  int nCheckCommand;  // CMD_CHECK_DOWNLOAD_PSW, CMD_CHECK_UPLOAD_PSW
-  int nCacheKind;     // PASSWORD_DOWNLOAD, PASSWORD_UPLOAD
-  int nKindNameId;    // "Download", "Upload"
+  int nCheckCommand;  // CMD_CHECK_DOWNLOAD_PSW, CMD_CHECK_UPLOAD_PSW, CMD_CHECK_MONITOR_PSW
+  int nCacheKind;     // PASSWORD_DOWNLOAD, PASSWORD_UPLOAD, PASSWORD_MONITOR
+  int nKindNameId;    // "Download", "Upload", "Monitoring"
   int nOperationId;   // the output line's operation text
 };
 
 extern const tagPasswordRoad kDownloadPasswordRoad;
 extern const tagPasswordRoad kUploadPasswordRoad;
+extern const tagPasswordRoad kMonitorPasswordRoad;
 
 // Asks the user for the password of `kindName`; false when cancelled.
 using AskPasswordFn = std::function<bool(const wxString& kindName, wxString* entered)>;

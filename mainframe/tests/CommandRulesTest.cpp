@@ -251,3 +251,31 @@ TEST(FrameCommandRules, SaveAllNeedsAnOpenProject) {
   } cases[] = {{Idle(false), RULE_DISABLE}, {Idle(true), RULE_ENABLE}, {monitoring, RULE_ENABLE}};
   for (const auto& c : cases) EXPECT_EQ(g_fShellCommandRule(ID_SAVE_ALL, c.state), c.rule);
 }
+
+TEST(FrameCommandRules, MonitorAndOnlineEditFollowTheProjectTheActiveViewAndPendingActions) {
+  const struct {
+    const char* state;
+    void (*change)(tagFrameState&);
+    int monitor, monitorTick, onlineEdit, onlineEditTick;
+  } cases[] = {
+      {"ladder active", [](tagFrameState&) {}, 1, 0, 1, 0},
+      {"no project", [](tagFrameState& s) { s.projectOpen = false; }, 0, 0, 1, 0},
+      {"action pending", [](tagFrameState& s) { s.actionPending = true; }, 0, 0, 0, 0},
+      {"monitoring", [](tagFrameState& s) { s.monitoring = true; }, 1, 1, 1, 0},
+      {"online editing", [](tagFrameState& s) { s.onlineEditing = true; }, 1, 0, 1, 1},
+      {"IL active", [](tagFrameState& s) { s.activeViewKind = 0; }, 1, 0, 1, 0},
+      {"SFC active", [](tagFrameState& s) { s.activeViewKind = 2; }, 1, 0, 1, 0},
+      {"table active", [](tagFrameState& s) { s.activeViewKind = 3; }, 1, 0, 0, 0},
+      {"no window", [](tagFrameState& s) { s.hasActiveChild = false; s.activeViewKind = 9; }, 1, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    tagFrameState s = LadderActive();
+    c.change(s);
+    EXPECT_EQ(g_fShellCommandRule(ID_MONITOR, s), c.monitor) << c.state;
+    EXPECT_EQ(g_fShellCommandCheck(ID_MONITOR, s), c.monitorTick) << c.state;
+    EXPECT_EQ(g_fShellCommandRule(ID_ONLINE_EDIT, s), c.onlineEdit) << c.state;
+    EXPECT_EQ(g_fShellCommandCheck(ID_ONLINE_EDIT, s), c.onlineEditTick) << c.state;
+  }
+  EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_MONITOR));
+  EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_ONLINE_EDIT));
+}

@@ -169,7 +169,7 @@ TEST_F(ControllerFrame, SingleCommandsGoWithoutConfirmation) {
 TEST_F(ControllerFrame, ClosingThePortWhileOnlineIsRefused) {
   for (int mode = 0; mode < 2; ++mode) {
     frame_->SetMonitoring(mode == 0);
-    frame_->SetOnlineEditing(mode == 1);
+    frame_->SetOnlineEditingFlag(mode == 1);
     Command(ID_CLOSE_COMM_PORT);
   }
   EXPECT_EQ(MessageTexts(), Texts(2, "Cannot close serial port during monitoring or online editing, please "
@@ -177,7 +177,7 @@ TEST_F(ControllerFrame, ClosingThePortWhileOnlineIsRefused) {
   EXPECT_TRUE(Lines().empty());
 
   frame_->SetMonitoring(false);
-  frame_->SetOnlineEditing(false);
+  frame_->SetOnlineEditingFlag(false);
   frame_->ShowConnectState(161);
   Command(ID_CLOSE_COMM_PORT);
   EXPECT_EQ(Lines(), Texts{"W2001: Close the Comunicate communication command executed correctly"});
@@ -211,7 +211,7 @@ TEST_F(ControllerFrame, RunWhileMonitoringShowsTheRunningPane) {
 
 namespace {
 TEST_F(ControllerFrame, StopWhileOnlineEditingAsksTwiceAndLeavesOnlineEditingEvenWhenTheStopFails) {
-  frame_->SetOnlineEditing(true);
+  frame_->SetOnlineEditingFlag(true);
   // No to the second question: nothing is sent and online editing goes on.
   ui_.QueueAnswer(IDYES);
   ui_.QueueAnswer(IDNO);

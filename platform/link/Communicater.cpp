@@ -230,14 +230,16 @@ long CCommunicater::GetZRDState(wxEvtHandler* window, int mode, int) {
     int state = 0;
     return GetZRDState(&state, window, mode, 0);
   }
+  // A state that could not be read is reported too (-1): the frame ends
+  // online editing on it.
   return GetCurrentLink()->Run(
       [window](CProgramPortChannel& c) -> long {
         int state = 0;
         const long result = ReadState(c, &state);
-        if (result == RESULT_OK) g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, state);
+        g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, result == RESULT_OK ? state : kUnreadState);
         return result;
       },
-      false);
+      false, [window](long) { g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, kUnreadState); });
 }
 
 long CCommunicater::GetZRDScanTime(wxEvtHandler* window, int mode, int, tagScanTime* scan) {

@@ -20,6 +20,8 @@ class CMonitElemBuffer;
 class CSoftAddrMap;
 class CControllerLink;
 
+constexpr long kUnreadState = -1;
+
 class CCommunicater {
  public:
   // The current link; created on first use.
@@ -51,7 +53,8 @@ class CCommunicater {
   static long SettingCardPsw(int command, const wxString& password, int mode, int level);
   static long GetZRDInfo(tagZRDInfo* info, int mode, int level);
   // Waiting: the state (1 running, 0 stopped); returning at once:
-  // WM_PLC_STATE_CHANGED with lParam the state.
+  // WM_PLC_STATE_CHANGED with lParam the state, or kUnreadState when the
+  // controller could not be asked.
   static long GetZRDState(int* state, wxEvtHandler* window, int mode, int level);
   static long GetZRDState(wxEvtHandler* window, int mode, int level);
   // Waiting: the record; returning at once: WM_SCAN_TIME with lParam microseconds.
