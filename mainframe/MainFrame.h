@@ -396,7 +396,6 @@ class CMainFrame : public wxFrame,
   void AskSolidify(int questionId);
   // Online editing ends because the controller no longer runs.
   void LeaveOnlineEditingStopped();
-  void RunOnlineEditDownload();
   // The download from its options dialog on (MainFrameOnline.cpp); the
   // monitoring start once it exists.
   void RunDownload();

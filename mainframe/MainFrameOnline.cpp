@@ -88,13 +88,25 @@ void CMainFrame::OnDownload(wxCommandEvent&) {
     return;
   wxString model;
   if (!m_services->GetPLCModel(&model)) return;
-  if (!g_fPrepareDownload(model)) return;
+  if (m_bOnlineEditing) {
+    // The changed program goes to the running controller.
+    wxString connected;
+    if (!g_fReadConnectedModel(&connected) || !g_fCheckConnectedModel(model, connected)) return;
+    if (!EnsurePLCRunning()) {
+      LeaveOnlineEditingStopped();
+      return;
+    }
+  } else if (!g_fPrepareDownload(model)) {
+    return;
+  }
   if (!m_services->SaveAll()) return;
   const tagDownloadProject project = ProjectFacts(m_services);
   const bool compiledBefore = wxFileExists(g_fProjectImagePath(project.strFolder, kReleaseFolder, kImageCode));
   SetPendingAction(POST_COMPILE_DOWNLOAD);
-  // Without earlier files there is nothing to choose: compile first.
-  if (!compiledBefore || g_fMessageBoxYesNo(CResString(62736), MB_ICONQUESTION, this) == IDYES) {
+  // Without earlier files there is nothing to choose: compile first. While
+  // online editing the program just changed is always compiled.
+  if (m_bOnlineEditing || !compiledBefore ||
+      g_fMessageBoxYesNo(CResString(62736), MB_ICONQUESTION, this) == IDYES) {
     CompileAll();  // the compile's end runs the download
     return;
   }
@@ -103,7 +115,13 @@ void CMainFrame::OnDownload(wxCommandEvent&) {
 
 void CMainFrame::RunDownload() {
   SetPendingAction(POST_COMPILE_DOWNLOAD);
-  if (m_services) g_fRunDownload(ProjectFacts(m_services));
+  if (m_services && m_bOnlineEditing) {
+    // The new program's elements are registered again on the next tick.
+    if (g_fRunOnlineEditDownload(ProjectFacts(m_services), m_passwordPrompt, this))
+      if (CMDIDocBase* doc = GetActiveDocument()) doc->SetWatchListDirty(true);
+  } else if (m_services) {
+    g_fRunDownload(ProjectFacts(m_services));
+  }
   SetPendingAction(POST_COMPILE_NONE);
 }
 

@@ -28,6 +28,19 @@ bool g_fPrepareDownload(const wxString& projectModel) {
   return g_fEnsureControllerStopped(true);
 }
 
+bool g_fRunOnlineEditDownload(const tagDownloadProject& project, const AskPasswordFn& ask, wxWindow* owner) {
+  if (!g_fProveTransferPassword(kDownloadPasswordRoad, ask, owner)) return false;
+  tagTransferParts parts;
+  parts.bProgram = true;
+  parts.bProgramOnly = true;
+  CProgressDlg progress(
+      g_fPlanTransfer(CMD_DOWNLOAD, parts, project.strFolder, project.bNeedSolidify, project.bDataBlockStore),
+      nullptr);
+  const bool sent = g_fUserInteraction().RunModal(progress) == wxID_OK && progress.Succeeded();
+  g_fAddOnlineResultLine(sent ? 1 : 2, CResString(62925));
+  return sent;
+}
+
 bool g_fRunDownload(const tagDownloadProject& project) {
   CDownLoadDlg options(g_fInitialDownloadChoices(project.strFolder, project.bUploadForbid), nullptr);
   if (g_fUserInteraction().RunModal(options) != wxID_OK) return false;

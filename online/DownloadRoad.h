@@ -4,6 +4,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include "online/TransferPassword.h"
+
 struct tagDownloadProject {
   wxString strFolder;       // the project folder (Release inside)
   wxString strModel;        // the project's series, e.g. "HX5"
@@ -17,3 +19,7 @@ struct tagDownloadProject {
 bool g_fPrepareDownload(const wxString& projectModel);
 // From the options dialog on. True when the transfer completed.
 bool g_fRunDownload(const tagDownloadProject& project);
+// While online editing: the program alone, after the download password
+// proof, without solidify (the mode's end asks for that). True when the
+// transfer completed.
+bool g_fRunOnlineEditDownload(const tagDownloadProject& project, const AskPasswordFn& ask, wxWindow* owner);
