@@ -1,0 +1,290 @@
+// Debug > Monitor on the frame: the checks before the start, the monitor
+// password, and the cycle against controllers served over loopback TCP (the
+// stand-in for the password cases, the simulated controller's engine for a
+// running ladder program). Tests run the timers' work tick by tick.
+#include <wx/app.h>
+#include <wx/grid.h>
+
+#include "app/output/OutputBar.h"
+#include "app/testing/ScopedEnglish.h"
+#include "editors/ld/LDDoc.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/tests/FakeProgramCheck.h"
+#include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
+#include "platform/compiler/CheckResult.h"
+#include "platform/compiler/ICompileExecuter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/ErrorCenter.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "platform/datamodel/sysblock/SysBlockInfo.h"
+#include "platform/link/LinkSettings.h"
+#include "platform/link/PasswordCache.h"
+#include "platform/link/sim/engine/SimController.h"
+#include "platform/link/sim/engine/testing/SimImageBuilder.h"
+#include "platform/link/sim/server/PlcSimServer.h"
+#include "platform/link/sim/server/SimControllerTarget.h"
+#include "platform/link/tests/FakeController.h"
+#include "platform/link/tests/TcpLinkSetup.h"
+#include "platform/query/tests/ModelTestSupport.h"
+#include "tables/ElemMonGrid.h"
+#include "tables/ElemMonPane.h"
+
+namespace {
+
+using Texts = std::vector<wxString>;
+
+const char* const kCompareLine = "W2001: Compare Ucode file communication command executed correctly";
+
+// The compiled code and the controller's program agree; nothing is newer.
+class FakeCode : public ICodeChecksums {
+ public:
+  bool GetChecksums(const wxString&, uint16_t sums[2]) override {
+    sums[0] = 0x1234;
+    sums[1] = 0;
+    return true;
+  }
+};
+class UpToDate : public ICompiledFilesAge {
+ public:
+  bool IsAnyFileTired(const std::vector<tagProjFileEntry>&, const wxString&, bool) override { return false; }
+};
+
+// A stand-in whose password check can answer what no controller should.
+class OddAnswerController : public CFakeController {
+ public:
+  long GetChallenge(EnumSimPassword kind, tagSimChallenge* c) override {
+    return oddAnswer ? oddAnswer : CFakeController::GetChallenge(kind, c);
+  }
+  long oddAnswer = 0;
+};
+
+// An HX5E ladder project with its main program open, its compiled code
+// matching the controller's, and a controller on loopback TCP.
+class MonitorFrame : public ProjectWorkspace {
+ protected:
+  void SetUp() override {
+    ProjectWorkspace::SetUp();
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+    CPasswordCache::ClearTransferPasswords();
+    QueueNewProjectDialog(ui_, Wx(work_.path()), "Watch", "HX5E");
+    ASSERT_TRUE(app_.NewProject(0, "", 0));
+    frame_->SetSize(1024, 720);
+    frame_->Show();
+    doc_ = dynamic_cast<CLDDoc*>(app_.OpenProjectFile(1));
+    ASSERT_NE(doc_, nullptr);
+    Place("LD X0", 0, 0);
+    Place("OUT Y0", 0, 1);
+    const wxString folder = app_.GetDataManageCenter()->GetProjectPath();
+    ASSERT_TRUE(wxFileName::Mkdir(folder + "/Release", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxFile(folder + "/Release/PLCAPP.UCD", wxFile::write).Write("code");
+    checked_.answer = 0x1234;
+    frame_->SetProgramCheckTools({&code_, &checked_, &age_});
+    frame_->SetPasswordPrompt([this](const wxString& kind, wxString* password) {
+      prompts_.push_back(kind);
+      if (typed_.empty()) return false;
+      *password = typed_.front();
+      typed_.erase(typed_.begin());
+      return true;
+    });
+    Settle();
+  }
+  void StartServer(ISimTarget& target) {
+    server_ = std::make_unique<CPlcSimServer>(target, faults_);
+    tagSimServerOptions options;
+    wxString error;
+    ASSERT_TRUE(server_->Start(options, &error)) << error;
+    link_ = g_fNewLoopbackTcpLink(server_->GetTcpPort(), frame_);
+    frame_->SetLink(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
+    CErrorCenter::ClearAllMessage();
+  }
+  void TearDown() override {
+    if (frame_->IsMonitoring()) frame_->StopMonitoring();
+    if (link_) link_->Flush();
+    wxTheApp->ProcessPendingEvents();
+    doc_->MarkSaved();
+    CCommunicater::SetCurrentLink(nullptr);
+    link_.reset();
+    if (server_) server_->Stop();
+    CErrorCenter::ClearAllMessage();
+    CPasswordCache::ClearTransferPasswords();
+    ProjectWorkspace::TearDown();
+  }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) {
+      wxTheApp->ProcessPendingEvents();
+      wxTheApp->Yield(true);
+    }
+  }
+  void Place(const wxString& line, int row, int column) {
+    tagCheckResult result;
+    ASSERT_NE(app_.GetILVerifier()->Verify(line, &result, 0), 0) << line;
+    doc_->SetCursorCell(row, column);
+    ASSERT_TRUE(doc_->InsertElement(&result, nullptr, false, false)) << line;
+  }
+  void Command(int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    frame_->ProcessWindowEvent(e);
+    wxTheApp->ProcessPendingEvents();
+  }
+  // What the link answered reaches the frame.
+  void Deliver() {
+    link_->Flush();
+    wxTheApp->ProcessPendingEvents();
+  }
+  std::vector<wxString> Lines() {
+    std::vector<wxString> lines;
+    for (int i = 0; i < CErrorCenter::GetMessageCount(PAGE_COMMUNICATION); ++i) {
+      tagErrorMessage m;
+      if (CErrorCenter::GetMessageA(i, PAGE_COMMUNICATION, m)) lines.push_back(m.strText);
+    }
+    return lines;
+  }
+  std::vector<wxString> MessageTexts() {
+    std::vector<wxString> texts;
+    for (const auto& m : ui_.Messages()) texts.push_back(m.text);
+    return texts;
+  }
+
+  ScopedEnglish english_;
+  FakeCode code_;
+  FakeController checked_;
+  UpToDate age_;
+  tagFaultPlan faults_;
+  std::unique_ptr<CPlcSimServer> server_;
+  std::shared_ptr<CControllerLink> link_;
+  CLDDoc* doc_ = nullptr;
+  std::vector<wxString> prompts_;
+  std::vector<wxString> typed_;
+};
+
+// ---------------------------------------------------- the start's checks
+
+class MonitorStart : public MonitorFrame {
+ protected:
+  void SetUp() override {
+    MonitorFrame::SetUp();
+    StartServer(controller_);
+  }
+  void Protect(const std::string& password) {
+    tagSimPasswordChange change;
+    change.plainPassword = password;
+    ASSERT_EQ(controller_.SetPassword(SIM_PSW_MONITOR, change), SIM_OK);
+  }
+
+  OddAnswerController controller_;
+};
+
+TEST_F(MonitorStart, MonitorStartsAndStopsWithItsTimersTabAndForcedList) {
+  controller_.running = true;
+  controller_.forced.push_back({"M7", 1, {1}});
+  Command(ID_MONITOR);
+  ASSERT_TRUE(frame_->IsMonitoring());
+  EXPECT_TRUE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_SCAN), "Scan time: 1.2ms");  // 1250 µs
+  EXPECT_TRUE(frame_->GetForceTable()->CanUnforce("M7", 1));
+  EXPECT_TRUE(doc_->IsEditLocked());
+  EXPECT_GT(frame_->GetMonitorBuffer()->GetCount(), 0);
+  ASSERT_NE(frame_->GetOutputBar(), nullptr);
+  EXPECT_NE(frame_->GetOutputBar()->GetElemMonPane(), nullptr);
+
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->IsMonitoring());
+  EXPECT_FALSE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "");
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_SCAN), "");
+  EXPECT_EQ(frame_->GetMonitorBuffer()->GetCount(), 0);
+  EXPECT_FALSE(doc_->IsEditLocked());
+  EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(MonitorStart, TheMonitorPasswordIsAskedOnceThenServedFromTheCache) {
+  Protect("mon1");
+  typed_ = {"mon1"};
+  for (int i = 0; i < 3; ++i) Command(ID_MONITOR);  // start, stop, start
+  EXPECT_TRUE(frame_->IsMonitoring());
+  EXPECT_EQ(prompts_, Texts{"Monitoring"});
+  EXPECT_EQ(Lines(), (Texts{kCompareLine, "W2001: Verify monitor password communication command executed correctly",
+                            kCompareLine}));
+}
+
+TEST_F(MonitorStart, AWrongMonitorPasswordWarnsAndDoesNotStart) {
+  Protect("mon1");
+  typed_ = {"nope"};
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->IsMonitoring());
+  EXPECT_EQ(MessageTexts(), Texts{"The password of the local Monitoring is different from the password of the "
+                                  "PLC Monitoring, input again"});
+  EXPECT_FALSE(CPasswordCache::IsCached(PASSWORD_MONITOR));
+}
+
+TEST_F(MonitorStart, AnUnexpectedPasswordAnswerDoesNotStartMonitoring) {
+  controller_.oddAnswer = 7;  // no password check answers this
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->IsMonitoring());
+  EXPECT_TRUE(prompts_.empty());
+  EXPECT_EQ(Lines(), (Texts{kCompareLine, "W2002: Verify monitor password communication command executed incorrectly"}));
+}
+
+TEST_F(MonitorStart, AProgramThatDiffersFromTheControllersDoesNotStart) {
+  checked_.answer = 0x9999;
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->IsMonitoring());
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+}
+
+TEST_F(MonitorStart, TheControllersWordOrderGoesToTheBufferAndTheSystemBlock) {
+  tagSysBlockInfo* block = app_.GetDataManageCenter()->GetSysBlockInfoPtr();
+  const struct {
+    uint8_t controller;  // the stand-in's own report: 1 big-endian words
+    uint8_t order;       // the buffer's: 1 low word first
+    uint8_t option;
+  } cases[] = {{1, 0, 0}, {0, 1, OPTION_LITTLE_ENDIAN}};
+  for (const auto& c : cases) {
+    controller_.endian = c.controller;
+    block->bytes.byOptions = static_cast<uint8_t>(OPTION_LITTLE_ENDIAN - c.option);
+    Command(ID_MONITOR);
+    ASSERT_TRUE(frame_->IsMonitoring());
+    EXPECT_EQ(frame_->GetMonitorBuffer()->GetByteOrder(), c.order);
+    EXPECT_EQ(block->bytes.byOptions & OPTION_LITTLE_ENDIAN, c.option);
+    Command(ID_MONITOR);
+  }
+}
+
+TEST_F(MonitorStart, AFailedReadSwitchesMonitoringOffAndTheLinkReadsUnconnected) {
+  Command(ID_MONITOR);
+  ASSERT_TRUE(frame_->IsMonitoring());
+  frame_->ShowConnectState(161);
+  CErrorCenter::ClearAllMessage();
+  server_->Stop();
+  frame_->GetMonitorCycle().OnWatchReadTick();
+  Deliver();
+  wxTheApp->ProcessPendingEvents();  // the link state the close posted
+  EXPECT_FALSE(frame_->IsMonitoring());
+  EXPECT_FALSE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  // A late failure from the same link changes nothing more.
+  g_fSendWindowMessage(frame_, WM_MONITOR_FAILED, 3, 0);
+  EXPECT_EQ(Lines().size(), 1u);
+}
+
+TEST_F(MonitorStart, TheScanTimePaneFollowsTheControllersReport) {
+  controller_.running = true;
+  Command(ID_MONITOR);
+  g_fSendWindowMessage(frame_, WM_SCAN_TIME, 0, 15678);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_SCAN), "Scan time: 15.7ms");
+  // The poll finds the controller stopped: the pane empties on the next report.
+  controller_.running = false;
+  frame_->GetMonitorCycle().OnRunStateTick();
+  Deliver();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is stopped");
+  frame_->GetMonitorCycle().OnScanTimeTick();
+  Deliver();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_SCAN), "");
+}
+
+}  // namespace
