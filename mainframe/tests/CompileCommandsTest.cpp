@@ -22,6 +22,7 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
+#include "platform/link/LinkSettings.h"
 #include "FakeProgramCheck.h"
 #include "ProjectWorkspaceFixture.h"
 
@@ -87,6 +88,9 @@ class CompileCommands : public ProjectWorkspace {
  protected:
   void SetUp() override {
     ProjectWorkspace::SetUp();
+    // No controller answers here: give up soon.
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 100);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
     CErrorCenter::ClearAllMessage();
     frame_->SetCompileJobMaker(&jobs_);
     controller_.answer = 0x0202;
@@ -287,7 +291,8 @@ TEST_F(CompileCommands, TheFinishedCompileRunsThePendingActionOnce) {
       {POST_COMPILE_NOTHING, 7, {}, {}},
       {POST_COMPILE_DOWNLOAD, 0, {}, {}},  // the download dialog opens (and is cancelled)
       {POST_COMPILE_DOWNLOAD, 7, {failedDownload}, {}},
-      {POST_COMPILE_MONITOR, 0, {kNotAvailable}, {}},
+      // The start checks the program, then meets no controller.
+      {POST_COMPILE_MONITOR, 0, {"Check Monitoring password command execution timeout"}, {kCompareDone}},
       {POST_COMPILE_MONITOR, 7, {}, {}},
       {POST_COMPILE_PROGRAM_COMPARE, 0, {}, {kCompareDone}},
       {POST_COMPILE_PROGRAM_COMPARE, 7, {}, {}},
@@ -307,7 +312,7 @@ TEST_F(CompileCommands, TheFinishedCompileRunsThePendingActionOnce) {
     EXPECT_EQ(ui_.Messages().size(), before + c.boxes.size());
   }
   EXPECT_EQ(std::count(ui_.DialogTitles().begin(), ui_.DialogTitles().end(), wxString("Download")), 1);
-  EXPECT_EQ(controller_.calls, 1);
+  EXPECT_EQ(controller_.calls, 2);
 }
 
 TEST_F(CompileCommands, AnUploadWhoseUnitsCannotBeRegeneratedClosesItsProject) {

@@ -287,4 +287,102 @@ TEST_F(MonitorStart, TheScanTimePaneFollowsTheControllersReport) {
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_SCAN), "");
 }
 
+
+// ------------------------------------- a running program on the simulated engine
+
+class MonitorRunningProgram : public MonitorFrame {
+ protected:
+  void SetUp() override {
+    MonitorFrame::SetUp();
+    hardware_ = HardwareOf("HX5E");
+    ASSERT_TRUE(hardware_);
+    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
+    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
+    ASSERT_EQ(plc_.Run(), SIM_OK);
+    StartServer(target_);
+    frame_->AddToElementMonitor("Y0", 1);
+    frame_->AddToElementMonitor("D10", 2);
+    Command(ID_MONITOR);
+    ASSERT_TRUE(frame_->IsMonitoring());
+    Settle();  // the pane's rows are laid out: its visible rows are watched
+    CErrorCenter::ClearAllMessage();
+  }
+  void TearDown() override {
+    MonitorFrame::TearDown();
+    plc_.Close();
+  }
+  // A few scans of the controller, each followed by the two timers' work.
+  void Run(int scans = 3) {
+    for (int i = 0; i < scans; ++i) {
+      {
+        std::lock_guard<std::mutex> guard(server_->ControllerLock());
+        plc_.Step(1000);
+      }
+      frame_->GetMonitorCycle().OnWatchReadTick();
+      Deliver();
+      frame_->GetMonitorCycle().OnWatchShowTick();
+    }
+  }
+  // Sends a force, unforce or write of the elements as the editors do.
+  void Send(long (*operation)(CSoftAddrMap*, wxEvtHandler*, CSoftAddrMap*, int, int),
+            std::initializer_list<tagSoftAddr> elements) {
+    auto* map = new CSoftAddrMap;
+    for (const tagSoftAddr& e : elements) map->SetAt(wxString(wxUniChar(e.nDataType)) + e.strElemName, e);
+    operation(map, frame_, nullptr, EXECUTE_RETURN_AT_ONCE, LEVEL_NORMAL);
+    Deliver();
+  }
+  static tagSoftAddr Element(const wxString& name, int type, const wxString& value) {
+    tagSoftAddr e;
+    e.strElemName = name;
+    e.nDataType = type;
+    e.strValue = value;
+    return e;
+  }
+  // What the ladder shows for the element at a cell.
+  const tagLDWatchedOperand& Shown(int row, int column) {
+    return doc_->GetModel()->GetElemByCoor(row, column)->GetAddrList().at(0);
+  }
+  wxString PaneValue(int row) {
+    auto* pane = dynamic_cast<CElemMonPane*>(frame_->GetOutputBar()->GetElemMonPane());
+    return pane && pane->GetWindow() ? pane->GetWindow()->GetGrid()->GetCellValue(row, MON_COL_CURRENT) : "(none)";
+  }
+
+  HardwarePtr hardware_;
+  CSimController plc_;
+  CSimControllerTarget target_{plc_};
+};
+
+TEST_F(MonitorRunningProgram, AForcedInputDrivesTheOutputInTheLadderAndThePane) {
+  Run();
+  EXPECT_EQ(Shown(0, 1).strValue, "OFF");
+  EXPECT_EQ(PaneValue(0), "OFF");
+
+  Send(&CCommunicater::Force, {Element("X0", 1, "ON")});
+  EXPECT_EQ(Lines(), Texts{"W2001: Force communication command executed correctly,Force element is[X0]"});
+  Run();
+  EXPECT_EQ(Shown(0, 1).strValue, "ON");
+  EXPECT_EQ(PaneValue(0), "ON");
+  EXPECT_TRUE(Shown(0, 0).bForced);
+
+  Send(&CCommunicater::Unforce, {Element("X0", 1, "")});
+  Run();
+  EXPECT_EQ(Shown(0, 1).strValue, "OFF");
+  EXPECT_FALSE(Shown(0, 0).bForced);
+  EXPECT_TRUE(frame_->GetForceTable()->Entries().empty());
+}
+
+TEST_F(MonitorRunningProgram, AWrittenRegisterReadsBackInThePane) {
+  Send(&CCommunicater::WriteElemValue, {Element("D10", 2, "1234")});
+  EXPECT_EQ(Lines(), Texts{"W2001: Write communication command executed correctly,Write element is[D10]"});
+  Run();
+  EXPECT_EQ(PaneValue(1), "1234");
+}
+
+TEST_F(MonitorRunningProgram, AForceWithRefusedElementsNamesBothLists) {
+  Send(&CCommunicater::Force, {Element("X0", 1, "ON"), Element("D60000", 2, "5")});
+  EXPECT_EQ(Lines(), Texts{"W2001: Force communication command executed correctly, Force success element "
+                           "[X0,D60000],Force failure element[D60000]"});
+}
+
+
 }  // namespace
