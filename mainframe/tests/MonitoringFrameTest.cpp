@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/grid.h>
 
+#include "app/find/FindReplaceDlg.h"
 #include "app/output/OutputBar.h"
 #include "app/testing/ScopedEnglish.h"
 #include "editors/ld/LDDoc.h"
@@ -199,6 +200,21 @@ TEST_F(MonitorStart, MonitorStartsAndStopsWithItsTimersTabAndForcedList) {
   EXPECT_EQ(frame_->GetMonitorBuffer()->GetCount(), 0);
   EXPECT_FALSE(doc_->IsEditLocked());
   EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(MonitorStart, ReplacingIsRefusedWhileMonitoringAndAllowedAgainAfter) {
+  frame_->ShowFindReplace(FIND_PAGE_REPLACE);
+  ASSERT_TRUE(frame_->GetFindReplaceDlg()->IsReplaceEnabled());
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->GetFindReplaceDlg()->IsReplaceEnabled());
+  // Online editing unlocks the program while monitoring goes on.
+  frame_->SetOnlineEditingFlag(true);
+  frame_->PropagateOnlineEditMode();
+  EXPECT_TRUE(frame_->GetFindReplaceDlg()->IsReplaceEnabled());
+  frame_->SetOnlineEditingFlag(false);
+  Command(ID_MONITOR);
+  EXPECT_TRUE(frame_->GetFindReplaceDlg()->IsReplaceEnabled());
+  frame_->GetFindReplaceDlg()->DestroyWindow();
 }
 
 TEST_F(MonitorStart, TheMonitorPasswordIsAskedOnceThenServedFromTheCache) {
