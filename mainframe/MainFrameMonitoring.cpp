@@ -51,7 +51,7 @@ void CMainFrame::BindMonitorCommands() {
 void CMainFrame::DisableWhenBusy(wxUpdateUIEvent& event) { event.Enable(!IsBusy()); }
 
 void CMainFrame::OnMonitor(wxCommandEvent& event) {
-  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  if (!m_services || g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   if (m_bMonitoring) {
     StopMonitoring();
     return;

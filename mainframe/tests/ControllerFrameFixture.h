@@ -15,29 +15,10 @@
 #include "platform/link/tests/FakeController.h"
 #include "platform/link/tests/TcpLinkSetup.h"
 
-class ControllerFrame : public ProjectWorkspace {
+// A project frame that a test drives by commands, reading back the boxes
+// shown and the communication page's lines.
+class CommandedFrame : public ProjectWorkspace {
  protected:
-  void SetUp() override {
-    ProjectWorkspace::SetUp();
-    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
-    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
-    tagSimServerOptions options;
-    options.nTcpPort = 0;
-    wxString error;
-    ASSERT_TRUE(server_.Start(options, &error)) << error;
-    link_ = g_fNewLoopbackTcpLink(server_.GetTcpPort(), frame_);
-    frame_->SetLink(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
-    CPasswordCache::ClearTransferPasswords();
-    CPasswordCache::ClearCardPasswords();
-    CErrorCenter::ClearAllMessage();
-  }
-  void TearDown() override {
-    CCommunicater::SetCurrentLink(nullptr);
-    link_.reset();
-    server_.Stop();
-    CErrorCenter::ClearAllMessage();
-    ProjectWorkspace::TearDown();
-  }
   void Command(int id) {
     wxCommandEvent e(wxEVT_MENU, id);
     frame_->ProcessWindowEvent(e);
@@ -57,7 +38,31 @@ class ControllerFrame : public ProjectWorkspace {
     for (const auto& m : ui_.Messages()) texts.push_back(m.text);
     return texts;
   }
+};
 
+class ControllerFrame : public CommandedFrame {
+ protected:
+  void SetUp() override {
+    CommandedFrame::SetUp();
+    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+    tagSimServerOptions options;
+    options.nTcpPort = 0;
+    wxString error;
+    ASSERT_TRUE(server_.Start(options, &error)) << error;
+    link_ = g_fNewLoopbackTcpLink(server_.GetTcpPort(), frame_);
+    frame_->SetLink(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
+    CPasswordCache::ClearTransferPasswords();
+    CPasswordCache::ClearCardPasswords();
+    CErrorCenter::ClearAllMessage();
+  }
+  void TearDown() override {
+    CCommunicater::SetCurrentLink(nullptr);
+    link_.reset();
+    server_.Stop();
+    CErrorCenter::ClearAllMessage();
+    CommandedFrame::TearDown();
+  }
   ScopedEnglish english_;
   CFakeController controller_;
   tagFaultPlan faults_;

@@ -11,7 +11,7 @@
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/FakeProgramCheck.h"
-#include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "mainframe/tests/ControllerFrameFixture.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CheckResult.h"
@@ -63,10 +63,10 @@ class OddAnswerController : public CFakeController {
 
 // An HX5E ladder project with its main program open, its compiled code
 // matching the controller's, and a controller on loopback TCP.
-class MonitorFrame : public ProjectWorkspace {
+class MonitorFrame : public CommandedFrame {
  protected:
   void SetUp() override {
-    ProjectWorkspace::SetUp();
+    CommandedFrame::SetUp();
     CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
     CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
     CPasswordCache::ClearTransferPasswords();
@@ -111,7 +111,7 @@ class MonitorFrame : public ProjectWorkspace {
     if (server_) server_->Stop();
     CErrorCenter::ClearAllMessage();
     CPasswordCache::ClearTransferPasswords();
-    ProjectWorkspace::TearDown();
+    CommandedFrame::TearDown();
   }
   void Settle() {
     for (int i = 0; i < 5; ++i) {
@@ -125,28 +125,10 @@ class MonitorFrame : public ProjectWorkspace {
     doc_->SetCursorCell(row, column);
     ASSERT_TRUE(doc_->InsertElement(&result, nullptr, false, false)) << line;
   }
-  void Command(int id) {
-    wxCommandEvent e(wxEVT_MENU, id);
-    frame_->ProcessWindowEvent(e);
-    wxTheApp->ProcessPendingEvents();
-  }
   // What the link answered reaches the frame.
   void Deliver() {
     link_->Flush();
     wxTheApp->ProcessPendingEvents();
-  }
-  std::vector<wxString> Lines() {
-    std::vector<wxString> lines;
-    for (int i = 0; i < CErrorCenter::GetMessageCount(PAGE_COMMUNICATION); ++i) {
-      tagErrorMessage m;
-      if (CErrorCenter::GetMessageA(i, PAGE_COMMUNICATION, m)) lines.push_back(m.strText);
-    }
-    return lines;
-  }
-  std::vector<wxString> MessageTexts() {
-    std::vector<wxString> texts;
-    for (const auto& m : ui_.Messages()) texts.push_back(m.text);
-    return texts;
   }
 
   ScopedEnglish english_;
