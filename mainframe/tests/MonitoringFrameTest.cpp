@@ -12,6 +12,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/FakeProgramCheck.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "mainframe/tests/StartedCompileJobs.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CheckResult.h"
@@ -47,9 +48,10 @@ class FakeCode : public ICodeChecksums {
     return true;
   }
 };
-class UpToDate : public ICompiledFilesAge {
+class FilesAge : public ICompiledFilesAge {
  public:
-  bool IsAnyFileTired(const std::vector<tagProjFileEntry>&, const wxString&, bool) override { return false; }
+  bool IsAnyFileTired(const std::vector<tagProjFileEntry>&, const wxString&, bool) override { return tired; }
+  bool tired = false;
 };
 
 // A stand-in whose password check can answer what no controller should.
@@ -134,7 +136,7 @@ class MonitorFrame : public CommandedFrame {
   ScopedEnglish english_;
   FakeCode code_;
   FakeController checked_;
-  UpToDate age_;
+  FilesAge age_;
   tagFaultPlan faults_;
   std::unique_ptr<CPlcSimServer> server_;
   std::shared_ptr<CControllerLink> link_;
@@ -197,6 +199,21 @@ TEST_F(MonitorStart, ReplacingIsRefusedWhileMonitoringAndAllowedAgainAfter) {
   Command(ID_MONITOR);
   EXPECT_TRUE(frame_->GetFindReplaceDlg()->IsReplaceEnabled());
   frame_->GetFindReplaceDlg()->DestroyWindow();
+}
+
+TEST_F(MonitorStart, OutdatedCompiledFilesAreCompiledFirstAndOnlyASuccessfulCompileStarts) {
+  age_.tired = true;
+  StartedJobs jobs;
+  frame_->SetCompileJobMaker(&jobs);
+  for (long result : {7L, 0L}) {
+    Command(ID_MONITOR);
+    EXPECT_FALSE(frame_->IsMonitoring());
+    EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_MONITOR);
+    g_fSendWindowMessage(frame_, WM_COMPILE_FINISHED, 2, result);
+    EXPECT_EQ(frame_->IsMonitoring(), result == 0) << result;
+  }
+  EXPECT_EQ(jobs.compiles, 2);
+  frame_->SetCompileJobMaker(nullptr);
 }
 
 TEST_F(MonitorStart, TheMonitorPasswordIsAskedOnceThenServedFromTheCache) {

@@ -6,8 +6,8 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/docbase/MDIDocBase.h"
 #include "mainframe/CommandIdsFrame.h"
-#include "mainframe/CompileJobMaker.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "mainframe/tests/StartedCompileJobs.h"
 #include "online/ProgressDlg.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -29,28 +29,6 @@ const char* const kAskSolidify = "Whether or not to solidify the program in PLC?
 const char* const kEnterLine = "W2001: Enter online editing mode communication command executed correctly";
 const char* const kExitLine = "W2001: Exit online editing mode communication command executed correctly";
 const char* const kSolidifyLine = "W2001: Solidify communication command executed correctly";
-
-// A compile that starts and waits for the test's finished message.
-class StartedJob : public ICompileExecuter {
- public:
-  int Verify(const wxString&, tagCheckResult*, int) override { return 0; }
-  bool Execute() override { return true; }
-  void Release() override {}
-};
-class StartedJobs : public ICompileJobMaker {
- public:
-  ICompileExecuter* MakeCompiler(const std::vector<tagProjFileEntry>&, wxEvtHandler*, EnumCmpOption,
-                                 CDataManageCenter*) override {
-    ++compiles;
-    return &job;
-  }
-  ICompileExecuter* MakeConverter(const std::vector<tagProjFileEntry>&, wxEvtHandler*, EnumConvertType,
-                                  CDataManageCenter*) override {
-    return nullptr;
-  }
-  StartedJob job;
-  int compiles = 0;
-};
 
 // A ladder project (InOutOnline is 1) with its main program open and a
 // running controller.
