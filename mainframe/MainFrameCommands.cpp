@@ -134,8 +134,10 @@ void CMainFrame::OnRecent(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnUpdateRecent(wxUpdateUIEvent& event) {
-  const bool hasEntries = App() && !App()->GetRecentProjects().Entries().empty();
-  event.Enable(hasEntries && !IsBusy());
+  if (App() && !App()->GetRecentProjects().Entries().empty())
+    DisableWhenBusy(event);
+  else
+    event.Enable(false);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
