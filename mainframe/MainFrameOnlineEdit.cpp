@@ -105,6 +105,8 @@ void CMainFrame::LeaveOnlineEditingStopped() {
 }
 
 void CMainFrame::OnPLCStateChanged(CWindowMessageEvent& event) {
+  // An answer that arrives after both modes ended must not show pane 6 again.
+  if (!m_bMonitoring && !m_bOnlineEditing) return;
   const long state = event.GetLParam();
   if (state == 1) {
     ShowRunState(IDS_PLC_RUNNING);

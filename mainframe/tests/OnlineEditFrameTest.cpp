@@ -128,6 +128,14 @@ TEST_F(OnlineEditFrame, LeavingAsksToSolidifyAndSolidifiesOnlyOnYes) {
   }
 }
 
+TEST_F(OnlineEditFrame, ARunStateAnswerArrivingAfterTheModeEndedShowsNothing) {
+  Enter();
+  Command(ID_ONLINE_EDIT);  // No to solidifying
+  ASSERT_FALSE(frame_->IsOnlineEditing());
+  g_fSendWindowMessage(frame_, WM_PLC_STATE_CHANGED, 0, 1);
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "");
+}
+
 TEST_F(OnlineEditFrame, AFailedExitCommandKeepsTheModeOn) {
   Enter();
   server_.Stop();
