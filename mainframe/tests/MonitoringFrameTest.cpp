@@ -7,28 +7,20 @@
 
 #include "app/find/FindReplaceDlg.h"
 #include "app/output/OutputBar.h"
-#include "app/testing/ScopedEnglish.h"
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/FakeProgramCheck.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "mainframe/tests/LadderTestSupport.h"
 #include "mainframe/tests/StartedCompileJobs.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
-#include "platform/compiler/CheckResult.h"
-#include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/DataManageCenter.h"
-#include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/sysblock/SysBlockInfo.h"
-#include "platform/link/LinkSettings.h"
-#include "platform/link/PasswordCache.h"
 #include "platform/link/sim/engine/SimController.h"
 #include "platform/link/sim/engine/testing/SimImageBuilder.h"
-#include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
-#include "platform/link/tests/FakeController.h"
-#include "platform/link/tests/TcpLinkSetup.h"
 #include "platform/query/tests/ModelTestSupport.h"
 #include "tables/ElemMonGrid.h"
 #include "tables/ElemMonPane.h"
@@ -115,17 +107,9 @@ class MonitorFrame : public CommandedFrame {
     CPasswordCache::ClearTransferPasswords();
     CommandedFrame::TearDown();
   }
-  void Settle() {
-    for (int i = 0; i < 5; ++i) {
-      wxTheApp->ProcessPendingEvents();
-      wxTheApp->Yield(true);
-    }
-  }
+  void Settle() { SettleWindows(); }
   void Place(const wxString& line, int row, int column) {
-    tagCheckResult result;
-    ASSERT_NE(app_.GetILVerifier()->Verify(line, &result, 0), 0) << line;
-    doc_->SetCursorCell(row, column);
-    ASSERT_TRUE(doc_->InsertElement(&result, nullptr, false, false)) << line;
+    ASSERT_TRUE(PlaceLadderLine(app_, *doc_, line, row, column));
   }
   // What the link answered reaches the frame.
   void Deliver() {

@@ -24,6 +24,7 @@
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
+#include "mainframe/tests/LadderTestSupport.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -51,17 +52,9 @@ class LDWindowTest : public ProjectWorkspace {
     if (doc_) doc_->MarkSaved();
     ProjectWorkspace::TearDown();
   }
-  void Settle() {
-    for (int i = 0; i < 5; ++i) {
-      wxTheApp->ProcessPendingEvents();
-      wxTheApp->Yield(true);
-    }
-  }
+  void Settle() { SettleWindows(); }
   void Place(const wxString& line, int row, int column) {
-    tagCheckResult result;
-    ASSERT_NE(app_.GetILVerifier()->Verify(line, &result, 0), 0) << line;
-    doc_->SetCursorCell(row, column);
-    ASSERT_TRUE(doc_->InsertElement(&result, nullptr, false, false)) << line;
+    ASSERT_TRUE(PlaceLadderLine(app_, *doc_, line, row, column));
   }
   void Key(int code, bool ctrl = false) {
     wxKeyEvent event(wxEVT_KEY_DOWN);
