@@ -200,6 +200,22 @@ TEST_F(MonitorStart, OutdatedCompiledFilesAreCompiledFirstAndOnlyASuccessfulComp
   frame_->SetCompileJobMaker(nullptr);
 }
 
+TEST_F(MonitorStart, TheRunStatePollRunsWhileEitherMonitoringOrOnlineEditingIsOn) {
+  controller_.running = true;
+  Command(ID_MONITOR);
+  frame_->SetOnlineEditing(true);
+  Command(ID_MONITOR);  // monitoring ends, online editing goes on
+  EXPECT_TRUE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");
+  Command(ID_MONITOR);
+  frame_->SetOnlineEditing(false);  // online editing ends, monitoring goes on
+  EXPECT_TRUE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");
+  Command(ID_MONITOR);
+  EXPECT_FALSE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "");
+}
+
 TEST_F(MonitorStart, TheMonitorPasswordIsAskedOnceThenServedFromTheCache) {
   Protect("mon1");
   typed_ = {"mon1"};
