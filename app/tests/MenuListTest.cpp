@@ -121,3 +121,32 @@ TEST(MenuStructure, ControllerMenusOfferTheCardPasswordsBesideTheCardCommandsAnd
     }
   }
 }
+
+TEST(MenuStructure, LadderMenuBarOffersTheControllerInformationClockAndPasswordCommands) {
+  auto english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
+  ASSERT_TRUE(english);
+  const struct {
+    int id;
+    const char* english;
+    const char* chinese;
+  } commands[] = {
+      {32889, "PLC &Info...", "PLC信息(&I)..."},
+      {32890, "PLC &Time...", "PLC时钟(&T)..."},
+      {33024, "&Generate Datablock From RAM...", "从RAM生成数据块(&G)..."},
+      {33100, "Download &Password...", "下载密码(&P)..."},
+      {33101, "Upload Pass&word...", "上传密码(&W)..."},
+      {33102, "Mo&nitor Password...", "监控密码(&N)..."},
+  };
+  for (const bool chinese : {false, true}) {
+    const CResourceModule& module = chinese ? *g_fGetBuiltinResourceModule() : *english;
+    for (int menuId : {128, 130}) {
+      SCOPED_TRACE(menuId);
+      auto tree = g_fBuildMenuTree(module, menuId);
+      ASSERT_TRUE(tree);
+      const CMenuNode* plc = PopupHolding(*tree, 32882);  // Download
+      ASSERT_NE(plc, nullptr);
+      for (const auto& c : commands)
+        EXPECT_EQ(LabelOf(*plc, c.id), wxString::FromUTF8(chinese ? c.chinese : c.english)) << c.id;
+    }
+  }
+}
