@@ -7,6 +7,7 @@
 #include "app/common/EndDialog.h"
 #include "netlink/logic/NetworkDeviceSearch.h"
 #include "netlink/logic/StreamDeviceSearch.h"
+#include "platform/link/CommPortMap.h"
 #include "platform/link/Communicater.h"
 #include "platform/link/LinkSettings.h"
 #include "platform/link/LinkTypes.h"
@@ -45,9 +46,11 @@ CFindDevice::CFindDevice(wxWindow* parent, const wxString& ipText, const wxStrin
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) { ChooseRow(e.GetIndex()); });
 
   m_portList = new wxChoice(this, kPortList);
-  for (const tagComPort& port : g_fListComPorts()) {
-    m_ports.push_back(port.nNumber);
-    m_portList->Append(wxString::Format("COM%d", port.nNumber));
+  // Discovery numbers adapters and simulator terminals not seen before.
+  for (const wxString& entry : g_fDiscoverCommPorts()) {
+    const int number = g_fCommPortNumber(entry);
+    m_ports.push_back(number);
+    m_portList->Append(wxString::Format("COM%d", number));
   }
   const int preselected = m_portList->FindString(portText);
   if (!m_ports.empty()) m_portList->SetSelection(preselected == wxNOT_FOUND ? 0 : preselected);

@@ -336,6 +336,15 @@ TEST_F(NetworkDialogs, SerialSearchFirstClosesTheProgramsOwnSerialPort) {
   CCommunicater::SetCurrentLink(nullptr);
 }
 
+TEST_F(NetworkDialogs, SerialPortListShowsATerminalSeenForTheFirstTime) {
+  HeldTerminal terminal(settings.folder().path());
+  CFindDevice search(nullptr, "", "COM1", false, nullptr, LINK_SERIAL_PROGRAM_PORT);
+  const int port = terminal.Port();
+  ASSERT_GT(port, 0);
+  auto* list = Find<wxChoice>(search, CFindDevice::kPortList);
+  EXPECT_NE(list->FindString(wxString::Format("COM%d", port)), wxNOT_FOUND);
+}
+
 TEST_F(NetworkDialogs, UsbSearchWithoutADeviceSaysSo) {
   CFindDevice search(nullptr, "", "COM1", false, nullptr);
   auto* list = Find<wxChoice>(search, CFindDevice::kUsbList);
