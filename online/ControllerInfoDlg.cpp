@@ -6,6 +6,8 @@
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "app/common/ResString.h"
 #include "online/ControllerInfoModel.h"
 
@@ -17,10 +19,13 @@ CZRDInfoDlg::CZRDInfoDlg(const tagZRDInfo& info, wxWindow* parent)
   const CInfoModel model(m_info);
   m_properties = new wxPropertyGrid(this, wxID_ANY, wxDefaultPosition, wxSize(GetCharWidth() * 80, 320),
                                     wxPG_DEFAULT_STYLE | wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+  // Names are positions: a caption can repeat as the label of one of its rows.
+  int row = 0;
   for (const tagInfoGroup& group : model.Groups()) {
-    m_properties->Append(new wxPropertyCategory(group.strCaption, wxPG_LABEL));
+    m_properties->Append(new wxPropertyCategory(group.strCaption, wxString::Format("row%d", row++)));
     for (const tagInfoProperty& p : group.properties) {
-      wxPGProperty* property = m_properties->Append(new wxStringProperty(p.strName, wxPG_LABEL, p.strValue));
+      wxPGProperty* property =
+          m_properties->Append(new wxStringProperty(p.strName, wxString::Format("row%d", row++), p.strValue));
       property->ChangeFlag(wxPG_PROP_READONLY, true);
     }
   }
@@ -29,13 +34,18 @@ CZRDInfoDlg::CZRDInfoDlg(const tagZRDInfo& info, wxWindow* parent)
   const struct {
     int id, width;
   } columns[] = {{62974, 100}, {62975, 150}, {62976, 50}, {62977, 50}, {62946, 80}, {63229, 80}};
-  for (const auto& c : columns) m_modules->AppendColumn(CResString(c.id), wxLIST_FORMAT_LEFT, FromDIP(c.width));
-  long row = 0;
+  // A column is at least as wide as its heading, which is longer in some languages.
+  for (const auto& c : columns) {
+    const wxString heading = CResString(c.id);
+    const int fit = m_modules->GetTextExtent(heading).x + FromDIP(16);
+    m_modules->AppendColumn(heading, wxLIST_FORMAT_LEFT, std::max(FromDIP(c.width), fit));
+  }
+  long item = 0;
   for (const tagModuleRow& r : g_fModuleRows(m_info, model.Lookup())) {
-    m_modules->InsertItem(row, r.strNumber);
+    m_modules->InsertItem(item, r.strNumber);
     const wxString cells[] = {r.strType, r.strInput, r.strOutput, r.strVersion, r.strState};
-    for (int col = 0; col < 5; ++col) m_modules->SetItem(row, col + 1, cells[col]);
-    ++row;
+    for (int col = 0; col < 5; ++col) m_modules->SetItem(item, col + 1, cells[col]);
+    ++item;
   }
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_properties, 1, wxEXPAND | wxALL, 10);
