@@ -122,7 +122,7 @@ TEST(MenuStructure, ControllerMenusOfferTheCardPasswordsBesideTheCardCommandsAnd
   }
 }
 
-TEST(MenuStructure, LadderMenuBarOffersTheControllerInformationClockAndPasswordCommands) {
+TEST(MenuStructure, EditorMenuBarsOfferEveryControllerCommandOfTheMainMenu) {
   auto english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
   ASSERT_TRUE(english);
   const struct {
@@ -139,12 +139,17 @@ TEST(MenuStructure, LadderMenuBarOffersTheControllerInformationClockAndPasswordC
   };
   for (const bool chinese : {false, true}) {
     const CResourceModule& module = chinese ? *g_fGetBuiltinResourceModule() : *english;
-    for (int menuId : {128, 130}) {
+    auto mainMenu = g_fBuildMenuTree(module, 128);
+    ASSERT_TRUE(mainMenu);
+    const CMenuNode* mainPlc = PopupHolding(*mainMenu, 32882);  // Download
+    ASSERT_NE(mainPlc, nullptr);
+    for (int menuId : {128, 130, 182}) {  // main, ladder, IL
       SCOPED_TRACE(menuId);
       auto tree = g_fBuildMenuTree(module, menuId);
       ASSERT_TRUE(tree);
-      const CMenuNode* plc = PopupHolding(*tree, 32882);  // Download
+      const CMenuNode* plc = PopupHolding(*tree, 32882);
       ASSERT_NE(plc, nullptr);
+      EXPECT_TRUE(g_fMenusMatch(*plc, *mainPlc));
       for (const auto& c : commands)
         EXPECT_EQ(LabelOf(*plc, c.id), wxString::FromUTF8(chinese ? c.chinese : c.english)) << c.id;
     }
