@@ -66,6 +66,8 @@ wxString g_fUserRuntimeFolder() {
 
 wxString g_fDefaultSimulatorTerminal() { return g_fUserRuntimeFolder() + "/plcsim-tty"; }
 
+wxString g_fDefaultSimulatorUsbSocket() { return g_fUserRuntimeFolder() + "/plcsim-usb.sock"; }
+
 std::vector<wxString> g_fDiscoverCommPorts() {
   for (const wxString& device : FindNewKindsOfDevices()) GiveNumber(device);
   std::vector<wxString> entries;

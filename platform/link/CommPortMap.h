@@ -14,6 +14,8 @@
 wxString g_fUserRuntimeFolder();
 // The stable terminal name a simulator uses by default.
 wxString g_fDefaultSimulatorTerminal();
+// The local socket a simulator offers as its USB device by default.
+wxString g_fDefaultSimulatorUsbSocket();
 // Gives every serial device found a "COMn" number and returns the entries of
 // the ports present, "COMn (device)", in number order.
 std::vector<wxString> g_fDiscoverCommPorts();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/link/CommPortMap.h"
 
 const char* const kLinkTimeoutSetting = "LinkTimeoutMs";
 const char* const kLinkRetriesSetting = "LinkRetries";
@@ -54,5 +55,6 @@ int g_fUsbProductId() { return ReadInt(kLinkUsbProductSetting, 0x0409, 0, 0xFFFF
 wxString g_fUsbSimSocketPath() {
   wxString path;
   CResourceCenter::m_pSimpleDatas->Read(kLinkUsbSimSocketSetting, &path);
-  return path;
+  // Without the setting, a simulator started with its defaults is found.
+  return path.empty() ? g_fDefaultSimulatorUsbSocket() : path;
 }

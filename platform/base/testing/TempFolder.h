@@ -40,6 +40,29 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// While alive, $XDG_RUNTIME_DIR is a temporary folder of its own, so that
+// simulators the user runs are not found.
+class ScopedRuntimeFolder {
+ public:
+  ScopedRuntimeFolder() {
+    const char* old = getenv("XDG_RUNTIME_DIR");
+    if (old) old_ = old, hadOld_ = true;
+    setenv("XDG_RUNTIME_DIR", folder_.str().c_str(), 1);
+  }
+  ~ScopedRuntimeFolder() {
+    if (hadOld_)
+      setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+    else
+      unsetenv("XDG_RUNTIME_DIR");
+  }
+  const TempFolder& folder() const { return folder_; }
+
+ private:
+  TempFolder folder_;
+  std::string old_;
+  bool hadOld_ = false;
+};
+
 // While alive, the settings tree lives in a temporary folder of its own.
 class ScopedSettingsFolder {
  public:

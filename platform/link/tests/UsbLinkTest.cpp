@@ -8,6 +8,7 @@ namespace {
 using UsbLink = LinkFixture;
 
 TEST_F(UsbLink, WithoutADeviceTheEnumerationListsNothingAndOpeningFailsClearly) {
+  ScopedRuntimeFolder runtime;
   // Ids no device has, so the machine's own USB devices do not count.
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbProductSetting, 0xFFFD);
@@ -42,6 +43,26 @@ TEST_F(UsbLink, TheSimulatorBackendServesTheUsbLink) {
   tagZRDInfo info;
   ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
   EXPECT_EQ(info.nType, 10);
+}
+
+TEST_F(UsbLink, ASimulatorWithItsDefaultSocketIsListedWithoutASetting) {
+  ScopedRuntimeFolder runtime;
+  const wxString socket = wxString::FromUTF8((runtime.folder() / "plcsim-usb.sock").string());
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.strUsbSocket = socket;
+  Restart(options);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
+
+  std::vector<wxString> devices;
+  ASSERT_EQ(CCommunicater::ListUsbDevices(&devices), 1);
+  EXPECT_EQ(devices[0], "sim:" + socket);
+  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
+  tagUsbInfo usb;
+  std::strcpy(usb.serialNumber, devices[0].utf8_str().data());
+  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&usb), 1);
+  tagZRDInfo info;
+  EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ const char* const kUsage =
     "  --rtu-tcp-port N         Modbus RTU frames over TCP (default 5023; -1 none)\n"
     "  --rtu-udp-port N         Modbus RTU frames over UDP (default 5024; -1 none)\n"
     "  --search-port N          device search responder on 127.255.255.255 (default 5005; -1 none)\n"
-    "  --usb-socket PATH        local socket standing in for the USB device (default /tmp/plcsim-usb.sock;\n"
-    "                           \"\" none)\n"
+    "  --usb-socket PATH        local socket standing in for the USB device (default\n"
+    "                           $XDG_RUNTIME_DIR/plcsim-usb.sock, else /tmp/plcsim-usb.sock; \"\" none)\n"
     "  --pty PATH               stable name of the serial terminal (default $XDG_RUNTIME_DIR/plcsim-tty,\n"
     "                           else /tmp/plcsim-tty; \"\" none); removed at exit\n"
 "  --pty-modbus             the terminal speaks Modbus RTU (station 1)\n"
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   options.nModbusUdpPort = 5022;
   options.nModbusRtuTcpPort = 5023;
   options.nModbusRtuUdpPort = 5024;
-  options.strUsbSocket = "/tmp/plcsim-usb.sock";
+  options.strUsbSocket = g_fDefaultSimulatorUsbSocket();
   options.strPtyLink = g_fDefaultSimulatorTerminal();
   tagFaultPlan faults;
   for (int i = 1; i < argc; ++i) {
