@@ -64,7 +64,10 @@ void CLinkSettingsCommands::ShowSerialConfig() {
   int choice = port0 ? linkCode : 1;
   CCommConfig dialog(&serial, &modbus, &choice, m_frame, m_frame, m_frame->IsMonitoring(), port0);
   if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
-  CCommunicater::SetProtocal(choice, choice);
+  // The frame's commands and the link reset of a new project read its own copies.
+  m_frame->SetSerialInfo(serial);
+  m_frame->SetModbusInfo(modbus);
+  m_frame->SetLink(choice, choice);  // a serial link's code is its protocol
   CCommunicater::SetCommunicatCPPCfg(&serial, m_frame);
   CCommunicater::SetCommunicatModbusCfg(&modbus, m_frame);
   CResourceCenter::m_pSimpleDatas->Write(kSerialKey, serial);

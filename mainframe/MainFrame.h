@@ -255,6 +255,7 @@ class CMainFrame : public wxFrame,
   const tagSerialInfo& GetSerialInfo() const { return m_serialInfo; }
   void SetSerialInfo(const tagSerialInfo& info) { m_serialInfo = info; }
   const tagModbusSerialInfo& GetModbusInfo() const { return m_modbusInfo; }
+  void SetModbusInfo(const tagModbusSerialInfo& info) { m_modbusInfo = info; }
   const tagUsbInfo& GetUsbInfo() const { return m_usbInfo; }
   // Selects protocol and link code (the link dialogs and tests).
   void SetLink(int protocol, int linkCode);

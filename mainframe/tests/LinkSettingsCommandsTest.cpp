@@ -1,5 +1,6 @@
 // The frame's serial link and modem commands against the simulated
 // controller's terminal.
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/statusbr.h>
 
@@ -111,6 +112,31 @@ TEST_F(LinkSettingsFrame, AModbusSettingIsStoredAndShowsTheStation) {
   CCommunicater::GetProtocal(protocol, linkCode);
   EXPECT_EQ(protocol, 1);
   EXPECT_EQ(linkCode, 1);
+}
+
+TEST_F(LinkSettingsFrame, TheSerialProgramPortChosenAfterAUsbLinkBecomesTheFramesLink) {
+  Start(false);
+  frame_->SetLink(PROTOCAL_MODBUS, LINK_USB);
+  ui_.QueueDialog([&](wxDialog& d) {  // the protocol choice
+    Choose(All<wxRadioButton>(&d).at(0));
+    Click(&d, wxID_OK);
+    return d.GetReturnCode();
+  });
+  ui_.QueueDialog([&](wxDialog& d) {  // the program port form
+    auto* ports = All<wxBitmapComboBox>(&d).at(0);
+    ports->SetSelection(ports->FindString(entry_));
+    Labelled<wxRadioButton>(&d, "9600")->SetValue(true);
+    All<wxCheckBox>(&d).at(0)->SetValue(false);
+    Click(&d, wxID_OK);
+    return d.GetReturnCode();
+  });
+  frame_->ShowSerialConfig();
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  EXPECT_EQ(frame_->GetProtocol(), PROTOCAL_PROGRAM_PORT);
+  EXPECT_EQ(frame_->GetLinkCode(), LINK_SERIAL_PROGRAM_PORT);
+  EXPECT_EQ(frame_->GetSerialInfo().nPort, g_fCommPortNumber(entry_));
+  EXPECT_EQ(frame_->GetSerialInfo().nBaud, 9600);
+  CCommunicater::CloseCPPCommunicatPort();
 }
 
 TEST_F(LinkSettingsFrame, ACancelledSettingStoresNothing) {
