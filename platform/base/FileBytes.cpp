@@ -15,49 +15,57 @@
 namespace {
 wxString SystemError(int code) { return wxString::FromUTF8(std::strerror(code)); }
 
-wxString CannotRead(const wxString& path, const wxString& why) {
-  return wxString::Format(g_fLocalText("Cannot read the file %s: %s", "无法读取文件 %s：%s"), path, why);
-}
-
 wxString CannotWrite(const wxString& path, const wxString& why) {
   return wxString::Format(g_fLocalText("Cannot write the file %s: %s", "无法写入文件 %s：%s"), path, why);
 }
 
 }  // namespace
 
-bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error) {
+wxString g_fCannotReadText(const wxString& path, const wxString& why) {
+  return wxString::Format(g_fLocalText("Cannot read the file %s: %s", "无法读取文件 %s：%s"), path, why);
+}
+
+int g_fOpenFileToRead(const wxString& path, uint64_t* size, wxString* error) {
   const std::string name = path.utf8_string();
   // Opening a FIFO waits for a writer and opening a device may act on it, so
   // the kind of file is checked first; the open itself never blocks, and the
   // kind is checked again on what was opened in case the entry was swapped.
   struct stat st {};
   if (::stat(name.c_str(), &st) != 0) {
-    if (error) *error = CannotRead(path, SystemError(errno));
-    return false;
+    if (error) *error = g_fCannotReadText(path, SystemError(errno));
+    return -1;
   }
   if (!S_ISREG(st.st_mode)) {
-    if (error) *error = CannotRead(path, g_fLocalText("not a regular file", "不是普通文件"));
-    return false;
+    if (error) *error = g_fCannotReadText(path, g_fLocalText("not a regular file", "不是普通文件"));
+    return -1;
   }
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    if (error) *error = CannotRead(path, SystemError(errno));
-    return false;
+    if (error) *error = g_fCannotReadText(path, SystemError(errno));
+    return -1;
   }
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    if (error) *error = CannotRead(path, g_fLocalText("not a regular file", "不是普通文件"));
-    return false;
+    if (error) *error = g_fCannotReadText(path, g_fLocalText("not a regular file", "不是普通文件"));
+    return -1;
   }
   if (static_cast<unsigned long long>(st.st_size) > kMaxDataFileBytes) {
     ::close(fd);
-    if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
-    return false;
+    if (error) *error = g_fCannotReadText(path, g_fLocalText("the file is too large", "文件过大"));
+    return -1;
   }
+  *size = static_cast<uint64_t>(st.st_size);
+  return fd;
+}
+
+bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error) {
+  uint64_t size = 0;
+  const int fd = g_fOpenFileToRead(path, &size, error);
+  if (fd < 0) return false;
   // Read straight into a buffer of the size the file has (files go to the
   // controller by the megabyte); one that grows or shrinks meanwhile is
   // still read whole.
-  std::vector<uint8_t> data(static_cast<std::size_t>(st.st_size));
+  std::vector<uint8_t> data(static_cast<std::size_t>(size));
   std::size_t got = 0;
   for (;;) {
     // Past the size stat gave, a small read finds the end without growing the buffer.
@@ -68,7 +76,7 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
       if (errno == EINTR) continue;
       const int code = errno;
       ::close(fd);
-      if (error) *error = CannotRead(path, SystemError(code));
+      if (error) *error = g_fCannotReadText(path, SystemError(code));
       return false;
     }
     if (n == 0) break;
@@ -76,7 +84,7 @@ bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxStrin
     got += static_cast<std::size_t>(n);
     if (got > kMaxDataFileBytes) {
       ::close(fd);
-      if (error) *error = CannotRead(path, g_fLocalText("the file is too large", "文件过大"));
+      if (error) *error = g_fCannotReadText(path, g_fLocalText("the file is too large", "文件过大"));
       return false;
     }
   }

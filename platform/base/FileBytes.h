@@ -15,6 +15,12 @@ constexpr std::size_t kMaxDataFileBytes = 256u * 1024u * 1024u;
 // waiting on it.
 bool g_fReadFileBytes(const wxString& path, std::vector<uint8_t>* bytes, wxString* error);
 
+// The opening checks of g_fReadFileBytes, for readers of their own: a file
+// descriptor (the caller closes it) and the size, or -1 with a message.
+int g_fOpenFileToRead(const wxString& path, uint64_t* size, wxString* error);
+// "Cannot read the file <path>: <why>" in the interface language.
+wxString g_fCannotReadText(const wxString& path, const wxString& why);
+
 // Replaces the file with `bytes`. An existing read-only file is refused and
 // keeps its content; a new file gets the usual permissions (umask applies).
 bool g_fWriteFileAtomic(const wxString& path, const std::vector<uint8_t>& bytes, wxString* error);
