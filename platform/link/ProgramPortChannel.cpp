@@ -29,26 +29,26 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   return RESULT_TIMEOUT;
 }
 
-long CProgramPortChannel::ExchangePipelined(std::size_t count,
-                                            const std::function<tagRequest(std::size_t)>& requestOf,
+long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMaker& requestOf,
                                             std::size_t window,
                                             const std::function<void(std::size_t)>& onAnswer) {
+  constexpr std::size_t kMaxWindow = 64;
   if (m_broken || !m_transport) return RESULT_PORT_FAILED;
-  if (window == 0 || window > 64) return RESULT_ERROR;
-  for (std::size_t i = 0; i < count; ++i) {
-    const tagRequest r = requestOf(i);
-    if (r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
-  }
+  if (window == 0 || window > kMaxWindow) return RESULT_ERROR;
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
   m_sequence = static_cast<uint8_t>(m_sequence + count);
   auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
+  // The command of each unanswered request, by its place in the window.
+  uint8_t commands[kMaxWindow];
   m_transport->DiscardInput();
   m_pending.clear();
   std::size_t base = 0, next = 0, inFlight = 0;
   int attempts = 0;
   while (base < count) {
     while (next < count && next - base < window) {
-      const tagRequest r = requestOf(next);
+      tagRequest r;
+      if (!requestOf(next, &r) || r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
+      commands[next % window] = r.nCommand;
       uint8_t crc[2];
       g_fEncodeRequestAround(sequenceOf(next), r.nCommand, r.head, r.body, &m_frame, crc);
       const std::span<const uint8_t> pieces[] = {m_frame, r.body, crc};
@@ -62,7 +62,7 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count,
       ++next;
     }
     tagPortFrame answer;
-    if (AwaitAnswer(sequenceOf(base), requestOf(base).nCommand, inFlight, &answer)) {
+    if (AwaitAnswer(sequenceOf(base), commands[base % window], inFlight, &answer)) {
       inFlight = 0;
       if (answer.nStatus != RESULT_OK) return answer.nStatus;
       onAnswer(base);

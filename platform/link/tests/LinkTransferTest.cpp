@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/base/FilePieceReader.h"
+#include "platform/link/FileDownload.h"
+#include "platform/link/ProgramPortCommands.h"
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -83,6 +86,72 @@ TEST_F(LinkTransfers, FramesLostOrDamagedInTheMiddleOfADownloadAreRecovered) {
     EXPECT_EQ(std::string(stored.begin(), stored.end()), image) << c.what << " " << c.n;
     EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "DownloadFile"), 1) << c.what << " " << c.n;
   }
+}
+
+// The file is read piece by piece as its chunks go out, and a chunk waiting
+// for its answer keeps its piece for a resend: more chunks than are sent
+// ahead, each different, arrive whole whichever of them is resent.
+TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
+  TempFolder folder;
+  std::string image(20 * kFileChunkBytes + 123, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i / kFileChunkBytes * 37 + i % 241);
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  const struct {
+    std::atomic<int>* fault;
+    int n;  // counted from the begin request: 2 is the first chunk, 22 the last
+  } cases[] = {{nullptr, 0}, {&faults.nDropAnswer, 19}, {&faults.nCorruptRequest, 20}, {&faults.nDropAnswer, 22}};
+  for (const auto& c : cases) {
+    controller.files.clear();
+    if (c.fault) *c.fault = c.n;
+    EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1) << c.n;
+    const auto& stored = controller.files[SIM_FILE_UCD];
+    EXPECT_TRUE(std::string(stored.begin(), stored.end()) == image) << c.n;
+  }
+}
+
+// A file that cannot be read to its end, or changes length while it is
+// sent, fails the download: the end request never goes, so the controller
+// keeps its previous file, and the link works on.
+TEST_F(LinkTransfers, AFileThatFailsMidwayFailsTheDownloadAndTheControllerKeepsItsFile) {
+  TempFolder folder;
+  const std::string image(5 * kFileChunkBytes, 'n');
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  const std::vector<uint8_t> previous{1, 2, 3};
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> change;  // after the second piece is read
+  } cases[] = {
+      {"read error", nullptr},
+      {"shrinks", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 3 * kFileChunkBytes); }},
+      {"grows", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 5 * kFileChunkBytes + 1); }},
+  };
+  for (const auto& c : cases) {
+    folder.Write("PLCAPP.UCD", image);
+    controller.files[SIM_FILE_UCD] = previous;
+    controller.calls.clear();
+    CFilePieceReader reader;
+    ASSERT_TRUE(reader.Open(wxString::FromUTF8(file.string()), nullptr));
+    int pieces = 0;
+    const long result = link->Run(
+        [&](CProgramPortChannel& channel) {
+          return g_fSendFile(channel, CMD_DOWNLOAD, static_cast<uint32_t>(reader.Size()),
+                             [&](uint32_t offset, std::span<uint8_t> piece) {
+                               if (++pieces == 3 && !c.change) return false;
+                               const bool ok = reader.ReadAt(offset, piece, nullptr);
+                               if (pieces == 2 && c.change) c.change(file);
+                               return ok;
+                             },
+                             nullptr);
+        },
+        true);
+    EXPECT_EQ(result, 2) << c.what;
+    EXPECT_EQ(controller.files[SIM_FILE_UCD], previous) << c.what;
+    EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "DownloadFile"), 0) << c.what;
+  }
+  folder.Write("PLCAPP.UCD", image);
+  EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0), 1);
+  const auto& stored = controller.files[SIM_FILE_UCD];
+  EXPECT_TRUE(std::string(stored.begin(), stored.end()) == image);
 }
 
 TEST_F(LinkTransfers, FailuresReportAFailedFileAndWriteNothing) {
