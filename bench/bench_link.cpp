@@ -34,49 +34,66 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Copies `bytes` through a loopback TCP connection; bytes per second.
-double RawTcpCopy(std::size_t bytes) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof a;
-  bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  listen(listener, 1);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
-  std::thread reader([listener, bytes] {
-    const int fd = accept(listener, nullptr, nullptr);
-    std::vector<char> buffer(65536);
-    std::size_t got = 0;
-    while (got < bytes) {
-      const ssize_t n = read(fd, buffer.data(), buffer.size());
+// A raw copy through one loopback TCP connection kept open across rounds,
+// as the download's link keeps its connection and the controller its
+// serving thread: a round times the bytes and the one-byte answer that
+// says they all arrived, nothing of the set-up.
+class CRawTcpCopy {
+ public:
+  explicit CRawTcpCopy(std::size_t bytes) : m_bytes(bytes) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
+    m_reader = std::thread([listener, bytes] {
+      const int fd = accept(listener, nullptr, nullptr);
+      close(listener);
+      std::vector<char> buffer(65536);
+      for (bool open = true; open;) {
+        for (std::size_t got = 0; got < bytes;) {
+          const ssize_t n = read(fd, buffer.data(), buffer.size());
+          if (n <= 0) {
+            open = false;
+            break;
+          }
+          got += static_cast<std::size_t>(n);
+        }
+        const char ack = 1;
+        if (open && write(fd, &ack, 1) != 1) open = false;
+      }
+      close(fd);
+    });
+    m_fd = socket(AF_INET, SOCK_STREAM, 0);
+    connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  }
+  ~CRawTcpCopy() {
+    close(m_fd);
+    m_reader.join();
+  }
+  // One copy of `data`; bytes per second.
+  double Round(const std::vector<char>& data) {
+    const auto start = Clock::now();
+    std::size_t sent = 0;
+    while (sent < m_bytes) {
+      const ssize_t n = write(m_fd, data.data() + sent, m_bytes - sent);
       if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
+      sent += static_cast<std::size_t>(n);
     }
-    const char ack = 1;
-    if (write(fd, &ack, 1) < 0) {
+    char ack;
+    if (read(m_fd, &ack, 1) < 0) {
     }
-    close(fd);
-  });
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  std::vector<char> data(bytes, 'x');
-  const auto start = Clock::now();  // the copy alone, as the download's rounds reuse their connection
-  std::size_t sent = 0;
-  while (sent < bytes) {
-    const ssize_t n = write(fd, data.data() + sent, bytes - sent);
-    if (n <= 0) break;
-    sent += static_cast<std::size_t>(n);
+    return static_cast<double>(m_bytes) / Seconds(Clock::now() - start);
   }
-  char ack;
-  if (read(fd, &ack, 1) < 0) {
-  }
-  const double seconds = Seconds(Clock::now() - start);
-  reader.join();
-  close(fd);
-  close(listener);
-  return static_cast<double>(bytes) / seconds;
-}
+
+ private:
+  std::size_t m_bytes;
+  int m_fd = -1;
+  std::thread m_reader;
+};
 
 }  // namespace
 
@@ -113,7 +130,11 @@ int main() {
     best = std::max(best, static_cast<double>(kImage) / Seconds(Clock::now() - start));
   }
   double raw = 0;
-  for (int round = 0; round < rounds; ++round) raw = std::max(raw, RawTcpCopy(kImage));
+  {
+    CRawTcpCopy copy(kImage);
+    const std::vector<char> image(kImage, '\x5A');  // the downloaded bytes
+    for (int round = 0; round < rounds; ++round) raw = std::max(raw, copy.Round(image));
+  }
   std::printf("download of %zu bytes over loopback TCP: %.1f MB/s; raw TCP copy %.1f MB/s; ratio %.2f "
               "(aim: at least 0.50)\n",
               kImage, best / 1e6, raw / 1e6, best / raw);

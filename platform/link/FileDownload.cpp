@@ -12,8 +12,9 @@
 #include "platform/link/ProgramPortCommands.h"
 
 namespace {
-// Chunks sent ahead of their answers on a fast link.
-constexpr std::size_t kTransferWindow = 16;
+// Chunks sent ahead of their answers on a fast link: 256 KiB keep the
+// controller busy; more in flight only push the bytes out of the caches.
+constexpr std::size_t kTransferWindow = 8;
 }  // namespace
 
 uint32_t g_fTransferChunkBytes(const CProgramPortChannel& c) {
