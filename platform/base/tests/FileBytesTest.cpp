@@ -45,7 +45,7 @@ TEST(FileBytes, FifosFoldersAndDevicesAreRefusedWithoutWaiting) {
   TempFolder dir;
   const std::string fifo = (dir / "MAIN.LD").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string path : {fifo, dir.str(), std::string("/dev/zero")}) {
+  for (const std::string& path : {fifo, dir.str(), std::string("/dev/zero")}) {
     std::vector<uint8_t> bytes{1, 2};
     wxString error;
     EXPECT_FALSE(g_fReadFileBytes(wxString::FromUTF8(path), &bytes, &error)) << path;
