@@ -33,6 +33,7 @@
 #include "mainframe/FrameMonitorSite.h"
 #include "mainframe/FrameTitle.h"
 #include "mainframe/MainFrameShared.h"
+#include "mainframe/MonitorCycle.h"
 #include "mainframe/OptionsCommand.h"
 #include "mainframe/StatusStateCtrl.h"
 #include "mainframe/ToolLaunchers.h"
@@ -329,6 +330,17 @@ void CMainFrame::CreateStatusPanes() {
     linkWidth = std::max(linkWidth, status->GetTextExtent(CResString(135) + CResString(id)).x);
   int& linkPane = widths[g_fStatusPaneIndex(ID_INDICATOR_LINK)];
   linkPane = std::max(linkPane, linkWidth + kStatusTextMargin);
+  // The scan-time pane fits a four-digit time; the run-state pane its
+  // longer text with the picture before it.
+  int& scanPane = widths[g_fStatusPaneIndex(ID_INDICATOR_SCAN)];
+  scanPane = std::max(scanPane, status->GetTextExtent(g_fScanTimeText(9999900, true, false, "HX5E")).x +
+                                    kStatusTextMargin);
+  int runWidth = 0;
+  for (int id : {IDS_PLC_RUNNING, IDS_PLC_STOPPED})
+    runWidth = std::max(runWidth, status->GetTextExtent(CResString(id)).x);
+  int& runPane = widths[g_fStatusPaneIndex(ID_INDICATOR_RUN)];
+  runPane = std::max(runPane, runWidth + CStatusStateCtrl::kPictureSize + CStatusStateCtrl::kPictureGap +
+                                  kStatusTextMargin);
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
   SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(IDS_UNCONNECTED));
   status->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnStatusDoubleClick, this);

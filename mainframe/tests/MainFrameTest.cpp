@@ -150,6 +150,20 @@ TEST_F(MainFrameTest, ZoomCommandsStoreTheScaleAndTellTheActiveDocument) {
 }
 
 namespace {
+// The scan-time pane holds a four-digit time whole, and the run-state pane
+// each of its texts after the 16-pixel picture and its 3-pixel gap.
+void ExpectScanAndRunPanesHold(CMainFrame* frame, const wxString& scanText,
+                               std::initializer_list<wxString> runTexts) {
+  wxStatusBar* status = frame->GetStatusBar();
+  wxRect scan, run;
+  ASSERT_TRUE(status->GetFieldRect(g_fStatusPaneIndex(ID_INDICATOR_SCAN), scan));
+  ASSERT_TRUE(status->GetFieldRect(g_fStatusPaneIndex(ID_INDICATOR_RUN), run));
+  EXPECT_GE(scan.width, status->GetTextExtent(scanText).x) << scanText;
+  for (const wxString& text : runTexts) EXPECT_GE(run.width, 16 + 3 + status->GetTextExtent(text).x) << text;
+}
+}  // namespace
+
+namespace {
 std::vector<std::string> g_routed;
 
 class RoutingDoc : public CPlaceholderUnitDoc {
@@ -273,11 +287,20 @@ TEST_F(MainFrameTest, DocumentsReachTheFramesStatesAndSharedObjectsThroughTheirH
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_MODEL), "HX5-24");
 }
 
+TEST_F(MainFrameTest, TheScanTimeAndRunStatePanesHoldTheirTextsWhole) {
+  ExpectScanAndRunPanesHold(frame_, wxString::FromUTF8("扫描时间: 1234.5ms"),
+                            {wxString::FromUTF8("PLC 正在运行"), wxString::FromUTF8("PLC 已停止")});
+}
+
 namespace {
 class EnglishFrameTest : public MainFrameTest {
   ScopedEnglish english_;  // made before the frame, so the frame speaks English
 };
 }  // namespace
+
+TEST_F(EnglishFrameTest, TheScanTimeAndRunStatePanesHoldTheirTextsWhole) {
+  ExpectScanAndRunPanesHold(frame_, "Scan time: 1234.5ms", {"PLC is running", "PLC is stopped"});
+}
 
 TEST_F(EnglishFrameTest, TheLinkTypePaneHoldsItsLongestTextWhole) {
   wxStatusBar* status = frame_->GetStatusBar();
