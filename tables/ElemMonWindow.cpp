@@ -57,6 +57,9 @@ CElemMonWindow::CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemComma
   m_grid->Bind(wxEVT_GRID_SELECT_CELL, &CElemMonWindow::OnSelectCell, this);
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CElemMonWindow::OnCellChanged, this);
   m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CElemMonWindow::OnContextMenu, this);
+  // Outside the cells too, or an empty pane could never get its first row.
+  m_grid->Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CElemMonWindow::OnContextMenu, this);
+  m_grid->GetGridWindow()->Bind(wxEVT_RIGHT_DOWN, &CElemMonWindow::OnGridRightDown, this);
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
     RefreshContext();
     const wxString refusal = m_sheet.DoubleClickRefusal(e.GetRow() + 1, e.GetCol());
@@ -174,7 +177,20 @@ void CElemMonWindow::OnScroll(wxScrollWinEvent& event) {
   event.Skip();
 }
 
-void CElemMonWindow::OnContextMenu(wxGridEvent& event) {
+void CElemMonWindow::OnContextMenu(wxGridEvent& event) { ShowContextMenu(event.GetPosition()); }
+
+void CElemMonWindow::OnGridRightDown(wxMouseEvent& event) {
+  wxWindow* window = m_grid->GetGridWindow();
+  int x = 0, y = 0;
+  m_grid->CalcUnscrolledPosition(event.GetX(), event.GetY(), &x, &y);
+  if (m_grid->XYToCell(x, y) != wxGridNoCellCoords) {
+    event.Skip();  // the grid reports a click on a cell itself
+    return;
+  }
+  ShowContextMenu(m_grid->ScreenToClient(window->ClientToScreen(event.GetPosition())));
+}
+
+void CElemMonWindow::ShowContextMenu(const wxPoint& at) {
   RefreshContext();
   auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), IDR_ELEMMON_MENU);
   if (!tree || tree->items.empty()) return;
@@ -190,7 +206,8 @@ void CElemMonWindow::OnContextMenu(wxGridEvent& event) {
       {ID_INSERT_NODE, false}};
   for (const auto& [id, on] : enabled)
     if (menu->FindItem(id)) menu->Enable(id, on);
-  const int chosen = m_grid->GetPopupMenuSelectionFromUser(*menu, event.GetPosition());
+  const int chosen =
+      m_hooks.popup ? m_hooks.popup(*menu, at) : m_grid->GetPopupMenuSelectionFromUser(*menu, at);
   if (chosen != wxID_NONE) RunCommand(chosen);
 }
 

@@ -11,6 +11,7 @@
 
 class wxGrid;
 class wxGridEvent;
+class wxMenu;
 
 class CElemMonWindow : public wxPanel, public IElemMonGrid {
  public:
@@ -20,6 +21,9 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
     std::function<tagElemBatchContext()> context;
     std::function<void()> unforceAll;
     std::function<void()> readAllForced;
+    // Shows the context menu at a point of the grid and answers the chosen
+    // command or wxID_NONE; the grid's own popup when unset.
+    std::function<int(wxMenu&, const wxPoint&)> popup;
   };
   CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemCommandSender& sender, Hooks hooks);
 
@@ -45,6 +49,8 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
   void OnSelectCell(wxGridEvent& event);
   void OnCellChanged(wxGridEvent& event);
   void OnContextMenu(wxGridEvent& event);
+  void OnGridRightDown(wxMouseEvent& event);
+  void ShowContextMenu(const wxPoint& at);
   void OnScroll(wxScrollWinEvent& event);
   void PrepareEditor(int row, int column);
   void RefreshContext();

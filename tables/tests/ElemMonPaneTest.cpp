@@ -27,6 +27,11 @@ class ElemMonPaneTest : public ElemModelFixture {
       context.forced = &forced_;
       return context;
     };
+    hooks.popup = [this](wxMenu& menu, const wxPoint&) {
+      ++popups_;
+      appendOffered_ = menu.FindItem(kAppendRow) && menu.IsEnabled(kAppendRow);
+      return chosen_;
+    };
     auto pane = std::make_unique<CElemMonPane>(std::make_unique<NoSender>(), hooks);
     pane_ = pane.get();
     bar_->SetElemMonPane(std::move(pane));
@@ -38,7 +43,19 @@ class ElemMonPaneTest : public ElemModelFixture {
   COutputBar* bar_;
   CElemMonPane* pane_;
   CForceTable forced_;
+  static constexpr int kAppendRow = 33013;
+  int popups_ = 0;
+  bool appendOffered_ = false;
+  int chosen_ = wxID_NONE;
 };
+
+void RightDown(wxWindow* window, const wxPoint& at) {
+  wxMouseEvent event(wxEVT_RIGHT_DOWN);
+  event.SetPosition(at);
+  event.m_rightDown = true;
+  event.SetEventObject(window);
+  window->GetEventHandler()->ProcessEvent(event);
+}
 
 TEST_F(ElemMonPaneTest, TheMonitorTabHoldsThePaneWhoseRowsOutliveIt) {
   bar_->AddElemMonElement("D0", 2);  // before the tab opens
@@ -69,5 +86,33 @@ TEST_F(ElemMonPaneTest, TheMonitorTabHoldsThePaneWhoseRowsOutliveIt) {
   ASSERT_TRUE(bar_->ShowElemMonPage());
   EXPECT_EQ(pane_->GetWindow()->GetGrid()->GetNumberRows(), 2);
   EXPECT_EQ(pane_->GetRows().GetAt(1)->GetElemName(), "M1");
+}
+TEST_F(ElemMonPaneTest, ARightClickAnywhereInThePaneOffersItsMenuOnceSoAnEmptyPaneGetsRows) {
+  ASSERT_TRUE(bar_->ShowElemMonPage());
+  frame_->Show();
+  frame_->Layout();
+  wxGrid* grid = pane_->GetWindow()->GetGrid();
+  ASSERT_EQ(grid->GetNumberRows(), 0);
+  chosen_ = kAppendRow;
+
+  RightDown(grid->GetGridWindow(), {20, 20});  // an empty pane
+  EXPECT_EQ(popups_, 1);
+  EXPECT_TRUE(appendOffered_);
+  EXPECT_EQ(grid->GetNumberRows(), 1);
+  EXPECT_EQ(pane_->GetRows().GetSize(), 1);
+
+  RightDown(grid->GetGridColLabelWindow(), {20, 5});  // a column title
+  EXPECT_EQ(popups_, 2);
+  EXPECT_EQ(grid->GetNumberRows(), 2);
+
+  const wxRect cell = grid->CellToRect(0, MON_COL_NAME);
+  RightDown(grid->GetGridWindow(), cell.GetPosition() + wxPoint(3, 3));  // a cell: one menu
+  EXPECT_EQ(popups_, 3);
+  EXPECT_EQ(grid->GetNumberRows(), 3);
+
+  chosen_ = wxID_NONE;
+  RightDown(grid->GetGridWindow(), {20, grid->CellToRect(2, 0).GetBottom() + 10});  // below the rows
+  EXPECT_EQ(popups_, 4);
+  EXPECT_EQ(grid->GetNumberRows(), 3);
 }
 }  // namespace
