@@ -342,6 +342,12 @@ void CMainFrame::CreateStatusPanes() {
   runPane = std::max(runPane, runWidth + CStatusStateCtrl::kPictureSize + CStatusStateCtrl::kPictureGap +
                                   kStatusTextMargin);
   status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+  // The connect and run-state panes draw their texts one pixel in from the
+  // field's edges; Chinese glyphs stand taller than the bar's own font.
+  int textHeight = CStatusStateCtrl::kPictureSize;
+  for (int id : {IDS_CONNECTED, IDS_UNCONNECTED, IDS_MODEM_CONNECTED, IDS_PLC_RUNNING, IDS_PLC_STOPPED})
+    textHeight = std::max(textHeight, status->GetTextExtent(CResString(id)).y);
+  status->SetMinHeight(textHeight + 2 + 2 * status->GetBorderY());
   SetStatusPaneText(ID_INDICATOR_CONNECT, CResString(IDS_UNCONNECTED));
   status->Bind(wxEVT_LEFT_DCLICK, &CMainFrame::OnStatusDoubleClick, this);
 }

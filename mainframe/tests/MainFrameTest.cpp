@@ -292,6 +292,21 @@ TEST_F(MainFrameTest, TheScanTimeAndRunStatePanesHoldTheirTextsWhole) {
                             {wxString::FromUTF8("PLC 正在运行"), wxString::FromUTF8("PLC 已停止")});
 }
 
+TEST_F(MainFrameTest, TheStatusBarIsTallEnoughForTheChineseTextsOfItsStatePanes) {
+  // The connect and run-state panes draw their texts inside the field, one
+  // pixel in from each edge; the Chinese glyphs stand taller than Latin ones.
+  wxStatusBar* status = frame_->GetStatusBar();
+  const std::pair<int, const char*> panes[] = {{ID_INDICATOR_CONNECT, "已连接"},
+                                               {ID_INDICATOR_CONNECT, "未连接"},
+                                               {ID_INDICATOR_RUN, "PLC 正在运行"},
+                                               {ID_INDICATOR_RUN, "PLC 已停止"}};
+  for (const auto& [pane, text] : panes) {
+    wxRect rect;
+    ASSERT_TRUE(status->GetFieldRect(g_fStatusPaneIndex(pane), rect));
+    EXPECT_GE(rect.height - 2, status->GetTextExtent(wxString::FromUTF8(text)).y) << text;
+  }
+}
+
 namespace {
 class EnglishFrameTest : public MainFrameTest {
   ScopedEnglish english_;  // made before the frame, so the frame speaks English
