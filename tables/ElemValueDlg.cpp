@@ -40,6 +40,9 @@ CElemValueDlg::CElemValueDlg(wxWindow* parent, int mode, const CSoftAddrMap* ele
     m_grid->SetColLabelValue(c, title.Trim().Trim(false));
     m_grid->AutoSizeColLabelSize(c);
   }
+  // Short titles (the Chinese ones) leave room for an address such as K4SM100.
+  for (int c : {ELEM_COL_ADDRESS, ELEM_COL_TYPE, ELEM_COL_FORMAT})
+    m_grid->SetColSize(GridCol(c), std::max(m_grid->GetColSize(GridCol(c)), FromDIP(67)));
   m_grid->SetColSize(GridCol(ELEM_COL_VALUE), FromDIP(130));
   m_grid->SetColSize(GridCol(ELEM_COL_CHOSEN),
                      std::max(m_grid->GetColSize(GridCol(ELEM_COL_CHOSEN)), FromDIP(50)));

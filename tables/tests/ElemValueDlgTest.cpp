@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "tables/ElemValueDlg.h"
+#include "resources/ResourceModule.h"
 #include "tables/tests/ElemModelFixture.h"
 
 namespace {
@@ -106,5 +109,28 @@ TEST_F(ElemValueDlgTest, UnforceHidesValuesAndANonEmptySelectionIsNeededToOpen) 
   CSoftAddrMap empty;
   g_fShowElemValueDlg(nullptr, ELEM_DLG_FORCE, &empty, forced_, model_, sender_);
   EXPECT_TRUE(ui_.DialogTitles().size() == 1u);
+}
+TEST_F(ElemValueDlgTest, AddressTypeAndFormatColumnsHoldTheirLongestTextsInBothLanguages) {
+  struct Case {
+    int language;
+    const char* format;
+  } cases[] = {{1033, "Hexadecimal"}, {2052, "十六进制"}};
+  CResourceModule* english = g_fGetCurrentResourceModule();
+  for (const Case& c : cases) {
+    if (c.language == 2052) g_fSetCurrentResourceModule(g_fGetBuiltinResourceModule());
+    g_fSetInterfaceLanguage(c.language);
+    {
+      CElemValueDlg dlg(nullptr, ELEM_DLG_WRITE, &elements_, forced_, model_, sender_);
+      wxGrid* grid = dlg.GetGrid();
+      wxClientDC dc(grid);
+      dc.SetFont(grid->GetDefaultCellFont());
+      const int margin = 4;  // the cell renderer's room on both sides
+      EXPECT_GE(grid->GetColSize(0), dc.GetTextExtent("K4SM100").x + margin) << c.language;
+      EXPECT_GE(grid->GetColSize(1), dc.GetTextExtent("DWORD").x + margin) << c.language;
+      EXPECT_GE(grid->GetColSize(2), dc.GetTextExtent(wxString::FromUTF8(c.format)).x + margin) << c.language;
+    }
+    g_fSetCurrentResourceModule(english);
+    g_fSetInterfaceLanguage(1033);
+  }
 }
 }  // namespace
