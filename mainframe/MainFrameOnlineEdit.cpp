@@ -79,15 +79,17 @@ void CMainFrame::SetOnlineEditing(bool on) {
       g_fMessageBox(CResString(IDS_ENTERED_ONLINE_EDIT), MB_ICONINFORMATION, this);
     }
   } else {
+    if (HasOnlineEditCommands()) {
+      const long result = CCommunicater::SingleCommand(CMD_EXIT_ONLINE_EDIT, nullptr, EXECUTE_WAIT, LEVEL_NORMAL);
+      ReportCommandResult(result, IDS_EXIT_ONLINE_EDIT);
+      // The controller is still in the mode, so is the frame, and the poll
+      // keeps watching it: a link that is gone ends the mode on its next tick.
+      if (result != RESULT_OK) return;
+    }
     if (!m_bMonitoring) {
       StopRunStatePoll();
       ShowRunState(0);
       Refresh();
-    }
-    if (HasOnlineEditCommands()) {
-      const long result = CCommunicater::SingleCommand(CMD_EXIT_ONLINE_EDIT, nullptr, EXECUTE_WAIT, LEVEL_NORMAL);
-      ReportCommandResult(result, IDS_EXIT_ONLINE_EDIT);
-      if (result != RESULT_OK) return;  // the controller is still in the mode: so is the frame
     }
   }
   m_bOnlineEditing = on;

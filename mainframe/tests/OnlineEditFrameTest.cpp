@@ -136,12 +136,21 @@ TEST_F(OnlineEditFrame, ARunStateAnswerArrivingAfterTheModeEndedShowsNothing) {
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "");
 }
 
-TEST_F(OnlineEditFrame, AFailedExitCommandKeepsTheModeOn) {
+TEST_F(OnlineEditFrame, AFailedExitCommandKeepsTheModeOnWithItsPollWhichThenEndsIt) {
   Enter();
   server_.Stop();
   Command(ID_ONLINE_EDIT);  // No to solidifying
   EXPECT_TRUE(frame_->IsOnlineEditing());
   EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  // Still in the mode, still watched: the next poll finds the link gone.
+  EXPECT_TRUE(frame_->IsRunStatePolling());
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");
+  mark_ = ui_.Messages().size();
+  Poll();
+  EXPECT_FALSE(frame_->IsOnlineEditing());
+  EXPECT_FALSE(frame_->IsRunStatePolling());
+  EXPECT_EQ(Shown(),
+            Texts{"Owing to the timeout or error in the comm. with PLC, the online editing has been exit"});
 }
 
 TEST_F(OnlineEditFrame, StopWhileEditingAsksTwiceThenToSolidifyAndEndsTheMode) {
