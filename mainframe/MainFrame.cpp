@@ -288,7 +288,9 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
       continue;
     }
     const wxString label = g_fToolTipText(command, labels);
-    bar->AddTool(command, label, g_fToolbarBitmap(command), label);
+    // Check items of the menus stay pressed on the bars while they are on.
+    const wxItemKind kind = command == ID_MONITOR || command == ID_ONLINE_EDIT ? wxITEM_CHECK : wxITEM_NORMAL;
+    bar->AddTool(command, label, g_fToolbarBitmap(command), label, kind);
   }
   bar->Realize();
   m_toolbars[controlId] = bar;

@@ -3,6 +3,7 @@
 // stand-in for the password cases, the simulated controller's engine for a
 // running ladder program). Tests run the timers' work tick by tick.
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
 #include <wx/grid.h>
 
 #include "app/find/FindReplaceDlg.h"
@@ -168,6 +169,22 @@ TEST_F(MonitorStart, MonitorStartsAndStopsWithItsTimersTabAndForcedList) {
   EXPECT_EQ(frame_->GetMonitorBuffer()->GetCount(), 0);
   EXPECT_FALSE(doc_->IsEditLocked());
   EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(MonitorStart, TheMonitorButtonIsPressedWhileMonitoring) {
+  controller_.running = true;
+  wxAuiToolBar* bar = frame_->GetToolbar(ID_TOOLBAR_PLC);
+  ASSERT_NE(bar, nullptr);
+  const auto pressed = [&] {
+    bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    return bar->GetToolToggled(ID_MONITOR);
+  };
+  EXPECT_FALSE(pressed());
+  Command(ID_MONITOR);
+  ASSERT_TRUE(frame_->IsMonitoring());
+  EXPECT_TRUE(pressed());
+  Command(ID_MONITOR);
+  EXPECT_FALSE(pressed());
 }
 
 TEST_F(MonitorStart, ReplacingIsRefusedWhileMonitoringAndAllowedAgainAfter) {
