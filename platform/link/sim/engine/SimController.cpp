@@ -89,6 +89,12 @@ class CSimState {
     forces.Apply(memory);
   }
 
+  // SM0 is the always-on contact: the series' generated programs open every
+  // unconditional line with "LD SM0". A clear of the elements must not stop it.
+  void RefreshSpecialBits() {
+    if (const int alwaysOn = memory.BitIndex(SB_SM, 0); alwaysOn >= 0) memory.bits[alwaysOn] = 1;
+  }
+
   long ResolveForChange(const wxString& address, int dataType, const std::vector<uint16_t>& words,
                         tagSimRef* ref) const {
     if (!memory.Resolve(address, dataType, ref) || memory.IsReadOnly(*ref)) return SIM_ERROR;
@@ -174,6 +180,7 @@ void CSimController::Step(uint32_t elapsedMicroseconds) {
   if (!s.running) return;
   const auto start = std::chrono::steady_clock::now();
   s.RefreshInputs();
+  s.RefreshSpecialBits();
   const tagSimScanResult result = s.executor.Scan(s.memory, elapsedMicroseconds);
   s.forces.Apply(s.memory);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(

@@ -74,6 +74,38 @@ TEST_F(SimProgramRun, TimerBasesCarryTheRemainderToTheNextScan) {
   }
 }
 
+// The current value at and past the preset: TON and TONR count on to 32767
+// with the done bit on; TOF stops timing once its preset is reached.
+TEST_F(SimProgramRun, TimerValuesAtAndPastThePreset) {
+  RunProgram(CSimImageBuilder().Main(
+      {"LD X0", "TON T0 K50", "LD X0", "TONR T1 K50", "LD X1", "TOF T2 K50"}));
+  Force("X0", true);
+  Force("X1", true);
+  plc.Step(1000);  // every timer starts here
+  Force("X1", false);
+  plc.Step(1000);  // TOF starts timing its off delay
+  const struct {
+    uint32_t elapsed;
+    uint16_t ton, tonr, tof;
+    bool tonDone, tofOn;
+  } rows[] = {
+      {48000, 49, 49, 48, false, true},        // 1 ms timers, one below the preset
+      {2000, 51, 51, 50, true, false},         // the preset: TOF drops and stops
+      {29000, 80, 80, 50, true, false},        // TON and TONR count on
+      {40000000, 32767, 32767, 50, true, false},  // and stop at the largest value
+      {1000, 32767, 32767, 50, true, false},
+  };
+  for (const auto& row : rows) {
+    plc.Step(row.elapsed);
+    EXPECT_EQ(Word("T0"), row.ton) << row.elapsed;
+    EXPECT_EQ(Word("T1"), row.tonr) << row.elapsed;
+    EXPECT_EQ(Word("T2"), row.tof) << row.elapsed;
+    EXPECT_EQ(Bit("T0"), row.tonDone) << row.elapsed;
+    EXPECT_EQ(Bit("T1"), row.tonDone) << row.elapsed;
+    EXPECT_EQ(Bit("T2"), row.tofOn) << row.elapsed;
+  }
+}
+
 TEST_F(SimProgramRun, OffDelayAndRetentiveTimers) {
   RunProgram(CSimImageBuilder().Main(
       {"LD X0", "TOF T21 K2", "LD X1", "TONR T22 K3", "LD X2", "RST T22"}));
@@ -361,6 +393,29 @@ TEST_F(SimProgramRun, ResetRestartsWithTheRetentiveBlocksKept) {
   plc.Step(k100ms);
   EXPECT_EQ(Word("D0"), 1);
   EXPECT_EQ(Word("D5120"), 3);
+}
+
+// SM0 is on in every scan of every series; its normally closed contact never passes.
+TEST_F(SimProgramRun, SpecialBitSM0IsAlwaysOn) {
+  const struct {
+    const char* series;
+    int typeId;
+  } series[] = {{"HX5", 10}, {"HX5S", 11}, {"HX5E", 12}};
+  for (const auto& c : series) {
+    SCOPED_TRACE(c.series);
+    OpenSeries(c.series, c.typeId);
+    RunProgram(CSimImageBuilder(c.series).Main({"LD SM0", "MOV K5 D0", "LDI SM0", "OUT Y0"}));
+    EXPECT_EQ(Word("D0"), 0);  // no scan yet
+    plc.Step(k100ms);
+    EXPECT_TRUE(Bit("SM0"));
+    EXPECT_EQ(Word("D0"), 5);
+    EXPECT_FALSE(Bit("Y0"));
+    // A clear of the element values does not turn it off for the next scan.
+    ASSERT_EQ(plc.ClearElementValues(), SIM_OK);
+    plc.Step(k100ms);
+    EXPECT_TRUE(Bit("SM0"));
+    EXPECT_EQ(Word("D0"), 5);
+  }
 }
 
 }  // namespace
