@@ -1,5 +1,8 @@
 // The device search: frames, the answer rules, and a search of the
 // simulated controller's responder on loopback.
+#include <algorithm>
+#include <string>
+
 #include "platform/base/Crc16.h"
 #include "platform/link/DeviceSearch.h"
 #include "platform/link/tests/LinkFixture.h"
@@ -75,6 +78,29 @@ TEST_F(DeviceSearchLive, AnAnswerWithABadChecksumIsSkipped) {
   std::vector<tagSocketInfo> devices;
   EXPECT_TRUE(g_fCollectSearchAnswers(answers, &devices));
   EXPECT_TRUE(devices.empty());
+}
+
+TEST_F(DeviceSearchLive, TwoSimulatorsShareTheSearchPortAndBothAnswer) {
+  CFakeController otherController;
+  otherController.info.ipAddress = 0xC0A80165;
+  otherController.info.typeId = 12;
+  tagFaultPlan otherFaults;
+  CPlcSimServer other{otherController, otherFaults};
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.nSearchPort = server.GetSearchPort();
+  wxString error;
+  ASSERT_TRUE(other.Start(options, &error)) << error;
+  EXPECT_EQ(other.GetSearchPort(), server.GetSearchPort());
+
+  std::vector<std::vector<uint8_t>> answers;
+  ASSERT_TRUE(g_fSearchOverUdp(0x7F000001, 0x7FFFFFFF, 300, 2, &answers));
+  std::vector<tagSocketInfo> devices;
+  ASSERT_TRUE(g_fCollectSearchAnswers(answers, &devices));
+  std::vector<std::string> addresses;
+  for (const tagSocketInfo& d : devices) addresses.emplace_back(d.ipStr);
+  std::sort(addresses.begin(), addresses.end());
+  EXPECT_EQ(addresses, (std::vector<std::string>{"192.168.1.100", "192.168.1.101"}));
 }
 
 }  // namespace

@@ -84,7 +84,15 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     // 127.0.0.1 arrives here, nothing from other networks does.
     a.sin_addr.s_addr = htonl(0x7FFFFFFFu);
     socklen_t length = sizeof a;
-    if (m_search < 0 || bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+    // Several simulators on one machine share the search port, and a search
+    // broadcast reaches each of them. A free port (0) is taken alone first and
+    // shared afterwards, so that no other responder is handed the same one.
+    const int one = 1;
+    const bool shareBeforeBind = options.nSearchPort != 0;
+    if (m_search < 0 ||
+        (shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
+        bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+        (!shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
         getsockname(m_search, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
       *error = wxString::Format("cannot open the search port %d: %s", options.nSearchPort, strerror(errno));
       Stop();
