@@ -72,7 +72,7 @@ void CLinkSettingsCommands::ShowSerialConfig() {
   CCommunicater::SetCommunicatModbusCfg(&modbus, m_frame);
   CResourceCenter::m_pSimpleDatas->Write(kSerialKey, serial);
   CResourceCenter::m_pSimpleDatas->Write(kModbusKey, modbus);
-  CResourceCenter::m_pSimpleDatas->Write(kLinkCodeKey, choice);
+  m_frame->StoreLinkCode(choice);
   ShowLinkPanes(choice);
 }
 

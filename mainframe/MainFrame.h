@@ -259,6 +259,9 @@ class CMainFrame : public wxFrame,
   const tagUsbInfo& GetUsbInfo() const { return m_usbInfo; }
   // Selects protocol and link code (the link dialogs and tests).
   void SetLink(int protocol, int linkCode);
+  // Stores the chosen link code ("CommunicaterProtocal") and writes the
+  // settings store at once, as the link ini file is.
+  void StoreLinkCode(int linkCode);
   // Start-up: the stored link is configured, opened once and closed again.
   void SetUpLink();
   bool ReadSocketIni(tagSocketInfo* info) const;

@@ -151,6 +151,13 @@ void CMainFrame::SetLink(int protocol, int linkCode) {
   CCommunicater::SetProtocal(m_nProtocol, m_nLinkCode);
 }
 
+void CMainFrame::StoreLinkCode(int linkCode) {
+  CResourceCenter::m_pSimpleDatas->Write("CommunicaterProtocal", linkCode);
+  // The address and port are in the link ini file already; a program that
+  // ends without its exit step must not start on another link kind.
+  CResourceCenter::SaveToReg();
+}
+
 bool CMainFrame::ReadSocketIni(tagSocketInfo* info) const {
   g_fReadSocketIni(g_fCommunicaterIniPath(), info);
   return true;

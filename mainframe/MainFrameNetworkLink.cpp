@@ -9,7 +9,6 @@
 #include "netlink/dialogs/NetworkLinkCommands.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
-#include "platform/datamodel/ResourceCenter.h"
 #include "platform/link/Communicater.h"
 
 using namespace mainframe_detail;
@@ -52,8 +51,8 @@ void CMainFrame::ShowUsbConfig() {
 void CMainFrame::ApplyNetworkLink(int linkCode, const tagSocketInfo& socket) {
   // The port is the one the user typed: the frame keeps the whole record.
   m_socketInfo = socket;
-  CResourceCenter::m_pSimpleDatas->Write("CommunicaterProtocal", linkCode);
   WriteSocketIni(m_socketInfo);
+  StoreLinkCode(linkCode);
   tagSocketInfo copy = m_socketInfo;
   long result;
   if (linkCode == LINK_TCP_PROGRAM_PORT) {
@@ -83,7 +82,7 @@ void CMainFrame::ApplyUsbLink(const tagUsbInfo& usb) {
   }
   g_fPostWindowMessage(this, WM_LINK_STATUS, ID_INDICATOR_CONNECT, IDS_CONNECTED);
   g_fWriteUsbIni(g_fCommunicaterIniPath(), m_usbInfo);
-  CResourceCenter::m_pSimpleDatas->Write("CommunicaterProtocal", static_cast<int>(LINK_USB));
+  StoreLinkCode(LINK_USB);
   SetStatusPaneText(ID_INDICATOR_LINK, CResString(IDS_LINK_TYPE) + CResString(IDS_USB));
   SetStatusPaneText(ID_INDICATOR_ADDRESS, wxString());
 }

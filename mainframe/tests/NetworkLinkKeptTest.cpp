@@ -1,0 +1,105 @@
+// The network link the user chose is the one the socket page opens on again,
+// and the one the program starts with next time, with an HX5E project open.
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/propdlg.h>
+#include <wx/textctrl.h>
+
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/tests/ControllerFrameFixture.h"
+#include "netlink/dialogs/IpAddressCtrl.h"
+#include "netlink/dialogs/NetWorkType.h"
+
+namespace {
+
+wxWindow* SocketPage(wxDialog& dialog) {
+  return static_cast<wxPropertySheetDialog&>(dialog).GetBookCtrl()->GetPage(0);
+}
+
+wxChoice* ConnectionList(wxDialog& dialog) {
+  return static_cast<wxChoice*>(SocketPage(dialog)->FindWindow(NetWorkType::kConnectionList));
+}
+
+class NetworkLinkKept : public CommandedFrame {
+ protected:
+  void SetUp() override {
+    CommandedFrame::SetUp();
+    CCommunicater::SetCurrentLink(std::make_shared<CControllerLink>());
+    QueueNewProjectDialog(ui_, Wx(work_.path()), "p5e", "HX5E");
+    ASSERT_TRUE(app_.NewProject(0, "", 0));
+    projectPath_ = app_.GetProjectFilePath();
+  }
+  void TearDown() override {
+    CCommunicater::SetCurrentLink(nullptr);
+    CommandedFrame::TearDown();
+  }
+  // Socket Configuration: the given connection at 127.0.0.1 on a port nobody
+  // serves, then OK.
+  void ChooseLink(int row) {
+    ui_.QueueDialog([row](wxDialog& dialog) {
+      ConnectionList(dialog)->SetSelection(row);
+      wxWindow* page = SocketPage(dialog);
+      static_cast<CIpAddressCtrl*>(page->FindWindow(NetWorkType::kServerIp))->SetAddressText("127.0.0.1");
+      static_cast<wxTextCtrl*>(page->FindWindow(NetWorkType::kPortEdit))->ChangeValue("1");
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      ok.SetEventObject(dialog.FindWindow(wxID_OK));
+      dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+      return dialog.GetReturnCode();
+    });
+    Command(ID_SOCKET_CONFIG);
+  }
+  // Socket Configuration opened and cancelled: the connection it showed.
+  wxString ShownConnection() {
+    wxString shown;
+    ui_.QueueDialog([&shown](wxDialog& dialog) {
+      shown = ConnectionList(dialog)->GetStringSelection();
+      return wxID_CANCEL;
+    });
+    Command(ID_SOCKET_CONFIG);
+    return shown;
+  }
+  // Ends the program without its exit step (killed, or its display went
+  // away) and starts it again on the project: only what is on disk remains.
+  void RestartAfterAnAbruptEnd() {
+    app_.CloseProject(false, true);
+    manager_->CloseDocuments(true);
+    delete frame_;
+    CResourceCenter::LoadFromReg();
+    frame_ = new CMainFrame(manager_.get());
+    frame_->SetServices(&app_);
+    frame_->SetUpLink();
+    ASSERT_NE(app_.OpenProject(projectPath_), nullptr);
+    wxTheApp->ProcessPendingEvents();
+  }
+  ScopedEnglish english_;
+  wxString projectPath_;
+};
+
+TEST_F(NetworkLinkKept, TheSocketPageReopensOnTheChosenConnection) {
+  const struct {
+    int row;
+    const char* label;
+  } cases[] = {{4, "Enet"}, {1, "ModBus UDP/IP"}, {3, "ModBus RTU Over UDP/IP"}, {0, "ModBus TCP/IP"}};
+  for (const auto& c : cases) {
+    ChooseLink(c.row);
+    EXPECT_EQ(ShownConnection().utf8_string(), c.label);
+  }
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+TEST_F(NetworkLinkKept, AfterTheProgramEndedAbruptlyTheChosenNetworkLinkIsShownAndOffered) {
+  const struct {
+    int row;
+    const char* label;
+    const char* type;
+  } cases[] = {{4, "Enet", "Link Type: TCP"}, {1, "ModBus UDP/IP", "Link Type: UDP"}};
+  for (const auto& c : cases) {
+    ChooseLink(c.row);
+    RestartAfterAnAbruptEnd();
+    EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_LINK).utf8_string(), c.type) << c.label;
+    EXPECT_EQ(ShownConnection().utf8_string(), c.label);
+  }
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+}  // namespace
