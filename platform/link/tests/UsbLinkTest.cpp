@@ -7,6 +7,17 @@ namespace {
 
 using UsbLink = LinkFixture;
 
+// The simulator's socket is the one device listed, and the USB link opens on it.
+void ExpectListedAndAnswering(const wxString& socket) {
+  std::vector<wxString> devices;
+  ASSERT_EQ(CCommunicater::ListUsbDevices(&devices), 1);
+  EXPECT_EQ(devices[0], "sim:" + socket);
+  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
+  tagUsbInfo usb;
+  std::strcpy(usb.serialNumber, devices[0].utf8_str().data());
+  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&usb), 1);
+}
+
 TEST_F(UsbLink, WithoutADeviceTheEnumerationListsNothingAndOpeningFailsClearly) {
   ScopedRuntimeFolder runtime;
   // Ids no device has, so the machine's own USB devices do not count.
@@ -32,13 +43,7 @@ TEST_F(UsbLink, TheSimulatorBackendServesTheUsbLink) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
 
-  std::vector<wxString> devices;
-  ASSERT_EQ(CCommunicater::ListUsbDevices(&devices), 1);
-  EXPECT_EQ(devices[0], "sim:" + socket);
-  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
-  tagUsbInfo usb;
-  std::strcpy(usb.serialNumber, devices[0].utf8_str().data());
-  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&usb), 1);
+  ExpectListedAndAnswering(socket);
   controller.info.typeId = 10;
   tagZRDInfo info;
   ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
@@ -54,13 +59,7 @@ TEST_F(UsbLink, ASimulatorWithItsDefaultSocketIsListedWithoutASetting) {
   Restart(options);
   CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
 
-  std::vector<wxString> devices;
-  ASSERT_EQ(CCommunicater::ListUsbDevices(&devices), 1);
-  EXPECT_EQ(devices[0], "sim:" + socket);
-  CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
-  tagUsbInfo usb;
-  std::strcpy(usb.serialNumber, devices[0].utf8_str().data());
-  ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&usb), 1);
+  ExpectListedAndAnswering(socket);
   tagZRDInfo info;
   EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
 }
