@@ -1,7 +1,9 @@
 // CRC-16/MODBUS by carry-less multiplication: four 16-byte accumulators
 // each move 64 bytes forward a step (multiplied by x^512 modulo the
 // polynomial), are folded into one at the end, and the tables finish the
-// last 16 bytes and the tail. The bits are reflected throughout, as the
+// last 16 bytes and the tail. Where the processor multiplies four 16-byte
+// lanes at once (VPCLMULQDQ on 64-byte registers), four such registers
+// move 256 bytes a step first. The bits are reflected throughout, as the
 // CRC itself is.
 #include "platform/base/Crc16Forms.h"
 
@@ -39,6 +41,7 @@ constexpr tagFoldFactors FoldBy(unsigned bits) {
   return {Reflected(XPowerModP(bits + 63)), Reflected(XPowerModP(bits - 1))};
 }
 constexpr tagFoldFactors kBy512 = FoldBy(512), kBy384 = FoldBy(384), kBy256 = FoldBy(256), kBy128 = FoldBy(128);
+constexpr tagFoldFactors kBy2048 = FoldBy(2048), kBy1536 = FoldBy(1536), kBy1024 = FoldBy(1024);
 
 __attribute__((target("pclmul,sse2"))) inline __m128i Fold(__m128i x, const tagFoldFactors& k) {
   const __m128i f = _mm_set_epi64x(static_cast<long long>(k.high), static_cast<long long>(k.low));
@@ -49,11 +52,62 @@ __attribute__((target("sse2"))) inline __m128i Load(const uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// Each 16-byte lane of a 64-byte register folded as Fold does one.
+__attribute__((target("avx512f,vpclmulqdq"))) inline __m512i FoldLanes(__m512i x, const tagFoldFactors& k) {
+  const auto low = static_cast<long long>(k.low), high = static_cast<long long>(k.high);
+  const __m512i f = _mm512_set_epi64(high, low, high, low, high, low, high, low);
+  return _mm512_xor_si512(_mm512_clmulepi64_epi128(x, f, 0x00), _mm512_clmulepi64_epi128(x, f, 0x11));
+}
+
+__attribute__((target("avx512f"))) inline __m512i LoadLanes(const uint8_t* p) { return _mm512_loadu_si512(p); }
+
+// Folds whole 256-byte blocks into one 64-byte register standing for
+// them; `data` and `size` move past what was taken. At least 256 bytes.
+__attribute__((target("avx512f,vpclmulqdq"))) __m512i FoldBlocksOf256(const uint8_t*& data, std::size_t& size,
+                                                                         uint16_t initial) {
+  __m512i z0 = _mm512_xor_si512(LoadLanes(data), _mm512_castsi128_si512(_mm_cvtsi32_si128(initial)));
+  __m512i z1 = LoadLanes(data + 64), z2 = LoadLanes(data + 128), z3 = LoadLanes(data + 192);
+  data += 256;
+  size -= 256;
+  for (; size >= 256; data += 256, size -= 256) {
+    z0 = _mm512_xor_si512(FoldLanes(z0, kBy2048), LoadLanes(data));
+    z1 = _mm512_xor_si512(FoldLanes(z1, kBy2048), LoadLanes(data + 64));
+    z2 = _mm512_xor_si512(FoldLanes(z2, kBy2048), LoadLanes(data + 128));
+    z3 = _mm512_xor_si512(FoldLanes(z3, kBy2048), LoadLanes(data + 192));
+  }
+  return _mm512_xor_si512(_mm512_xor_si512(FoldLanes(z0, kBy1536), FoldLanes(z1, kBy1024)),
+                          _mm512_xor_si512(FoldLanes(z2, kBy512), z3));
+}
+
+__attribute__((target("pclmul,sse2"))) uint16_t FinishFolding(__m128i a0, __m128i a1, __m128i a2, __m128i a3,
+                                                              const uint8_t* data, std::size_t size) {
+  __m128i x = _mm_xor_si128(_mm_xor_si128(Fold(a0, kBy384), Fold(a1, kBy256)), _mm_xor_si128(Fold(a2, kBy128), a3));
+  for (; size >= 16; data += 16, size -= 16) x = _mm_xor_si128(Fold(x, kBy128), Load(data));
+  // The accumulator stands for the message so far (congruent modulo P).
+  alignas(16) uint8_t folded[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(folded), x);
+  return g_fCrc16ModbusTables(data, size, g_fCrc16ModbusTables(folded, sizeof folded, 0));
+}
+
 }  // namespace
 
 bool g_fHasCarrylessMultiply() {
   __builtin_cpu_init();  // a CRC may be wanted by a static initialiser, before the library's own
   return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+}
+
+bool g_fHasWideCarrylessMultiply() {
+  __builtin_cpu_init();
+  return g_fHasCarrylessMultiply() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
+}
+
+__attribute__((target("avx512f,vpclmulqdq,pclmul,sse2"))) uint16_t g_fCrc16ModbusFoldedWide(const uint8_t* data,
+                                                                                           std::size_t size,
+                                                                                           uint16_t initial) {
+  if (size < kCrc16WideFoldMinimum || !g_fHasWideCarrylessMultiply()) return g_fCrc16ModbusFolded(data, size, initial);
+  const __m512i z = FoldBlocksOf256(data, size, initial);
+  return FinishFolding(_mm512_extracti32x4_epi32(z, 0), _mm512_extracti32x4_epi32(z, 1),
+                       _mm512_extracti32x4_epi32(z, 2), _mm512_extracti32x4_epi32(z, 3), data, size);
 }
 
 __attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size,
@@ -72,19 +126,19 @@ __attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8
     a2 = _mm_xor_si128(Fold(a2, kBy512), Load(data + 32));
     a3 = _mm_xor_si128(Fold(a3, kBy512), Load(data + 48));
   }
-  __m128i x = _mm_xor_si128(_mm_xor_si128(Fold(a0, kBy384), Fold(a1, kBy256)), _mm_xor_si128(Fold(a2, kBy128), a3));
-  for (; size >= 16; data += 16, size -= 16) x = _mm_xor_si128(Fold(x, kBy128), Load(data));
-  // The accumulator stands for the message so far (congruent modulo P).
-  alignas(16) uint8_t folded[16];
-  _mm_store_si128(reinterpret_cast<__m128i*>(folded), x);
-  return g_fCrc16ModbusTables(data, size, g_fCrc16ModbusTables(folded, sizeof folded, 0));
+  return FinishFolding(a0, a1, a2, a3, data, size);
 }
 
 #else
 
 bool g_fHasCarrylessMultiply() { return false; }
+bool g_fHasWideCarrylessMultiply() { return false; }
 
 uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size, uint16_t initial) {
+  return g_fCrc16ModbusTables(data, size, initial);
+}
+
+uint16_t g_fCrc16ModbusFoldedWide(const uint8_t* data, std::size_t size, uint16_t initial) {
   return g_fCrc16ModbusTables(data, size, initial);
 }
 

@@ -20,8 +20,8 @@ TEST(Crc16Modbus, MatchesPublishedCheckValues) {
 }
 
 // Check values from a bit-at-a-time reference over data[i] = i * 37 + 11:
-// lengths around the eight-byte table step and around the 64- and 16-byte
-// folding steps, a frame-sized run and one with a start other than 0xFFFF.
+// lengths around the eight-byte table step and around the 256-, 64- and
+// 16-byte folding steps, a frame-sized run and one with a start other than 0xFFFF.
 struct tagCrcCase {
   std::size_t size;
   uint16_t initial;
@@ -31,7 +31,9 @@ const tagCrcCase kCrcCases[] = {
     {1, 0xFFFF, 0x87FE},   {7, 0xFFFF, 0x4412},   {8, 0xFFFF, 0xC945},   {9, 0xFFFF, 0xE648},
     {16, 0xFFFF, 0xF484},  {17, 0xFFFF, 0x98B5},  {40, 0xFFFF, 0xA41D},  {63, 0xFFFF, 0x9068},
     {64, 0xFFFF, 0x3410},  {65, 0xFFFF, 0xFB75},  {79, 0xFFFF, 0x630F},  {80, 0xFFFF, 0xE2A2},
-    {127, 0xFFFF, 0xD7BF}, {128, 0xFFFF, 0x9A16}, {129, 0xFFFF, 0xA95B}, {1000, 0xFFFF, 0x37B9},
+    {127, 0xFFFF, 0xD7BF}, {128, 0xFFFF, 0x9A16}, {129, 0xFFFF, 0xA95B}, {255, 0xFFFF, 0xF954},
+    {256, 0xFFFF, 0x7579}, {257, 0xFFFF, 0x25F5}, {272, 0xFFFF, 0x916C}, {320, 0xFFFF, 0x14BB},
+    {511, 0xFFFF, 0xFA54}, {512, 0xFFFF, 0x757A}, {768, 0xFFFF, 0x303A}, {1000, 0xFFFF, 0x37B9},
     {32777, 0xFFFF, 0x5983}, {1000, 0x0000, 0x3CED},
 };
 
@@ -65,6 +67,20 @@ TEST(Crc16Modbus, CarrylessFoldingGivesTheTablesCheckValuesAtAnyAlignment) {
   std::vector<uint8_t> shifted(1001);
   std::copy(data.begin(), data.begin() + 1000, shifted.begin() + 1);
   EXPECT_EQ(g_fCrc16ModbusFolded(shifted.data() + 1, 1000, 0xFFFF), 0x37B9);
+}
+
+TEST(Crc16Modbus, FoldingFourLanesAtOnceGivesTheTablesCheckValuesAtAnyAlignment) {
+  if (!g_fHasWideCarrylessMultiply()) {
+    GTEST_SKIP() << "this processor has no four-lane carry-less multiply";
+  }
+  const std::vector<uint8_t> data = CrcCaseData();
+  for (const tagCrcCase& c : kCrcCases) {
+    if (c.size < kCrc16WideFoldMinimum) continue;
+    EXPECT_EQ(g_fCrc16ModbusFoldedWide(data.data(), c.size, c.initial), c.crc) << c.size;
+  }
+  std::vector<uint8_t> shifted(1001);
+  std::copy(data.begin(), data.begin() + 1000, shifted.begin() + 1);
+  EXPECT_EQ(g_fCrc16ModbusFoldedWide(shifted.data() + 1, 1000, 0xFFFF), 0x37B9);
 }
 
 TEST(WindowMessageEvent, ReachesTheHandlerBoundToItsNumberWithBothValues) {
