@@ -30,7 +30,8 @@ bool CFdTransport::Send(const uint8_t* data, std::size_t size) {
 
 bool CFdTransport::SendPieces(std::span<const std::span<const uint8_t>> pieces) {
   if (m_kind == DATAGRAM_SOCKET) return IByteTransport::SendPieces(pieces);
-  iovec vectors[8];
+  // A whole transfer window (three pieces a request) in one call.
+  iovec vectors[256];
   if (pieces.size() > std::size(vectors)) return IByteTransport::SendPieces(pieces);
   std::size_t count = 0, left = 0;
   for (const auto& p : pieces) {

@@ -14,6 +14,7 @@
 namespace {
 // Chunks sent ahead of their answers on a fast link: 256 KiB keep the
 // controller busy; more in flight only push the bytes out of the caches.
+// The file is read as many chunks at a time.
 constexpr std::size_t kTransferWindow = 8;
 }  // namespace
 
@@ -32,29 +33,36 @@ long g_fSendFile(CProgramPortChannel& c, int command, uint32_t size, const FileP
   const std::size_t chunks = (std::size_t{size} + chunkBytes - 1) / chunkBytes;
   // The begin request leads the chunks without waiting for its answer (the
   // controller takes them in order; a refused begin is the first answer
-  // and ends the transfer). At most `ahead` requests are unanswered, so
-  // chunk k can stay in slot k % ahead until it is answered, ready for a
-  // resend; a slot is filled from the file when its chunk first goes out.
+  // and ends the transfer). At most `ahead` requests are unanswered. The
+  // file is read a batch of `ahead` chunks at a time into one half of a
+  // two-batch ring: a batch is read when its first chunk goes out, and by
+  // then every chunk of the batch it replaces was answered, while the
+  // chunks still unanswered stay where they are for a resend.
   const std::size_t ahead = c.LineBytesPerSecond() > 0 ? 1 : kTransferWindow;
-  const std::size_t slots = std::min(ahead, std::max<std::size_t>(chunks, 1));
-  const std::unique_ptr<uint8_t[]> ring(new uint8_t[slots * chunkBytes]);
-  std::vector<std::size_t> chunkInSlot(slots, SIZE_MAX);
-  std::vector<std::array<uint8_t, 4>> offsetFields(slots);
+  const std::size_t batchBytes = ahead * chunkBytes;
+  const std::size_t ringBytes = std::max<std::size_t>(1, std::min<std::size_t>(2 * batchBytes, size));
+  const std::unique_ptr<uint8_t[]> ring(new uint8_t[ringBytes]);
+  std::size_t batchInHalf[2] = {SIZE_MAX, SIZE_MAX};
+  std::array<uint8_t, 4> offsetFields[2 * kTransferWindow];
   auto requestOf = [&](std::size_t i, CProgramPortChannel::tagRequest* r) {
     if (i == 0) {
       *r = {PORT_FILE_BEGIN, begin.Data(), {}};
       return true;
     }
-    const std::size_t chunk = i - 1, slot = chunk % slots;
-    const uint32_t offset = static_cast<uint32_t>(chunk * chunkBytes);
-    const std::span<uint8_t> piece(ring.get() + slot * chunkBytes, std::min<uint32_t>(chunkBytes, size - offset));
-    if (chunkInSlot[slot] != chunk) {
-      chunkInSlot[slot] = SIZE_MAX;
-      if (!readAt(offset, piece)) return false;
-      chunkInSlot[slot] = chunk;
-      for (int k = 0; k < 4; ++k) offsetFields[slot][k] = static_cast<uint8_t>(offset >> (8 * k));
+    const std::size_t chunk = i - 1, batch = chunk / ahead, half = batch % 2;
+    uint8_t* const halfStart = ring.get() + half * batchBytes;
+    if (batchInHalf[half] != batch) {
+      batchInHalf[half] = SIZE_MAX;
+      const std::size_t from = batch * batchBytes;
+      if (!readAt(static_cast<uint32_t>(from), {halfStart, std::min<std::size_t>(batchBytes, size - from)}))
+        return false;
+      batchInHalf[half] = batch;
     }
-    *r = {PORT_FILE_CHUNK, offsetFields[slot], piece};
+    const std::size_t place = half * ahead + chunk % ahead;
+    const uint32_t offset = static_cast<uint32_t>(chunk * chunkBytes);
+    for (int k = 0; k < 4; ++k) offsetFields[place][k] = static_cast<uint8_t>(offset >> (8 * k));
+    *r = {PORT_FILE_CHUNK, offsetFields[place],
+          {halfStart + (chunk % ahead) * chunkBytes, std::min<uint32_t>(chunkBytes, size - offset)}};
     return true;
   };
   long result = c.ExchangePipelined(1 + chunks, requestOf, ahead, [&](std::size_t i) {

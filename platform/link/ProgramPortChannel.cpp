@@ -38,28 +38,37 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
   m_sequence = static_cast<uint8_t>(m_sequence + count);
   auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
-  // The command of each unanswered request, by its place in the window.
+  // The command of each unanswered request, by its place in the window,
+  // and the framing around its bytes.
   uint8_t commands[kMaxWindow];
+  if (m_heads.size() < window) m_heads.resize(window);
+  uint8_t checks[kMaxWindow][2];
+  std::vector<std::span<const uint8_t>> pieces;
   m_transport->DiscardInput();
   m_pending.clear();
   std::size_t base = 0, next = 0, inFlight = 0;
   int attempts = 0;
   while (base < count) {
-    while (next < count && next - base < window) {
-      tagRequest r;
-      if (!requestOf(next, &r) || r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
-      commands[next % window] = r.nCommand;
-      uint8_t crc[2];
-      g_fEncodeRequestAround(sequenceOf(next), r.nCommand, r.head, r.body, &m_frame, crc);
-      const std::span<const uint8_t> pieces[] = {m_frame, r.body, crc};
-      if (!m_transport->SendPieces(pieces)) {
+    // The window's free places are filled while no answer waits in the
+    // buffer, and their requests go out in one gathered write: a burst of
+    // answers is taken in one read and answered by one write.
+    if (next == base || !AnswerBuffered()) {
+      pieces.clear();
+      for (; next < count && next - base < window; ++next) {
+        tagRequest r;
+        if (!requestOf(next, &r) || r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
+        const std::size_t place = next % window;
+        commands[place] = r.nCommand;
+        g_fEncodeRequestAround(sequenceOf(next), r.nCommand, r.head, r.body, &m_heads[place], checks[place]);
+        pieces.insert(pieces.end(), {m_heads[place], r.body, checks[place]});
+        const std::size_t size = m_heads[place].size() + r.body.size() + 2;
+        m_sent += size;
+        inFlight += size;
+      }
+      if (!pieces.empty() && !m_transport->SendPieces(pieces)) {
         m_broken = true;
         return RESULT_PORT_FAILED;
       }
-      const std::size_t size = m_frame.size() + r.body.size() + 2;
-      m_sent += size;
-      inFlight += size;
-      ++next;
     }
     tagPortFrame answer;
     if (AwaitAnswer(sequenceOf(base), commands[base % window], inFlight, &answer)) {
@@ -76,6 +85,12 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
     inFlight = 0;
   }
   return RESULT_OK;
+}
+
+bool CProgramPortChannel::AnswerBuffered() const {
+  tagPortFrameView frame;
+  std::size_t consumed = 0;
+  return g_fScanFrameView(m_pending.data(), m_pending.size(), true, &frame, &consumed) != FRAME_INCOMPLETE;
 }
 
 bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes,

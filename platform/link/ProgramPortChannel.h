@@ -20,14 +20,15 @@ class CProgramPortChannel {
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
   // A request: its command and its payload, `head` then `body`, both alive
-  // until the next call for a request.
+  // and unchanged until the request is answered.
   struct tagRequest {
     uint8_t nCommand = 0;
     std::span<const uint8_t> head;
     std::span<const uint8_t> body;
   };
   // Sends `count` requests back to back, at most `window` (1..64) of them
-  // unanswered; answers come in order. `requestOf(i, &r)` makes request i
+  // unanswered, those that fit the window in one write; answers come in
+  // order. `requestOf(i, &r)` makes request i
   // when it is first sent and again for a resend (it must give the same
   // bytes then); false (its source failed) ends it with RESULT_ERROR. After
   // a lost answer it goes back to the first unanswered request (the
@@ -49,13 +50,16 @@ class CProgramPortChannel {
   // Waits the time-out (plus the time the request needs on a slow line);
   // bytes arriving keep the wait going, up to a bound.
   bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer);
+  // True when the buffer holds a whole frame (or bytes to drop) to take
+  // before reading the line again.
+  bool AnswerBuffered() const;
 
   std::unique_ptr<IByteTransport> m_transport;
   tagLinkTiming m_timing;
   uint8_t m_sequence = 0;
   bool m_broken = false;
   std::vector<uint8_t> m_pending;
-  std::vector<uint8_t> m_frame;  // the start of the request being sent, its storage reused
+  std::vector<std::vector<uint8_t>> m_heads;  // each window place's frame start, storage reused
   std::size_t m_sent = 0;
   std::size_t m_received = 0;
 };

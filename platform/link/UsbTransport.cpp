@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <usb.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,9 +25,17 @@ class CUsbTransport : public IByteTransport {
     usb_release_interface(m_handle, 0);
     usb_close(m_handle);
   }
+  // Several requests may go out in one call: each bulk write carries at
+  // most one frame's worth, so each keeps its second to get through.
   bool Send(const uint8_t* data, std::size_t size) override {
-    return usb_bulk_write(m_handle, kBulkOut, reinterpret_cast<const char*>(data), static_cast<int>(size), 1000) ==
-           static_cast<int>(size);
+    constexpr std::size_t kMostPerWrite = 32 * 1024;
+    while (size > 0) {
+      const int piece = static_cast<int>(std::min(size, kMostPerWrite));
+      if (usb_bulk_write(m_handle, kBulkOut, reinterpret_cast<const char*>(data), piece, 1000) != piece) return false;
+      data += piece;
+      size -= static_cast<std::size_t>(piece);
+    }
+    return true;
   }
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
     const int n = usb_bulk_read(m_handle, kBulkIn, reinterpret_cast<char*>(buffer),

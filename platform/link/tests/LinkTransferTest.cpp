@@ -99,7 +99,12 @@ TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
   const struct {
     std::atomic<int>* fault;
     int n;  // counted from the begin request: 2 is the first chunk, 22 the last
-  } cases[] = {{nullptr, 0}, {&faults.nDropAnswer, 19}, {&faults.nCorruptRequest, 20}, {&faults.nDropAnswer, 22}};
+  } cases[] = {{nullptr, 0},
+               {&faults.nDropAnswer, 9},  // the last chunk of the first read, when the next read is out
+               {&faults.nCorruptRequest, 10},
+               {&faults.nDropAnswer, 19},
+               {&faults.nCorruptRequest, 20},
+               {&faults.nDropAnswer, 22}};
   for (const auto& c : cases) {
     controller.files.clear();
     if (c.fault) *c.fault = c.n;
@@ -114,16 +119,17 @@ TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
 // keeps its previous file, and the link works on.
 TEST_F(LinkTransfers, AFileThatFailsMidwayFailsTheDownloadAndTheControllerKeepsItsFile) {
   TempFolder folder;
-  const std::string image(5 * kFileChunkBytes, 'n');
+  // Three reads of the file: two full batches of chunks and the rest.
+  const std::string image(20 * kFileChunkBytes, 'n');
   const auto file = folder.Write("PLCAPP.UCD", image);
   const std::vector<uint8_t> previous{1, 2, 3};
   const struct {
     const char* what;
-    std::function<void(const std::filesystem::path&)> change;  // after the second piece is read
+    std::function<void(const std::filesystem::path&)> change;  // after the first piece is read
   } cases[] = {
       {"read error", nullptr},
       {"shrinks", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 3 * kFileChunkBytes); }},
-      {"grows", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 5 * kFileChunkBytes + 1); }},
+      {"grows", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 20 * kFileChunkBytes + 1); }},
   };
   for (const auto& c : cases) {
     folder.Write("PLCAPP.UCD", image);
@@ -136,9 +142,9 @@ TEST_F(LinkTransfers, AFileThatFailsMidwayFailsTheDownloadAndTheControllerKeepsI
         [&](CProgramPortChannel& channel) {
           return g_fSendFile(channel, CMD_DOWNLOAD, static_cast<uint32_t>(reader.Size()),
                              [&](uint32_t offset, std::span<uint8_t> piece) {
-                               if (++pieces == 3 && !c.change) return false;
+                               if (++pieces == 2 && !c.change) return false;
                                const bool ok = reader.ReadAt(offset, piece, nullptr);
-                               if (pieces == 2 && c.change) c.change(file);
+                               if (pieces == 1 && c.change) c.change(file);
                                return ok;
                              },
                              nullptr);
