@@ -23,10 +23,16 @@ std::shared_ptr<CControllerLink> g_link;
 bool Waits(int mode) { return mode == EXECUTE_WAIT; }
 
 // One exchange whose answer carries no payload of interest.
-long Simple(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload = {}) {
+long Simple(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload = {},
+            int extraWaitMs = 0) {
   tagPortFrame answer;
-  return channel.Exchange(command, payload, &answer);
+  return channel.Exchange(command, payload, &answer, extraWaitMs);
 }
+
+// A first password reaches the controller in clear and the controller
+// derives its key from it (a memory-hard hash) before it answers: on a
+// small or busy processor that takes seconds, not the answer time-out.
+constexpr int kKeyDerivationWaitMs = 5000;
 
 // One exchange whose answer payload `take` decodes; an answer it refuses is an error.
 long Query(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload,
@@ -160,7 +166,7 @@ long CCommunicater::SettingPassword(int command, const wxString& oldPassword,
           // A first password has no key to seal it under: it travels as is.
           const wxScopedCharBuffer text = newPassword.utf8_str();
           w.U8(0).Text(std::vector<uint8_t>(text.data(), text.data() + text.length()));
-          return Simple(c, static_cast<uint8_t>(command), w.Data());
+          return Simple(c, static_cast<uint8_t>(command), w.Data(), kKeyDerivationWaitMs);
         }
         uint8_t oldKey[kPasswordKeyBytes], newKey[kPasswordKeyBytes], proof[kProofBytes];
         if (oldPassword.empty() || !g_fDerivePasswordKey(oldPassword, salt, oldKey))

@@ -9,8 +9,8 @@ CProgramPortChannel::CProgramPortChannel(std::unique_ptr<IByteTransport> transpo
                                          const tagLinkTiming& timing)
     : m_transport(std::move(transport)), m_timing(timing) {}
 
-long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload,
-                                   tagPortFrame* answer) {
+long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer,
+                                   int extraWaitMs) {
   if (m_broken || !m_transport) return RESULT_PORT_FAILED;
   if (payload.size() > kMaxFramePayload) return RESULT_ERROR;
   const uint8_t sequence = ++m_sequence;
@@ -23,7 +23,7 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
       return RESULT_PORT_FAILED;
     }
     m_sent += request.size();
-    if (AwaitAnswer(sequence, command, request.size(), answer)) return answer->nStatus;
+    if (AwaitAnswer(sequence, command, request.size(), answer, extraWaitMs)) return answer->nStatus;
     if (m_broken) return RESULT_PORT_FAILED;
   }
   return RESULT_TIMEOUT;
@@ -94,11 +94,11 @@ bool CProgramPortChannel::AnswerBuffered() const {
 }
 
 bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes,
-                                      tagPortFrame* answer) {
+                                      tagPortFrame* answer, int extraWaitMs) {
   using Clock = std::chrono::steady_clock;
   const int bytesPerSecond = m_transport->LineBytesPerSecond();
   const long onTheLine = bytesPerSecond > 0 ? static_cast<long>(requestBytes) * 1000 / bytesPerSecond : 0;
-  auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs + onTheLine);
+  auto deadline = Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs + onTheLine + extraWaitMs);
   // An answer still arriving may take as long as the largest frame needs.
   const long longest = bytesPerSecond > 0
                            ? static_cast<long>(kMaxFramePayload + kAnswerOverhead) * 1000 / bytesPerSecond

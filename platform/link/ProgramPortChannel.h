@@ -18,7 +18,9 @@ class CProgramPortChannel {
 
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
-  long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer);
+  // `extraWaitMs` lengthens the answer time-out for a command the
+  // controller needs long for.
+  long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer, int extraWaitMs = 0);
   // A request: its command and its payload, `head` then `body`, both alive
   // and unchanged until the request is answered.
   struct tagRequest {
@@ -49,7 +51,8 @@ class CProgramPortChannel {
  private:
   // Waits the time-out (plus the time the request needs on a slow line);
   // bytes arriving keep the wait going, up to a bound.
-  bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer);
+  bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer,
+                   int extraWaitMs = 0);
   // True when the buffer holds a whole frame (or bytes to drop) to take
   // before reading the line again.
   bool AnswerBuffered() const;

@@ -48,7 +48,7 @@ TEST_F(LinkFaults, AnAnswerLaterThanTheTimeoutCountsAsTimeout) {
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 3);
   faults.nDelayMs = 0;
   // Sent while the controller still holds the first answer, so the first
-  // answer comes in first; it is skipped, not taken for this request's. to the first request is skipped, not taken for this one.
+  // answer comes in first; it is skipped, not taken for this request's.
   int state = -1;
   EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 1);
   EXPECT_EQ(state, 1);

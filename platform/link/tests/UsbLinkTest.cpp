@@ -1,5 +1,11 @@
 // The USB link: the real enumeration finds no device here; the simulated
 // controller's backend socket stands in for one.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "platform/link/ProgramPortCommands.h"
+#include "platform/link/ProgramPortFrame.h"
 #include "platform/link/UsbTransport.h"
 #include "platform/link/tests/LinkFixture.h"
 
@@ -62,6 +68,35 @@ TEST_F(UsbLink, ASimulatorWithItsDefaultSocketIsListedWithoutASetting) {
   ExpectListedAndAnswering(socket);
   tagZRDInfo info;
   EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
+}
+
+// Writing an answer to a computer that already left must fail quietly:
+// a SIGPIPE would end the simulator (and this test program) at once.
+TEST_F(UsbLink, AComputerThatLeavesBeforeItsAnswerLeavesTheSimulatorServing) {
+  TempFolder folder;
+  const wxString socket = wxString::FromUTF8((folder / "usb.sock").string());
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.strUsbSocket = socket;
+  Restart(options);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
+  ExpectListedAndAnswering(socket);
+
+  faults.nDelayMs = 100;  // the answer is written well after the computer left
+  const int leaving = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socket.utf8_str().data(), sizeof address.sun_path - 1);
+  ASSERT_EQ(connect(leaving, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::vector<uint8_t> request = g_fEncodeRequest(1, PORT_GET_INFO, {});
+  ASSERT_EQ(send(leaving, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  close(leaving);
+
+  // Answered after the first answer's write failed.
+  tagZRDInfo info;
+  EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
+  faults.nDelayMs = 0;
 }
 
 }  // namespace

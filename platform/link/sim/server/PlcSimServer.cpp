@@ -248,7 +248,10 @@ bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + sent, bytes.size() - sent);
+    // A computer that went away must not end the whole process by SIGPIPE:
+    // sockets are written without it, the terminal as a file.
+    ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == ENOTSOCK) n = write(fd, bytes.data() + sent, bytes.size() - sent);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
       pollfd p{fd, POLLOUT, 0};
