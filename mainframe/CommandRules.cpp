@@ -97,9 +97,13 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     case ID_PLC_UPLOAD:
       return Rule(!s.Busy());
     case ID_PLC_INFO:
-    case ID_PLC_CLOCK:
-    case ID_DATABLOCK_FROM_RAM:
       return RULE_ENABLE;
+    case ID_PLC_CLOCK:
+      // Models with that menu word keep no clock the program can set.
+      return Rule(!s.projectOpen || !s.menuQVCUPRG);
+    case ID_DATABLOCK_FROM_RAM:
+      // The registers go into the project's data block, which monitoring may show.
+      return Rule(s.projectOpen && !s.monitoring);
     case ID_DOWNLOAD_PASSWORD:
     case ID_UPLOAD_PASSWORD:
     case ID_MONITOR_PASSWORD:

@@ -174,7 +174,8 @@ void CMainFrame::OnPLCInfo(wxCommandEvent&) {
   g_fUserInteraction().RunModal(dialog);
 }
 
-void CMainFrame::OnPLCClock(wxCommandEvent&) {
+void CMainFrame::OnPLCClock(wxCommandEvent& event) {
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   wxString model;
   if (!g_fReadConnectedModel(&model)) return;
   tagZRDTime time;
@@ -194,7 +195,9 @@ void CMainFrame::OnPLCClock(wxCommandEvent&) {
   g_fUserInteraction().RunModal(dialog);
 }
 
-void CMainFrame::OnDataBlockFromRAM(wxCommandEvent&) {
+void CMainFrame::OnDataBlockFromRAM(wxCommandEvent& event) {
+  // The menu may be stale: a project, and no monitoring.
+  if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   if (!IsCommandAllowedOnModbus()) return;
   int low = 0, high = 7999, radix = 10;
   CDataManageCenter* data = m_services ? m_services->GetDataManageCenter() : nullptr;

@@ -148,6 +148,8 @@ TEST(FrameCommandRules, ControllerCommandsFollowMonitoringLinkAndModel) {
       {ID_PLC_RUN, "1111111"},
       {ID_PLC_STOP, "1111111"},
       {ID_PLC_INFO, "1111111"},
+      {ID_PLC_CLOCK, "1111110"},
+      {ID_DATABLOCK_FROM_RAM, "0000111"},
       {ID_CLEAR_LOCAL_PASSWORD, "1111111"},
       {ID_PLC_RESET, "1011111"},
       {ID_FORMAT_PLC, "1011111"},
@@ -164,6 +166,17 @@ TEST(FrameCommandRules, ControllerCommandsFollowMonitoringLinkAndModel) {
           << c.id << " state " << which;
   for (int id : {ID_PLC_RUN, ID_FORMAT_PLC, ID_CARD_SAVE, ID_CLOSE_COMM_PORT})
     EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+}
+
+TEST(FrameCommandRules, DataBlockFromRAMNeedsAProjectThatIsNotMonitored) {
+  tagFrameState s = Idle(true);
+  EXPECT_EQ(g_fShellCommandRule(ID_DATABLOCK_FROM_RAM, s), RULE_ENABLE);
+  s.monitoring = true;
+  EXPECT_EQ(g_fShellCommandRule(ID_DATABLOCK_FROM_RAM, s), RULE_DISABLE);
+  s.onlineEditing = true;  // monitoring alongside online editing is still monitoring
+  EXPECT_EQ(g_fShellCommandRule(ID_DATABLOCK_FROM_RAM, s), RULE_DISABLE);
+  s.monitoring = false;
+  EXPECT_EQ(g_fShellCommandRule(ID_DATABLOCK_FROM_RAM, s), RULE_ENABLE);
 }
 
 TEST(FrameCommandRules, SerialLinkAndModemCommands) {
