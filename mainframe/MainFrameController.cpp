@@ -137,7 +137,13 @@ void CMainFrame::OnStop(wxCommandEvent&) {
     return;
   }
   const long result = CCommunicater::SingleCommand(CMD_STOP, nullptr, EXECUTE_WAIT, LEVEL_NORMAL);
-  if (result == RESULT_OK && (m_bOnlineEditing || m_bMonitoring)) ShowRunState(IDS_PLC_STOPPED);
+  if (result == RESULT_OK) {
+    // A run-state answer that came while the questions were open said
+    // "running"; the controller is stopped now, and no scan time is shown.
+    m_bPLCStopped = true;
+    SetStatusPaneText(ID_INDICATOR_SCAN, wxString());
+    if (m_bOnlineEditing || m_bMonitoring) ShowRunState(IDS_PLC_STOPPED);
+  }
   ReportCommandResult(result, CResString(IDS_STOP));
   if (m_bOnlineEditing) {
     if (HasOnlineEditCommands() && g_fMessageBoxYesNo(CResString(IDS_ASK_SOLIDIFY), MB_ICONQUESTION, this) == IDYES)

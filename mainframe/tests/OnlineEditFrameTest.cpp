@@ -163,6 +163,38 @@ TEST_F(OnlineEditFrame, StopWhileEditingAsksTwiceThenToSolidifyAndEndsTheMode) {
   EXPECT_FALSE(frame_->IsOnlineEditing());
 }
 
+// Answers as the script does, but lets the run-state poll answer while the
+// question about leaving online editing is open, as a real modal box does.
+class PollDuringQuestion : public IUserInteraction {
+ public:
+  PollDuringQuestion(ScriptedUserInteraction& script, std::function<void()> poll)
+      : m_script(script), m_poll(std::move(poll)) {
+    g_fSetUserInteraction(this);
+  }
+  ~PollDuringQuestion() override { g_fSetUserInteraction(&m_script); }
+  int MessageBox(const wxString& text, const wxString& caption, long style, wxWindow* owner) override {
+    if (text == "This operation will exit the online editing status, continue?") m_poll();
+    return m_script.MessageBox(text, caption, style, owner);
+  }
+  int RunModal(wxDialog& dialog) override { return m_script.RunModal(dialog); }
+
+ private:
+  ScriptedUserInteraction& m_script;
+  std::function<void()> m_poll;
+};
+
+TEST_F(OnlineEditFrame, AStopIsKeptEvenWhenARunningPollAnsweredDuringTheQuestions) {
+  Enter();
+  for (int i = 0; i < 3; ++i) ui_.QueueAnswer(IDYES);
+  {
+    PollDuringQuestion interaction(ui_, [this] { Poll(); });
+    Command(ID_PLC_STOP);
+  }
+  EXPECT_EQ(controller_.calls, (Calls{"Stop", "Solidify", "ExitOnlineEdit"}));
+  EXPECT_FALSE(controller_.running);
+  EXPECT_TRUE(frame_->IsPLCStopped());
+}
+
 TEST_F(OnlineEditFrame, AControllerStoppedByItsSwitchEndsTheModeAfterOneSolidifyQuestion) {
   Enter();
   controller_.running = false;
