@@ -23,6 +23,12 @@ bool CLDElement::AppendToMap(CSoftAddrMap* map) const {
     tagSoftAddr entry;
     entry.strElemName = operand.strAddress.Upper();
     entry.nDataType = operand.nDataType;
+    // The value shown while monitoring: the value dialog proposes the
+    // opposite of a bit's state and starts a register from its value.
+    if (operand.bValid) {
+      entry.strValue = operand.strValue;
+      entry.nValueValid = 1;
+    }
     map->SetAt(MapKey(operand), entry);
   }
   return !m_addresses.empty();

@@ -69,3 +69,32 @@ TEST(LadderWatch, ValuesAndForcedStateComeBackFromTheMonitorMap) {
   EXPECT_FALSE(coil->GetAddrList()[0].bValid);
   EXPECT_FALSE(coil->GetAddrList()[0].bForced);
 }
+
+TEST(LadderWatch, TheShownValuesTravelWithTheElementsForTheValueDialog) {
+  const SmartPtr<CLDElement> contact = Checked(CLDElement::ELEM_NO_CONTACT, "LD", {"X0"}, {0}, {1});
+  const SmartPtr<CLDElement> box = Checked(CLDElement::ELEM_BOX, "MOV", {"D0", "D1"}, {0, 0}, {4, 4});
+  CSoftAddrMap monitored;
+  contact->PutIntoBuffer(&monitored);
+  box->PutIntoBuffer(&monitored);
+  monitored.Lookup(wxString(wxUniChar(1)) + "X0")->strValue = "ON";
+  monitored.Lookup(wxString(wxUniChar(1)) + "X0")->nValueValid = 1;
+  monitored.Lookup(wxString(wxUniChar(4)) + "D1")->strValue = "-7";
+  monitored.Lookup(wxString(wxUniChar(4)) + "D1")->nValueValid = 1;
+  contact->GetFromBuffer(&monitored, nullptr);
+  box->GetFromBuffer(&monitored, nullptr);
+
+  CSoftAddrMap chosen;
+  ASSERT_TRUE(contact->AppendToMap(&chosen));
+  ASSERT_TRUE(box->AppendToMap(&chosen));
+  const tagSoftAddr* x = chosen.Lookup(wxString(wxUniChar(1)) + "X0");
+  ASSERT_TRUE(x);
+  EXPECT_EQ(x->strValue, "ON");
+  EXPECT_EQ(x->nValueValid, 1);
+  const tagSoftAddr* d1 = chosen.Lookup(wxString(wxUniChar(4)) + "D1");
+  ASSERT_TRUE(d1);
+  EXPECT_EQ(d1->strValue, "-7");
+  const tagSoftAddr* d0 = chosen.Lookup(wxString(wxUniChar(4)) + "D0");
+  ASSERT_TRUE(d0);
+  EXPECT_EQ(d0->strValue, "");  // not read yet
+  EXPECT_EQ(d0->nValueValid, 0);
+}
