@@ -11,7 +11,24 @@
 
 namespace {
 
-using UsbLink = LinkFixture;
+class UsbLink : public LinkFixture {
+ protected:
+  // The simulator serves only a USB stand-in socket in a folder of the
+  // test's, named by the setting.
+  wxString ServeOnlyUsb() {
+    const wxString socket = wxString::FromUTF8((m_folder / "usb.sock").string());
+    tagSimServerOptions options;
+    options.nTcpPort = -1;
+    options.strUsbSocket = socket;
+    Restart(options);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
+    CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
+    return socket;
+  }
+
+ private:
+  TempFolder m_folder;
+};
 
 // The simulator's socket is the one device listed, and the USB link opens on it.
 void ExpectListedAndAnswering(const wxString& socket) {
@@ -40,16 +57,7 @@ TEST_F(UsbLink, WithoutADeviceTheEnumerationListsNothingAndOpeningFailsClearly) 
 }
 
 TEST_F(UsbLink, TheSimulatorBackendServesTheUsbLink) {
-  TempFolder folder;
-  const wxString socket = wxString::FromUTF8((folder / "usb.sock").string());
-  tagSimServerOptions options;
-  options.nTcpPort = -1;
-  options.strUsbSocket = socket;
-  Restart(options);
-  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
-  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
-
-  ExpectListedAndAnswering(socket);
+  ExpectListedAndAnswering(ServeOnlyUsb());
   controller.info.typeId = 10;
   tagZRDInfo info;
   ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1);
@@ -73,14 +81,7 @@ TEST_F(UsbLink, ASimulatorWithItsDefaultSocketIsListedWithoutASetting) {
 // Writing an answer to a computer that already left must fail quietly:
 // a SIGPIPE would end the simulator (and this test program) at once.
 TEST_F(UsbLink, AComputerThatLeavesBeforeItsAnswerLeavesTheSimulatorServing) {
-  TempFolder folder;
-  const wxString socket = wxString::FromUTF8((folder / "usb.sock").string());
-  tagSimServerOptions options;
-  options.nTcpPort = -1;
-  options.strUsbSocket = socket;
-  Restart(options);
-  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbVendorSetting, 0xFFFE);
-  CResourceCenter::m_pSimpleDatas->Write(kLinkUsbSimSocketSetting, socket);
+  const wxString socket = ServeOnlyUsb();
   ExpectListedAndAnswering(socket);
 
   faults.nDelayMs = 100;  // the answer is written well after the computer left
