@@ -48,7 +48,14 @@ CFilePropDlg::CFilePropDlg(CAppServices* services, const tagFileProp& record, bo
   auto* eventRow = new wxBoxSizer(wxHORIZONTAL);
   m_event = new wxTextCtrl(this, wxID_ANY, g_fInterruptEventText(m_nNumber, m_bHasEvents ? &m_events : nullptr),
                            wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-  m_event->SetMinSize(wxSize(GetCharWidth() * 36, -1));
+  // As wide as the longest event text of the model, so that none is cut.
+  int eventWidth = GetCharWidth() * 36;
+  if (m_bHasEvents)
+    for (const auto& entry : m_events) {
+      const wxString text = g_fInterruptEventText(entry.first, &m_events);
+      eventWidth = std::max(eventWidth, m_event->GetSizeFromTextSize(m_event->GetTextExtent(text).x).x);
+    }
+  m_event->SetMinSize(wxSize(eventWidth, -1));
   auto* choose = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   eventRow->Add(m_event, 1, wxALIGN_CENTER_VERTICAL);
   eventRow->Add(choose, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
