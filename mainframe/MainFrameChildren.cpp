@@ -100,8 +100,10 @@ CMDIDocBase* CMainFrame::FindDocByFileId(int fileId) const {
 void CMainFrame::CloseDocument(int fileId) {
   CMDIDocBase* doc = FindDocByFileId(fileId);
   if (!doc) return;
-  // The window goes without a question, as when the file itself goes.
+  // The window goes without a question, as when the file itself goes; the
+  // editors keep their own change state, so the flag alone would not do.
   doc->Modify(false);
+  doc->DiscardChanges();
   if (m_docManager) m_docManager->CloseDocument(doc, true);
 }
 

@@ -246,10 +246,16 @@ int CMainFrame::ToggleOverwriteMode() {
 
 void CMainFrame::RefreshIndicators() {
   // Pane 7 speaks only for the editors that know the mode.
-  const wxString mode = GetFrameState().editorViewActive
+  const tagFrameState state = GetFrameState();
+  const wxString mode = state.editorViewActive
                             ? wxString(CResString(m_nOverwriteMode ? IDS_OVR : IDS_INS))
                             : wxString();
   if (GetStatusPaneText(ID_INDICATOR_OVR) != mode) SetStatusPaneText(ID_INDICATOR_OVR, mode);
+  // The position pane is the editors' (charts' too); without one it is blank
+  // rather than the last cursor of a closed window.
+  if (!state.editorViewActive && state.activeViewKind != 2 &&
+      !GetStatusPaneText(ID_INDICATOR_POS).empty())
+    SetStatusPaneText(ID_INDICATOR_POS, wxString());
   if (!m_zoomBox) return;
   wxUpdateUIEvent rule(ID_ZOOM_BOX);
   rule.SetEventObject(this);

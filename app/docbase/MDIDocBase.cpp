@@ -93,7 +93,7 @@ bool CMDIDocBase::OnOpenDocument(const wxString& path) {
 }
 
 bool CMDIDocBase::OnSaveModified() {
-  if (!IsModified()) return true;
+  if (m_bDiscardChanges || !IsModified()) return true;
   wxString name = g_fDocumentHost().GetFileDisplayName(m_nFileID);
   if (name.empty()) name = CResString(IDS_UNTITLED);
   wxString prompt = CResString(IDS_SAVE_CHANGES);

@@ -58,6 +58,9 @@ class CMDIDocBase : public wxDocument {
   virtual bool ReplaceInstruction() { return true; }
   // A ladder inside an SFC element (the ladder document answers).
   virtual bool IsEmbeddedLadder() const { return false; }
+  // The next close asks nothing and saves nothing: the window is going
+  // because its file went or was replaced behind it.
+  void DiscardChanges() { m_bDiscardChanges = true; }
 
   int GetFileID() const { return m_nFileID; }
   void SetFileID(int id);
@@ -93,6 +96,7 @@ class CMDIDocBase : public wxDocument {
   int m_nFileID = -1;
   wxString m_strBaseTitle;
   bool m_bWatchListDirty = true;
+  bool m_bDiscardChanges = false;
 
   wxDECLARE_ABSTRACT_CLASS(CMDIDocBase);
 };

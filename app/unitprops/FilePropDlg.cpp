@@ -1,5 +1,7 @@
 #include "app/unitprops/FilePropDlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -46,7 +48,14 @@ CFilePropDlg::CFilePropDlg(CAppServices* services, const tagFileProp& record, bo
   auto* eventRow = new wxBoxSizer(wxHORIZONTAL);
   m_event = new wxTextCtrl(this, wxID_ANY, g_fInterruptEventText(m_nNumber, m_bHasEvents ? &m_events : nullptr),
                            wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-  m_event->SetMinSize(wxSize(GetCharWidth() * 36, -1));
+  // As wide as the longest event text of the model, so that none is cut.
+  int eventWidth = GetCharWidth() * 36;
+  if (m_bHasEvents)
+    for (const auto& entry : m_events) {
+      const wxString text = g_fInterruptEventText(entry.first, &m_events);
+      eventWidth = std::max(eventWidth, m_event->GetSizeFromTextSize(m_event->GetTextExtent(text).x).x);
+    }
+  m_event->SetMinSize(wxSize(eventWidth, -1));
   auto* choose = new wxButton(this, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   eventRow->Add(m_event, 1, wxALIGN_CENTER_VERTICAL);
   eventRow->Add(choose, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 4);
@@ -112,18 +121,38 @@ tagFileProp CFilePropDlg::GetResult() const {
   return result;
 }
 
+namespace {
+// Every column but the last is as wide as its caption and a margin; the last
+// one takes what is left of the list, so captions and events are not cut
+// while there is room.
+void FitColumnsToCaptions(wxListCtrl* list) {
+  constexpr int kCaptionMargin = 15;
+  const int columns = list->GetColumnCount();
+  int used = 0;
+  for (int c = 0; c + 1 < columns; ++c) {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(c, column);
+    const int width = list->GetTextExtent(column.GetText()).x + kCaptionMargin;
+    list->SetColumnWidth(c, width);
+    used += width;
+  }
+  if (columns > 0) list->SetColumnWidth(columns - 1, std::max(list->GetClientSize().x - used, 0));
+}
+}  // namespace
+
 CIntListDlg::CIntListDlg(const wxString& caption, const std::map<int, wxString>* table,
                          const std::list<tagFileProp>& files, int chosen, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, caption), m_nChosen(chosen) {
-  m_free = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(260, 240),
+  m_free = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(340, 240),
                           wxLC_REPORT | wxLC_SINGLE_SEL);
-  m_allocated = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(300, 240),
+  m_allocated = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(460, 240),
                                wxLC_REPORT | wxLC_SINGLE_SEL);
   m_free->AppendColumn(CResString(62992));
-  m_free->AppendColumn(CResString(62993), wxLIST_FORMAT_LEFT, 160);
+  m_free->AppendColumn(CResString(62993));
   m_allocated->AppendColumn(CResString(62994));
   m_allocated->AppendColumn(CResString(62992));
-  m_allocated->AppendColumn(CResString(62993), wxLIST_FORMAT_LEFT, 140);
+  m_allocated->AppendColumn(CResString(62993));
   const tagInterruptChoice rows = g_fBuildInterruptChoice(table, files, chosen);
   if (table) {
     for (const tagInterruptRow& r : rows.allocated) {
@@ -156,6 +185,8 @@ CIntListDlg::CIntListDlg(const wxString& caption, const std::map<int, wxString>*
   sizer->Add(groups, 1, wxEXPAND | wxALL, 10);
   sizer->Add(bottom, 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
+  FitColumnsToCaptions(m_free);
+  FitColumnsToCaptions(m_allocated);
   m_free->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) { ChooseFreeRow(e.GetIndex()); });
 }
 

@@ -22,6 +22,7 @@ class CFilePropDlg : public wxDialog {
   void SetInterruptNumber(int number);
   wxString GetEventText() const;
   bool IsEventShown() const;
+  wxTextCtrl* GetEventField() const { return m_event; }
   bool IsOkEnabled() const;
   // OK: checks the name, ends with wxID_OK when it may be taken.
   bool TryAccept();

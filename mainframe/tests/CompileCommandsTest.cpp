@@ -583,6 +583,25 @@ TEST_F(LanguageSwitch, TheCompilerLibrarysConverterTurnsTheLadderIntoAList) {
   EXPECT_TRUE(ui_.Messages().empty());
 }
 
+TEST_F(LanguageSwitch, TheListMenuOffersTheWayBackToLadder) {
+  frame_->SetCompileJobMaker(nullptr);
+  Command(ID_VIEW_IL);
+  wxTheApp->ProcessPendingEvents();
+  ASSERT_EQ(frame_->FindChildByFileId(main_.nId)->GetActiveViewKind(), 0);
+  frame_->UpdateMenuForActiveChild();
+  const struct {
+    int id;
+    bool checked;
+  } cases[] = {{ID_VIEW_LD, false}, {ID_VIEW_IL, true}};
+  for (const auto& c : cases) {
+    ASSERT_NE(frame_->GetMenuBar()->FindItem(c.id), nullptr) << c.id;
+    wxUpdateUIEvent update(c.id);
+    frame_->ProcessWindowEvent(update);
+    EXPECT_EQ(update.GetChecked(), c.checked) << c.id;
+    EXPECT_TRUE(update.GetEnabled()) << c.id;
+  }
+}
+
 TEST_F(LanguageSwitch, AConversionThatFailsOrCannotBePlacedLeavesTheUnitAsItWas) {
   const struct {
     const char* name;

@@ -262,6 +262,15 @@ TEST_F(MainFrameTest, TheOverwritePaneSpeaksOnlyForLadderListAndDataBlockViews) 
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_OVR), Utf8("插入 "));
 }
 
+TEST_F(MainFrameTest, ThePositionPaneEmptiesWhenTheLastEditorCloses) {
+  Open(1, 1, "MAIN");
+  wxTheApp->ProcessIdle();
+  ASSERT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_POS).Trim(), Utf8("行:    1, 列:    1"));
+  manager_->CloseDocuments(true);
+  wxTheApp->ProcessIdle();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_POS), "");
+}
+
 TEST_F(MainFrameTest, TheChartToolbarSitsLeftOfTheLadderToolbar) {
   frame_->Show();
   frame_->GetAuiManager().Update();

@@ -4,15 +4,19 @@
 #include <wx/statusbr.h>
 
 #include <array>
+#include <filesystem>
 
 #include "app/common/ResString.h"
 #include "app/testing/ScopedEnglish.h"
 #include "app/output/OutputBar.h"
+#include "editors/text/ILDoc.h"
+#include "editors/text/ILTextCtrl.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "MainFrameFixture.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/base/Registry.h"
+#include "platform/base/testing/TempFolder.h"
 #include "app/childframe/PlaceholderUnits.h"
 
 TEST_F(MainFrameTest, HasItsThreePanesSevenToolbarsAndNineStatusPanes) {
@@ -79,6 +83,26 @@ TEST_F(MainFrameTest, ProgramUnitsOpenSplitUnderTheLocalVariablePaneAndTablesWit
   frame_->CloseDocument(1);
   EXPECT_EQ(frame_->FindChildByFileId(1), nullptr);
   EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 1u);
+}
+
+// Deleting, encrypting or importing over a unit closes its window: the
+// file is already gone or replaced, so edits left in the window are dropped
+// without a question, and nothing writes the old text back.
+TEST_F(MainFrameTest, ClosingAUnitsWindowForItsFileAsksNothingAndWritesNothing) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "SBR_1.IL";
+  auto* il = dynamic_cast<CILDoc*>(Open(0, 2, "SBR_1"));
+  ASSERT_NE(il, nullptr);
+  ASSERT_NE(il->GetEditor(), nullptr);
+  il->SetPathName(wxString::FromUTF8(file.string()));
+  il->GetEditor()->SetText("LD\t\t X0\nOUT\t\t Y0");
+  ASSERT_TRUE(il->IsModified());
+
+  ui_.QueueAnswer(IDYES);  // what a user who misread the question would answer
+  frame_->CloseDocument(2);
+  EXPECT_EQ(frame_->FindChildByFileId(2), nullptr);
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(MainFrameTest, OpenProgramNamesStartWithTheActiveOneAndSkipTables) {

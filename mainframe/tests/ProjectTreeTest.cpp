@@ -12,6 +12,7 @@
 #include "app/encrypt/CryptDlg.h"
 #include "app/project/ProjCenter.h"
 #include "app/startup/DocTemplates.h"
+#include "app/testing/ScopedEnglish.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
@@ -217,6 +218,29 @@ TEST_F(ProjectWorkspace, ThePropertiesDialogEditsNameDescriptionAndInterruptEven
   });
   Tree()->RunCommand(ID_TREE_PROPERTY);
   EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+// The event field holds the longest event text of the model without cutting it.
+TEST_F(ProjectWorkspace, ThePropertiesDialogShowsEveryInterruptEventWhole) {
+  ScopedEnglish english;
+  NewProject("Events");
+  int checked = 0;
+  ui_.QueueDialog([&checked](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    wxTextCtrl* field = dialog.GetEventField();
+    for (int number = 0; number < 64; ++number) {
+      dialog.SetInterruptNumber(number);
+      const wxString text = dialog.GetEventText();
+      if (!text.Contains("=")) continue;  // no such event on this model
+      EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent(text).x).x)
+          << text;
+      ++checked;
+    }
+    return wxID_CANCEL;
+  });
+  Tree()->SelectItem(Tree()->FindFileNode(Record("INT_1").nId));
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(ProjectWorkspace, CloseProjectEmptiesTreeWindowsAndTitle) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/project/ProjProperty.h"
+#include "app/testing/ScopedEnglish.h"
 #include "app/unitprops/FilePropDlg.h"
 #include "platform/base/testing/TempFolder.h"
 
@@ -45,4 +47,34 @@ TEST(DialogLayout, InterruptPropertiesShowTheChooseText) {
   ASSERT_NE(choose, nullptr);
   EXPECT_TRUE(choose->IsShown());
   EXPECT_GE(choose->GetSize().x, choose->GetBestSize().x);
+}
+
+// Every column but the last is as wide as its caption and a margin, and the
+// last one takes the rest of the list, so no caption is cut while the list
+// has room to spare.
+TEST(DialogLayout, InterruptChoiceColumnsShowTheirCaptionsAndFillTheList) {
+  ScopedEnglish english;
+  const std::map<int, wxString> events{{0, "X0 input rising edge interrupt"},
+                                       {3, "X3 input rising edge interrupt"}};
+  std::list<tagFileProp> files(1);
+  files.front().nId = 3;
+  files.front().nProgType = 2;
+  files.front().nNumber = 3;
+  files.front().strName = "INT_1";
+  CIntListDlg dialog("INT_1", &events, files, 3, nullptr);
+  for (wxListCtrl* list : {dialog.GetFreeList(), dialog.GetAllocatedList()}) {
+    const int columns = list->GetColumnCount();
+    ASSERT_GT(columns, 1);
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+      wxListItem column;
+      column.SetMask(wxLIST_MASK_TEXT);
+      list->GetColumn(c, column);
+      if (c + 1 < columns)
+        EXPECT_EQ(list->GetColumnWidth(c), list->GetTextExtent(column.GetText()).x + 15)
+            << column.GetText();
+      total += list->GetColumnWidth(c);
+    }
+    EXPECT_EQ(total, list->GetClientSize().x);
+  }
 }
