@@ -618,7 +618,9 @@ TEST_F(LanguageSwitch, AConversionThatFailsOrCannotBePlacedLeavesTheUnitAsItWas)
     Post(WM_CONVERT_FINISHED, c.wParam, 0);
     ExpectUnchanged();
     ASSERT_EQ(ui_.Messages().size(), before + (c.warned ? 1 : 0)) << c.name;
-    if (c.warned) EXPECT_EQ(ui_.Messages().back().text, kNotPlaced) << c.name;
+    if (c.warned) {
+      EXPECT_EQ(ui_.Messages().back().text, kNotPlaced) << c.name;
+    }
     CChildFrame* child = frame_->FindChildByFileId(main_.nId);
     ASSERT_NE(child, nullptr) << c.name;
     EXPECT_EQ(child->GetActiveViewKind(), 1) << c.name;

@@ -118,7 +118,9 @@ TEST_F(InstructionPane, EachGroupShowsADrawingOfItsOwn) {
       images.insert(image);
       wxTreeItemIdValue inner;
       const wxTreeItemId member = Tree()->GetFirstChild(g, inner);
-      if (member.IsOk()) EXPECT_EQ(Tree()->GetItemImage(member), CInstructionTreeCtrl::kInstructionImage);
+      if (member.IsOk()) {
+        EXPECT_EQ(Tree()->GetItemImage(member), CInstructionTreeCtrl::kInstructionImage);
+      }
     }
     EXPECT_GT(groups, 0);
     EXPECT_EQ(images.size(), static_cast<std::size_t>(groups)) << "type " << type;

@@ -70,9 +70,10 @@ TEST(DialogLayout, InterruptChoiceColumnsShowTheirCaptionsAndFillTheList) {
       wxListItem column;
       column.SetMask(wxLIST_MASK_TEXT);
       list->GetColumn(c, column);
-      if (c + 1 < columns)
+      if (c + 1 < columns) {
         EXPECT_EQ(list->GetColumnWidth(c), list->GetTextExtent(column.GetText()).x + 15)
             << column.GetText();
+      }
       total += list->GetColumnWidth(c);
     }
     EXPECT_EQ(total, list->GetClientSize().x);

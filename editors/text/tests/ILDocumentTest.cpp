@@ -26,7 +26,9 @@ class ILDocument : public ILEditorFixture {
     data.SetText(text);
     data.SetAddressWay(way, nullptr, false);
     for (const tagStoredMarker& m : markers) data.AddMarker(m.line, m.type);
-    if (!verifier.empty()) EXPECT_TRUE(data.SetPassword(verifier));
+    if (!verifier.empty()) {
+      EXPECT_TRUE(data.SetPassword(verifier));
+    }
     const wxString path = Wx(work.path() / "unit.IL");
     EXPECT_TRUE(data.SaveFile(path)) << data.GetErrorText();
     return path;

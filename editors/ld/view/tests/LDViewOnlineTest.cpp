@@ -73,7 +73,9 @@ TEST_F(LDViewOnlineTest, AccessFollowsTheOperandsTheModelAndTheForcedElements) {
   int row = 0;
   for (const auto& c : cases) {
     forced.ClearAll();
-    if (*c.forcedAddress) ASSERT_TRUE(forced.AddForceAddr(c.forcedAddress, c.forcedType, "1"));
+    if (*c.forcedAddress) {
+      ASSERT_TRUE(forced.AddForceAddr(c.forcedAddress, c.forcedType, "1"));
+    }
     PlaceAndPoint(c.line, row++);
     const tagLDOnlineAccess a = logic().GetOnlineAccess();
     EXPECT_EQ(a.canWrite, c.write) << c.line << " " << c.forcedAddress;
