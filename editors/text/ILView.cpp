@@ -140,6 +140,12 @@ void CILView::ShowCaretPosition() {
 void CILView::OnKeyDown(wxKeyEvent& event) {
   // The frame may have switched the mode (its status pane): typing follows it.
   SyncOverwrite();
+  // The control makes every character typed in overtype mode an undo step of
+  // its own; at a line end there is nothing to overwrite, so the key inserts
+  // and typing there keeps its word-sized undo steps.
+  if (m_editor && m_editor->GetOvertype() && m_editor->GetSelectionEmpty() &&
+      m_editor->GetCurrentPos() == m_editor->GetLineEndPosition(m_editor->GetCurrentLine()))
+    m_editor->SetOvertype(false);
   if (event.GetKeyCode() == WXK_INSERT && event.GetModifiers() == wxMOD_NONE) {
     g_fDocumentHost().ToggleOverwriteMode();
     SyncOverwrite();

@@ -206,6 +206,42 @@ TEST_F(ILEditing, InsertSwitchesTheFramesModeAndTheControlFollows) {
   EXPECT_EQ(shown.view.GetCaretPaneText(), "Row:    2, Col:    4");
 }
 
+TEST_F(ILEditing, KeysTypedAtTheLineEndInOverwriteModeUndoByWords) {
+  // Overwrite is the frame's first mode; new text is mostly typed at a line end.
+  ViewOnDocument shown(doc.get());
+  host.overwrite = 1;
+  CILTextCtrl* own = shown.view.GetEditor();
+  own->SetTextQuietly("");
+  own->EmptyUndoBuffer();
+  for (const char c : wxString("LD X0")) {
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = c;
+    down.m_uniChar = c;
+    own->ProcessWindowEvent(down);
+    wxKeyEvent typed(wxEVT_CHAR);
+    typed.m_keyCode = c;
+    typed.m_uniChar = c;
+    own->ProcessWindowEvent(typed);
+  }
+  ASSERT_EQ(own->GetText(), "LD X0");
+  for (const char* text : {"LD ", "LD", ""}) {
+    ASSERT_TRUE(own->CanUndo());
+    own->UndoChecked();
+    EXPECT_EQ(own->GetText(), text);
+  }
+  EXPECT_FALSE(own->CanUndo());
+  // Inside a line the typed key still overwrites.
+  own->SetTextQuietly("LD X0");
+  own->SetEmptySelection(3);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = down.m_uniChar = 'M';
+  own->ProcessWindowEvent(down);
+  wxKeyEvent typed(wxEVT_CHAR);
+  typed.m_keyCode = typed.m_uniChar = 'M';
+  own->ProcessWindowEvent(typed);
+  EXPECT_EQ(own->GetText(), "LD M0");
+}
+
 TEST_F(ILEditing, LinesPassedOverByAJumpAreColouredWhenTheyComeIntoView) {
   wxString text;
   for (int i = 0; i < 3000; ++i) text << "LD\t\t X0\n";
