@@ -1,5 +1,7 @@
 #include "editors/text/ILTextCtrl.h"
 
+#include <vector>
+
 #include <wx/fontenum.h>
 
 #include "app/common/ResString.h"
@@ -119,10 +121,20 @@ bool CILTextCtrl::SetAddressingWay(int way) {
   if (converted) {
     m_addressWay = way;
     m_lexer.SetShowSymbols(way == 1);
+    // The conversion changes operands only, line for line: bookmarks and
+    // error marks stay on their lines instead of going with the old text.
+    std::vector<int> marks(GetLineCount());
+    for (int i = 0; i < static_cast<int>(marks.size()); ++i) marks[i] = MarkerGet(i);
     const bool readOnly = GetReadOnly();
     SetReadOnly(false);
     SetTextQuietly(temp.GetText());
     SetReadOnly(readOnly);
+    const int lines = std::min(static_cast<int>(marks.size()), GetLineCount());
+    for (int i = 0; i < lines; ++i) {
+      if (marks[i] & kBookmarkMask) MarkerAdd(i, kBookmarkMarker);
+      if (marks[i] & kErrorMask) MarkerAdd(i, kErrorMarker);
+    }
+    RebuildBookmarkList();
     EmptyUndoBuffer();
     SetModifyState(true);
     SetMarkerSavePoint(true);

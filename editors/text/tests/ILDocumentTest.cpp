@@ -93,6 +93,27 @@ TEST_F(ILDocument, SwitchingTheWayBackAndForthMarksChangesAndClearsUndo) {
   }
 }
 
+TEST_F(ILDocument, SwitchingTheWayKeepsBookmarksAndErrorMarksOnTheirLines) {
+  AddGlobal("Speed", "D0");
+  const wxString path =
+      WriteUnit("MOV\t\t D0 D1\nMOV D0 Q1\nLD\t\t X0", 0, {{0, 0}, {1, 1}, {2, 0}});
+  // Opening in the other way switches at once; switching back must keep them too.
+  SetSetting("bShowSymbol", 1);
+  ASSERT_TRUE(doc->OnOpenDocument(path));
+  SetSetting("bShowSymbol", 0);
+  ASSERT_EQ(editor->GetText(), "MOV\t\t Speed D1\nMOV Speed Q1\nLD\t\t X0");
+  for (int way : {1, 0, 1}) {
+    if (way != editor->GetAddressingWay()) doc->SetAddressingWay(way);
+    EXPECT_EQ(editor->MarkerGet(0), kBookmarkMask);
+    EXPECT_EQ(editor->MarkerGet(1), kErrorMask);
+    EXPECT_EQ(editor->MarkerGet(2), kBookmarkMask);
+  }
+  editor->SetEmptySelection(0);
+  ASSERT_TRUE(doc->OnSaveDocument(path));
+  const std::vector<tagStoredMarker> expected = {{0, 0}, {1, 1}, {2, 0}};
+  EXPECT_EQ(Markers(ReadUnit(path)), expected);
+}
+
 TEST_F(ILDocument, WithoutAGlobalTableTheTextAndItsWayStay) {
   host.services = nullptr;
   SetSetting("bShowSymbol", 1);
