@@ -136,6 +136,27 @@ TEST_F(SheetWindow, ARefusalKeepsTheSheetOpenWithItsMessageAndWritesNothing) {
   EXPECT_EQ(record.bytes.wWatchdog, 300);
 }
 
+TEST_F(SheetWindow, AFieldWithoutANumberIsRefusedAndItsOldValueKept) {
+  const tagSysBlockInfo original = record;
+  for (const char* typed : {"abc", ""}) {
+    ScriptedUserInteraction script;
+    auto sheet = Open(63825);
+    Find<wxSpinCtrl>(*sheet, 0, 1056)->SetValue(wxString(typed));  // M group 1 count
+    EXPECT_FALSE(sheet->TryAccept()) << typed;
+    ASSERT_EQ(script.Messages().size(), 1u) << typed;
+    EXPECT_EQ(script.Messages()[0].text, "Please enter an integer.");
+    EXPECT_TRUE(record == original) << typed;
+    EXPECT_EQ(host.modified, 0);
+
+    // Corrected, the same sheet accepts it.
+    Find<wxSpinCtrl>(*sheet, 0, 1056)->SetValue(wxString("150"));
+    EXPECT_TRUE(sheet->TryAccept()) << typed;
+    EXPECT_EQ(record.bytes.retentive[RETAIN_M].nCount1, 150);
+    record = original;
+    host.modified = 0;
+  }
+}
+
 TEST_F(SheetWindow, RefusalsNameTheirBoundsInTheMessage) {
   struct Case {
     int node, control, value;
