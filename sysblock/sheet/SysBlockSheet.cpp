@@ -8,7 +8,7 @@
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/logic/PageRefusalText.h"
-#include "sysblock/logic/WholeNumberText.h"
+#include "platform/base/WholeNumberText.h"
 #include "sysblock/sheet/PendingPage.h"
 #include "sysblock/sheet/SysBlockPageWindow.h"
 

@@ -1,4 +1,4 @@
-#include "sysblock/logic/WholeNumberText.h"
+#include "platform/base/WholeNumberText.h"
 
 #include <charconv>
 

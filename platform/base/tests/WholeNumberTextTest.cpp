@@ -1,7 +1,7 @@
 // What a number field's text counts as when OK reads it.
 #include <gtest/gtest.h>
 
-#include "sysblock/logic/WholeNumberText.h"
+#include "platform/base/WholeNumberText.h"
 
 TEST(WholeNumberText, DigitsAreANumberAndEverythingElseIsNot) {
   struct Case {
