@@ -248,6 +248,22 @@ TEST_F(SheetWindow, PriorityGridEditsOnlyThePriorityColumnWithHighAndLow) {
   EXPECT_EQ(record.intPriority[7], 0);
 }
 
+TEST_F(SheetWindow, PriorityGridColumnsAreWideEnoughForTheirCaptions) {
+  auto sheet = Open(63833);
+  wxGrid* grid = dynamic_cast<CIntPriorityPage&>(*sheet->PageWindow(0)).Grid();
+  const wxFont font = grid->GetLabelFont();
+  int columns = 0;
+  for (const auto& [column, caption] : {std::pair<int, const char*>{0, "Interruption Number"},
+                                        {1, "Interruption Type"}, {2, "Priority Level"}}) {
+    ASSERT_EQ(grid->GetColLabelValue(column), caption);
+    int width = 0;
+    grid->GetTextExtent(caption, &width, nullptr, nullptr, nullptr, &font);
+    EXPECT_GT(grid->GetColSize(column), width) << caption;
+    columns += grid->GetColSize(column);
+  }
+  EXPECT_GE(grid->GetSize().x, columns) << "the grid scrolls sideways";
+}
+
 TEST_F(SheetWindow, AStoredFilterOutsideTheListShowsNoSelectionAndIsRefused) {
   record.bytes.byFilter1 = 1;
   ScriptedUserInteraction script;
