@@ -3,6 +3,7 @@
 // its message, Cancel writes nothing.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/radiobut.h>
@@ -273,6 +274,27 @@ TEST_F(SheetWindow, AStoredFilterOutsideTheListShowsNoSelectionAndIsRefused) {
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0].text, "Filter constant cannot be null");
   EXPECT_EQ(record.bytes.byFilter1, 1);
+}
+
+TEST_F(SheetWindow, PickingAnOutputModeLeavesTheMarksWhereTheyWere) {
+  record.bytes.wOutputMode = 0;  // Freeze
+  auto sheet = Open(63826);
+  sheet->Show();
+  wxWindow* page = sheet->PageWindow(0);
+  std::vector<wxCheckBox*> marks;
+  for (wxWindow* child : page->GetChildren())
+    if (auto* box = dynamic_cast<wxCheckBox*>(child)) marks.push_back(box);
+  ASSERT_GT(marks.size(), 3u);
+  const wxPoint before = marks[3]->GetPosition();  // Y0.3
+  for (int id : {1204, 1202, 1203}) {              // config., Disable, Freeze
+    auto* radio = Find<wxRadioButton>(*sheet, 0, id);
+    radio->SetValue(true);
+    wxCommandEvent pick(wxEVT_RADIOBUTTON, id);
+    pick.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(marks[3]->GetPosition(), before) << id;
+  }
+  sheet->Hide();
 }
 
 TEST_F(SheetWindow, TheOutputModeShowsExactlyItsOwnButton) {
