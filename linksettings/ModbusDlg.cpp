@@ -6,11 +6,16 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/common/EndDialog.h"
 #include "linksettings/PortCombo.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/base/WholeNumberText.h"
 
 namespace {
+
+constexpr int kNotANumber = 64585;  // "Please enter an integer."
 
 wxChoice* AddChoice(wxWindow* parent, wxFlexGridSizer* grid, int label, const wxArrayString& items) {
   grid->Add(new wxStaticText(parent, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
@@ -103,5 +108,12 @@ tagModbusForm CCommModbusConfig::Read() const {
 }
 
 void CCommModbusConfig::OnOK(wxCommandEvent&) {
+  // A spin control falls back to another value for text that is no number.
+  for (wxSpinCtrl* field : {m_retries, m_timeout})
+    if (!g_fWholeNumber(field->GetTextValue().utf8_string())) {
+      field->SetFocus();
+      g_fMessageBox(CResString(kNotANumber), MB_ICONWARNING, this);
+      return;
+    }
   if (g_fApplyModbusForm(Read(), m_ports->Ports(), m_record, m_changed)) g_fEndDialog(*this, wxID_OK);
 }

@@ -3,6 +3,8 @@
 #include <wx/grid.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 #include "app/services/AppServices.h"
 #include "sysblock/sheet/PageControls.h"
 
@@ -20,9 +22,19 @@ CIntPriorityPage::CIntPriorityPage(wxWindow* parent, CIntPriorityLogic& logic)
   wxArrayString headers;
   g_fSplitString(CResString(62997), "|", headers);
   for (int c = 0; c < 3 && c < static_cast<int>(headers.size()); ++c) m_grid->SetColLabelValue(c, headers[c]);
-  m_grid->SetColSize(0, 120);
-  m_grid->SetColSize(1, 260);
-  m_grid->SetColSize(2, 120);
+  // Each column at least as wide as its caption, so the English captions are
+  // not cut; the grid as wide as its columns plus a vertical scroll bar.
+  const int widths[3] = {120, 260, 120};
+  const wxFont labelFont = m_grid->GetLabelFont();
+  int total = 0;
+  for (int c = 0; c < 3; ++c) {
+    int caption = 0;
+    m_grid->GetTextExtent(m_grid->GetColLabelValue(c), &caption, nullptr, nullptr, nullptr, &labelFont);
+    m_grid->SetColSize(c, std::max(FromDIP(widths[c]), caption + FromDIP(16)));
+    total += m_grid->GetColSize(c);
+  }
+  m_grid->SetInitialSize(wxSize(total + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid) + FromDIP(8),
+                                FromDIP(320)));
   m_grid->DisableDragRowSize();
   column->Add(m_grid, 1, wxEXPAND | wxALL, 12);
   g_fAddDefaultButton(this, column)->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {

@@ -1,5 +1,7 @@
 #include "sysblock/sheet/OutputTablePage.h"
 
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
@@ -9,6 +11,7 @@ namespace {
 constexpr int kModeLabels[3] = {64569, 64570, 64571};        // Freeze, Disable, config.
 constexpr int kModeTexts[3] = {62794, 62795, 62796};
 constexpr int kModeIds[3] = {1203, 1202, 1204};
+constexpr int kDescriptionWidth = 480;
 }  // namespace
 
 COutputTablePage::COutputTablePage(wxWindow* parent, COutputTableLogic& logic)
@@ -27,6 +30,15 @@ COutputTablePage::COutputTablePage(wxWindow* parent, COutputTableLogic& logic)
   m_noMode->Hide();
   column->Add(modes, 0, wxALL, 12);
   m_description = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  // As tall as the longest mode text, so picking a mode never moves the marks
+  // under the pointer.
+  int tallest = 0;
+  for (int text : kModeTexts) {
+    m_description->SetLabel(CResString(text));
+    m_description->Wrap(FromDIP(kDescriptionWidth));
+    tallest = std::max(tallest, m_description->GetBestSize().y);
+  }
+  m_description->SetMinSize(wxSize(-1, tallest));
   column->Add(m_description, 0, wxLEFT | wxRIGHT | wxEXPAND, 12);
   // Two blocks of rows side by side: Y0-Y7.. on the left, the rest on the right.
   const int rows = m_logic.VisibleRows();
@@ -54,7 +66,7 @@ void COutputTablePage::SelectMode(int mode) {
   else
     m_modes[mode]->SetValue(true);
   m_description->SetLabel(mode == COutputTableLogic::kNoMode ? wxString() : CResString(kModeTexts[mode]));
-  m_description->Wrap(GetClientSize().x > 100 ? GetClientSize().x - 24 : 480);
+  m_description->Wrap(FromDIP(kDescriptionWidth));
   // The marks stay on screen when another mode is chosen; only "config." edits them.
   for (auto& row : m_marks)
     for (wxCheckBox* box : row)

@@ -2,11 +2,13 @@
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/spinctrl.h>
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/logic/PageRefusalText.h"
+#include "platform/base/WholeNumberText.h"
 #include "sysblock/sheet/PendingPage.h"
 #include "sysblock/sheet/SysBlockPageWindow.h"
 
@@ -18,6 +20,7 @@ constexpr int kHelpText = 63839;
 constexpr int kNoPagesText = 64583;
 constexpr int kEthernetTitle = 64584;
 constexpr int kNotAvailable = 64201;
+constexpr int kNotANumber = 64585;
 
 // A page's tab title: its node's name; the Ethernet page shares its node
 // with the port page and has a name of its own.
@@ -37,6 +40,17 @@ int PageTitle(EnumSysBlockPage kind) {
     case PAGE_DRIVES: return NODE_DRIVES;
   }
   return NODE_SAVING_RANGE;
+}
+
+// The first number field under `root` whose text is no whole number: a spin
+// control would silently fall back to another value for it.
+wxSpinCtrl* FieldWithoutNumber(wxWindow* root) {
+  for (wxWindow* child : root->GetChildren()) {
+    if (auto* field = dynamic_cast<wxSpinCtrl*>(child))
+      if (field->IsEnabled() && !g_fWholeNumber(field->GetTextValue().utf8_string())) return field;
+    if (wxSpinCtrl* field = FieldWithoutNumber(child)) return field;
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -80,6 +94,15 @@ void CSysBlockSheet::ShowPage(int index) {
 }
 
 bool CSysBlockSheet::TryAccept() {
+  if (!m_logic.IsEditable()) return false;
+  for (int i = 0; i < m_logic.PageCount(); ++i)
+    if (m_logic.WasShown(i))
+      if (wxSpinCtrl* field = FieldWithoutNumber(m_windows[i])) {
+        GetBookCtrl()->SetSelection(i);
+        field->SetFocus();
+        g_fMessageBox(CResString(kNotANumber), MB_ICONWARNING, this);
+        return false;
+      }
   for (int i = 0; i < m_logic.PageCount(); ++i)
     if (m_logic.WasShown(i)) m_windows[i]->TakeValues();
   const tagSheetOutcome outcome = m_logic.Confirm(m_host);

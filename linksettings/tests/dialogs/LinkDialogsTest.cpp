@@ -2,6 +2,7 @@
 // against the simulated controller on a pseudo-terminal.
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "linksettings/CommConfigDlg.h"
@@ -104,6 +105,24 @@ TEST_F(LinkDialogs, TheModbusFormShowsEightDataBitsAndItsDefaults) {
   EXPECT_EQ(choices[1]->GetStringSelection(), "None");
   EXPECT_EQ(choices[4]->GetStringSelection(), "1");
   EXPECT_EQ(All<wxBitmapComboBox>(&dialog).at(0)->GetStringSelection(), TerminalEntry());
+}
+
+TEST_F(LinkDialogs, TheModbusFormRefusesRetriesOrTimeOutThatAreNoNumber) {
+  modbus.nRetries = 7;
+  modbus.nTimeout = 1500;
+  const tagModbusSerialInfo original = modbus;
+  for (int field : {0, 1}) {  // retries, time-out
+    int changed = 0;
+    CCommModbusConfig dialog(&modbus, &changed, nullptr, false, false);
+    All<wxSpinCtrl>(&dialog).at(field)->SetValue(wxString("abc"));
+    Click(&dialog, wxID_OK);
+    EXPECT_NE(dialog.GetReturnCode(), wxID_OK) << field;
+    ASSERT_EQ(MessageTexts().size(), static_cast<std::size_t>(field + 1));
+    EXPECT_EQ(MessageTexts().back(), "Please enter an integer.") << field;
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(modbus.nRetries, original.nRetries);
+    EXPECT_EQ(modbus.nTimeout, original.nTimeout);
+  }
 }
 
 TEST_F(LinkDialogs, MonitoringDisablesOk) {

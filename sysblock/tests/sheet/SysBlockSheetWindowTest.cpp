@@ -3,6 +3,7 @@
 // its message, Cancel writes nothing.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/radiobut.h>
@@ -136,6 +137,27 @@ TEST_F(SheetWindow, ARefusalKeepsTheSheetOpenWithItsMessageAndWritesNothing) {
   EXPECT_EQ(record.bytes.wWatchdog, 300);
 }
 
+TEST_F(SheetWindow, AFieldWithoutANumberIsRefusedAndItsOldValueKept) {
+  const tagSysBlockInfo original = record;
+  for (const char* typed : {"abc", ""}) {
+    ScriptedUserInteraction script;
+    auto sheet = Open(63825);
+    Find<wxSpinCtrl>(*sheet, 0, 1056)->SetValue(wxString(typed));  // M group 1 count
+    EXPECT_FALSE(sheet->TryAccept()) << typed;
+    ASSERT_EQ(script.Messages().size(), 1u) << typed;
+    EXPECT_EQ(script.Messages()[0].text, "Please enter an integer.");
+    EXPECT_TRUE(record == original) << typed;
+    EXPECT_EQ(host.modified, 0);
+
+    // Corrected, the same sheet accepts it.
+    Find<wxSpinCtrl>(*sheet, 0, 1056)->SetValue(wxString("150"));
+    EXPECT_TRUE(sheet->TryAccept()) << typed;
+    EXPECT_EQ(record.bytes.retentive[RETAIN_M].nCount1, 150);
+    record = original;
+    host.modified = 0;
+  }
+}
+
 TEST_F(SheetWindow, RefusalsNameTheirBoundsInTheMessage) {
   struct Case {
     int node, control, value;
@@ -227,6 +249,22 @@ TEST_F(SheetWindow, PriorityGridEditsOnlyThePriorityColumnWithHighAndLow) {
   EXPECT_EQ(record.intPriority[7], 0);
 }
 
+TEST_F(SheetWindow, PriorityGridColumnsAreWideEnoughForTheirCaptions) {
+  auto sheet = Open(63833);
+  wxGrid* grid = dynamic_cast<CIntPriorityPage&>(*sheet->PageWindow(0)).Grid();
+  const wxFont font = grid->GetLabelFont();
+  int columns = 0;
+  for (const auto& [column, caption] : {std::pair<int, const char*>{0, "Interruption Number"},
+                                        {1, "Interruption Type"}, {2, "Priority Level"}}) {
+    ASSERT_EQ(grid->GetColLabelValue(column), caption);
+    int width = 0;
+    grid->GetTextExtent(caption, &width, nullptr, nullptr, nullptr, &font);
+    EXPECT_GT(grid->GetColSize(column), width) << caption;
+    columns += grid->GetColSize(column);
+  }
+  EXPECT_GE(grid->GetSize().x, columns) << "the grid scrolls sideways";
+}
+
 TEST_F(SheetWindow, AStoredFilterOutsideTheListShowsNoSelectionAndIsRefused) {
   record.bytes.byFilter1 = 1;
   ScriptedUserInteraction script;
@@ -236,6 +274,27 @@ TEST_F(SheetWindow, AStoredFilterOutsideTheListShowsNoSelectionAndIsRefused) {
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0].text, "Filter constant cannot be null");
   EXPECT_EQ(record.bytes.byFilter1, 1);
+}
+
+TEST_F(SheetWindow, PickingAnOutputModeLeavesTheMarksWhereTheyWere) {
+  record.bytes.wOutputMode = 0;  // Freeze
+  auto sheet = Open(63826);
+  sheet->Show();
+  wxWindow* page = sheet->PageWindow(0);
+  std::vector<wxCheckBox*> marks;
+  for (wxWindow* child : page->GetChildren())
+    if (auto* box = dynamic_cast<wxCheckBox*>(child)) marks.push_back(box);
+  ASSERT_GT(marks.size(), 3u);
+  const wxPoint before = marks[3]->GetPosition();  // Y0.3
+  for (int id : {1204, 1202, 1203}) {              // config., Disable, Freeze
+    auto* radio = Find<wxRadioButton>(*sheet, 0, id);
+    radio->SetValue(true);
+    wxCommandEvent pick(wxEVT_RADIOBUTTON, id);
+    pick.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(marks[3]->GetPosition(), before) << id;
+  }
+  sheet->Hide();
 }
 
 TEST_F(SheetWindow, TheOutputModeShowsExactlyItsOwnButton) {
