@@ -54,33 +54,29 @@ TEST(Crc16Modbus, EveryLengthAroundTheTableAndFoldingStepsAndAContinuedRunAgree)
   EXPECT_EQ(g_fCrc16Modbus(data.data() + 3, 997, g_fCrc16Modbus(data.data(), 3)), 0x37B9);
 }
 
-TEST(Crc16Modbus, CarrylessFoldingGivesTheTablesCheckValuesAtAnyAlignment) {
-  if (!g_fHasCarrylessMultiply()) {
-    GTEST_SKIP() << "this processor has no carry-less multiply";
-  }
+// Each folding form the processor offers, at every length it takes and
+// one byte past a 16-byte boundary.
+TEST(Crc16Modbus, EveryFoldingFormTheProcessorHasGivesTheTablesCheckValuesAtAnyAlignment) {
+  const struct {
+    const char* name;
+    bool available;
+    std::size_t minimum;
+    uint16_t (*crc)(const uint8_t*, std::size_t, uint16_t);
+  } forms[] = {
+      {"16-byte lanes", g_fHasCarrylessMultiply(), kCrc16FoldMinimum, g_fCrc16ModbusFolded},
+      {"four lanes at once", g_fHasWideCarrylessMultiply(), kCrc16WideFoldMinimum, g_fCrc16ModbusFoldedWide},
+  };
   const std::vector<uint8_t> data = CrcCaseData();
-  for (const tagCrcCase& c : kCrcCases) {
-    if (c.size < kCrc16FoldMinimum) continue;
-    EXPECT_EQ(g_fCrc16ModbusFolded(data.data(), c.size, c.initial), c.crc) << c.size;
-  }
-  // The same bytes one past a 16-byte boundary.
   std::vector<uint8_t> shifted(1001);
   std::copy(data.begin(), data.begin() + 1000, shifted.begin() + 1);
-  EXPECT_EQ(g_fCrc16ModbusFolded(shifted.data() + 1, 1000, 0xFFFF), 0x37B9);
-}
-
-TEST(Crc16Modbus, FoldingFourLanesAtOnceGivesTheTablesCheckValuesAtAnyAlignment) {
-  if (!g_fHasWideCarrylessMultiply()) {
-    GTEST_SKIP() << "this processor has no four-lane carry-less multiply";
+  for (const auto& form : forms) {
+    if (!form.available) continue;  // this processor lacks it
+    for (const tagCrcCase& c : kCrcCases) {
+      if (c.size < form.minimum) continue;
+      EXPECT_EQ(form.crc(data.data(), c.size, c.initial), c.crc) << form.name << c.size;
+    }
+    EXPECT_EQ(form.crc(shifted.data() + 1, 1000, 0xFFFF), 0x37B9) << form.name;
   }
-  const std::vector<uint8_t> data = CrcCaseData();
-  for (const tagCrcCase& c : kCrcCases) {
-    if (c.size < kCrc16WideFoldMinimum) continue;
-    EXPECT_EQ(g_fCrc16ModbusFoldedWide(data.data(), c.size, c.initial), c.crc) << c.size;
-  }
-  std::vector<uint8_t> shifted(1001);
-  std::copy(data.begin(), data.begin() + 1000, shifted.begin() + 1);
-  EXPECT_EQ(g_fCrc16ModbusFoldedWide(shifted.data() + 1, 1000, 0xFFFF), 0x37B9);
 }
 
 TEST(WindowMessageEvent, ReachesTheHandlerBoundToItsNumberWithBothValues) {
