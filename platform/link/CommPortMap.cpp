@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/link/LinkSettings.h"
+#include "platform/link/SimulatorPaths.h"
 
 namespace {
 
@@ -58,15 +58,6 @@ void GiveNumber(const wxString& device) {
 }
 
 }  // namespace
-
-wxString g_fUserRuntimeFolder() {
-  const char* folder = std::getenv("XDG_RUNTIME_DIR");
-  return folder && *folder ? wxString::FromUTF8(folder) : wxString("/tmp");
-}
-
-wxString g_fDefaultSimulatorTerminal() { return g_fUserRuntimeFolder() + "/plcsim-tty"; }
-
-wxString g_fDefaultSimulatorUsbSocket() { return g_fUserRuntimeFolder() + "/plcsim-usb.sock"; }
 
 std::vector<wxString> g_fDiscoverCommPorts() {
   for (const wxString& device : FindNewKindsOfDevices()) GiveNumber(device);

@@ -9,13 +9,6 @@
 
 #include <vector>
 
-// The runtime folder searched for simulator terminals: $XDG_RUNTIME_DIR,
-// else /tmp.
-wxString g_fUserRuntimeFolder();
-// The stable terminal name a simulator uses by default.
-wxString g_fDefaultSimulatorTerminal();
-// The local socket a simulator offers as its USB device by default.
-wxString g_fDefaultSimulatorUsbSocket();
 // Gives every serial device found a "COMn" number and returns the entries of
 // the ports present, "COMn (device)", in number order.
 std::vector<wxString> g_fDiscoverCommPorts();

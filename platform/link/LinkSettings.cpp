@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/datamodel/ResourceCenter.h"
-#include "platform/link/CommPortMap.h"
+#include "platform/link/SimulatorPaths.h"
 
 const char* const kLinkTimeoutSetting = "LinkTimeoutMs";
 const char* const kLinkRetriesSetting = "LinkRetries";

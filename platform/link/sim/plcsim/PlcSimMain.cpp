@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/base/ProgramPaths.h"
-#include "platform/link/CommPortMap.h"
+#include "platform/link/SimulatorPaths.h"
 #include "platform/link/sim/engine/SimController.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
