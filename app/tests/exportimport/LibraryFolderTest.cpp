@@ -12,24 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The user's data folder points into a temporary folder while alive.
-class ScopedDataHome {
+class ScopedDataHome : public ScopedFolderVariable {
  public:
-  ScopedDataHome() {
-    if (const char* old = getenv("XDG_DATA_HOME")) old_ = old, hadOld_ = true;
-    setenv("XDG_DATA_HOME", folder_.str().c_str(), 1);
-  }
-  ~ScopedDataHome() {
-    if (hadOld_)
-      setenv("XDG_DATA_HOME", old_.c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
-  }
-  const TempFolder& folder() const { return folder_; }
-
- private:
-  TempFolder folder_;
-  std::string old_;
-  bool hadOld_ = false;
+  ScopedDataHome() : ScopedFolderVariable("XDG_DATA_HOME") {}
 };
 
 TEST(LibraryFolder, AnEmptySettingTakesTheUserDataFolderAndKeepsIt) {

@@ -1,5 +1,6 @@
-// Test support: a fresh folder that is removed with everything in it, and a
-// scope that points the settings tree at such a folder (never at the user's).
+// Test support: a fresh folder that is removed with everything in it, and
+// scopes that point an environment variable (the settings tree's, the
+// runtime folder) at such a folder, never at the user's.
 #pragma once
 #include <stdlib.h>
 
@@ -40,49 +41,52 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// While alive, $XDG_RUNTIME_DIR is a temporary folder of its own, so that
-// simulators the user runs are not found.
-class ScopedRuntimeFolder {
+// While alive, the environment variable `name` holds a temporary folder of
+// its own; its earlier value (or its absence) comes back afterwards.
+class ScopedFolderVariable {
  public:
-  ScopedRuntimeFolder() {
-    const char* old = getenv("XDG_RUNTIME_DIR");
-    if (old) old_ = old, hadOld_ = true;
-    setenv("XDG_RUNTIME_DIR", folder_.str().c_str(), 1);
+  explicit ScopedFolderVariable(const char* name) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old, hadOld_ = true;
+    setenv(name, folder_.str().c_str(), 1);
   }
-  ~ScopedRuntimeFolder() {
-    if (hadOld_)
-      setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
-    else
-      unsetenv("XDG_RUNTIME_DIR");
-  }
+  ~ScopedFolderVariable() { Restore(); }
+  ScopedFolderVariable(const ScopedFolderVariable&) = delete;
+  ScopedFolderVariable& operator=(const ScopedFolderVariable&) = delete;
   const TempFolder& folder() const { return folder_; }
 
+ protected:
+  // Puts the earlier value back (once), for a scope that must react to it.
+  void Restore() {
+    if (restored_) return;
+    restored_ = true;
+    if (hadOld_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
  private:
+  const char* name_;
+  bool restored_ = false;
   TempFolder folder_;
   std::string old_;
   bool hadOld_ = false;
+};
+
+// While alive, $XDG_RUNTIME_DIR is a temporary folder of its own, so that
+// simulators the user runs are not found.
+class ScopedRuntimeFolder : public ScopedFolderVariable {
+ public:
+  ScopedRuntimeFolder() : ScopedFolderVariable("XDG_RUNTIME_DIR") {}
 };
 
 // While alive, the settings tree lives in a temporary folder of its own.
-class ScopedSettingsFolder {
+class ScopedSettingsFolder : public ScopedFolderVariable {
  public:
-  ScopedSettingsFolder() {
-    const char* old = getenv("VARNIX_SETTINGS_DIR");
-    if (old) old_ = old, hadOld_ = true;
-    setenv("VARNIX_SETTINGS_DIR", folder_.str().c_str(), 1);
-    CRegistry::Reload();
-  }
+  ScopedSettingsFolder() : ScopedFolderVariable("VARNIX_SETTINGS_DIR") { CRegistry::Reload(); }
   ~ScopedSettingsFolder() {
-    if (hadOld_)
-      setenv("VARNIX_SETTINGS_DIR", old_.c_str(), 1);
-    else
-      unsetenv("VARNIX_SETTINGS_DIR");
+    Restore();
     CRegistry::Reload();
   }
-  const TempFolder& folder() const { return folder_; }
-
- private:
-  TempFolder folder_;
-  std::string old_;
-  bool hadOld_ = false;
 };
+
