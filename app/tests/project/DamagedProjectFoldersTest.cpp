@@ -144,7 +144,7 @@ TEST_F(DamagedProject, AFifoWhereAUnitOrTableShouldBeDoesNotHangTheOpen) {
   const wxString path = NewProject("Pipes");
   app.CloseProject(false, true);
   const fs::path project = work / "Pipes";
-  for (const fs::path file : {project / "POUS" / "MAIN.LD", project / "POUS" / "GlobalVarTbl.GVT"}) {
+  for (const fs::path& file : {project / "POUS" / "MAIN.LD", project / "POUS" / "GlobalVarTbl.GVT"}) {
     fs::remove(file);
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   }

@@ -119,7 +119,7 @@ TEST_F(ProjectFixture, TypedLocationIsTheProjectFolder) {
   ScopedEnglish english;
   ScriptedUserInteraction script;
   const auto typeLocation = [&](const wxString& location) {
-    script.QueueDialog([=](wxDialog& d) {
+    script.QueueDialog([=, this](wxDialog& d) {
       auto& dialog = dynamic_cast<CProjProperty&>(d);
       dialog.SetBaseFolder(Wx(work.path()));
       dialog.SetProjectName("Typed");

@@ -29,7 +29,9 @@ class UploadRebuild : public ProjectFixture {
                    const wxString& verifier = wxString()) {
     CILData il;
     for (const wxString& line : lines) il.AddNewLine(line);
-    if (!verifier.empty()) ASSERT_TRUE(il.SetPassword(verifier));
+    if (!verifier.empty()) {
+      ASSERT_TRUE(il.SetPassword(verifier));
+    }
     ASSERT_TRUE(il.SaveFile(Wx(folder_ / "Temp" / (name + ".il").utf8_string())));
     tagPOUINFO unit;
     unit.nNumber = static_cast<uint16_t>(number);
