@@ -12,10 +12,11 @@
 #include "platform/link/ProgramPortCommands.h"
 
 namespace {
-// Chunks sent ahead of their answers on a fast link: 256 KiB keep the
-// controller busy; more in flight only push the bytes out of the caches.
-// The file is read as many chunks at a time.
-constexpr std::size_t kTransferWindow = 8;
+// Chunks sent ahead of their answers on a fast link: with 512 KiB in
+// flight the controller reads the next half while the computer reads the
+// answers to the first and sends more, so neither side waits for the other
+// (256 KiB made them take turns). The file is read as many chunks at a time.
+constexpr std::size_t kTransferWindow = 16;
 }  // namespace
 
 uint32_t g_fTransferChunkBytes(const CProgramPortChannel& c) {

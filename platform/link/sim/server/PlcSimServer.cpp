@@ -377,6 +377,10 @@ void CPlcSimServer::Loop() {
     terminal = std::make_unique<tagConnection>(m_ptyMaster, m_target, m_controllerLock, m_faults,
                                                m_options.bPtyModbus, m_options.bPtyModbus);
   if (terminal) terminal->bModem = m_options.bPtyModem;
+  // A read takes a whole window of download chunks, so their answers leave
+  // in one write.
+  std::vector<uint8_t> received(512 * 1024);
+  uint8_t* const buffer = received.data();
   for (;;) {
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
     if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
@@ -396,7 +400,6 @@ void CPlcSimServer::Loop() {
     // Connections accepted below join the next poll, not this one.
     std::size_t polled = connections.size();
     std::size_t k = 1;
-    static thread_local uint8_t buffer[262144];
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
@@ -422,7 +425,7 @@ void CPlcSimServer::Loop() {
     }
     if (terminal) {
       if (fds[k].revents & POLLIN) {
-        const ssize_t n = read(m_ptyMaster, buffer, sizeof buffer);
+        const ssize_t n = read(m_ptyMaster, buffer, received.size());
         // Bytes sent at another speed are noise to a real controller.
         if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
           Serve(*terminal, buffer, static_cast<std::size_t>(n));
@@ -434,7 +437,7 @@ void CPlcSimServer::Loop() {
     for (auto it = connections.begin(); polled > 0; ++k, --polled) {
       bool keep = true;
       if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
-        const ssize_t n = read(it->fd, buffer, sizeof buffer);
+        const ssize_t n = read(it->fd, buffer, received.size());
         keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
       }
       if (keep) {
