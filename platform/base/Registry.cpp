@@ -133,34 +133,31 @@ bool CRegistry::DeleteKey(const wxString& key) {
   return ok;
 }
 
-wxArrayString CRegistry::SubKeys(const wxString& key) {
-  std::lock_guard lock(g_mutex);
+namespace {
+// The names of a key's sub-keys (`groups`) or values; the caller holds the lock.
+wxArrayString NamesUnder(wxFileConfig& cfg, const wxString& group, bool groups) {
   wxArrayString names;
-  wxFileConfig& cfg = Open();
-  if (!cfg.HasGroup(GroupPath(key))) return names;
+  if (!cfg.HasGroup(group)) return names;
   const wxString old = cfg.GetPath();
-  cfg.SetPath(GroupPath(key));
+  cfg.SetPath(group);
   wxString name;
   long cookie = 0;
-  for (bool more = cfg.GetFirstGroup(name, cookie); more; more = cfg.GetNextGroup(name, cookie))
+  for (bool more = groups ? cfg.GetFirstGroup(name, cookie) : cfg.GetFirstEntry(name, cookie); more;
+       more = groups ? cfg.GetNextGroup(name, cookie) : cfg.GetNextEntry(name, cookie))
     names.Add(name);
   cfg.SetPath(old);
   return names;
 }
+}  // namespace
+
+wxArrayString CRegistry::SubKeys(const wxString& key) {
+  std::lock_guard lock(g_mutex);
+  return NamesUnder(Open(), GroupPath(key), true);
+}
 
 wxArrayString CRegistry::ValueNames(const wxString& key) {
   std::lock_guard lock(g_mutex);
-  wxArrayString names;
-  wxFileConfig& cfg = Open();
-  if (!cfg.HasGroup(GroupPath(key))) return names;
-  const wxString old = cfg.GetPath();
-  cfg.SetPath(GroupPath(key));
-  wxString name;
-  long cookie = 0;
-  for (bool more = cfg.GetFirstEntry(name, cookie); more; more = cfg.GetNextEntry(name, cookie))
-    names.Add(name);
-  cfg.SetPath(old);
-  return names;
+  return NamesUnder(Open(), GroupPath(key), false);
 }
 
 wxConfigBase& CRegistry::Config() {
