@@ -156,6 +156,9 @@ void CWorkSpaceTreeCtrl::RefreshFileNodes() {
       wxTreeItemId node = FindFileNode(f.nId);
       if (node.IsOk()) {
         if (GetItemText(node) != f.strName) SetItemText(node, f.strName);
+        // An import over a unit may have brought or dropped its protection.
+        const int image = g_fProgramImage(f.nProgType, f.bEncrypted);
+        if (program && GetItemImage(node) != image) SetItemImage(node, image);
         continue;
       }
       if (program)

@@ -176,6 +176,24 @@ TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
   EXPECT_FALSE(crossRef->GetAt(0)->m_bEncrypted);
 }
 
+TEST_F(ProjectWorkspace, ARefreshShowsWhetherAUnitIsEncryptedAsItsRecordNowSays) {
+  // An import over a unit replaces its file and, with it, its protection.
+  NewProject("Lock");
+  tagFileProp sbr = Record("SBR_1");
+  const wxTreeItemId node = Tree()->FindFileNode(sbr.nId);
+  EXPECT_EQ(Tree()->GetItemImage(node), 3);
+
+  sbr.bEncrypted = true;
+  app_.GetProjCenter()->UpdateFileProp(sbr.nId, sbr, true);
+  frame_->RefreshProjectView();
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 16);
+
+  sbr.bEncrypted = false;
+  app_.GetProjCenter()->UpdateFileProp(sbr.nId, sbr, true);
+  frame_->RefreshProjectView();
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 3);
+}
+
 TEST_F(ProjectWorkspace, ThePropertiesDialogEditsNameDescriptionAndInterruptEvent) {
   NewProject("Props");
   const tagFileProp interrupt = Record("INT_1");
