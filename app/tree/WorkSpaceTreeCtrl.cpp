@@ -319,6 +319,10 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
     SaveCrossReference(m_services);
   }
   m_services->RemoveProjectFile(record.nId);  // the file and its window go with it
+  // The file is gone from the disk at once, so the project file says so at
+  // once too, as after a rename: closing without saving must not bring back
+  // a unit without its file.
+  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
   RefreshFileNodes();
 }
 

@@ -93,6 +93,26 @@ TEST_F(ProjectWorkspace, AddingAndDeletingUnitsChangesDiskProjectAndTree) {
   EXPECT_TRUE(Tree()->FindFileNode(1).IsOk());
 }
 
+TEST_F(ProjectWorkspace, ADeletedUnitStaysOutOfTheProjectClosedWithoutSaving) {
+  // The unit's file is gone at once; a project file that still listed it
+  // would reopen on a unit without its file.
+  NewProject("Gone");
+  const wxString projectPath = app_.GetProjectFilePath();
+  const tagFileProp sbr = Record("SBR_1");
+  Select("SBR_1");
+  ui_.QueueAnswer(IDOK);
+  Tree()->RunCommand(ID_TREE_DELETE);
+  ASSERT_FALSE(std::filesystem::exists(sbr.strPath.utf8_string()));
+
+  app_.CloseProject(false, true);  // as after answering No to saving
+  ASSERT_TRUE(app_.OpenProjectPath(projectPath));
+  std::vector<wxString> names;
+  for (const tagFileProp& f : *app_.GetFileList())
+    if (f.nProgType == PROG_TYPE_SUB) names.push_back(f.strName);
+  EXPECT_TRUE(names.empty());
+  EXPECT_FALSE(Tree()->FindFileNode(sbr.nId).IsOk());
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
