@@ -294,6 +294,30 @@ TEST_F(ProjectWorkspace, CloseProjectEmptiesTreeWindowsAndTitle) {
   EXPECT_EQ(frame_->GetStatusPaneText(145), "");
 }
 
+TEST_F(ProjectWorkspace, ClosingAChangedProjectAsksOnceAndLeavesNoWindowBehind) {
+  ScopedEnglish english;
+  NewProject("Asked");
+  const tagFileProp sbr = Record("SBR_1");
+  app_.OpenProjectFile(sbr.nId);
+  CMDIDocBase* doc = frame_->FindDocByFileId(sbr.nId);
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  const auto before = std::filesystem::last_write_time(sbr.strPath.utf8_string());
+
+  // No to the project's question; a question per window after it could be
+  // cancelled and leave a window of a closed project.
+  ui_.QueueAnswer(IDNO);
+  ui_.QueueAnswer(IDCANCEL);
+  wxCommandEvent close(wxEVT_MENU, 32860);
+  frame_->ProcessWindowEvent(close);
+  EXPECT_FALSE(app_.IsProjectOpen());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "Project \"Asked.sfr\" has been changed, save?");
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 0u);
+  EXPECT_TRUE(manager_->GetDocumentsVector().empty());
+  EXPECT_EQ(std::filesystem::last_write_time(sbr.strPath.utf8_string()), before);
+}
+
 TEST_F(ProjectWorkspace, RenamingAnOpenUnitMovesItsDocumentToTheNewNameAndFile) {
   NewProject("Names");
   const std::filesystem::path pous = work_.path() / "Names" / "POUS";
