@@ -101,7 +101,10 @@ class CMainFrame : public wxFrame,
 
   // IProjectFrame
   void RefreshProjectView() override;
-  void CloseAllDocuments() override { CloseAllDocuments(false); }
+  // The project closes: its question about changes came first, so every
+  // window goes without another one (a Cancel there would keep a window of
+  // a closed project).
+  void CloseAllDocuments() override;
   void ClearProjectPanes() override;
   void ResetLink() override { ResetLinkForModel(); }
   void RefreshTitle() override { UpdateTitle(); }
@@ -212,7 +215,9 @@ class CMainFrame : public wxFrame,
   // The record names of the open IL, LD and SFC units, the active one first;
   // only the active one with `activeOnly`.
   void GetOpenProgramNames(wxArrayString& names, bool activeOnly);
+  // Close All (asking for each changed window), keeping the active one with `holdCurrent`.
   void CloseAllDocuments(bool holdCurrent);
+  void CloseWithoutQuestion(CMDIDocBase* doc);
   void BroadcastMonitorMode(int mode);
   void InvalidateLDLayouts(int how) override;
   void RelayoutLDViews() override;

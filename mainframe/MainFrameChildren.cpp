@@ -98,8 +98,10 @@ CMDIDocBase* CMainFrame::FindDocByFileId(int fileId) const {
 }
 
 void CMainFrame::CloseDocument(int fileId) {
-  CMDIDocBase* doc = FindDocByFileId(fileId);
-  if (!doc) return;
+  if (CMDIDocBase* doc = FindDocByFileId(fileId)) CloseWithoutQuestion(doc);
+}
+
+void CMainFrame::CloseWithoutQuestion(CMDIDocBase* doc) {
   // The window goes without a question, as when the file itself goes; the
   // editors keep their own change state, so the flag alone would not do.
   doc->Modify(false);
@@ -142,6 +144,16 @@ bool CMainFrame::SaveAllModified() {
     if (doc && doc->IsModified() && !doc->Save()) return false;
   }
   return true;
+}
+
+void CMainFrame::CloseAllDocuments() {
+  std::vector<CMDIDocBase*> docs;
+  for (std::size_t i = 0; i < m_notebook->GetPageCount(); ++i) {
+    auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(i));
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc && !doc->IsEmbeddedLadder()) docs.push_back(doc);
+  }
+  for (CMDIDocBase* doc : docs) CloseWithoutQuestion(doc);
 }
 
 void CMainFrame::CloseAllDocuments(bool holdCurrent) {

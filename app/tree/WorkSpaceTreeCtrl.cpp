@@ -156,6 +156,9 @@ void CWorkSpaceTreeCtrl::RefreshFileNodes() {
       wxTreeItemId node = FindFileNode(f.nId);
       if (node.IsOk()) {
         if (GetItemText(node) != f.strName) SetItemText(node, f.strName);
+        // An import over a unit may have brought or dropped its protection.
+        const int image = g_fProgramImage(f.nProgType, f.bEncrypted);
+        if (program && GetItemImage(node) != image) SetItemImage(node, image);
         continue;
       }
       if (program)
@@ -316,6 +319,10 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
     SaveCrossReference(m_services);
   }
   m_services->RemoveProjectFile(record.nId);  // the file and its window go with it
+  // The file is gone from the disk at once, so the project file says so at
+  // once too, as after a rename: closing without saving must not bring back
+  // a unit without its file.
+  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
   RefreshFileNodes();
 }
 

@@ -93,6 +93,26 @@ TEST_F(ProjectWorkspace, AddingAndDeletingUnitsChangesDiskProjectAndTree) {
   EXPECT_TRUE(Tree()->FindFileNode(1).IsOk());
 }
 
+TEST_F(ProjectWorkspace, ADeletedUnitStaysOutOfTheProjectClosedWithoutSaving) {
+  // The unit's file is gone at once; a project file that still listed it
+  // would reopen on a unit without its file.
+  NewProject("Gone");
+  const wxString projectPath = app_.GetProjectFilePath();
+  const tagFileProp sbr = Record("SBR_1");
+  Select("SBR_1");
+  ui_.QueueAnswer(IDOK);
+  Tree()->RunCommand(ID_TREE_DELETE);
+  ASSERT_FALSE(std::filesystem::exists(sbr.strPath.utf8_string()));
+
+  app_.CloseProject(false, true);  // as after answering No to saving
+  ASSERT_TRUE(app_.OpenProjectPath(projectPath));
+  std::vector<wxString> names;
+  for (const tagFileProp& f : *app_.GetFileList())
+    if (f.nProgType == PROG_TYPE_SUB) names.push_back(f.strName);
+  EXPECT_TRUE(names.empty());
+  EXPECT_FALSE(Tree()->FindFileNode(sbr.nId).IsOk());
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
@@ -176,6 +196,24 @@ TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
   EXPECT_FALSE(crossRef->GetAt(0)->m_bEncrypted);
 }
 
+TEST_F(ProjectWorkspace, ARefreshShowsWhetherAUnitIsEncryptedAsItsRecordNowSays) {
+  // An import over a unit replaces its file and, with it, its protection.
+  NewProject("Lock");
+  tagFileProp sbr = Record("SBR_1");
+  const wxTreeItemId node = Tree()->FindFileNode(sbr.nId);
+  EXPECT_EQ(Tree()->GetItemImage(node), 3);
+
+  sbr.bEncrypted = true;
+  app_.GetProjCenter()->UpdateFileProp(sbr.nId, sbr, true);
+  frame_->RefreshProjectView();
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 16);
+
+  sbr.bEncrypted = false;
+  app_.GetProjCenter()->UpdateFileProp(sbr.nId, sbr, true);
+  frame_->RefreshProjectView();
+  EXPECT_EQ(Tree()->GetItemImage(Tree()->FindFileNode(sbr.nId)), 3);
+}
+
 TEST_F(ProjectWorkspace, ThePropertiesDialogEditsNameDescriptionAndInterruptEvent) {
   NewProject("Props");
   const tagFileProp interrupt = Record("INT_1");
@@ -254,6 +292,30 @@ TEST_F(ProjectWorkspace, CloseProjectEmptiesTreeWindowsAndTitle) {
   EXPECT_EQ(Tree()->GetCount(), 0u);
   EXPECT_EQ(frame_->GetTitle(), "Varnix Vuvovovir");
   EXPECT_EQ(frame_->GetStatusPaneText(145), "");
+}
+
+TEST_F(ProjectWorkspace, ClosingAChangedProjectAsksOnceAndLeavesNoWindowBehind) {
+  ScopedEnglish english;
+  NewProject("Asked");
+  const tagFileProp sbr = Record("SBR_1");
+  app_.OpenProjectFile(sbr.nId);
+  CMDIDocBase* doc = frame_->FindDocByFileId(sbr.nId);
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  const auto before = std::filesystem::last_write_time(sbr.strPath.utf8_string());
+
+  // No to the project's question; a question per window after it could be
+  // cancelled and leave a window of a closed project.
+  ui_.QueueAnswer(IDNO);
+  ui_.QueueAnswer(IDCANCEL);
+  wxCommandEvent close(wxEVT_MENU, 32860);
+  frame_->ProcessWindowEvent(close);
+  EXPECT_FALSE(app_.IsProjectOpen());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "Project \"Asked.sfr\" has been changed, save?");
+  EXPECT_EQ(frame_->GetChildNotebook()->GetPageCount(), 0u);
+  EXPECT_TRUE(manager_->GetDocumentsVector().empty());
+  EXPECT_EQ(std::filesystem::last_write_time(sbr.strPath.utf8_string()), before);
 }
 
 TEST_F(ProjectWorkspace, RenamingAnOpenUnitMovesItsDocumentToTheNewNameAndFile) {

@@ -36,7 +36,9 @@ std::vector<tagLDPrintRow> g_fLDPrintRows(const CLDData& model,
   return rows;
 }
 
-CLDPrintout::CLDPrintout(CLDDoc& doc) : wxPrintout(doc.GetTitle()), m_doc(doc) {}
+CLDPrintout::CLDPrintout(CLDDoc& doc, const wxPageSetupDialogData& setup)
+    : wxPrintout(doc.GetTitle()), m_doc(doc), m_marginTopLeftMM(setup.GetMarginTopLeft()),
+      m_marginBottomRightMM(setup.GetMarginBottomRight()) {}
 
 void CLDPrintout::ScaleToPrinterPixels(double factor) {
   // A preview draws the page into a smaller bitmap: printer pixels are
@@ -46,6 +48,15 @@ void CLDPrintout::ScaleToPrinterPixels(double factor) {
   GetDC()->GetSize(&dcWidth, &dcHeight);
   const double device = width > 0 && dcWidth > 0 ? static_cast<double>(dcWidth) / width : 1.0;
   GetDC()->SetUserScale(device * factor, device * factor);
+  GetDC()->SetDeviceOrigin(static_cast<wxCoord>(m_margins.left * device),
+                           static_cast<wxCoord>(m_margins.top * device));
+}
+
+wxSize CLDPrintout::AreaSize() {
+  int width = 0, height = 0;
+  GetPageSizePixels(&width, &height);
+  return wxSize(std::max(1, width - m_margins.left - m_margins.right),
+                std::max(1, height - m_margins.top - m_margins.bottom));
 }
 
 void CLDPrintout::OnPreparePrinting() {
@@ -53,8 +64,9 @@ void CLDPrintout::OnPreparePrinting() {
   if (!dc || !m_doc.GetModel()) return;
   int ppiX = 0, ppiY = 0;
   GetPPIPrinter(&ppiX, &ppiY);
-  int width = 0, height = 0;
-  GetPageSizePixels(&width, &height);
+  m_margins = g_fPageMarginsPixels(m_marginTopLeftMM, m_marginBottomRightMM, ppiX, ppiY);
+  const wxSize area = AreaSize();
+  const int width = area.x, height = area.y;
   m_metrics.dScale = std::max(1, ppiX) / 100.0;
   m_metrics.nAreaTop = kBandInset;
   m_metrics.nAreaBottom = height - kBandInset;
@@ -82,8 +94,8 @@ void CLDPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pa
 bool CLDPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc || !m_doc.GetModel()) return false;
-  int width = 0, height = 0;
-  GetPageSizePixels(&width, &height);
+  const wxSize area = AreaSize();
+  const int width = area.x, height = area.y;
   const tagLDPaintStyle style = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems(), m_metrics.dScale);
   ScaleToPrinterPixels(1.0);
   dc->SetFont(style.font);
@@ -159,8 +171,11 @@ bool CLDPrintout::OnPrintPage(int page) {
 }
 
 void g_fPrintLadder(CLDDoc& doc, wxWindow* parent, bool preview) {
+  // Paper and orientation of the page setup.
+  wxPrintDialogData printData(g_fPageSetupData().GetPrintData());
   if (preview) {
-    auto* printPreview = new wxPrintPreview(new CLDPrintout(doc), new CLDPrintout(doc));
+    auto* printPreview =
+        new wxPrintPreview(new CLDPrintout(doc), new CLDPrintout(doc), &printData);
     if (!printPreview->IsOk()) {
       delete printPreview;
       return;
@@ -170,7 +185,7 @@ void g_fPrintLadder(CLDDoc& doc, wxWindow* parent, bool preview) {
     frame->Show();
     return;
   }
-  wxPrinter printer;
+  wxPrinter printer(&printData);
   CLDPrintout printout(doc);
   printer.Print(parent, &printout, true);
 }

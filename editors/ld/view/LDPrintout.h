@@ -1,8 +1,11 @@
 // Printing and print preview of a ladder program: header pages with the
 // project lines and the local variables, then the ladder in bands of rows
-// and horizontal parts, each page numbered at the bottom.
+// and horizontal parts, each page numbered at the bottom. Everything stays
+// inside the margins of the page setup.
 #pragma once
 #include <wx/print.h>
+
+#include "app/common/PageSetup.h"
 
 #include <functional>
 #include <vector>
@@ -18,7 +21,8 @@ std::vector<tagLDPrintRow> g_fLDPrintRows(const CLDData& model,
 
 class CLDPrintout : public wxPrintout {
  public:
-  explicit CLDPrintout(CLDDoc& doc);
+  // `setup` gives the margins (the program's page setup unless a caller says otherwise).
+  explicit CLDPrintout(CLDDoc& doc, const wxPageSetupDialogData& setup = g_fPageSetupData());
 
   void OnPreparePrinting() override;
   bool HasPage(int page) override { return page >= 1 && page <= m_pages.nLastPage; }
@@ -27,10 +31,15 @@ class CLDPrintout : public wxPrintout {
   const tagLDPagination& GetPagination() const { return m_pages; }
 
  private:
-  // The DC's scale for printer pixels times `factor`.
+  // The DC's scale for printer pixels times `factor`, its origin at the
+  // top left corner inside the margins.
   void ScaleToPrinterPixels(double factor);
+  // The printer pixels inside the margins.
+  wxSize AreaSize();
 
   CLDDoc& m_doc;
+  wxPoint m_marginTopLeftMM, m_marginBottomRightMM;
+  tagPageMargins m_margins;
   tagLDPagination m_pages;
   tagLDPageMetrics m_metrics;
   wxArrayString m_headerLines;

@@ -336,6 +336,8 @@ void CLDView::OnCommand(wxCommandEvent& event) {
       PrintPreview();
       return;
     case ldcmd::kPrintSetup:
+      g_fRunPageSetup(m_canvas);
+      return;
     case ldcmd::kStatusPane:
       event.Skip();
       return;
@@ -350,7 +352,7 @@ void CLDView::OnUpdateCommand(wxUpdateUIEvent& event) {
     return;
   }
   const tagLDCommandRule rule = g_fLDCommandRule(event.GetId(), m_logic->GetCommandState(event.GetId()));
-  if (!rule.handled || event.GetId() == ldcmd::kPrintSetup || event.GetId() == ldcmd::kStatusPane) {
+  if (!rule.handled || event.GetId() == ldcmd::kStatusPane) {
     event.Skip();
     return;
   }

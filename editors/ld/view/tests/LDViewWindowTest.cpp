@@ -305,6 +305,36 @@ TEST_F(LDWindowTest, PrintingPutsTheProjectLinesThenTheLadderInHorizontalParts) 
   EXPECT_TRUE(Blank(image, wxRect(0, 0, 850, 190)));
 }
 
+TEST_F(LDWindowTest, PrintingKeepsInsideTheMarginsOfThePageSetup) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  doc_->MarkSaved();
+
+  // 850 × 1100 printer pixels at 100 dots an inch; margins of 20 mm at the
+  // sides (79 pixels) and 10 mm at top and bottom (39 pixels).
+  wxPageSetupDialogData setup;
+  setup.SetMarginTopLeft(wxPoint(20, 10));
+  setup.SetMarginBottomRight(wxPoint(20, 10));
+  const wxSize page(850, 1100);
+  wxBitmap bitmap(page);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CLDPrintout printout(*doc_, setup);
+  printout.SetDC(&dc);
+  printout.SetPageSizePixels(page.x, page.y);
+  printout.SetPPIPrinter(100, 100);
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, 79, 1100)));             // left margin
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, 850, 39 + 190)));         // top margin and band inset
+  EXPECT_FALSE(Blank(image, wxRect(79, 239, 400, 60)));           // project lines
+  EXPECT_FALSE(Blank(image, wxRect(79, 1100 - 39 - 240, 692, 40)));  // page number
+  EXPECT_TRUE(Blank(image, wxRect(0, 1100 - 39 - 195, 850, 195)));  // bottom inset and margin
+}
+
 TEST_F(LDWindowTest, AZoomedRenderDrawsTheElementsWhereTheZoomPutsThem) {
   Place("LD X0", 0, 0);
   Place("LD X1", 0, 3);
