@@ -1,6 +1,7 @@
-// The dialling window: modeless, made once with the frame and only shown and
-// hidden; two status lines, OK (which may read "Re-dial") and Cancel (which
-// may read "Close"). Its buttons, Enter and Escape go to the modem flow.
+// The dialling window: modeless, made once (when the modem flow first needs
+// it) and then only shown and hidden; two status lines, OK (which may read
+// "Re-dial") and Cancel (which may read "Close"). Its buttons, Enter and
+// Escape go to the modem flow.
 #pragma once
 #include <wx/dialog.h>
 

@@ -23,10 +23,8 @@ const char* const kLinkCodeKey = "CommunicaterProtocal";
 }  // namespace
 
 CLinkSettingsCommands::CLinkSettingsCommands(CMainFrame* frame)
-    : m_frame(frame), m_dialWindow(new CDialProcessDlg(frame)), m_poll(frame, TIMER_MODEM_POLL),
-      m_hidePause(&m_modemEvents) {
-  m_flow = std::make_unique<CModemFlow>(*m_dialWindow, *this);
-  m_dialWindow->SetFlow(m_flow.get());
+    : m_frame(frame), m_poll(frame, TIMER_MODEM_POLL), m_hidePause(&m_modemEvents) {
+  m_flow = std::make_unique<CModemFlow>(m_dialView, *this);
   m_modemEvents.Bind(EVT_WINDOW_MESSAGE, [this](CWindowMessageEvent& e) {
     if (e.GetMessage() == WM_MODEM_STATUS) m_flow->OnModemStatus(e.GetWParam(), e.GetLParam());
   });
@@ -45,6 +43,35 @@ CLinkSettingsCommands::~CLinkSettingsCommands() {
   m_poll.Stop();
   m_hidePause.Stop();
 }
+
+CDialProcessDlg* CLinkSettingsCommands::DialWindow() {
+  if (!m_dialWindow) {
+    m_dialWindow = new CDialProcessDlg(m_frame);
+    m_dialWindow->SetFlow(m_flow.get());
+  }
+  return m_dialWindow;
+}
+
+void CLinkSettingsCommands::CDialWindowView::SetTitle(const wxString& title) {
+  m_owner.DialWindow()->SetTitle(title);
+}
+void CLinkSettingsCommands::CDialWindowView::SetMessage1(const wxString& text) {
+  m_owner.DialWindow()->SetMessage1(text);
+}
+void CLinkSettingsCommands::CDialWindowView::SetMessage2(const wxString& text) {
+  m_owner.DialWindow()->SetMessage2(text);
+}
+void CLinkSettingsCommands::CDialWindowView::SetOKText(const wxString& text) {
+  m_owner.DialWindow()->SetOKText(text);
+}
+void CLinkSettingsCommands::CDialWindowView::ShowButtons(bool show, bool enableOk) {
+  m_owner.DialWindow()->ShowButtons(show, enableOk);
+}
+bool CLinkSettingsCommands::CDialWindowView::IsOKShown() const { return m_owner.DialWindow()->IsOKShown(); }
+bool CLinkSettingsCommands::CDialWindowView::IsCancelShown() const {
+  return m_owner.DialWindow()->IsCancelShown();
+}
+wxString CLinkSettingsCommands::CDialWindowView::GetOKText() const { return m_owner.DialWindow()->GetOKText(); }
 
 bool CLinkSettingsCommands::ProgramPortOnPort0() const {
   CAppServices* services = m_frame->GetServices();
@@ -86,12 +113,13 @@ void CLinkSettingsCommands::ShowLinkPanes(int choice) {
 
 void CLinkSettingsCommands::ShowDialProgress(bool show) {
   if (show) {
-    m_dialWindow->CentreOnParent();
-    m_dialWindow->Show();
+    DialWindow()->CentreOnParent();
+    DialWindow()->Show();
     m_frame->Enable(false);
   } else {
     m_frame->Enable(true);
-    m_dialWindow->Hide();
+    // Never made: nothing to hide.
+    if (m_dialWindow) m_dialWindow->Hide();
   }
 }
 

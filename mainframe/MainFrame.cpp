@@ -110,6 +110,12 @@ int LayoutPartPaneId(const wxString& part) {
   return part.Mid(9).BeforeFirst(';').ToLong(&id) ? static_cast<int>(id) : 0;
 }
 
+bool HoldsCommand(const CMenuNode& popup, int commandId) {
+  for (const CMenuNode& item : popup.items)
+    if (item.commandId == commandId || (item.IsPopup() && HoldsCommand(item, commandId))) return true;
+  return false;
+}
+
 const tagToolbarInfo* FindToolbar(int controlId) {
   for (const tagToolbarInfo& t : g_fToolbarTable())
     if (t.controlId == controlId) return &t;
@@ -239,11 +245,21 @@ void CMainFrame::ReloadMenuBar() {
   auto tree = g_fBuildMenuTree(*g_fGetCurrentResourceModule(), menuId);
   if (!tree) return;
   m_nMenuId = menuId;
-  wxMenuBar* old = GetMenuBar();
-  SetMenuBar(g_fBuildMenuBar(*tree));
-  // The old bar is detached and inert; taking its menus apart waits until
-  // the program is idle, so a document's menus show without that delay.
-  if (old) wxTheApp->ScheduleForDestruction(old);
+  // Menus that go are detached and inert; taking them apart waits until the
+  // program is idle, so a document's menus show without that delay.
+  if (GetMenuBar() && m_menuTree) {
+    // The recent list's menu is always built anew: its entries stand where
+    // the placeholder of the definition was.
+    g_fUpdateMenuBar(
+        *GetMenuBar(), *m_menuTree, *tree,
+        [](const CMenuNode& popup) { return !HoldsCommand(popup, ID_FILE_MRU_FIRST); },
+        [](wxMenu* menu) { wxTheApp->ScheduleForDestruction(menu); });
+  } else {
+    wxMenuBar* old = GetMenuBar();
+    SetMenuBar(g_fBuildMenuBar(*tree));
+    if (old) wxTheApp->ScheduleForDestruction(old);
+  }
+  m_menuTree = std::move(tree);
   // The placeholder entry of the recent list marks where the entries go.
   m_recentMenu = nullptr;
   wxMenuItem* placeholder = GetMenuBar()->FindItem(ID_FILE_MRU_FIRST, &m_recentMenu);

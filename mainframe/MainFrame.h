@@ -46,6 +46,7 @@ class CFindReplaceDlg;
 class CWindowMessageEvent;
 class CInstructionBar;
 struct tagElemBatchContext;
+struct CMenuNode;
 
 constexpr int IDR_MAINFRAME = 128;
 
@@ -486,6 +487,7 @@ class CMainFrame : public wxFrame,
 
   int m_nOverwriteMode = 1;
   int m_nMenuId = 128;  // the menu bar shown
+  std::unique_ptr<CMenuNode> m_menuTree;  // what the menu bar shows
   int m_nPendingAction = POST_COMPILE_NONE;
   bool m_bUploadedProgram = false;  // the upload being rebuilt brought the program block
   int m_nConvertedFileId = -1;

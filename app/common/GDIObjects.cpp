@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include <wx/settings.h>
 
@@ -16,24 +18,53 @@ wxPen g_fMakePen(const tagGDIPen& pen, wxPenStyle style) {
 
 wxBrush g_fMakeBrush(const tagGDIBrush& brush) { return wxBrush(g_fMakeColour(brush.color)); }
 
-wxFont g_fMakeFont(const tagLOGFONTA& font, double scale) {
-  const wxFont normal = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  int pixels = normal.GetPixelSize().y;
-  if (font.lfHeight != 0) {
-    // A positive height includes the internal leading; about a fifth of it.
-    pixels = static_cast<int>(std::lround(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight * 0.8));
+namespace {
+// The toolkit finds a font of a given pixel height by trying point sizes
+// and measuring each, which costs several text layouts per font; the views
+// ask for the same few fonts on every paint, so each is made once.
+struct tagFontKey {
+  wxString normal;  // the toolkit's normal font, which sizes and faces fall back to
+  wxString face;
+  int pixels;
+  bool bold, italic, underlined, struckOut;
+  bool operator<(const tagFontKey& o) const {
+    return std::tie(normal, face, pixels, bold, italic, underlined, struckOut) <
+           std::tie(o.normal, o.face, o.pixels, o.bold, o.italic, o.underlined, o.struckOut);
   }
-  pixels = std::max(1, static_cast<int>(std::lround(std::max(1, pixels) * scale)));
-  wxFontInfo info{wxSize(0, pixels)};
-  const std::size_t length = strnlen(font.lfFaceName, sizeof(font.lfFaceName));
-  if (length > 0 && length < sizeof(font.lfFaceName))
-    info.FaceName(wxString::FromUTF8(font.lfFaceName, length));
-  info.Bold(font.lfWeight >= 600).Italic(font.lfItalic != 0).Underlined(font.lfUnderline != 0)
-      .Strikethrough(font.lfStrikeOut != 0);
+};
+
+wxFont MakeFont(const tagFontKey& key, const wxFont& normal) {
+  wxFontInfo info{wxSize(0, key.pixels)};
+  if (!key.face.empty()) info.FaceName(key.face);
+  info.Bold(key.bold).Italic(key.italic).Underlined(key.underlined).Strikethrough(key.struckOut);
   wxFont made(info);
   if (made.IsOk()) return made;
   // A face the system does not know: the normal face at that size.
   wxFont fallback = normal;
-  fallback.SetPixelSize(wxSize(0, pixels));
+  fallback.SetPixelSize(wxSize(0, key.pixels));
   return fallback;
+}
+}  // namespace
+
+wxFont g_fMakeFont(const tagLOGFONTA& font, double scale) {
+  const wxFont normal = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  int pixels = 0;
+  if (font.lfHeight != 0) {
+    // A positive height includes the internal leading; about a fifth of it.
+    pixels = static_cast<int>(std::lround(font.lfHeight < 0 ? -font.lfHeight : font.lfHeight * 0.8));
+  } else {
+    pixels = normal.GetPixelSize().y;
+  }
+  pixels = std::max(1, static_cast<int>(std::lround(std::max(1, pixels) * scale)));
+  tagFontKey key{normal.GetNativeFontInfoDesc(), wxString(), pixels, font.lfWeight >= 600,
+                 font.lfItalic != 0, font.lfUnderline != 0, font.lfStrikeOut != 0};
+  const std::size_t length = strnlen(font.lfFaceName, sizeof(font.lfFaceName));
+  if (length > 0 && length < sizeof(font.lfFaceName)) key.face = wxString::FromUTF8(font.lfFaceName, length);
+
+  static std::map<tagFontKey, wxFont> made;
+  const auto found = made.find(key);
+  if (found != made.end()) return found->second;
+  // Printing scales give new sizes; a long session keeps only a handful.
+  if (made.size() >= 32) made.clear();
+  return made.emplace(key, MakeFont(key, normal)).first->second;
 }

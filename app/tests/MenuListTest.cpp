@@ -155,3 +155,76 @@ TEST(MenuStructure, EditorMenuBarsOfferEveryControllerCommandOfTheMainMenu) {
     }
   }
 }
+
+namespace {
+// Every entry of a bar as "title/label=id", sub-menus nested, in order (the
+// toolkit numbers sub-menu entries itself: they show 0).
+void Describe(const wxMenu& menu, const wxString& path, std::vector<std::string>* lines) {
+  for (const wxMenuItem* item : menu.GetMenuItems()) {
+    const wxString line = path + "/" + item->GetItemLabel();
+    lines->push_back(wxString::Format("%s=%d", line, item->IsSeparator() || item->IsSubMenu() ? 0 : item->GetId()).utf8_string());
+    if (item->GetSubMenu()) Describe(*item->GetSubMenu(), line, lines);
+  }
+}
+std::vector<std::string> Describe(const wxMenuBar& bar) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < bar.GetMenuCount(); ++i) Describe(*bar.GetMenu(i), bar.GetMenuLabel(i), &lines);
+  return lines;
+}
+// The first entry where two bars differ, empty when they show the same.
+std::string FirstDifference(const wxMenuBar& a, const wxMenuBar& b) {
+  const std::vector<std::string> left = Describe(a), right = Describe(b);
+  for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+    const std::string l = i < left.size() ? left[i] : "(none)", r = i < right.size() ? right[i] : "(none)";
+    if (l != r) return l + " against " + r;
+  }
+  return std::string();
+}
+std::vector<wxString> Titles(const wxMenuBar& bar) {
+  std::vector<wxString> titles;
+  for (std::size_t i = 0; i < bar.GetMenuCount(); ++i) titles.push_back(bar.GetMenuLabel(i));
+  return titles;
+}
+}  // namespace
+
+TEST(MenuStructure, ChangingTheBarKeepsTheMenusThatStayTheSameAndBuildsTheOthers) {
+  auto english = g_fLoadResourceModuleLibrary(g_fGetModulePath() + CLanguageManager::kLibraryFileName);
+  ASSERT_TRUE(english);
+  auto main = g_fBuildMenuTree(*english, 128);
+  auto ladder = g_fBuildMenuTree(*english, 130);
+  ASSERT_TRUE(main && ladder);
+  const std::vector<wxString> mainTitles{"&File", "&Edit", "&View", "&PLC", "&Tool", "&Window", "&Help"};
+  const std::vector<wxString> ladderTitles{"&File", "&Edit", "&View",   "&Ladder",
+                                           "&PLC",  "&Tool", "&Window", "&Help"};
+  std::vector<std::unique_ptr<wxMenu>> retired;
+  const auto retire = [&](wxMenu* menu) { retired.emplace_back(menu); };
+  const auto keepAny = [](const CMenuNode&) { return true; };
+
+  std::unique_ptr<wxMenuBar> bar(g_fBuildMenuBar(*main));
+  ASSERT_EQ(Titles(*bar), mainTitles);
+  wxMenu* const plc = bar->GetMenu(3);
+  wxMenu* const edit = bar->GetMenu(1);
+
+  g_fUpdateMenuBar(*bar, *main, *ladder, keepAny, retire);
+  EXPECT_EQ(Titles(*bar), ladderTitles);
+  EXPECT_EQ(bar->GetMenu(4), plc);       // the same in both: kept
+  EXPECT_NE(bar->GetMenu(1), edit);      // the ladder's edit menu has more
+  EXPECT_EQ(retired.size(), 3u);         // file, edit and view of the main menu
+  EXPECT_NE(bar->FindItem(32931), nullptr);  // a ladder contact command
+  const std::unique_ptr<wxMenuBar> freshLadder(g_fBuildMenuBar(*ladder));
+  EXPECT_EQ(FirstDifference(*bar, *freshLadder), "");
+
+  g_fUpdateMenuBar(*bar, *ladder, *main, keepAny, retire);
+  EXPECT_EQ(Titles(*bar), mainTitles);
+  EXPECT_EQ(bar->GetMenu(3), plc);
+  EXPECT_EQ(bar->FindItem(32931), nullptr);
+  const std::unique_ptr<wxMenuBar> freshMain(g_fBuildMenuBar(*main));
+  EXPECT_EQ(FirstDifference(*bar, *freshMain), "");
+
+  // A menu the caller will not have kept is built anew even when it is the same.
+  retired.clear();
+  g_fUpdateMenuBar(*bar, *main, *main, [](const CMenuNode&) { return false; }, retire);
+  EXPECT_EQ(retired.size(), mainTitles.size());
+  EXPECT_NE(bar->GetMenu(3), plc);
+  EXPECT_EQ(FirstDifference(*bar, *freshMain), "");
+}

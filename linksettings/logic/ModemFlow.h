@@ -7,7 +7,7 @@
 
 class wxEvtHandler;
 
-// The dialling window (modeless, made once with the frame).
+// The dialling window (modeless, made once and then only shown and hidden).
 class IDialProgressView {
  public:
   virtual ~IDialProgressView() = default;
