@@ -200,25 +200,22 @@ void CMainFrame::SetUpLink() {
       typeText = IDS_USB;
       break;
     }
+    // A network link is not tried here: the port would be closed again
+    // below, nothing looks at the result, and a controller that does not
+    // answer held the main window back for the whole connect time-out.
     case LINK_MODBUS_TCP:
     case LINK_MODBUS_UDP:
     case LINK_MODBUS_RTU_TCP:
-    case LINK_MODBUS_RTU_UDP: {
+    case LINK_MODBUS_RTU_UDP:
       m_nLinkCode = code;
       m_nProtocol = PROTOCAL_MODBUS;
       CCommunicater::SetProtocal(m_nProtocol, m_nLinkCode);
-      tagSocketInfo copy = m_socketInfo;
-      CCommunicater::OpenModbusCommunicaterPort(&copy);
       typeText = NetworkTypeText(code);
       break;
-    }
-    case LINK_TCP_PROGRAM_PORT: {
+    case LINK_TCP_PROGRAM_PORT:
       SetLink(PROTOCAL_PROGRAM_PORT, code);
-      tagSocketInfo copy = m_socketInfo;
-      CCommunicater::OpenCPPCommunicatPort(&copy);
       typeText = IDS_TCP;
       break;
-    }
     default: {
       SetLink(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
       tagSerialInfo copy = m_serialInfo;

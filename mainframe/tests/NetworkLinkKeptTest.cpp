@@ -1,5 +1,9 @@
 // The network link the user chose is the one the socket page opens on again,
 // and the one the program starts with next time, with an HX5E project open.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/propdlg.h>
@@ -33,14 +37,14 @@ class NetworkLinkKept : public CommandedFrame {
     CCommunicater::SetCurrentLink(nullptr);
     CommandedFrame::TearDown();
   }
-  // Socket Configuration: the given connection at 127.0.0.1 on a port nobody
-  // serves, then OK.
-  void ChooseLink(int row) {
-    ui_.QueueDialog([row](wxDialog& dialog) {
+  // Socket Configuration: the given connection at 127.0.0.1 on `port`
+  // (by default one nobody serves), then OK.
+  void ChooseLink(int row, int port = 1) {
+    ui_.QueueDialog([row, port](wxDialog& dialog) {
       ConnectionList(dialog)->SetSelection(row);
       wxWindow* page = SocketPage(dialog);
       static_cast<CIpAddressCtrl*>(page->FindWindow(NetWorkType::kServerIp))->SetAddressText("127.0.0.1");
-      static_cast<wxTextCtrl*>(page->FindWindow(NetWorkType::kPortEdit))->ChangeValue("1");
+      static_cast<wxTextCtrl*>(page->FindWindow(NetWorkType::kPortEdit))->ChangeValue(wxString::Format("%d", port));
       wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
       ok.SetEventObject(dialog.FindWindow(wxID_OK));
       dialog.FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
@@ -99,6 +103,34 @@ TEST_F(NetworkLinkKept, AfterTheProgramEndedAbruptlyTheChosenNetworkLinkIsShownA
     EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_LINK).utf8_string(), c.type) << c.label;
     EXPECT_EQ(ShownConnection().utf8_string(), c.label);
   }
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+// A controller that never answers must not hold the window back: the
+// program starting on a network link makes no connection before its window
+// is up (the listener below would see it waiting).
+TEST_F(NetworkLinkKept, StartingOnANetworkLinkConnectsToNothing) {
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof a;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ASSERT_EQ(listen(listener, 8), 0);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&a), &length);
+  auto connectionsWaiting = [listener] {
+    int n = 0;
+    for (int fd; (fd = accept(listener, nullptr, nullptr)) >= 0; ++n) close(fd);
+    return n;
+  };
+  for (const int row : {4, 0, 2}) {  // Enet, ModBus TCP/IP, ModBus RTU Over TCP/IP
+    ChooseLink(row, ntohs(a.sin_port));
+    connectionsWaiting();  // the settings page may try the link it stores
+    RestartAfterAnAbruptEnd();
+    EXPECT_EQ(connectionsWaiting(), 0) << "row " << row;
+    EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_LINK).utf8_string(), "Link Type: TCP") << "row " << row;
+  }
+  close(listener);
   EXPECT_TRUE(ui_.AllAnswersUsed());
 }
 
