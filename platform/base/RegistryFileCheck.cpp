@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +55,16 @@ bool GroupPath(const std::string& name, std::string* path) {
   for (const std::string& part : resolved) *path += "/" + part;
   return true;
 }
+
+// The reader's name of a value: backslash escapes removed.
+std::string EntryName(const std::string& raw) {
+  std::string name;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && ++i == raw.size()) break;
+    name.push_back(raw[i]);
+  }
+  return name;
+}
 }  // namespace
 
 bool g_fReadSettingsFileText(const wxString& path, std::string* text) {
@@ -65,6 +76,8 @@ bool g_fReadSettingsFileText(const wxString& path, std::string* text) {
 
 bool g_fIsSettingsTextDamaged(const std::string& text) {
   std::set<std::string> groups;
+  std::set<std::pair<std::string, std::string>> entries;  // group path, value name
+  std::string group;
   for (const std::string& line : Lines(text)) {
     std::size_t i = 0;
     while (i < line.size() && IsSpace(line[i])) ++i;
@@ -77,6 +90,11 @@ bool g_fIsSettingsTextDamaged(const std::string& text) {
       if (!GroupPath(line.substr(i + 1, end - i - 1), &path)) return true;
       // The root may be named again; any other group only once.
       if (!path.empty() && !groups.insert(path).second) return true;
+      // Only blanks or a comment may follow the header.
+      std::size_t after = end + 1;
+      while (after < line.size() && (line[after] == ' ' || line[after] == '\t')) ++after;
+      if (after < line.size() && line[after] != ';' && line[after] != '#') return true;
+      group = path;
       continue;
     }
     std::size_t end = i;
@@ -85,6 +103,8 @@ bool g_fIsSettingsTextDamaged(const std::string& text) {
     std::size_t nameEnd = end;
     while (nameEnd > i && IsSpace(line[nameEnd - 1])) --nameEnd;
     if (nameEnd == i) return true;  // no name
+    // A name given twice in a group: the reader keeps one and complains.
+    if (!entries.emplace(group, EntryName(line.substr(i, nameEnd - i))).second) return true;
   }
   return false;
 }

@@ -10,7 +10,8 @@
 bool g_fReadSettingsFileText(const wxString& path, std::string* text);
 
 // True when a line would be refused by the reader: a group header without
-// its closing "]", a non-root group header that came before, a line that is
-// neither a comment nor holds "=", or a value line without a name (a line
-// starting with "=").
+// its closing "]" or with more than a comment after it, a non-root group
+// header that came before, a line that is neither a comment nor holds "=",
+// a value line without a name (a line starting with "="), or a name given
+// twice in one group.
 bool g_fIsSettingsTextDamaged(const std::string& text);

@@ -84,6 +84,9 @@ TEST(Registry, ADamagedFileIsMovedAsideWholeAndTheDefaultsAreUsed) {
       {"line with only blanks before =", header + "  \t= 5\n"},
       {"header without ]", "[Software/MOLTRANE ZOZUZUZU\nLanguage=1033\n"},
       {"line without =", header + "Language 1033\n"},
+      {"name given twice in a group", header + "Language=1033\nSelectedSkin=1\nLanguage=2052\n"},
+      {"name given twice, once with blanks before =", header + "Odd\\=Name=1\nOdd\\=Name =2\n"},
+      {"text after a group header", "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings] x\nLanguage=1033\n"},
   };
   for (const auto& c : cases) {
     ScopedSettingsFolder settings;
@@ -129,7 +132,10 @@ TEST(Registry, SoundFilesAreReadAsTheyStand) {
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings]\r\n"
       "Language = 1033\r\n"
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir]   ; the parent, named after its child\n"
-      "Odd\\=Name=x\n";
+      "Odd\\=Name=x\n"
+      "Language=2052\n"
+      "[Software/MOLTRANE ZOZUZUZU]\t# one name in two groups\n"
+      "Language=1033\n";
   ScopedSettingsFolder settings;
   const auto file = settings.folder().Write("settings.ini", text);
   LogCapture log;
