@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/UnicodeText.h"
+
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -75,6 +77,10 @@ bool g_fReadSettingsFileText(const wxString& path, std::string* text) {
 }
 
 bool g_fIsSettingsTextDamaged(const std::string& text) {
+  // The reader ends a line at a zero byte, and takes malformed UTF-8 for
+  // Latin-1 or for code points it then cannot write back: every later save
+  // would fail or garble the rest of the file.
+  if (text.find('\0') != std::string::npos || !g_fIsValidUtf8(text.data(), text.size())) return true;
   std::set<std::string> groups;
   std::set<std::pair<std::string, std::string>> entries;  // group path, value name
   std::string group;

@@ -9,7 +9,8 @@
 // The file's bytes; false when it does not exist or cannot be read.
 bool g_fReadSettingsFileText(const wxString& path, std::string* text);
 
-// True when a line would be refused by the reader: a group header without
+// True when the text is not well-formed UTF-8 or holds a zero byte, or when
+// a line would be refused by the reader: a group header without
 // its closing "]" or with more than a comment after it, a non-root group
 // header that came before, a line that is neither a comment nor holds "=",
 // a value line without a name (a line starting with "="), or a name given

@@ -47,6 +47,8 @@ TEST(Registry, SubKeysAreListedAndDeletedWithTheirContent) {
 }
 
 namespace {
+using namespace std::string_literals;
+
 // Collects what the toolkit logs while alive.
 class LogCapture : public wxLog {
  public:
@@ -87,6 +89,10 @@ TEST(Registry, ADamagedFileIsMovedAsideWholeAndTheDefaultsAreUsed) {
       {"name given twice in a group", header + "Language=1033\nSelectedSkin=1\nLanguage=2052\n"},
       {"name given twice, once with blanks before =", header + "Odd\\=Name=1\nOdd\\=Name =2\n"},
       {"text after a group header", "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings] x\nLanguage=1033\n"},
+      {"zero byte in a group header", "[Software/MOLTRANE\0 ZOZUZUZU]\n"s + header + "Language=1033\n"},
+      {"zero byte before a value's =", header + "Lang\0uage=1033\n"s},
+      {"value above U+10FFFF", header + "Language=1033\nFile1=/tmp/a\xF4\x90\x80\x80.sfr\n"},
+      {"Latin-1 byte", header + "Language=1033\nFile1=/tmp/caf\xE9.sfr\n"},
   };
   for (const auto& c : cases) {
     ScopedSettingsFolder settings;
@@ -134,6 +140,7 @@ TEST(Registry, SoundFilesAreReadAsTheyStand) {
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir]   ; the parent, named after its child\n"
       "Odd\\=Name=x\n"
       "Language=2052\n"
+      "File1=/tmp/\xE5\xB7\xA5\xE7\xA8\x8B.sfr\n"
       "[Software/MOLTRANE ZOZUZUZU]\t# one name in two groups\n"
       "Language=1033\n";
   ScopedSettingsFolder settings;
