@@ -67,6 +67,22 @@ std::string EntryName(const std::string& raw) {
   }
   return name;
 }
+
+// The reader complains about a value that ends in a lone backslash, or that
+// is quoted and holds an unescaped quote before its last character.
+bool IsValueDamaged(const std::string& line, std::size_t start) {
+  while (start < line.size() && IsSpace(line[start])) ++start;
+  if (start == line.size()) return false;
+  const bool quoted = line[start] == '"';
+  for (std::size_t i = start + (quoted ? 1 : 0); i < line.size(); ++i) {
+    if (line[i] == '\\') {
+      if (++i == line.size()) return true;
+    } else if (quoted && line[i] == '"' && i + 1 != line.size()) {
+      return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 bool g_fReadSettingsFileText(const wxString& path, std::string* text) {
@@ -111,6 +127,7 @@ bool g_fIsSettingsTextDamaged(const std::string& text) {
     if (nameEnd == i) return true;  // no name
     // A name given twice in a group: the reader keeps one and complains.
     if (!entries.emplace(group, EntryName(line.substr(i, nameEnd - i))).second) return true;
+    if (IsValueDamaged(line, end + 1)) return true;
   }
   return false;
 }

@@ -13,6 +13,7 @@ bool g_fReadSettingsFileText(const wxString& path, std::string* text);
 // a line would be refused by the reader: a group header without
 // its closing "]" or with more than a comment after it, a non-root group
 // header that came before, a line that is neither a comment nor holds "=",
-// a value line without a name (a line starting with "="), or a name given
-// twice in one group.
+// a value line without a name (a line starting with "="), a name given
+// twice in one group, or a value that ends in a lone backslash or is quoted
+// and holds an unescaped quote inside.
 bool g_fIsSettingsTextDamaged(const std::string& text);

@@ -93,6 +93,8 @@ TEST(Registry, ADamagedFileIsMovedAsideWholeAndTheDefaultsAreUsed) {
       {"zero byte before a value's =", header + "Lang\0uage=1033\n"s},
       {"value above U+10FFFF", header + "Language=1033\nFile1=/tmp/a\xF4\x90\x80\x80.sfr\n"},
       {"Latin-1 byte", header + "Language=1033\nFile1=/tmp/caf\xE9.sfr\n"},
+      {"value ending in a lone backslash", header + "Language=1033\\\n"},
+      {"quoted value with a quote inside", header + "Language=1033\nFile1= \"/tmp/a\"b.sfr\"\n"},
   };
   for (const auto& c : cases) {
     ScopedSettingsFolder settings;
@@ -139,6 +141,8 @@ TEST(Registry, SoundFilesAreReadAsTheyStand) {
       "Language = 1033\r\n"
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir]   ; the parent, named after its child\n"
       "Odd\\=Name=x\n"
+      "Quoted=\" a \\\"b\\\" \"\n"
+      "Unquoted=a\"b\\\\\n"
       "Language=2052\n"
       "File1=/tmp/\xE5\xB7\xA5\xE7\xA8\x8B.sfr\n"
       "[Software/MOLTRANE ZOZUZUZU]\t# one name in two groups\n"
