@@ -17,5 +17,6 @@ struct tagGridCellData {
 extern const char* const kElemMonClipFormat;  // "ElemMon Clip Format"
 
 std::vector<uint8_t> g_fWriteCellClip(const std::vector<tagGridCellData>& cells);
-// False for damaged data; records read before the damage are kept.
+// False for damaged data; records read before the damage are kept. Rows
+// start at 1 and come in order without a gap, as a copy writes them.
 bool g_fReadCellClip(const std::vector<uint8_t>& bytes, std::vector<tagGridCellData>* cells);

@@ -9,6 +9,7 @@
 #include "platform/base/FileBytes.h"
 #include "platform/base/FileRoutines.h"
 #include "platform/base/Registry.h"
+#include "platform/base/UnicodeText.h"
 
 namespace {
 const char* const kFileName = "CommunicaterInfo";
@@ -24,7 +25,12 @@ std::vector<Section> ReadSections(const wxString& path) {
   std::vector<uint8_t> bytes;
   wxString error;
   if (!wxFileName::FileExists(path) || !g_fReadFileBytes(path, &bytes, &error)) return sections;
-  const wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  // Only well-formed UTF-8 is read: the toolkit's decoder passes surrogates
+  // and values above U+10FFFF, which it then cannot encode, so writing any
+  // section back would have emptied the whole file.
+  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
+  if (!g_fIsValidUtf8(utf8, bytes.size())) return sections;
+  const wxString text = wxString::FromUTF8(utf8, bytes.size());
   for (wxString line : wxSplit(text, '\n', '\0')) {
     line.Trim(true).Trim(false);
     if (line.empty() || line[0] == ';') continue;

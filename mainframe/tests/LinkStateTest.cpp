@@ -77,6 +77,41 @@ TEST(CommunicaterIni, OverlongTextsAreCutAtTheirField) {
   EXPECT_EQ(info.nPort, 502);
 }
 
+// Bytes the toolkit decodes into text it cannot encode again make the file
+// unreadable as a whole; writing a section then gives a sound file.
+TEST(CommunicaterIni, AFileWithMalformedTextReadsAsMissingAndIsWrittenAnew) {
+  const struct {
+    const char* what;
+    const char* serial;
+  } cases[] = {
+      {"above U+10FFFF", "/dev/hid\xF4\x90\x80\x80"},
+      {"a surrogate", "/dev/hid\xED\xA0\x80"},
+  };
+  for (const auto& c : cases) {
+    ScopedSettingsFolder settings;
+    const wxString path = g_fCommunicaterIniPath();
+    {
+      wxFFile file(path, "wb");
+      ASSERT_TRUE(file.IsOpened());
+      const std::string bytes = std::string("[UsbInfo]\nserialNumber=") + c.serial + "\n[SocketInfo]\nnPort=600\n";
+      file.Write(bytes.data(), bytes.size());
+    }
+    tagUsbInfo usb;
+    std::strcpy(usb.serialNumber, "kept?");
+    g_fReadUsbIni(path, &usb);
+    EXPECT_STREQ(usb.serialNumber, "") << c.what;
+    tagSocketInfo info;
+    g_fReadSocketIni(path, &info);
+    EXPECT_EQ(info.nPort, 502) << c.what;
+    info.nPort = 700;
+    ASSERT_TRUE(g_fWriteSocketIni(path, info)) << c.what;
+    EXPECT_EQ(FileText(path),
+              "[SocketInfo]\nAddress0=127\nAddress1=0\nAddress2=0\nAddress3=1\nnPort=700\n"
+              "localPort=503\nipStr=\nmacStr=\nsubNetStr=\ngateStr=\n")
+        << c.what;
+  }
+}
+
 class LinkStartUp : public ProjectWorkspace {
  protected:
   void TearDown() override {

@@ -4,6 +4,7 @@
 #include <wx/config.h>
 
 #include "platform/base/Registry.h"
+#include "platform/base/UnicodeText.h"
 
 const char* const kResourceKey = "Software\\MOLTRANE ZOZUZUZU\\Varnix Vuvovovir\\Resource";
 
@@ -51,9 +52,10 @@ bool SimpleDataType<wxString>::FromBytes(const std::vector<uint8_t>& bytes, wxSt
     v->clear();
     return true;
   }
-  wxString text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (text.empty()) return false;  // not UTF-8
-  *v = text;
+  // Strictly: the toolkit's decoder passes text that it cannot encode again.
+  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
+  if (!g_fIsValidUtf8(utf8, bytes.size())) return false;
+  *v = wxString::FromUTF8(utf8, bytes.size());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/link/ElementWire.h"
 
+#include "platform/base/UnicodeText.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ProgramPortFrame.h"
 
@@ -13,8 +14,11 @@ std::vector<uint8_t> Utf8(const wxString& text) {
 bool ReadText(CPayloadReader& r, wxString* text) {
   std::vector<uint8_t> bytes;
   if (!r.Text(&bytes)) return false;
-  *text = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  return bytes.empty() || !text->empty();
+  // Strictly: the toolkit's decoder passes text that it cannot encode again.
+  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
+  if (!g_fIsValidUtf8(utf8, bytes.size())) return false;
+  *text = wxString::FromUTF8(utf8, bytes.size());
+  return true;
 }
 
 }  // namespace

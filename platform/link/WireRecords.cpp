@@ -1,5 +1,6 @@
 #include "platform/link/WireRecords.h"
 
+#include "platform/base/UnicodeText.h"
 #include "platform/link/ProgramPortFrame.h"
 
 std::vector<uint8_t> g_fEncodeZRDInfo(const tagZRDInfo& info) {
@@ -35,9 +36,9 @@ bool g_fDecodeZRDInfo(const std::vector<uint8_t>& bytes, tagZRDInfo* out) {
   std::vector<uint8_t> uid;
   ok = ok && r.Text(&uid) && r.AtEnd();
   if (!ok) return false;
+  // Strictly: the toolkit's decoder passes text that it cannot encode again.
+  if (!g_fIsValidUtf8(reinterpret_cast<const char*>(uid.data()), uid.size())) return false;
   info.strUid = wxString::FromUTF8(reinterpret_cast<const char*>(uid.data()), uid.size());
-  // Refused UTF-8 gives an empty text; a non-empty UID that decodes to nothing is corrupt.
-  if (!uid.empty() && info.strUid.empty()) return false;
   *out = info;
   return true;
 }

@@ -47,6 +47,8 @@ TEST(Registry, SubKeysAreListedAndDeletedWithTheirContent) {
 }
 
 namespace {
+using namespace std::string_literals;
+
 // Collects what the toolkit logs while alive.
 class LogCapture : public wxLog {
  public:
@@ -84,6 +86,15 @@ TEST(Registry, ADamagedFileIsMovedAsideWholeAndTheDefaultsAreUsed) {
       {"line with only blanks before =", header + "  \t= 5\n"},
       {"header without ]", "[Software/MOLTRANE ZOZUZUZU\nLanguage=1033\n"},
       {"line without =", header + "Language 1033\n"},
+      {"name given twice in a group", header + "Language=1033\nSelectedSkin=1\nLanguage=2052\n"},
+      {"name given twice, once with blanks before =", header + "Odd\\=Name=1\nOdd\\=Name =2\n"},
+      {"text after a group header", "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings] x\nLanguage=1033\n"},
+      {"zero byte in a group header", "[Software/MOLTRANE\0 ZOZUZUZU]\n"s + header + "Language=1033\n"},
+      {"zero byte before a value's =", header + "Lang\0uage=1033\n"s},
+      {"value above U+10FFFF", header + "Language=1033\nFile1=/tmp/a\xF4\x90\x80\x80.sfr\n"},
+      {"Latin-1 byte", header + "Language=1033\nFile1=/tmp/caf\xE9.sfr\n"},
+      {"value ending in a lone backslash", header + "Language=1033\\\n"},
+      {"quoted value with a quote inside", header + "Language=1033\nFile1= \"/tmp/a\"b.sfr\"\n"},
   };
   for (const auto& c : cases) {
     ScopedSettingsFolder settings;
@@ -129,7 +140,13 @@ TEST(Registry, SoundFilesAreReadAsTheyStand) {
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir/Settings]\r\n"
       "Language = 1033\r\n"
       "[Software/MOLTRANE ZOZUZUZU/Varnix Vuvovovir]   ; the parent, named after its child\n"
-      "Odd\\=Name=x\n";
+      "Odd\\=Name=x\n"
+      "Quoted=\" a \\\"b\\\" \"\n"
+      "Unquoted=a\"b\\\\\n"
+      "Language=2052\n"
+      "File1=/tmp/\xE5\xB7\xA5\xE7\xA8\x8B.sfr\n"
+      "[Software/MOLTRANE ZOZUZUZU]\t# one name in two groups\n"
+      "Language=1033\n";
   ScopedSettingsFolder settings;
   const auto file = settings.folder().Write("settings.ini", text);
   LogCapture log;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/InterfaceLanguage.h"
+#include "platform/base/UnicodeText.h"
 
 namespace {
 [[noreturn]] void Malformed() {
@@ -103,7 +104,9 @@ tagCodeOperand ReadOperand(CDataArchive& ar) {
       const uint8_t length = ar.ReadUInt8();
       std::vector<uint8_t> bytes = ar.ReadByteVector(length);
       op.strBytes.assign(bytes.begin(), bytes.end());
-      if (wxString::FromUTF8(op.strBytes.data(), op.strBytes.size()).empty() && length) Malformed();
+      // The toolkit's decoder lets surrogates and values above U+10FFFF
+      // through, and such text cannot be written out again.
+      if (!g_fIsValidUtf8(op.strBytes.data(), op.strBytes.size())) Malformed();
       break;
     }
     case CODE_IP:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/datamodel/image/CodeImage.h"
@@ -161,5 +162,38 @@ TEST(CodeImage, DamagedContentIsRefusedAndLeavesTheImageEmpty) {
     EXPECT_FALSE(image.LoadFromBytes(Frame(content))) << c.what;
     EXPECT_TRUE(image.m_code.empty()) << c.what;
     EXPECT_TRUE(image.m_units.empty()) << c.what;
+  }
+}
+
+// A string operand comes back into instruction lines (an upload is rebuilt
+// from it), so its bytes must be text the program can write out again.
+TEST(CodeImage, AStringOperandMustBeWellFormedUtf8) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool loads;
+  } cases[] = {
+      {"empty", "", true},
+      {"ASCII", "abc", true},
+      {"Chinese", "\xE5\xB7\xA5", true},
+      {"above U+10FFFF", "a\xF4\x90\x80\x80", false},
+      {"a surrogate", "a\xED\xA0\x80", false},
+      {"an overlong form", "a\xC0\x80", false},
+      {"a Latin-1 byte", "caf\xE9", false},
+  };
+  for (const auto& c : cases) {
+    CCodeImage image = ExampleImage();
+    tagCodeOperand text;
+    text.nTag = CODE_STRING;
+    text.strBytes = c.bytes;
+    image.m_code[0].operands.push_back(text);
+    CCodeImage back;
+    ASSERT_EQ(back.LoadFromBytes(image.SaveToBytes()), c.loads) << c.what;
+    if (c.loads) {
+      EXPECT_EQ(back.m_code, image.m_code) << c.what;
+    } else {
+      EXPECT_FALSE(back.GetErrorText().empty()) << c.what;
+      EXPECT_TRUE(back.m_code.empty()) << c.what;
+    }
   }
 }

@@ -95,3 +95,26 @@ TEST_F(ResourceCenterTest, KeysThatCannotBeStoredAreRefused) {
   EXPECT_FALSE(store_.Write("a\\b", 1));
   EXPECT_TRUE(store_.Write("Find What", 1));
 }
+
+// The stored bytes come from the settings file, which anyone may edit: a
+// text is taken only as well-formed UTF-8, which the program can write out
+// again, and otherwise the value counts as absent.
+TEST_F(ResourceCenterTest, AStoredTextMustBeWellFormedUtf8) {
+  const struct {
+    const char* what;
+    const char* hex;
+    bool taken;
+  } cases[] = {
+      {"Chinese", "2f746d702fe5b7a5", true},                // "/tmp/工"
+      {"above U+10FFFF", "2f746d702ff4908080", false},      // "/tmp/" F4 90 80 80
+      {"a surrogate", "2f746d702feda080", false},           // "/tmp/" ED A0 80
+      {"an overlong form", "2f746d702fc080", false},        // "/tmp/" C0 80
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(CRegistry::WriteString(kResourceKey, "DefaultExportPath", wxString("CString:") + c.hex)) << c.what;
+    CResourceCenter::LoadFromReg();
+    wxString path = "keep";
+    ASSERT_EQ(store_.Read("DefaultExportPath", &path), c.taken) << c.what;
+    EXPECT_EQ(path, c.taken ? wxString::FromUTF8("/tmp/\xE5\xB7\xA5") : wxString("keep")) << c.what;
+  }
+}
