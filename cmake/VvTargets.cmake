@@ -10,6 +10,14 @@
 #       Generates a source that holds each file's bytes as a constant array.
 
 set(VV_PCH_BASE ${CMAKE_SOURCE_DIR}/cmake/pch_base.h)
+
+# Test programs are built at -O1 where the build optimises more: their code
+# is checks rather than work, and they build a fifth sooner. A build at -O0
+# or -O1 keeps its own level.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _vv_config)
+if("${CMAKE_CXX_FLAGS_${_vv_config}}" MATCHES "-O[23s]")
+  set(VV_TEST_OPTIMIZATION -O1)
+endif()
 set(VV_PCH_GUI ${CMAKE_SOURCE_DIR}/cmake/pch_gui.h)
 
 # The toolkit headers are precompiled once per kind of target (headless or
@@ -33,6 +41,7 @@ function(_vv_pch_anchor kind gui test)
   endif()
   if(test)
     target_link_libraries(${anchor} PRIVATE GTest::gtest)
+    target_compile_options(${anchor} PRIVATE ${VV_TEST_OPTIMIZATION})
   endif()
 endfunction()
 
@@ -51,6 +60,7 @@ function(_vv_apply_common_kind target gui test)
   endif()
   if(test)
     string(APPEND kind _test)
+    target_compile_options(${target} PRIVATE ${VV_TEST_OPTIMIZATION})
   endif()
   _vv_pch_anchor(${kind} "${gui}" "${test}")
   target_precompile_headers(${target} REUSE_FROM vv_pch_${kind})
