@@ -12,6 +12,7 @@
 #include "app/project/ProjectFrame.h"
 #include "app/services/AppServices.h"
 #include "platform/base/FileRoutines.h"
+#include "platform/base/UnicodeText.h"
 #include "platform/datamodel/BaseData.h"
 
 namespace fs = std::filesystem;
@@ -123,7 +124,11 @@ std::vector<tagImportRow> g_fListLibraryPrograms(const wxString& folder) {
   for (const auto& entry : fs::directory_iterator(fs::path(folder.utf8_string()), ec)) {
     std::error_code typeEc;
     if (!entry.is_regular_file(typeEc)) continue;
-    const wxString name = wxString::FromUTF8(entry.path().filename().string());
+    // A name that is not well-formed UTF-8 was never written by an export,
+    // and the toolkit cannot hold it.
+    const std::string bytes = entry.path().filename().string();
+    if (!g_fIsValidUtf8(bytes.data(), bytes.size())) continue;
+    const wxString name = wxString::FromUTF8(bytes);
     if (HasExportExtension(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());

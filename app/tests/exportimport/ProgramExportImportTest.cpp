@@ -142,6 +142,9 @@ TEST_F(ExportImportFixture, OnlyWholeLibraryFilesOfOursAreListed) {
   ASSERT_TRUE(mainProgram.SaveFile(Wx(lib / "Main.EXP")));
   fs::create_directory(lib / "Folder.EXP");
   lib.Write("notes.txt", "x");
+  // A sound library file under a name that is not well-formed UTF-8 (an
+  // encoded surrogate): no name of ours, and one the toolkit cannot hold.
+  fs::copy_file(lib / "SBR_1.EXP", lib / "\xED\xA0\x80.EXP");
 
   std::vector<wxString> titles;
   for (const auto& row : g_fListLibraryPrograms(LibFolder())) titles.push_back(row.strFileTitle);
