@@ -13,6 +13,7 @@ CExportPrgdlg::CExportPrgdlg(CAppServices& services, wxWindow* parent)
   for (const tagExportRow& row : m_rows)
     g_fAppendProgramRow(m_grid, row.record.strName, g_fProgramRoleText(row.record.nProgType),
                         row.strExportName, row.strDescription, true);
+  FitGridWidth();
 }
 
 void CExportPrgdlg::RunAction() {

@@ -22,6 +22,7 @@ void CImportPrgDlg::ListFolder() {
                         row.strImportName, row.strDescription, false);
     g_fMarkProgramName(m_grid, i, !g_fIsValidImportName(g_fTrimProgramName(row.strImportName)));
   }
+  FitGridWidth();
 }
 
 void CImportPrgDlg::OnCellChanged(wxGridEvent& event) {

@@ -1,5 +1,6 @@
 #include "app/exportimport/ProgramGrid.h"
 
+#include <wx/settings.h>
 #include <wx/tokenzr.h>
 
 #include "app/exportimport/ProgramLibrary.h"
@@ -48,6 +49,12 @@ void g_fAppendProgramRow(wxGrid* grid, const wxString& name, const wxString& kin
   else
     grid->SetReadOnly(row, PROGRAM_COL_DESCRIPTION);
   GrowToFit(grid, PROGRAM_COL_KIND);
+}
+
+int g_fProgramGridWidth(const wxGrid* grid) {
+  int width = grid->GetSize().GetWidth() - grid->GetClientSize().GetWidth();  // the border
+  for (int col = 0; col < grid->GetNumberCols(); ++col) width += grid->GetColSize(col);
+  return width + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
 }
 
 bool g_fIsProgramRowChecked(const wxGrid* grid, int row) {

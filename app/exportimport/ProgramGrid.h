@@ -19,6 +19,9 @@ void g_fSetUpProgramGrid(wxGrid* grid, const wxString& captions, bool descriptio
 void g_fAppendProgramRow(wxGrid* grid, const wxString& name, const wxString& kind,
                          const wxString& targetName, const wxString& description,
                          bool descriptionEditable);
+// The width the grid needs to show every column whole, with room for the
+// vertical scroll bar.
+int g_fProgramGridWidth(const wxGrid* grid);
 bool g_fIsProgramRowChecked(const wxGrid* grid, int row);
 void g_fSetProgramRowChecked(wxGrid* grid, int row, bool checked);
 // Marks a target name as invalid (red, underlined) or clears the mark.

@@ -7,6 +7,8 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/exportimport/ProgramGrid.h"
@@ -28,6 +30,7 @@ CProgramLibraryDlg::CProgramLibraryDlg(wxWindow* parent, int titleId, int folder
 
   m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(600, 220));
   g_fSetUpProgramGrid(m_grid, captions, descriptionEditable);
+  m_grid->SetMinSize(wxSize(std::max(600, g_fProgramGridWidth(m_grid)), 220));
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   auto* action = new wxButton(this, wxID_ANY, CResString(actionId));
@@ -48,6 +51,13 @@ CProgramLibraryDlg::CProgramLibraryDlg(wxWindow* parent, int titleId, int folder
     g_fSetProgramRowChecked(m_grid, e.GetRow(), !g_fIsProgramRowChecked(m_grid, e.GetRow()));
     m_grid->SetGridCursor(e.GetRow(), e.GetCol());
   });
+}
+
+void CProgramLibraryDlg::FitGridWidth() {
+  const int needed = g_fProgramGridWidth(m_grid);
+  if (needed <= m_grid->GetSize().GetWidth()) return;
+  m_grid->SetMinSize(wxSize(needed, m_grid->GetMinSize().GetHeight()));
+  Fit();
 }
 
 void CProgramLibraryDlg::ChooseFolder(const wxString& folder) {

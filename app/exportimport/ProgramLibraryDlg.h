@@ -20,6 +20,8 @@ class CProgramLibraryDlg : public wxDialog {
                      const wxString& captions, bool descriptionEditable);
   // After the folder changed (or the chooser was cancelled).
   virtual void OnFolderBrowsed() {}
+  // Widens the dialog when the rows widened a column beyond the grid.
+  void FitGridWidth();
 
   wxGrid* m_grid = nullptr;
   wxString m_folder;

@@ -28,6 +28,19 @@ struct ProgramDialogs : ExportImportFixture {
   }
 };
 
+// Every column, the last included, lies inside the grid as the dialog opens.
+TEST_F(ProgramDialogs, BothDialogsShowTheirLastColumnWhole) {
+  NewProject("Fit", 1);
+  Export({"SBR_1"});
+  CExportPrgdlg exportDialog(app, nullptr);
+  CImportPrgDlg importDialog(app, nullptr);
+  for (wxGrid* grid : {exportDialog.GetGrid(), importDialog.GetGrid()}) {
+    int right = 0;
+    for (int col = 0; col < grid->GetNumberCols(); ++col) right += grid->GetColSize(col);
+    EXPECT_LE(right, grid->GetClientSize().GetWidth()) << grid->GetColLabelValue(4);
+  }
+}
+
 TEST_F(ProgramDialogs, ExportDialogListsUnitsAndExportsTheCheckedOnes) {
   NewProject("Ex", 1);
   CExportPrgdlg dialog(app, nullptr);
