@@ -1,6 +1,7 @@
 #include "tools/powerbudget/DorvikDlg.h"
 
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -118,6 +119,13 @@ void CDorvikDlg::SetUpGrid() {
                                        TwipsToPixels(this, kColumnTwips[col])));
     width += m_grid->GetColSize(col);
   }
+  // The module type's drop-down list is wider than its caption: the column
+  // takes the list's width for the longest module of any series, or the list
+  // spills over the address beside it.
+  if (const int list = ModuleListWidth(); list > m_grid->GetColSize(COL_MODEL)) {
+    width += list - m_grid->GetColSize(COL_MODEL);
+    m_grid->SetColSize(COL_MODEL, list);
+  }
   m_grid->SetMinSize(wxSize(width + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) +
                                 FromDIP(4),
                             FromDIP(320)));
@@ -133,6 +141,22 @@ void CDorvikDlg::SetUpGrid() {
     m_grid->SetCellValue(row, COL_ADDRESS, wxString::Format("%d", row));
     m_grid->SetCellBackgroundColour(row, COL_ADDRESS, face);
   }
+}
+
+int CDorvikDlg::ModuleListWidth() {
+  wxArrayString series, modules;
+  if (!m_queryer || !m_queryer->GetSeriesList(&series)) return 0;
+  for (const wxString& name : series)
+    if (wxString choices; m_queryer->GetExtendModuleList(name, &choices))
+      for (const wxString& module : wxSplit(choices, '|', '\0')) modules.Add(module);
+  if (modules.empty()) return 0;
+  // Measured on a list like the grid's editor: read-only, in the cells' font.
+  auto* probe = new wxComboBox(m_grid, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               modules, wxCB_READONLY);
+  probe->SetFont(m_grid->GetDefaultCellFont());
+  const int width = probe->GetBestSize().GetWidth();
+  probe->Destroy();
+  return width;
 }
 
 void CDorvikDlg::OnSeriesChange(wxCommandEvent&) {

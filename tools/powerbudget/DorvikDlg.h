@@ -37,6 +37,8 @@ class CDorvikDlg : public wxDialog {
  private:
   void CreateControls();
   void SetUpGrid();
+  // The width the module type's drop-down list needs for every series.
+  int ModuleListWidth();
   void OnSeriesChange(wxCommandEvent& event);
   void OnMainModuleChange(wxCommandEvent& event);
   void OnCellChanged(wxGridEvent& event);

@@ -133,6 +133,25 @@ TEST_F(DorvikDialog, OnlyTheModuleTypeIsEdited) {
   EXPECT_TRUE(PlaceModule(3, "HX5-8X"));
 }
 
+// The module type's drop-down list lies inside its column: it covered the
+// address beside it when the column was narrower than the list.
+TEST_F(DorvikDialog, TheModuleTypeListStaysInsideItsColumn) {
+  Open();
+  for (const char* series : {"HX5-Series", "HX5E-Series", "HX5S-Series"}) {
+    Choose(Series(), series);
+    wxGrid* grid = Grid();
+    grid->SetGridCursor(0, 1);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown()) << series;
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(0, 1));
+    const wxRect cell = grid->CellToRect(0, 1);
+    const wxRect control = editor->GetControl()->GetRect();
+    grid->DisableCellEditControl();
+    EXPECT_GE(control.GetLeft(), cell.GetLeft() - 1) << series;
+    EXPECT_LE(control.GetRight(), cell.GetRight() + 1) << series;
+  }
+}
+
 TEST_F(DorvikDialog, NothingIsEvaluatedUntilBothListsHaveAChoice) {
   Open();
   Choose(Series(), "HX5-Series");
