@@ -127,8 +127,8 @@ std::vector<tagImportRow> g_fListLibraryPrograms(const wxString& folder) {
     // A name that is not well-formed UTF-8 was never written by an export,
     // and the toolkit cannot hold it.
     const std::string bytes = entry.path().filename().string();
-    if (!g_fIsValidUtf8(bytes.data(), bytes.size())) continue;
-    const wxString name = wxString::FromUTF8(bytes);
+    wxString name;
+    if (!g_fStrictFromUtf8(bytes.data(), bytes.size(), &name)) continue;
     if (HasExportExtension(name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end());

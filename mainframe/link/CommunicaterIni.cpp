@@ -28,9 +28,8 @@ std::vector<Section> ReadSections(const wxString& path) {
   // Only well-formed UTF-8 is read: the toolkit's decoder passes surrogates
   // and values above U+10FFFF, which it then cannot encode, so writing any
   // section back would have emptied the whole file.
-  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
-  if (!g_fIsValidUtf8(utf8, bytes.size())) return sections;
-  const wxString text = wxString::FromUTF8(utf8, bytes.size());
+  wxString text;
+  if (!g_fStrictFromUtf8(bytes.data(), bytes.size(), &text)) return sections;
   for (wxString line : wxSplit(text, '\n', '\0')) {
     line.Trim(true).Trim(false);
     if (line.empty() || line[0] == ';') continue;

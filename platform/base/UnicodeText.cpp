@@ -1,5 +1,7 @@
 #include "platform/base/UnicodeText.h"
 
+#include <wx/string.h>
+
 bool g_fIsValidUtf8(const char* data, std::size_t size) {
   const auto* p = reinterpret_cast<const uint8_t*>(data);
   std::size_t i = 0;
@@ -45,5 +47,12 @@ bool g_fIsValidUtf16(const uint8_t* data, std::size_t size, bool bigEndian) {
     if (next < 0xDC00 || next > 0xDFFF) return false;
     i += 2;
   }
+  return true;
+}
+
+bool g_fStrictFromUtf8(const void* data, std::size_t size, wxString* text) {
+  const char* utf8 = static_cast<const char*>(data);
+  if (!g_fIsValidUtf8(utf8, size)) return false;
+  *text = size ? wxString::FromUTF8(utf8, size) : wxString();
   return true;
 }

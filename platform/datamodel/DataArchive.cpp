@@ -171,7 +171,8 @@ wxString CDataArchive::ReadString() {
   if (bytes.empty()) return wxString();
   // Checked here: the toolkit's decoder takes surrogates and values above
   // U+10FFFF, which later fail in the toolkit and come back as empty text.
-  if (!g_fIsValidUtf8(bytes.data(), bytes.size()))
+  wxString text;
+  if (!g_fStrictFromUtf8(bytes.data(), bytes.size(), &text))
     throw CArchiveException("text is not valid UTF-8");
-  return wxString::FromUTF8(bytes.data(), bytes.size());
+  return text;
 }

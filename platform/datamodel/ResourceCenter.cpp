@@ -53,10 +53,7 @@ bool SimpleDataType<wxString>::FromBytes(const std::vector<uint8_t>& bytes, wxSt
     return true;
   }
   // Strictly: the toolkit's decoder passes text that it cannot encode again.
-  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
-  if (!g_fIsValidUtf8(utf8, bytes.size())) return false;
-  *v = wxString::FromUTF8(utf8, bytes.size());
-  return true;
+  return g_fStrictFromUtf8(bytes.data(), bytes.size(), v);
 }
 
 void CSimpleDatas::EnsureLoaded() const {

@@ -15,10 +15,7 @@ bool ReadText(CPayloadReader& r, wxString* text) {
   std::vector<uint8_t> bytes;
   if (!r.Text(&bytes)) return false;
   // Strictly: the toolkit's decoder passes text that it cannot encode again.
-  const char* utf8 = reinterpret_cast<const char*>(bytes.data());
-  if (!g_fIsValidUtf8(utf8, bytes.size())) return false;
-  *text = wxString::FromUTF8(utf8, bytes.size());
-  return true;
+  return g_fStrictFromUtf8(bytes.data(), bytes.size(), text);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ bool g_fDecodeZRDInfo(const std::vector<uint8_t>& bytes, tagZRDInfo* out) {
   ok = ok && r.Text(&uid) && r.AtEnd();
   if (!ok) return false;
   // Strictly: the toolkit's decoder passes text that it cannot encode again.
-  if (!g_fIsValidUtf8(reinterpret_cast<const char*>(uid.data()), uid.size())) return false;
-  info.strUid = wxString::FromUTF8(reinterpret_cast<const char*>(uid.data()), uid.size());
+  if (!g_fStrictFromUtf8(uid.data(), uid.size(), &info.strUid)) return false;
   *out = info;
   return true;
 }

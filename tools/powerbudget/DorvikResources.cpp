@@ -20,9 +20,9 @@ wxString g_fLoadModuleData() {
   const int language = g_fIsInterfaceChinese() ? LANGID_CHINESE_PRC : LANGID_ENGLISH_US;
   const EmbeddedFile* file = FindFile("AMP_DEFINE." + std::to_string(language) + ".xml");
   if (!file) return wxString();
-  const char* text = reinterpret_cast<const char*>(file->data);
-  if (!g_fIsValidUtf8(text, file->size)) return wxString();
-  return wxString::FromUTF8(text, file->size);
+  wxString text;
+  g_fStrictFromUtf8(file->data, file->size, &text);
+  return text;
 }
 
 wxBitmapBundle g_fDorvikBitmap(int id, const wxSize& size) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 #include "platform/base/UnicodeText.h"
 
 namespace {
@@ -35,6 +37,18 @@ TEST(UnicodeText, Utf8AcceptsOnlyShortestFormsOfScalarValues) {
       {"\xe4" "a" "\xb8", false, "continuation missing in the middle"},
   };
   for (const auto& c : cases) EXPECT_EQ(g_fIsValidUtf8(c.bytes.data(), c.bytes.size()), c.valid) << c.what;
+}
+
+TEST(UnicodeText, StrictDecodingKeepsTheOldTextWhenItRefuses) {
+  wxString text = "kept";
+  const std::string surrogate = "\xed\xa0\x80";
+  EXPECT_FALSE(g_fStrictFromUtf8(surrogate.data(), surrogate.size(), &text));
+  EXPECT_EQ(text, "kept");
+  const std::string chinese = "\xe4\xb8\xbb";  // U+4E3B
+  ASSERT_TRUE(g_fStrictFromUtf8(chinese.data(), chinese.size(), &text));
+  EXPECT_EQ(text, wxString(wchar_t(0x4E3B)));
+  EXPECT_TRUE(g_fStrictFromUtf8(nullptr, 0, &text));
+  EXPECT_TRUE(text.empty());
 }
 
 TEST(UnicodeText, Utf16NeedsEverySurrogateInAPair) {
