@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 
 #include "app/common/CommonRoutines.h"
+#include "app/common/EndDialog.h"
+#include "app/common/EscapeCloses.h"
 #include "app/common/ResString.h"
 #include "resources/ResourceModule.h"
 
@@ -36,6 +38,14 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
   // A click on the dialog or on any of its controls closes it as OK.
   Bind(wxEVT_LEFT_DOWN, &CAboutDlg::OnClick, this);
   for (wxWindow* child : GetChildren()) child->Bind(wxEVT_LEFT_DOWN, &CAboutDlg::OnClick, this);
+  // The box has no buttons: Enter closes it as OK, Esc as Cancel.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+    if ((key.GetKeyCode() == WXK_RETURN || key.GetKeyCode() == WXK_NUMPAD_ENTER) && !key.HasModifiers())
+      g_fEndDialog(*this, wxID_OK);
+    else
+      key.Skip();
+  });
+  g_fCloseOnEscape(*this);
 }
 
-void CAboutDlg::OnClick(wxMouseEvent&) { EndModal(wxID_OK); }
+void CAboutDlg::OnClick(wxMouseEvent&) { g_fEndDialog(*this, wxID_OK); }

@@ -5,6 +5,7 @@
 
 #include "app/common/ResString.h"
 #include "app/common/EndDialog.h"
+#include "app/common/EscapeCloses.h"
 #include "netlink/logic/NetworkDeviceSearch.h"
 #include "netlink/logic/StreamDeviceSearch.h"
 #include "platform/link/CommPortMap.h"
@@ -83,6 +84,7 @@ CFindDevice::CFindDevice(wxWindow* parent, const wxString& ipText, const wxStrin
   column->Add(m_status, 0, wxEXPAND | wxALL, 12);
   SetSizerAndFit(column);
   EnableSearches(true);
+  g_fCloseOnEscape(*this);
 }
 
 CFindDevice::~CFindDevice() {

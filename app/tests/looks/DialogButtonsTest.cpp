@@ -8,6 +8,8 @@
 
 #include "app/common/ButtonTexts.h"
 #include "app/common/UserInteraction.h"
+#include "app/startup/AboutDlg.h"
+#include "app/testing/DialogKeys.h"
 #include "platform/base/ProgramPaths.h"
 #include "resources/ResourceModule.h"
 
@@ -87,4 +89,15 @@ TEST(DialogButtons, ARunDialogShowsTheInterfaceLanguage) {
   });
   EXPECT_EQ(g_fUserInteraction().RunModal(dialog), wxID_CANCEL);
   EXPECT_EQ(shown, wxString::FromUTF8("确定"));
+}
+
+// The About box has no buttons: the keyboard still closes it, Enter as OK
+// and Esc as Cancel, while other keys leave it open.
+TEST(DialogButtons, TheAboutBoxClosesWithEnterAndEsc) {
+  const std::pair<int, int> cases[] = {
+      {WXK_RETURN, wxID_OK}, {WXK_NUMPAD_ENTER, wxID_OK}, {WXK_ESCAPE, wxID_CANCEL}, {'A', kStillOpen}};
+  for (const auto& [key, ending] : cases) {
+    CAboutDlg about(nullptr);
+    EXPECT_EQ(g_fPressKeyInDialog(about, key), ending) << key;
+  }
 }

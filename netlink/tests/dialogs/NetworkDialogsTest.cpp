@@ -14,6 +14,7 @@
 
 #include "app/common/ResString.h"
 #include "app/common/ScriptedUserInteraction.h"
+#include "app/testing/DialogKeys.h"
 #include "app/testing/ScopedEnglish.h"
 #include "netlink/dialogs/FindDevice.h"
 #include "netlink/dialogs/ModbusUsbConfig.h"
@@ -343,6 +344,13 @@ TEST_F(NetworkDialogs, SerialPortListShowsATerminalSeenForTheFirstTime) {
   ASSERT_GT(port, 0);
   auto* list = Find<wxChoice>(search, CFindDevice::kPortList);
   EXPECT_NE(list->FindString(wxString::Format("COM%d", port)), wxNOT_FOUND);
+}
+
+// The search has no Cancel button: Esc closes it as its window's close box
+// does.
+TEST_F(NetworkDialogs, EscClosesTheDeviceSearch) {
+  CFindDevice search(nullptr, "", "COM1", false, nullptr);
+  EXPECT_EQ(g_fPressKeyInDialog(search, WXK_ESCAPE), wxID_CANCEL);
 }
 
 TEST_F(NetworkDialogs, UsbSearchWithoutADeviceSaysSo) {
