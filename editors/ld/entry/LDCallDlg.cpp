@@ -57,6 +57,12 @@ CLDCallDlg::CLDCallDlg(CLDDoc* doc, const std::list<tagFileProp>* files,
   }
   m_grid->SetColSize(kColumns - 1, FromDIP(640) * 2 / 7);
   m_grid->DisableDragRowSize();
+  // Long headings (the English ones) widen the grid, so the last column is
+  // not cut at the dialog's edge; room is kept for the vertical scroll bar.
+  int columnsWidth = 0;
+  for (int c = 0; c < kColumns; ++c) columnsWidth += m_grid->GetColSize(c);
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid);
+  m_grid->SetMinSize(wxSize(std::max(FromDIP(640), columnsWidth + std::max(scrollBar, 0)), FromDIP(220)));
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(m_callees, 0, wxEXPAND | wxALL, 8);

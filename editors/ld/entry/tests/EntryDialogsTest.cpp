@@ -208,6 +208,24 @@ TEST_F(CallDialog, ANewCallIsPlacedAndAnExistingOneReplaced) {
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 CALL SBR_2 D0 D9"}));
 }
 
+// Each parameter heading shows whole and the grid is wide enough for all the
+// columns side by side, so the last one is not cut at the dialog's edge.
+TEST_F(CallDialog, EveryParameterHeadingShowsWhole) {
+  CLDCallDlg dialog(&doc, app.GetFileList(), "");
+  wxGrid* grid = dialog.GetGrid();
+  const wxFont headingFont = grid->GetLabelFont();
+  int columnsWidth = 0;
+  for (int c = 0; c < grid->GetNumberCols(); ++c) {
+    const wxString heading = grid->GetColLabelValue(c);
+    int width = 0, height = 0;
+    grid->GetTextExtent(heading, &width, &height, nullptr, nullptr, &headingFont);
+    EXPECT_GT(grid->GetColSize(c), width) << heading;
+    columnsWidth += grid->GetColSize(c);
+  }
+  EXPECT_EQ(grid->GetColLabelValue(5), "comment");
+  EXPECT_LE(columnsWidth, grid->GetGridWindow()->GetClientSize().x);
+}
+
 TEST_F(CallDialog, WithoutACalleeOkAsksForOne) {
   CLDCallDlg dialog(&doc, app.GetFileList(), "");
   EXPECT_FALSE(dialog.TryAccept());
