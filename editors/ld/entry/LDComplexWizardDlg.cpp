@@ -10,6 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <algorithm>
+
 #include "app/common/ResString.h"
 #include "app/common/ResourceImage.h"
 #include "app/docbase/DocumentHost.h"
@@ -43,6 +45,18 @@ const char kIPKind[] = "IP";
 
 wxString OperandPath(const wxString& storedName) {
   return "//INSTRUCTION_DESC/INSTRUCTION/" + storedName + "/operand";
+}
+
+// The width a kind list needs for the longest entry it can offer (the
+// English constant kinds are longer than the Chinese ones), so that no
+// chosen kind is cut; the list is left empty.
+int KindListWidth(wxChoice& list) {
+  for (int id : {IDS_BINARY, IDS_OCTAL, IDS_DECIMAL, IDS_HEXADECIMAL, IDS_STRING}) list.Append(CResString(id));
+  for (int bit = 0; bit <= kHighestDialogKindBit; ++bit) list.Append(g_fDialogKindName(bit));
+  list.Append(kIPKind);
+  const int width = list.GetBestSize().x;
+  list.Clear();
+  return width;
 }
 
 // The radix of a constant's kind entry; 0 for any other entry.
@@ -101,10 +115,13 @@ CLDComplexWizardDlg::CLDComplexWizardDlg(CLDDoc* doc, IInstructionQueryer* query
   wxWindow* box = group->GetStaticBox();
   m_rowSizer = new wxFlexGridSizer(8, 4, 6);
   const wxSize narrow = FromDIP(wxSize(48, -1));
+  int kindListWidth = 0;
   for (int r = 0; r < kRowCount; ++r) {
     tagRowControls& row = m_rows[r];
     row.label = new wxStaticText(box, wxID_ANY, wxString());
     row.kinds = new wxChoice(box, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(130, -1)));
+    if (r == 0) kindListWidth = std::max(FromDIP(130), KindListWidth(*row.kinds));
+    row.kinds->SetMinSize(wxSize(kindListWidth, -1));
     row.valueLabel = new wxStaticText(box, wxID_ANY, wxString());
     row.value = new wxTextCtrl(box, wxID_ANY, "0", wxDefaultPosition, FromDIP(wxSize(110, -1)));
     row.valueSpin = new CMultiBaseSpin(box, wxID_ANY, row.value);

@@ -373,6 +373,17 @@ TEST_F(Dialogs, TheWizardBuildsAnInstructionFromItsRows) {
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 MOV D100Z1 K4Y10"}));
 }
 
+// A chosen kind shows whole: the English constant kinds ("Hexadecimal
+// number") are wider than the Chinese ones and were cut at the list's edge.
+TEST_F(Dialogs, TheWizardsKindListsShowTheirLongestEntryWhole) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "MOV");
+  dialog.SelectKind(0, "Hexadecimal number");
+  const wxChoice* kinds = dialog.GetRow(0).kinds;
+  EXPECT_EQ(kinds->GetStringSelection(), "Hexadecimal number");
+  EXPECT_GE(kinds->GetSize().x, kinds->GetBestSize().x);
+  EXPECT_EQ(dialog.GetRow(1).kinds->GetSize().x, kinds->GetSize().x);
+}
+
 TEST_F(Dialogs, AnIncompleteRowStopsTheWizard) {
   CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "MOV");
   dialog.SelectKind(0, "Octal number");
