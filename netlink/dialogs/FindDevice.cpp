@@ -68,6 +68,9 @@ CFindDevice::CFindDevice(wxWindow* parent, const wxString& ipText, const wxStrin
   networks->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SearchNetworks(); });
   usb->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SearchUsb(); });
   serial->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SearchSerial(); });
+  // Tab goes down the rows as they are shown: each list after its button.
+  m_usbList->MoveAfterInTabOrder(usb);
+  m_portList->MoveAfterInTabOrder(serial);
   m_status = new wxStaticText(this, kStatusText, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
 
   auto* buttons = new wxFlexGridSizer(2, 8, 8);

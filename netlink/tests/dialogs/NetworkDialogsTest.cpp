@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -351,6 +352,19 @@ TEST_F(NetworkDialogs, SerialPortListShowsATerminalSeenForTheFirstTime) {
 TEST_F(NetworkDialogs, EscClosesTheDeviceSearch) {
   CFindDevice search(nullptr, "", "COM1", false, nullptr);
   EXPECT_EQ(g_fPressKeyInDialog(search, WXK_ESCAPE), wxID_CANCEL);
+}
+
+// Tab goes down the dialog as it is laid out: the results, then each search
+// button followed by the list beside it.
+TEST_F(NetworkDialogs, TabGoesDownTheDeviceSearchRowByRow) {
+  CFindDevice search(nullptr, "", "COM1", false, nullptr);
+  const std::vector<int> expected = {CFindDevice::kResultList, CFindDevice::kThroughNetworks,
+                                     CFindDevice::kThroughUsb, CFindDevice::kUsbList,
+                                     CFindDevice::kThroughSerial, CFindDevice::kPortList};
+  std::vector<int> order;
+  for (wxWindow* child : search.GetChildren())
+    if (std::find(expected.begin(), expected.end(), child->GetId()) != expected.end()) order.push_back(child->GetId());
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(NetworkDialogs, UsbSearchWithoutADeviceSaysSo) {
