@@ -98,10 +98,11 @@ CLDComplexWizardDlg::CLDComplexWizardDlg(CLDDoc* doc, IInstructionQueryer* query
       m_bAllGroups(allGroups) {
   m_types = new wxChoice(this, kTypeListId);
   m_names = new wxChoice(this, kNameListId);
-  m_description = new wxTextCtrl(this, kDescriptionId, wxString(), wxDefaultPosition,
-                                 FromDIP(wxSize(-1, 48)), wxTE_MULTILINE | wxTE_READONLY);
+  // Made in the order Tab visits them: the help button shares the lists' row.
   m_help = new wxBitmapButton(this, kHelpButtonId, HelpBitmap());
   m_help->SetToolTip(CResString(IDS_HELP_INSTRUCTION));
+  m_description = new wxTextCtrl(this, kDescriptionId, wxString(), wxDefaultPosition,
+                                 FromDIP(wxSize(-1, 48)), wxTE_MULTILINE | wxTE_READONLY);
 
   auto* choose = new wxFlexGridSizer(2, 4, 4);
   choose->AddGrowableCol(1);

@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 #include "editors/ld/entry/LDBlockCommDlg.h"
 #include "editors/ld/entry/LDCallDlg.h"
 #include "editors/ld/entry/LDComplexWizardDlg.h"
@@ -382,6 +384,18 @@ TEST_F(Dialogs, TheWizardsKindListsShowTheirLongestEntryWhole) {
   EXPECT_EQ(kinds->GetStringSelection(), "Hexadecimal number");
   EXPECT_GE(kinds->GetSize().x, kinds->GetBestSize().x);
   EXPECT_EQ(dialog.GetRow(1).kinds->GetSize().x, kinds->GetSize().x);
+}
+
+// Tab goes along the top row (group, instruction, help) before it goes down
+// to the description.
+TEST_F(Dialogs, TabGoesAlongTheWizardsTopRowFirst) {
+  CLDComplexWizardDlg dialog(&doc, app.GetInstructionQueryer(), true, "MOV");
+  const std::vector<int> expected = {CLDComplexWizardDlg::kTypeListId, CLDComplexWizardDlg::kNameListId,
+                                     CLDComplexWizardDlg::kHelpButtonId, CLDComplexWizardDlg::kDescriptionId};
+  std::vector<int> order;
+  for (wxWindow* child : dialog.GetChildren())
+    if (std::find(expected.begin(), expected.end(), child->GetId()) != expected.end()) order.push_back(child->GetId());
+  EXPECT_EQ(order, expected);
 }
 
 TEST_F(Dialogs, AnIncompleteRowStopsTheWizard) {
