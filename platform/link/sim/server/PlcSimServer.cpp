@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
@@ -104,17 +105,35 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     const wxScopedCharBuffer name = options.strUsbSocket.utf8_str();
     sockaddr_un a{};
     a.sun_family = AF_UNIX;
-    struct stat st;
-    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());  // a stale one
-    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (name.length() >= sizeof a.sun_path || m_usbListen < 0 ||
-        (std::memcpy(a.sun_path, name.data(), name.length()),
-         bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) ||
-        listen(m_usbListen, 4) < 0) {
-      *error = wxString::Format("cannot open the USB backend socket %s", options.strUsbSocket);
+    if (name.length() >= sizeof a.sun_path) {
+      *error = wxString::Format("cannot open the USB backend socket %s: the path is too long", options.strUsbSocket);
       Stop();
       return false;
     }
+    std::memcpy(a.sun_path, name.data(), name.length());
+    struct stat st;
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+      // A socket that still answers is another simulator's device; only one
+      // left behind by a simulator that was killed is replaced.
+      const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const bool live = probe >= 0 && connect(probe, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+      if (probe >= 0) close(probe);
+      if (live) {
+        *error = wxString::Format("the USB backend socket %s is served by another simulator", options.strUsbSocket);
+        Stop();
+        return false;
+      }
+      unlink(name.data());
+    }
+    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_usbListen < 0 || bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+        listen(m_usbListen, 4) < 0 || lstat(name.data(), &st) < 0) {
+      *error = wxString::Format("cannot open the USB backend socket %s: %s", options.strUsbSocket, strerror(errno));
+      Stop();
+      return false;
+    }
+    m_usbSocketDevice = st.st_dev;
+    m_usbSocketInode = st.st_ino;
   }
   if (!options.strPtyLink.empty()) {
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -130,15 +149,31 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       Stop();
       return false;
     }
-    // The stable name: only an old symbolic link is replaced, never a file.
+    // The terminal is marked as a simulator's while it serves, so that a
+    // second simulator leaves its stable name alone.
+    if (flock(m_ptySlave, LOCK_EX | LOCK_NB) < 0) {
+      *error = wxString::Format("cannot lock the pseudo-terminal: %s", strerror(errno));
+      Stop();
+      return false;
+    }
+    // The stable name: only an old symbolic link is replaced, never a file,
+    // and never one that leads to another simulator's terminal.
     const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
     struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
+    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      if (IsServedTerminal(link.data())) {
+        *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
+        Stop();
+        return false;
+      }
+      unlink(link.data());
+    }
     if (symlink(name, link.data()) < 0) {
       *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
       Stop();
       return false;
     }
+    m_ptyLinked = true;
   }
   m_thread = std::thread([this] { Loop(); });
   return true;
@@ -203,17 +238,35 @@ void CPlcSimServer::Stop() {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
-  if (!m_options.strUsbSocket.empty()) {
+  // Only what this server made is removed: a simulator that failed to start
+  // must not take away the socket or link of the one already serving there.
+  if (m_usbSocketInode != 0) {
     const wxScopedCharBuffer name = m_options.strUsbSocket.utf8_str();
     struct stat st;
-    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_dev == m_usbSocketDevice &&
+        st.st_ino == m_usbSocketInode)
+      unlink(name.data());
+    m_usbSocketInode = 0;
   }
-  if (!m_ptyPath.empty()) {
+  if (m_ptyLinked) {
     const wxScopedCharBuffer link = m_options.strPtyLink.utf8_str();
-    struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
-    m_ptyPath.clear();
+    char target[PATH_MAX];
+    const ssize_t n = readlink(link.data(), target, sizeof target - 1);
+    if (n > 0 && wxString::FromUTF8(target, static_cast<std::size_t>(n)) == m_ptyPath) unlink(link.data());
+    m_ptyLinked = false;
   }
+  m_ptyPath.clear();
+}
+
+// Whether a terminal link leads to a terminal a simulator serves now (one
+// that holds its lock); a link left by a killed simulator leads nowhere or
+// to a terminal someone else has since been given.
+bool CPlcSimServer::IsServedTerminal(const char* link) {
+  const int fd = open(link, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = flock(fd, LOCK_EX | LOCK_NB) < 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return locked;
 }
 
 std::vector<uint8_t> CPlcSimServer::SearchAnswer() {
@@ -244,8 +297,11 @@ void CPlcSimServer::AnswerSearch() {
 }
 
 bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
-  if (const int delay = m_faults.nDelayMs.load(); delay > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+  // The hold ends early when the server is told to stop.
+  if (const int delay = m_faults.nDelayMs.load(); delay > 0) {
+    pollfd wake{m_wake[0], POLLIN, 0};
+    poll(&wake, 1, delay);
+  }
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     // A computer that went away must not end the whole process by SIGPIPE:

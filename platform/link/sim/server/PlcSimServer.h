@@ -5,6 +5,8 @@
 #pragma once
 #include <wx/string.h>
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -59,6 +61,7 @@ class CPlcSimServer {
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
   std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
+  static bool IsServedTerminal(const char* link);
   int OpenUdp(int port, int* chosen, wxString* error);
   void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
@@ -86,6 +89,9 @@ class CPlcSimServer {
   int m_ptyBaud = 9600;  // the controller's speed now (a baud-setting command changes it)
   int m_ptySlave = -1;  // kept open so the terminal lives between users
   wxString m_ptyPath;
+  bool m_ptyLinked = false;  // the stable name is ours to remove
+  dev_t m_usbSocketDevice = 0;  // the USB socket this server bound (inode 0: none)
+  ino_t m_usbSocketInode = 0;
   int m_wake[2] = {-1, -1};
   std::thread m_thread;
 };
