@@ -117,7 +117,10 @@ long CControllerLink::CloseProgramPort() {
 }
 
 long CControllerLink::EnsureChannel() {
-  if (m_channel && !m_channel->IsBroken()) return RESULT_OK;
+  // A controller that went away while the line was idle and came back (a
+  // restarted simulator, a reconnected cable) is reached by this request,
+  // not refused once more through the dead line.
+  if (m_channel && !m_channel->IsBroken() && !m_channel->PeerClosed()) return RESULT_OK;
   m_channel.reset();
   int linkCode;
   tagSerialInfo serial;

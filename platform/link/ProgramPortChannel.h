@@ -40,6 +40,7 @@ class CProgramPortChannel {
   long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window,
                          const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
+  bool PeerClosed() { return m_transport && m_transport->PeerClosed(); }
   int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }
   void MarkBroken() { m_broken = true; }
   // The line itself, for what is not framed (the modem's AT commands).

@@ -119,4 +119,61 @@ TEST_F(LinkFaults, AControllerThatGoesAwayGivesPortFailureAndNoMessageIsLost) {
   EXPECT_EQ(collector.seen[0].wParam, 0);
 }
 
+// The controller went away while the link stood idle and is back (a
+// restarted simulator): the next command reaches it through a new
+// connection instead of failing once on the dead one.
+TEST_F(LinkFaults, AControllerBackAfterARestartAnswersTheNextCommand) {
+  TempFolder folder;
+  tagSimServerOptions options;
+  options.nTcpPort = 0;
+  options.nModbusTcpPort = 0;
+  options.nModbusRtuTcpPort = 0;
+  options.strUsbSocket = wxString::FromUTF8((folder / "usb.sock").string());
+  Restart(options);
+  options.nTcpPort = server.GetTcpPort();
+  options.nModbusTcpPort = server.GetModbusTcpPort();
+  options.nModbusRtuTcpPort = server.GetModbusRtuTcpPort();
+  const struct {
+    const char* what;
+    std::function<long()> open;
+  } links[] = {
+      {"TCP programming port",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
+         tagSocketInfo socket;
+         socket.nPort = options.nTcpPort;
+         return CCommunicater::OpenCPPCommunicatPort(&socket);
+       }},
+      {"Modbus TCP",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_TCP);
+         tagSocketInfo socket;
+         socket.nPort = options.nModbusTcpPort;
+         return CCommunicater::OpenModbusCommunicaterPort(&socket);
+       }},
+      {"Modbus RTU over TCP",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_RTU_TCP);
+         tagSocketInfo socket;
+         socket.nPort = options.nModbusRtuTcpPort;
+         return CCommunicater::OpenModbusCommunicaterPort(&socket);
+       }},
+      {"USB stand-in",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
+         tagUsbInfo usb;
+         std::snprintf(usb.serialNumber, sizeof usb.serialNumber, "sim:%s", options.strUsbSocket.utf8_str().data());
+         return CCommunicater::OpenModbusCommunicaterPort(&usb);
+       }},
+  };
+  for (const auto& l : links) {
+    ASSERT_EQ(l.open(), 1) << l.what;
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1) << l.what;
+    Restart(options);
+    controller.calls.clear();
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1) << l.what;
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"Stop"})) << l.what;
+  }
+}
+
 }  // namespace

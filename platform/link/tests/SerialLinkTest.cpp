@@ -99,6 +99,20 @@ TEST_F(SerialLink, ASlowLineTakesAFileInQuarterSecondPieces) {
   EXPECT_EQ(std::string(stored.begin(), stored.end()), image);
 }
 
+TEST_F(SerialLink, AControllerBackAfterARestartAnswersTheNextCommand) {
+  Start(9600);
+  ASSERT_EQ(OpenAt(9600), 1);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  // A new terminal under the same stable name.
+  server.Stop();
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.strPtyLink = wxString::FromUTF8((folder / "plc-tty").string());
+  wxString error;
+  ASSERT_TRUE(server.Start(options, &error)) << error;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+}
+
 TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
   Start(9600);
   CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), wxString::FromUTF8((folder / "none").string()));
