@@ -1,6 +1,8 @@
 // The simulated controller's terminal link and USB socket: another
 // simulator started beside a serving one, whether it starts or fails, never
 // takes them away; what a killed simulator left behind is replaced.
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -91,7 +93,14 @@ TEST_F(SimulatorPlaces, WhatAKilledSimulatorLeftIsReplaced) {
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     close(fd);
-    std::filesystem::create_symlink("/dev/pts/999999", tty);
+    // The terminal number it names is free again, so the new simulator may
+    // well get it.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    std::filesystem::create_symlink(ptsname(master), tty);
+    close(master);
   }
   wxString error;
   ASSERT_TRUE(first.Start(Options(), &error)) << error;

@@ -136,6 +136,20 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     m_usbSocketInode = st.st_ino;
   }
   if (!options.strPtyLink.empty()) {
+    // The stable name: only an old symbolic link is replaced, never a file,
+    // and never one that leads to another simulator's terminal. Looked at
+    // before this server takes a terminal, which may get the number a
+    // killed simulator's link still names.
+    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
+    struct stat st;
+    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      if (IsServedTerminal(link.data())) {
+        *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
+        Stop();
+        return false;
+      }
+      unlink(link.data());
+    }
     m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
                            ? ptsname(m_ptyMaster)
@@ -155,18 +169,6 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       *error = wxString::Format("cannot lock the pseudo-terminal: %s", strerror(errno));
       Stop();
       return false;
-    }
-    // The stable name: only an old symbolic link is replaced, never a file,
-    // and never one that leads to another simulator's terminal.
-    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
-    struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      if (IsServedTerminal(link.data())) {
-        *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
-        Stop();
-        return false;
-      }
-      unlink(link.data());
     }
     if (symlink(name, link.data()) < 0) {
       *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
