@@ -92,11 +92,8 @@ int main(int argc, char** argv) {
   if (server.GetModbusRtuUdpPort() >= 0)
     std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
   if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.255.255.255:%d\n", server.GetSearchPort());
-  if (!options.strUsbSocket.empty())
-    std::printf("USB backend socket: %s (setting LinkUsbSimSocket)\n", options.strUsbSocket.utf8_str().data());
-  if (!server.GetPtyPath().empty())
-    std::printf("serial programming port: %s -> %s at %d baud\n", options.strPtyLink.utf8_str().data(),
-                server.GetPtyPath().utf8_str().data(), options.nPtyBaud);
+  for (const wxString& line : g_fPlcSimPlaceLines(options, server.GetPtyPath()))
+    std::printf("%s\n", line.utf8_str().data());
   std::fflush(stdout);
 
   // The controller scans on its own clock while the servers answer.

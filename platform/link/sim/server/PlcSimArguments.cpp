@@ -126,3 +126,22 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
   }
   return true;
 }
+
+std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, const wxString& ptyDevice) {
+  std::vector<wxString> lines;
+  if (!options.strUsbSocket.empty())
+    lines.push_back(wxString::Format("USB backend socket: %s%s", options.strUsbSocket,
+                                     options.strUsbSocket == g_fDefaultSimulatorUsbSocket()
+                                         ? ""
+                                         : " (name it in the setting LinkUsbSimSocket)"));
+  if (!ptyDevice.empty()) {
+    // The port lists show terminal links named plcsim* in the runtime folder.
+    const wxString folder = g_fUserRuntimeFolder() + "/";
+    const wxString name = options.strPtyLink.StartsWith(folder) ? options.strPtyLink.Mid(folder.length()) : "";
+    const bool listed = name.StartsWith("plcsim") && !name.Contains("/");
+    lines.push_back(wxString::Format("serial programming port: %s -> %s at %d baud%s", options.strPtyLink, ptyDevice,
+                                     options.nPtyBaud,
+                                     listed ? "" : " (name it in a setting LinkComDevice<n> for port COMn)"));
+  }
+  return lines;
+}

@@ -28,3 +28,8 @@ extern const char* const g_kPlcSimUsage;
 // naming the option, for an unknown option, a missing value or one that is
 // not a whole number in its range.
 bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArguments* out, wxString* error);
+
+// What plcsim prints about its USB socket and terminal (empty places print
+// nothing), saying where the program finds them by itself and which setting
+// names them otherwise. `ptyDevice` is the terminal's own device.
+std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, const wxString& ptyDevice);
