@@ -77,31 +77,33 @@ TEST(PlcSimArguments, HelpIsAskedForByEitherSpelling) {
   }
 }
 
-// The program finds a socket and terminal at their default places by
-// itself; elsewhere plcsim says which setting names them.
+// The program finds a search port, socket and terminal at their default
+// places by itself; elsewhere plcsim says which setting names them.
 TEST(PlcSimArguments, PlacesElsewhereNameTheSettingThatFindsThem) {
   ScopedRuntimeFolder runtime;
   const wxString folder = wxString::FromUTF8(runtime.folder().str());
   tagPlcSimArguments a;
   wxString error;
   ASSERT_TRUE(g_fParsePlcSimArguments({}, &a, &error));
-  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, "/dev/pts/7"),
-            (std::vector<wxString>{"USB backend socket: " + folder + "/plcsim-usb.sock",
+  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, 5005, "/dev/pts/7"),
+            (std::vector<wxString>{"device search: UDP 127.255.255.255:5005",
+                                   "USB backend socket: " + folder + "/plcsim-usb.sock",
                                    "serial programming port: " + folder + "/plcsim-tty -> /dev/pts/7 at 9600 baud"}));
   ASSERT_TRUE(g_fParsePlcSimArguments({"--pty", (folder + "/plcsim-second").utf8_string(), "--baud", "19200",
                                        "--usb-socket", ""},
                                       &a, &error));
-  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, "/dev/pts/8"),
+  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, -1, "/dev/pts/8"),
             (std::vector<wxString>{"serial programming port: " + folder +
                                    "/plcsim-second -> /dev/pts/8 at 19200 baud"}));
   ASSERT_TRUE(g_fParsePlcSimArguments({"--pty", "/srv/tty-a", "--usb-socket", "/srv/usb.sock"}, &a, &error));
-  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, "/dev/pts/9"),
+  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, 27105, "/dev/pts/9"),
             (std::vector<wxString>{
+                "device search: UDP 127.255.255.255:27105 (name it in the setting LinkSearchPort)",
                 "USB backend socket: /srv/usb.sock (name it in the setting LinkUsbSimSocket)",
                 "serial programming port: /srv/tty-a -> /dev/pts/9 at 9600 baud (name it in a setting "
                 "LinkComDevice<n> for port COMn)"}));
   // No terminal was made: nothing to say about it.
-  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, "").size(), 1u);
+  EXPECT_EQ(g_fPlcSimPlaceLines(a.server, -1, "").size(), 1u);
 }
 
 }  // namespace

@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     std::printf("Modbus RTU over TCP: 127.0.0.1:%d\n", server.GetModbusRtuTcpPort());
   if (server.GetModbusRtuUdpPort() >= 0)
     std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
-  if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.255.255.255:%d\n", server.GetSearchPort());
-  for (const wxString& line : g_fPlcSimPlaceLines(options, server.GetPtyPath()))
+  for (const wxString& line : g_fPlcSimPlaceLines(options, server.GetSearchPort(), server.GetPtyPath()))
     std::printf("%s\n", line.utf8_str().data());
   std::fflush(stdout);
 

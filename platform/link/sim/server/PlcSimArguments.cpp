@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/base/WholeNumberText.h"
+#include "platform/link/DeviceSearch.h"
 #include "platform/link/SimulatorPaths.h"
 
 const char* const g_kPlcSimUsage =
@@ -80,7 +81,7 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
   a.server.nModbusUdpPort = 5022;
   a.server.nModbusRtuTcpPort = 5023;
   a.server.nModbusRtuUdpPort = 5024;
-  a.server.nSearchPort = 5005;
+  a.server.nSearchPort = kDefaultLinkSearchPort;
   a.server.strUsbSocket = g_fDefaultSimulatorUsbSocket();
   a.server.strPtyLink = g_fDefaultSimulatorTerminal();
   const tagRange port{-1, 65535};
@@ -127,8 +128,12 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
   return true;
 }
 
-std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, const wxString& ptyDevice) {
+std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, int searchPort,
+                                          const wxString& ptyDevice) {
   std::vector<wxString> lines;
+  if (searchPort >= 0)
+    lines.push_back(wxString::Format("device search: UDP 127.255.255.255:%d%s", searchPort,
+                                     searchPort == kDefaultLinkSearchPort ? "" : " (name it in the setting LinkSearchPort)"));
   if (!options.strUsbSocket.empty())
     lines.push_back(wxString::Format("USB backend socket: %s%s", options.strUsbSocket,
                                      options.strUsbSocket == g_fDefaultSimulatorUsbSocket()

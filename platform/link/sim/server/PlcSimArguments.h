@@ -29,7 +29,8 @@ extern const char* const g_kPlcSimUsage;
 // not a whole number in its range.
 bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArguments* out, wxString* error);
 
-// What plcsim prints about its USB socket and terminal (empty places print
-// nothing), saying where the program finds them by itself and which setting
-// names them otherwise. `ptyDevice` is the terminal's own device.
-std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, const wxString& ptyDevice);
+// What plcsim prints about its device search port, USB socket and terminal
+// (-1 and empty places print nothing), saying which setting names one the
+// program does not find by itself. `ptyDevice` is the terminal's own device.
+std::vector<wxString> g_fPlcSimPlaceLines(const tagSimServerOptions& options, int searchPort,
+                                          const wxString& ptyDevice);
