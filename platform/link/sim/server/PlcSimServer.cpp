@@ -264,6 +264,8 @@ void CPlcSimServer::Stop() {
 // that holds its lock); a link left by a killed simulator leads nowhere or
 // to a terminal someone else has since been given.
 bool CPlcSimServer::IsServedTerminal(const char* link) {
+  struct stat st;
+  if (stat(link, &st) < 0 || !S_ISCHR(st.st_mode)) return false;  // only a terminal is looked into
   const int fd = open(link, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   const bool locked = flock(fd, LOCK_EX | LOCK_NB) < 0 && errno == EWOULDBLOCK;
