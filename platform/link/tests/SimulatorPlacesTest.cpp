@@ -3,16 +3,21 @@
 // takes them away; what a killed simulator left behind is replaced.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/base/testing/TempFolder.h"
+#include "platform/link/ProgramPortCommands.h"
+#include "platform/link/ProgramPortFrame.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/tests/FakeController.h"
 
@@ -29,6 +34,22 @@ bool SocketAnswers(const std::filesystem::path& path) {
   return ok;
 }
 
+// Counts how often the server drops every proven password, which it does
+// whenever a computer connects or leaves.
+struct CProofCountingController : CFakeController {
+  void ForgetProofs() override { ++forgotten; }
+  std::atomic<int> forgotten{0};
+};
+
+// One request and its answer over a connection of the computer's, so that
+// what the server was sent before has been taken in.
+void RoundTrip(int fd) {
+  const std::vector<uint8_t> request = g_fEncodeRequest(1, PORT_GET_INFO, {});
+  ASSERT_EQ(send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  uint8_t answer[256];
+  ASSERT_GT(recv(fd, answer, sizeof answer, 0), 0);
+}
+
 class SimulatorPlaces : public ::testing::Test {
  protected:
   tagSimServerOptions Options() const {
@@ -38,9 +59,11 @@ class SimulatorPlaces : public ::testing::Test {
     options.strPtyLink = wxString::FromUTF8(tty.string());
     return options;
   }
-  // The first simulator still serves both places.
+  // The first simulator's socket file and terminal link are still there
+  // (looked at without connecting, which would count as a computer).
   void ExpectFirstServes() {
-    EXPECT_TRUE(SocketAnswers(usb));
+    struct stat st;
+    EXPECT_TRUE(stat(usb.c_str(), &st) == 0 && st.st_ino == firstSocketInode);
     std::error_code ec;
     EXPECT_EQ(std::filesystem::read_symlink(tty, ec).string(), first.GetPtyPath().utf8_string());
   }
@@ -48,7 +71,8 @@ class SimulatorPlaces : public ::testing::Test {
   TempFolder folder;
   const std::filesystem::path usb = folder / "usb.sock";
   const std::filesystem::path tty = folder / "tty";
-  CFakeController controller;
+  ino_t firstSocketInode = 0;
+  CProofCountingController controller;
   tagFaultPlan faults;
   CPlcSimServer first{controller, faults};
   CPlcSimServer second{controller, faults};
@@ -57,6 +81,19 @@ class SimulatorPlaces : public ::testing::Test {
 TEST_F(SimulatorPlaces, ASecondSimulatorLeavesTheFirstOnesPlacesAlone) {
   wxString error;
   ASSERT_TRUE(first.Start(Options(), &error)) << error;
+  struct stat st;
+  ASSERT_EQ(stat(usb.c_str(), &st), 0);
+  firstSocketInode = st.st_ino;
+  // A computer connected to the first simulator keeps its proven passwords
+  // while the second one looks at the places.
+  const int computer = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(first.GetTcpPort()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(computer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  RoundTrip(computer);
+  const int forgottenBefore = controller.forgotten;
   const struct {
     const char* what;
     bool sameTcpPort, usbOnly, ttyOnly;
@@ -79,6 +116,10 @@ TEST_F(SimulatorPlaces, ASecondSimulatorLeavesTheFirstOnesPlacesAlone) {
     second.Stop();
     ExpectFirstServes();
   }
+  RoundTrip(computer);
+  EXPECT_EQ(controller.forgotten, forgottenBefore);
+  close(computer);
+  EXPECT_TRUE(SocketAnswers(usb));
   first.Stop();
   EXPECT_FALSE(std::filesystem::exists(usb));
   EXPECT_FALSE(std::filesystem::is_symlink(tty));
@@ -104,7 +145,9 @@ TEST_F(SimulatorPlaces, WhatAKilledSimulatorLeftIsReplaced) {
   }
   wxString error;
   ASSERT_TRUE(first.Start(Options(), &error)) << error;
-  ExpectFirstServes();
+  EXPECT_TRUE(SocketAnswers(usb));
+  std::error_code ec;
+  EXPECT_EQ(std::filesystem::read_symlink(tty, ec).string(), first.GetPtyPath().utf8_string());
 }
 
 TEST_F(SimulatorPlaces, PlacesThatCannotBeMadeAreNamedInTheError) {

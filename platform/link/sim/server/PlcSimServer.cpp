@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
 #include <list>
+#include <string>
 #include <utility>
 
 #include "platform/link/DeviceSearch.h"
@@ -38,6 +40,32 @@ struct CPlcSimServer::tagConnection {
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
 };
+
+namespace {
+
+// The kernel's list of local sockets names each bound one that is still
+// open, so a serving simulator is found without connecting to it (a
+// connection would count as a computer and end its proven passwords).
+// Without the list, a connection attempt decides.
+bool IsListeningSocket(const char* path, const sockaddr_un& address) {
+  if (FILE* list = std::fopen("/proc/net/unix", "re")) {
+    const std::string suffix = std::string(" ") + path + "\n";
+    char line[4096];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, list)) {
+      const std::size_t n = std::strlen(line);
+      found = n >= suffix.size() && suffix.compare(0, std::string::npos, line + n - suffix.size()) == 0;
+    }
+    std::fclose(list);
+    return found;
+  }
+  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool live = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (probe >= 0) close(probe);
+  return live;
+}
+
+}  // namespace
 
 CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_target(target), m_faults(faults) {}
 
@@ -113,12 +141,9 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     std::memcpy(a.sun_path, name.data(), name.length());
     struct stat st;
     if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) {
-      // A socket that still answers is another simulator's device; only one
+      // A socket that still listens is another simulator's device; only one
       // left behind by a simulator that was killed is replaced.
-      const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const bool live = probe >= 0 && connect(probe, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-      if (probe >= 0) close(probe);
-      if (live) {
+      if (IsListeningSocket(name.data(), a)) {
         *error = wxString::Format("the USB backend socket %s is served by another simulator", options.strUsbSocket);
         Stop();
         return false;
