@@ -1,7 +1,13 @@
 // Faults of the controller side: each gives the right result, and the link
 // works again afterwards.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 
+#include "platform/link/ProgramPortCommands.h"
+#include "platform/link/ProgramPortFrame.h"
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -174,6 +180,29 @@ TEST_F(LinkFaults, AControllerBackAfterARestartAnswersTheNextCommand) {
     EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1) << l.what;
     EXPECT_EQ(controller.calls, (std::vector<std::string>{"Stop"})) << l.what;
   }
+}
+
+// A computer that sends requests but stops reading its answers is left
+// after a while; the simulator goes on answering the others.
+TEST_F(LinkFaults, AComputerThatStopsReadingDoesNotHoldUpTheOthers) {
+  const int stuck = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int small = 4096;
+  setsockopt(stuck, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server.GetTcpPort()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(stuck, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Far more answers than the socket buffers hold.
+  const std::vector<uint8_t> request = g_fEncodeRequest(1, PORT_GET_INFO, {});
+  std::vector<uint8_t> requests;
+  for (int i = 0; i < 100000; ++i) requests.insert(requests.end(), request.begin(), request.end());
+  ASSERT_EQ(send(stuck, requests.data(), requests.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requests.size()));
+
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 3000);
+  CCommunicater::CloseCPPCommunicatPort();
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  close(stuck);
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       }
       unlink(link.data());
     }
-    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Not blocking: answers nobody reads must not stop the server.
+    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
                            ? ptsname(m_ptyMaster)
                            : nullptr;
@@ -338,9 +339,12 @@ bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
     ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (n < 0 && errno == ENOTSOCK) n = write(fd, bytes.data() + sent, bytes.size() - sent);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd p{fd, POLLOUT, 0};
-      if (poll(&p, 1, 1000) <= 0) return false;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A computer that stops reading its answers is given a second, then
+      // left: the one thread serves every other computer too. Stopping the
+      // server ends the wait at once.
+      pollfd p[2] = {{fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
+      if (poll(p, 2, 1000) <= 0 || p[1].revents) return false;
       continue;
     }
     if (n <= 0) return false;
@@ -488,7 +492,7 @@ void CPlcSimServer::Loop() {
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
-        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd >= 0) {
           const int one = 1;
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -523,7 +527,8 @@ void CPlcSimServer::Loop() {
       bool keep = true;
       if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
         const ssize_t n = read(it->fd, buffer, received.size());
-        keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) keep = true;
+        else keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
       }
       if (keep) {
         ++it;
