@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/base/testing/TempFolder.h"
 #include "platform/link/ProgramPortCommands.h"
@@ -151,12 +153,15 @@ TEST_F(SimulatorPlaces, WhatAKilledSimulatorLeftIsReplaced) {
 }
 
 TEST_F(SimulatorPlaces, PlacesThatCannotBeMadeAreNamedInTheError) {
+  const auto file = folder.Write("notes.txt", "kept");
   const struct {
     std::filesystem::path usb, tty;
     const char* error;
   } cases[] = {
-      {folder / "none" / "usb.sock", "", "cannot open the USB backend socket"},
-      {"", folder / "none" / "tty", "cannot create the link"},
+      {folder / "none" / "usb.sock", "", "usb.sock: No such file or directory"},
+      {"", folder / "none" / "tty", "tty: No such file or directory"},
+      {file, "", "a file that is no socket is there"},
+      {"", file, "File exists"},
   };
   for (const auto& c : cases) {
     tagSimServerOptions options;
@@ -166,9 +171,10 @@ TEST_F(SimulatorPlaces, PlacesThatCannotBeMadeAreNamedInTheError) {
     wxString error;
     EXPECT_FALSE(first.Start(options, &error));
     EXPECT_TRUE(error.Contains(c.error)) << error;
-    EXPECT_TRUE(error.Contains("No such file or directory")) << error;
     first.Stop();
   }
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 }  // namespace

@@ -149,6 +149,11 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
         return false;
       }
       unlink(name.data());
+    } else if (lstat(name.data(), &st) == 0) {
+      *error = wxString::Format("cannot open the USB backend socket %s: a file that is no socket is there",
+                                options.strUsbSocket);
+      Stop();
+      return false;
     }
     m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_usbListen < 0 || bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
