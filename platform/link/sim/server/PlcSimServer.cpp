@@ -41,6 +41,13 @@ struct CPlcSimServer::tagConnection {
   bool bModemCommands = true;  // in command state (no call up)
 };
 
+struct CPlcSimServer::tagUdpPeer {
+  int fd;
+  uint32_t address;
+  uint16_t port;
+  std::unique_ptr<CModbusService> service;
+};
+
 namespace {
 
 // The kernel's list of local sockets names each bound one that is still
@@ -102,8 +109,7 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     Stop();
     return false;
   }
-  m_udpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
-  m_rtuUdpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
+  m_udpPeers.clear();
   if (options.nSearchPort >= 0) {
     m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -236,9 +242,27 @@ void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
   if (n <= 0) return;
   std::vector<uint8_t> pending(buffer, buffer + n), out;
-  if (rtu) m_rtuUdpService->HandleRtu(&pending, &out);
-  else m_udpService->HandleMbap(&pending, &out);
+  CModbusService& peer = UdpPeer(fd, from);
+  if (rtu) peer.HandleRtu(&pending, &out);
+  else peer.HandleMbap(&pending, &out);
   if (!out.empty()) sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+}
+
+// A computer that opens its link again comes from a new port and starts its
+// sequence numbers anew: answering it from another one's last answer would
+// report a command done that never ran.
+CModbusService& CPlcSimServer::UdpPeer(int fd, const sockaddr_in& from) {
+  constexpr std::size_t kMostPeers = 32;
+  for (auto it = m_udpPeers.begin(); it != m_udpPeers.end(); ++it) {
+    if (it->fd == fd && it->address == from.sin_addr.s_addr && it->port == from.sin_port) {
+      m_udpPeers.splice(m_udpPeers.begin(), m_udpPeers, it);
+      return *m_udpPeers.front().service;
+    }
+  }
+  if (m_udpPeers.size() >= kMostPeers) m_udpPeers.pop_back();
+  m_udpPeers.push_front(
+      {fd, from.sin_addr.s_addr, from.sin_port, std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults)});
+  return *m_udpPeers.front().service;
 }
 
 int CPlcSimServer::Listen(int port, int* chosen, wxString* error) {

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -81,8 +82,11 @@ class CPlcSimServer {
   int m_modbusUdpPort = -1;
   int m_rtuUdp = -1;
   int m_rtuUdpPort = -1;
-  std::unique_ptr<class CModbusService> m_udpService;
-  std::unique_ptr<class CModbusService> m_rtuUdpService;
+  // The controller side of each computer that sends datagrams (by its
+  // address and port), the most recent first, a few dozen at most.
+  struct tagUdpPeer;
+  std::list<tagUdpPeer> m_udpPeers;
+  class CModbusService& UdpPeer(int fd, const struct sockaddr_in& from);
   int m_usbListen = -1;
   int m_searchPort = -1;
   int m_ptyMaster = -1;
