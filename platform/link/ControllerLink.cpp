@@ -1,6 +1,7 @@
 #include "platform/link/ControllerLink.h"
 
 #include <future>
+#include <random>
 
 #include "platform/link/LinkTypes.h"
 #include "platform/link/ModbusTransport.h"
@@ -8,7 +9,8 @@
 #include "platform/link/SocketTransport.h"
 #include "platform/link/UsbTransport.h"
 
-CControllerLink::CControllerLink() : m_thread([this] { Loop(); }) {}
+CControllerLink::CControllerLink()
+    : m_thread([this] { Loop(); }), m_lastSequence(static_cast<uint8_t>(std::random_device{}())) {}
 
 CControllerLink::~CControllerLink() {
   {
@@ -109,11 +111,16 @@ long CControllerLink::OpenUsbPort(const wxString& path) {
 long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
-    m_channel.reset();
+    DropChannel();
     done.set_value();
   });
   done.get_future().wait();
   return RESULT_OK;
+}
+
+void CControllerLink::DropChannel() {
+  if (m_channel) m_lastSequence = m_channel->LastSequence();
+  m_channel.reset();
 }
 
 long CControllerLink::EnsureChannel() {
@@ -121,7 +128,7 @@ long CControllerLink::EnsureChannel() {
   // restarted simulator, a reconnected cable) is reached by this request,
   // not refused once more through the dead line.
   if (m_channel && !m_channel->IsBroken() && !m_channel->PeerClosed()) return RESULT_OK;
-  m_channel.reset();
+  DropChannel();
   int linkCode;
   tagSerialInfo serial;
   tagModbusSerialInfo modbus;
@@ -162,7 +169,7 @@ long CControllerLink::EnsureChannel() {
     transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
                               serial.nStopBits, serial.nParity);
   if (!transport) return linkCode == LINK_USB ? RESULT_USB_FAILED : RESULT_PORT_FAILED;
-  m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing);
+  m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing, m_lastSequence);
   return RESULT_OK;
 }
 

@@ -81,4 +81,8 @@ class CControllerLink {
   std::thread m_thread;
 
   std::unique_ptr<CProgramPortChannel> m_channel;  // communication thread only
+  // The last sequence number sent, kept when the channel goes so that the
+  // next one goes on from it; a program started anew begins anywhere.
+  uint8_t m_lastSequence;
+  void DropChannel();
 };

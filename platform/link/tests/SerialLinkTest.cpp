@@ -113,6 +113,19 @@ TEST_F(SerialLink, AControllerBackAfterARestartAnswersTheNextCommand) {
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
 }
 
+// The controller at the end of a serial line cannot see the port closed and
+// opened again: the computer must not start its sequence numbers anew, or
+// its next command would be answered from the last one and never run.
+TEST_F(SerialLink, ACommandAfterThePortWasOpenedAgainRunsAgain) {
+  Start(9600);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(OpenAt(9600), 1);
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+    ASSERT_EQ(CCommunicater::CloseCPPCommunicatPort(), 1);
+  }
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run", "Run"}));
+}
+
 TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
   Start(9600);
   CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), wxString::FromUTF8((folder / "none").string()));
