@@ -9,6 +9,15 @@
 #include "platform/link/SocketTransport.h"
 #include "platform/link/UsbTransport.h"
 
+namespace {
+
+uint32_t AddressOf(const tagSocketInfo& info) {
+  return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
+         info.Address[3];
+}
+
+}  // namespace
+
 CControllerLink::CControllerLink()
     : m_thread([this] { Loop(); }), m_lastSequence(static_cast<uint8_t>(std::random_device{}())) {}
 
@@ -53,6 +62,12 @@ void CControllerLink::SetProgramPortConfig(const tagSerialInfo& info, wxEvtHandl
   m_window = window;
 }
 
+void CControllerLink::SetSocketConfig(const tagSocketInfo& info) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_tcpAddress = m_modbusAddress = AddressOf(info);
+  m_tcpPort = m_modbusPort = info.nPort;
+}
+
 void CControllerLink::SetModbusConfig(const tagModbusSerialInfo& info, wxEvtHandler* window) {
   std::lock_guard<std::mutex> guard(m_configLock);
   m_modbus = info;
@@ -63,15 +78,6 @@ wxEvtHandler* CControllerLink::GetWindow() const {
   std::lock_guard<std::mutex> guard(m_configLock);
   return m_window;
 }
-
-namespace {
-
-uint32_t AddressOf(const tagSocketInfo& info) {
-  return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
-         info.Address[3];
-}
-
-}  // namespace
 
 long CControllerLink::Reopen(const std::function<void()>& configure) {
   {
