@@ -180,6 +180,9 @@ void CMainFrame::SetUpLink() {
   g_fReadSocketIni(ini, &m_socketInfo);
   CCommunicater::SetCommunicatCPPCfg(&m_serialInfo, this);
   CCommunicater::SetCommunicatModbusCfg(&m_modbusInfo, this);
+  // The network links are not opened below, but must still reach the
+  // address and port the user chose, not the link's defaults.
+  CCommunicater::SetCommunicatSocketCfg(&m_socketInfo);
 
   int code = 0;
   CResourceCenter::m_pSimpleDatas->Read("CommunicaterProtocal", &code);

@@ -68,6 +68,8 @@ class NetworkLinkKept : public CommandedFrame {
     app_.CloseProject(false, true);
     manager_->CloseDocuments(true);
     delete frame_;
+    // A program started anew has a link of its own that knows nothing yet.
+    CCommunicater::SetCurrentLink(std::make_shared<CControllerLink>());
     CResourceCenter::LoadFromReg();
     frame_ = new CMainFrame(manager_.get());
     frame_->SetServices(&app_);
@@ -103,6 +105,35 @@ TEST_F(NetworkLinkKept, AfterTheProgramEndedAbruptlyTheChosenNetworkLinkIsShownA
     EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_LINK).utf8_string(), c.type) << c.label;
     EXPECT_EQ(ShownConnection().utf8_string(), c.label);
   }
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+}
+
+// After a restart the controller is reached where the user pointed the
+// link: the saved address and port, not the network record's defaults.
+TEST_F(NetworkLinkKept, AfterARestartCommandsGoToTheChosenPort) {
+  CFakeController controller;
+  tagFaultPlan faults;
+  CPlcSimServer server(controller, faults);
+  tagSimServerOptions options;
+  options.nTcpPort = 0;
+  options.nModbusTcpPort = 0;
+  options.nModbusUdpPort = 0;
+  wxString error;
+  ASSERT_TRUE(server.Start(options, &error)) << error;
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+  const struct {
+    int row;
+    int port;
+  } cases[] = {{4, server.GetTcpPort()}, {0, server.GetModbusTcpPort()}, {1, server.GetModbusUdpPort()}};
+  for (const auto& c : cases) {
+    ChooseLink(c.row, c.port);
+    RestartAfterAnAbruptEnd();
+    controller.calls.clear();
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1) << "row " << c.row;
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run"})) << "row " << c.row;
+  }
+  server.Stop();
   EXPECT_TRUE(ui_.AllAnswersUsed());
 }
 

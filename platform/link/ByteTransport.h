@@ -23,6 +23,10 @@ class IByteTransport {
   virtual int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
   // Drops input that arrived before a new request.
   virtual void DiscardInput() {}
+  // True when the other end is known to have gone while the line was idle
+  // (the connection closed, the terminal hung up): the link opens it anew
+  // before the next request instead of failing that request.
+  virtual bool PeerClosed() { return false; }
   // A slow line's speed in bytes per second (a serial line), 0 for a fast
   // one: time-outs then allow for the bytes still on their way, and
   // transfers send smaller pieces.

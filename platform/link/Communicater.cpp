@@ -86,6 +86,10 @@ void CCommunicater::SetCommunicatCPPCfg(const tagSerialInfo* info, wxEvtHandler*
   if (info) GetCurrentLink()->SetProgramPortConfig(*info, window);
 }
 
+void CCommunicater::SetCommunicatSocketCfg(const tagSocketInfo* info) {
+  if (info) GetCurrentLink()->SetSocketConfig(*info);
+}
+
 void CCommunicater::SetCommunicatModbusCfg(const tagModbusSerialInfo* info, wxEvtHandler* window) {
   if (info) GetCurrentLink()->SetModbusConfig(*info, window);
 }

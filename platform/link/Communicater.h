@@ -36,6 +36,9 @@ class CCommunicater {
   static void SetInterface(int interfaceType, int second);
   static void SetCommunicatCPPCfg(const tagSerialInfo* info, wxEvtHandler* window);
   static void SetCommunicatModbusCfg(const tagModbusSerialInfo* info, wxEvtHandler* window);
+  // The network record (address and port) the network links use when they
+  // open next; nothing is connected.
+  static void SetCommunicatSocketCfg(const tagSocketInfo* info);
   static long OpenCPPCommunicatPort(const tagSerialInfo* info);
   static long OpenCPPCommunicatPort(const tagSocketInfo* info);
   static long CloseCPPCommunicatPort();

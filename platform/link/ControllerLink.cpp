@@ -1,6 +1,7 @@
 #include "platform/link/ControllerLink.h"
 
 #include <future>
+#include <random>
 
 #include "platform/link/LinkTypes.h"
 #include "platform/link/ModbusTransport.h"
@@ -8,7 +9,17 @@
 #include "platform/link/SocketTransport.h"
 #include "platform/link/UsbTransport.h"
 
-CControllerLink::CControllerLink() : m_thread([this] { Loop(); }) {}
+namespace {
+
+uint32_t AddressOf(const tagSocketInfo& info) {
+  return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
+         info.Address[3];
+}
+
+}  // namespace
+
+CControllerLink::CControllerLink()
+    : m_thread([this] { Loop(); }), m_lastSequence(static_cast<uint8_t>(std::random_device{}())) {}
 
 CControllerLink::~CControllerLink() {
   {
@@ -51,6 +62,12 @@ void CControllerLink::SetProgramPortConfig(const tagSerialInfo& info, wxEvtHandl
   m_window = window;
 }
 
+void CControllerLink::SetSocketConfig(const tagSocketInfo& info) {
+  std::lock_guard<std::mutex> guard(m_configLock);
+  m_tcpAddress = m_modbusAddress = AddressOf(info);
+  m_tcpPort = m_modbusPort = info.nPort;
+}
+
 void CControllerLink::SetModbusConfig(const tagModbusSerialInfo& info, wxEvtHandler* window) {
   std::lock_guard<std::mutex> guard(m_configLock);
   m_modbus = info;
@@ -61,15 +78,6 @@ wxEvtHandler* CControllerLink::GetWindow() const {
   std::lock_guard<std::mutex> guard(m_configLock);
   return m_window;
 }
-
-namespace {
-
-uint32_t AddressOf(const tagSocketInfo& info) {
-  return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
-         info.Address[3];
-}
-
-}  // namespace
 
 long CControllerLink::Reopen(const std::function<void()>& configure) {
   {
@@ -109,16 +117,24 @@ long CControllerLink::OpenUsbPort(const wxString& path) {
 long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
-    m_channel.reset();
+    DropChannel();
     done.set_value();
   });
   done.get_future().wait();
   return RESULT_OK;
 }
 
-long CControllerLink::EnsureChannel() {
-  if (m_channel && !m_channel->IsBroken()) return RESULT_OK;
+void CControllerLink::DropChannel() {
+  if (m_channel) m_lastSequence = m_channel->LastSequence();
   m_channel.reset();
+}
+
+long CControllerLink::EnsureChannel() {
+  // A controller that went away while the line was idle and came back (a
+  // restarted simulator, a reconnected cable) is reached by this request,
+  // not refused once more through the dead line.
+  if (m_channel && !m_channel->IsBroken() && !m_channel->PeerClosed()) return RESULT_OK;
+  DropChannel();
   int linkCode;
   tagSerialInfo serial;
   tagModbusSerialInfo modbus;
@@ -159,7 +175,7 @@ long CControllerLink::EnsureChannel() {
     transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
                               serial.nStopBits, serial.nParity);
   if (!transport) return linkCode == LINK_USB ? RESULT_USB_FAILED : RESULT_PORT_FAILED;
-  m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing);
+  m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing, m_lastSequence);
   return RESULT_OK;
 }
 

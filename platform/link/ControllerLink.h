@@ -30,6 +30,9 @@ class CControllerLink {
   int GetInterface() const;
   void SetProgramPortConfig(const tagSerialInfo& info, wxEvtHandler* window);
   void SetModbusConfig(const tagModbusSerialInfo& info, wxEvtHandler* window);
+  // The network record's address and port for the TCP programming port and
+  // the network Modbus links, taken for their next open; connects nothing.
+  void SetSocketConfig(const tagSocketInfo& info);
   wxEvtHandler* GetWindow() const;
 
   // Opens the programming port now (serial record for link 0, network
@@ -81,4 +84,8 @@ class CControllerLink {
   std::thread m_thread;
 
   std::unique_ptr<CProgramPortChannel> m_channel;  // communication thread only
+  // The last sequence number sent, kept when the channel goes so that the
+  // next one goes on from it; a program started anew begins anywhere.
+  uint8_t m_lastSequence;
+  void DropChannel();
 };

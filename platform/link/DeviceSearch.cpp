@@ -14,10 +14,9 @@
 #include "platform/datamodel/ResourceCenter.h"
 
 const char* const kLinkSearchPortSetting = "LinkSearchPort";
+const int kDefaultLinkSearchPort = 5005;
 
 namespace {
-
-constexpr int kDefaultSearchPort = 5005;
 
 void AppendCheck(std::vector<uint8_t>* bytes) {
   const uint16_t crc = g_fCrc16Modbus(bytes->data(), bytes->size());
@@ -37,9 +36,9 @@ void CopyText(char* out, std::size_t size, const wxString& text) {
 wxString Dotted(const uint8_t* p) { return wxString::Format("%u.%u.%u.%u", p[0], p[1], p[2], p[3]); }
 
 int SearchPort() {
-  int port = kDefaultSearchPort;
+  int port = kDefaultLinkSearchPort;
   if (!CResourceCenter::m_pSimpleDatas->Read(kLinkSearchPortSetting, &port) || port <= 0 || port > 65535)
-    port = kDefaultSearchPort;
+    port = kDefaultLinkSearchPort;
   return port;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/datamodel/link/LinkRecords.h"
 
 extern const char* const kLinkSearchPortSetting;  // int, the controllers' search port ("LinkSearchPort")
+extern const int kDefaultLinkSearchPort;          // without the setting
 
 // Request and answer bytes, both ending in their check word.
 std::vector<uint8_t> g_fMakeSearchRequest();

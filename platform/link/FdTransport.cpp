@@ -85,6 +85,19 @@ int CFdTransport::Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) 
   return static_cast<int>(n);
 }
 
+bool g_fDescriptorPeerClosed(int fd, bool socket) {
+  pollfd p{fd, static_cast<short>(POLLIN | (socket ? POLLRDHUP : 0)), 0};
+  if (poll(&p, 1, 0) <= 0) return false;
+  if (p.revents & (POLLHUP | POLLERR | POLLNVAL | POLLRDHUP)) return true;
+  // Bytes waiting are a late answer, not the end.
+  uint8_t byte;
+  return socket && (p.revents & POLLIN) && recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+bool CFdTransport::PeerClosed() {
+  return m_kind != DATAGRAM_SOCKET && g_fDescriptorPeerClosed(m_fd, m_kind == STREAM_SOCKET);
+}
+
 void CFdTransport::DiscardInput() {
   if (m_kind == TERMINAL) {
     ioctl(m_fd, TCFLSH, 0);  // TCIFLUSH

@@ -2,6 +2,10 @@
 #pragma once
 #include "platform/link/ByteTransport.h"
 
+// Whether the peer of a stream socket or terminal has gone: a hang-up, an
+// error, or (a socket) the end of the stream waiting to be read.
+bool g_fDescriptorPeerClosed(int fd, bool socket);
+
 class CFdTransport : public IByteTransport {
  public:
   enum EnumKind { STREAM_SOCKET, DATAGRAM_SOCKET, TERMINAL };
@@ -13,6 +17,7 @@ class CFdTransport : public IByteTransport {
   bool SendPieces(std::span<const std::span<const uint8_t>> pieces) override;
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
   void DiscardInput() override;
+  bool PeerClosed() override;
   int LineBytesPerSecond() const override { return m_bytesPerSecond; }
 
  private:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/link/FdTransport.h"
 #include "platform/link/ModbusFrames.h"
 #include "platform/link/ModbusMailbox.h"
 #include "platform/link/SerialLine.h"
@@ -19,11 +20,12 @@ class IModbusRegisters {
   virtual bool Write(uint16_t first, const std::vector<uint16_t>& values) = 0;
   // 1 read, 0 no answer in time, -1 the link is broken or answered wrong.
   virtual int Read(uint16_t first, int count, uint16_t* values) = 0;
+  virtual bool PeerClosed() = 0;
 };
 
 class CLibModbusRegisters : public IModbusRegisters {
  public:
-  explicit CLibModbusRegisters(modbus_t* context) : m_context(context) {}
+  CLibModbusRegisters(modbus_t* context, bool tcp) : m_context(context), m_tcp(tcp) {}
   ~CLibModbusRegisters() override {
     modbus_close(m_context);
     modbus_free(m_context);
@@ -36,9 +38,14 @@ class CLibModbusRegisters : public IModbusRegisters {
     if (modbus_read_registers(m_context, first, count, values) == count) return 1;
     return errno == ETIMEDOUT ? 0 : -1;
   }
+  bool PeerClosed() override {
+    const int fd = modbus_get_socket(m_context);
+    return fd >= 0 && g_fDescriptorPeerClosed(fd, m_tcp);
+  }
 
  private:
   modbus_t* m_context;
+  bool m_tcp;
 };
 
 class CFramedRegisters : public IModbusRegisters {
@@ -68,6 +75,8 @@ class CFramedRegisters : public IModbusRegisters {
     for (int i = 0; i < count; ++i) values[i] = static_cast<uint16_t>((answer[2 + 2 * i] << 8) | answer[3 + 2 * i]);
     return 1;
   }
+
+  bool PeerClosed() override { return m_raw->PeerClosed(); }
 
  private:
   int Transact(const std::vector<uint8_t>& pdu, std::vector<uint8_t>* answer) {
@@ -127,6 +136,8 @@ class CModbusMailboxTransport : public IByteTransport {
     return true;
   }
 
+  bool PeerClosed() override { return m_registers->PeerClosed(); }
+
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -157,7 +168,7 @@ bool IsLibModbusSpeed(int baud) {
 }
 
 // Connects a new libmodbus context; it is freed when that fails.
-std::unique_ptr<IByteTransport> Connect(modbus_t* context, int station, int timeoutMs) {
+std::unique_ptr<IByteTransport> Connect(modbus_t* context, bool tcp, int station, int timeoutMs) {
   if (!context) return nullptr;
   modbus_set_slave(context, station);
   modbus_set_response_timeout(context, static_cast<uint32_t>(timeoutMs / 1000),
@@ -166,7 +177,7 @@ std::unique_ptr<IByteTransport> Connect(modbus_t* context, int station, int time
     modbus_free(context);
     return nullptr;
   }
-  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context));
+  return std::make_unique<CModbusMailboxTransport>(std::make_unique<CLibModbusRegisters>(context, tcp));
 }
 
 }  // namespace
@@ -176,7 +187,7 @@ std::unique_ptr<IByteTransport> g_fConnectModbusTcp(uint32_t address, int port, 
   char host[16];
   std::snprintf(host, sizeof host, "%u.%u.%u.%u", address >> 24, (address >> 16) & 0xFF, (address >> 8) & 0xFF,
                 address & 0xFF);
-  return Connect(modbus_new_tcp(host, port), station, timeoutMs);
+  return Connect(modbus_new_tcp(host, port), true, station, timeoutMs);
 }
 
 std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, int baud, int dataBits,
@@ -191,7 +202,7 @@ std::unique_ptr<IByteTransport> g_fOpenModbusRtuSerial(const wxString& device, i
   // The time-out counts from the request's end; the longest answer (256
   // bytes) needs its line time on top.
   timeoutMs += static_cast<int>(256L * 10 * 1000 / baud);
-  return Connect(modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits), station, timeoutMs);
+  return Connect(modbus_new_rtu(device.utf8_str(), baud, parityChar, dataBits, stopBits), false, station, timeoutMs);
 }
 
 std::unique_ptr<IByteTransport> g_fModbusOverTransport(std::unique_ptr<IByteTransport> raw,

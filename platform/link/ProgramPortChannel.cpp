@@ -6,8 +6,8 @@
 #include "platform/link/LinkTypes.h"
 
 CProgramPortChannel::CProgramPortChannel(std::unique_ptr<IByteTransport> transport,
-                                         const tagLinkTiming& timing)
-    : m_transport(std::move(transport)), m_timing(timing) {}
+                                         const tagLinkTiming& timing, uint8_t lastSequence)
+    : m_transport(std::move(transport)), m_timing(timing), m_sequence(lastSequence) {}
 
 long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer,
                                    int extraWaitMs) {

@@ -14,7 +14,11 @@
 
 class CProgramPortChannel {
  public:
-  CProgramPortChannel(std::unique_ptr<IByteTransport> transport, const tagLinkTiming& timing);
+  // Sequence numbers go on from `lastSequence`: the controller cannot tell
+  // a port opened again, and takes a repeated number and command for a
+  // resend of the request it answered last.
+  CProgramPortChannel(std::unique_ptr<IByteTransport> transport, const tagLinkTiming& timing,
+                      uint8_t lastSequence = 0);
 
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
   // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
@@ -40,6 +44,8 @@ class CProgramPortChannel {
   long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window,
                          const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
+  uint8_t LastSequence() const { return m_sequence; }
+  bool PeerClosed() { return m_transport && m_transport->PeerClosed(); }
   int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }
   void MarkBroken() { m_broken = true; }
   // The line itself, for what is not framed (the modem's AT commands).

@@ -1,7 +1,13 @@
 // Faults of the controller side: each gives the right result, and the link
 // works again afterwards.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <functional>
 
+#include "platform/link/ProgramPortCommands.h"
+#include "platform/link/ProgramPortFrame.h"
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -117,6 +123,86 @@ TEST_F(LinkFaults, AControllerThatGoesAwayGivesPortFailureAndNoMessageIsLost) {
   ASSERT_EQ(collector.seen.size(), 1u);
   EXPECT_EQ(collector.seen[0].message, WM_COMM_FILE_DONE);
   EXPECT_EQ(collector.seen[0].wParam, 0);
+}
+
+// The controller went away while the link stood idle and is back (a
+// restarted simulator): the next command reaches it through a new
+// connection instead of failing once on the dead one.
+TEST_F(LinkFaults, AControllerBackAfterARestartAnswersTheNextCommand) {
+  TempFolder folder;
+  tagSimServerOptions options;
+  options.nTcpPort = 0;
+  options.nModbusTcpPort = 0;
+  options.nModbusRtuTcpPort = 0;
+  options.strUsbSocket = wxString::FromUTF8((folder / "usb.sock").string());
+  Restart(options);
+  options.nTcpPort = server.GetTcpPort();
+  options.nModbusTcpPort = server.GetModbusTcpPort();
+  options.nModbusRtuTcpPort = server.GetModbusRtuTcpPort();
+  const struct {
+    const char* what;
+    std::function<long()> open;
+  } links[] = {
+      {"TCP programming port",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
+         tagSocketInfo socket;
+         socket.nPort = options.nTcpPort;
+         return CCommunicater::OpenCPPCommunicatPort(&socket);
+       }},
+      {"Modbus TCP",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_TCP);
+         tagSocketInfo socket;
+         socket.nPort = options.nModbusTcpPort;
+         return CCommunicater::OpenModbusCommunicaterPort(&socket);
+       }},
+      {"Modbus RTU over TCP",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_MODBUS_RTU_TCP);
+         tagSocketInfo socket;
+         socket.nPort = options.nModbusRtuTcpPort;
+         return CCommunicater::OpenModbusCommunicaterPort(&socket);
+       }},
+      {"USB stand-in",
+       [&] {
+         CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_USB);
+         tagUsbInfo usb;
+         std::snprintf(usb.serialNumber, sizeof usb.serialNumber, "sim:%s", options.strUsbSocket.utf8_str().data());
+         return CCommunicater::OpenModbusCommunicaterPort(&usb);
+       }},
+  };
+  for (const auto& l : links) {
+    ASSERT_EQ(l.open(), 1) << l.what;
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1) << l.what;
+    Restart(options);
+    controller.calls.clear();
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1) << l.what;
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"Stop"})) << l.what;
+  }
+}
+
+// A computer that sends requests but stops reading its answers is left
+// after a while; the simulator goes on answering the others.
+TEST_F(LinkFaults, AComputerThatStopsReadingDoesNotHoldUpTheOthers) {
+  const int stuck = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int small = 4096;
+  setsockopt(stuck, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server.GetTcpPort()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(stuck, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // Far more answers than the socket buffers hold.
+  const std::vector<uint8_t> request = g_fEncodeRequest(1, PORT_GET_INFO, {});
+  std::vector<uint8_t> requests;
+  for (int i = 0; i < 100000; ++i) requests.insert(requests.end(), request.begin(), request.end());
+  ASSERT_EQ(send(stuck, requests.data(), requests.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requests.size()));
+
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 3000);
+  CCommunicater::CloseCPPCommunicatPort();
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  close(stuck);
 }
 
 }  // namespace

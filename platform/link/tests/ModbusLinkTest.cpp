@@ -121,4 +121,28 @@ TEST_F(ModbusFramings, EveryNetworkModbusLinkCarriesCommandsAndFiles) {
   }
 }
 
+// Each computer (each UDP socket) has a controller side of its own, as a
+// TCP connection has: a link opened anew starts its sequence numbers again
+// and must not be answered from what the previous one was last told.
+TEST_F(ModbusFramings, ALinkOpenedAnewOverUdpIsNotAnsweredFromThePreviousOne) {
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.nModbusUdpPort = 0;
+  options.nModbusRtuUdpPort = 0;
+  Restart(options);
+  for (const auto& [linkCode, port] : {std::pair{LINK_MODBUS_UDP, server.GetModbusUdpPort()},
+                                       std::pair{LINK_MODBUS_RTU_UDP, server.GetModbusRtuUdpPort()}}) {
+    CCommunicater::SetProtocal(PROTOCAL_MODBUS, linkCode);
+    tagSocketInfo socket;
+    socket.nPort = port;
+    controller.calls.clear();
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_EQ(CCommunicater::OpenModbusCommunicaterPort(&socket), 1) << linkCode;
+      EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1) << linkCode;
+      ASSERT_EQ(CCommunicater::CloseModbusCommunicatPort(), 1);
+    }
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run", "Run"})) << linkCode;
+  }
+}
+
 }  // namespace

@@ -99,6 +99,33 @@ TEST_F(SerialLink, ASlowLineTakesAFileInQuarterSecondPieces) {
   EXPECT_EQ(std::string(stored.begin(), stored.end()), image);
 }
 
+TEST_F(SerialLink, AControllerBackAfterARestartAnswersTheNextCommand) {
+  Start(9600);
+  ASSERT_EQ(OpenAt(9600), 1);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  // A new terminal under the same stable name.
+  server.Stop();
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.strPtyLink = wxString::FromUTF8((folder / "plc-tty").string());
+  wxString error;
+  ASSERT_TRUE(server.Start(options, &error)) << error;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+}
+
+// The controller at the end of a serial line cannot see the port closed and
+// opened again: the computer must not start its sequence numbers anew, or
+// its next command would be answered from the last one and never run.
+TEST_F(SerialLink, ACommandAfterThePortWasOpenedAgainRunsAgain) {
+  Start(9600);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_EQ(OpenAt(9600), 1);
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+    ASSERT_EQ(CCommunicater::CloseCPPCommunicatPort(), 1);
+  }
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run", "Run"}));
+}
+
 TEST_F(SerialLink, AMissingDeviceCannotBeOpened) {
   Start(9600);
   CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), wxString::FromUTF8((folder / "none").string()));

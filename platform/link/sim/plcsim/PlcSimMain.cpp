@@ -7,12 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/ProgramPaths.h"
-#include "platform/link/SimulatorPaths.h"
 #include "platform/link/sim/engine/SimController.h"
+#include "platform/link/sim/server/PlcSimArguments.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
 #include "platform/query/IHardwareQueryer.h"
@@ -24,90 +25,31 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
 
-const char* const kUsage =
-    "usage: plcsim [options]\n"
-    "  --series HX5|HX5E|HX5S   controller series (default HX5E)\n"
-    "  --variant N              main-unit variant code 1..12 (default 1)\n"
-    "  --tcp-port N             programming port over TCP on 127.0.0.1 (default 5020; 0 any free port;\n"
-    "                           -1 none)\n"
-    "  --modbus-port N          Modbus TCP on 127.0.0.1 (default 5021; 0 any free port; -1 none)\n"
-    "  --modbus-udp-port N      Modbus TCP frames over UDP (default 5022; -1 none)\n"
-    "  --rtu-tcp-port N         Modbus RTU frames over TCP (default 5023; -1 none)\n"
-    "  --rtu-udp-port N         Modbus RTU frames over UDP (default 5024; -1 none)\n"
-    "  --search-port N          device search responder on 127.255.255.255, shared with other\n"
-    "                           simulators on this machine (default 5005; -1 none)\n"
-    "  --usb-socket PATH        local socket standing in for the USB device (default\n"
-    "                           $XDG_RUNTIME_DIR/plcsim-usb.sock, else /tmp/plcsim-usb.sock; \"\" none)\n"
-    "  --pty PATH               stable name of the serial terminal (default $XDG_RUNTIME_DIR/plcsim-tty,\n"
-    "                           else /tmp/plcsim-tty; \"\" none); removed at exit\n"
-"  --pty-modbus             the terminal speaks Modbus RTU (station 1)\n"
-    "  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
-    "  --baud N                 the controller's serial speed (default 9600)\n"
-    "  --drop N                 swallow the N-th answer\n"
-    "  --corrupt N              send the N-th answer with a wrong checksum\n"
-    "  --delay MS               hold every answer MS milliseconds\n"
-    "  --refuse-password        every password proof counts as wrong\n"
-    "  --report-type N          report type id N in the information record\n"
-    "  --shorten N              send the N-th answer one payload byte short\n";
-
-bool IntArg(int argc, char** argv, int* i, int* value) {
-  if (*i + 1 >= argc) return false;
-  char* end = nullptr;
-  const long v = std::strtol(argv[++*i], &end, 10);
-  if (!end || *end != '\0') return false;
-  *value = static_cast<int>(v);
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   wxInitializer toolkit;
   if (!toolkit.IsOk()) return 2;
-  wxString series = "HX5E";
-  int variant = 1;
-  tagSimServerOptions options;
-  options.nTcpPort = 5020;
-  options.nModbusTcpPort = 5021;
-  options.nSearchPort = 5005;
-  options.nModbusUdpPort = 5022;
-  options.nModbusRtuTcpPort = 5023;
-  options.nModbusRtuUdpPort = 5024;
-  options.strUsbSocket = g_fDefaultSimulatorUsbSocket();
-  options.strPtyLink = g_fDefaultSimulatorTerminal();
-  tagFaultPlan faults;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    int v = 0;
-    bool ok = true;
-    if (a == "--series" && i + 1 < argc) series = wxString::FromUTF8(argv[++i]).Upper();
-    else if (a == "--variant") ok = IntArg(argc, argv, &i, &variant);
-    else if (a == "--tcp-port") ok = IntArg(argc, argv, &i, &options.nTcpPort);
-    else if (a == "--modbus-port") ok = IntArg(argc, argv, &i, &options.nModbusTcpPort);
-    else if (a == "--modbus-udp-port") ok = IntArg(argc, argv, &i, &options.nModbusUdpPort);
-    else if (a == "--rtu-tcp-port") ok = IntArg(argc, argv, &i, &options.nModbusRtuTcpPort);
-    else if (a == "--rtu-udp-port") ok = IntArg(argc, argv, &i, &options.nModbusRtuUdpPort);
-    else if (a == "--pty-modbus") options.bPtyModbus = true;
-    else if (a == "--search-port") ok = IntArg(argc, argv, &i, &options.nSearchPort);
-    else if (a == "--usb-socket" && i + 1 < argc) options.strUsbSocket = wxString::FromUTF8(argv[++i]);
-    else if (a == "--pty" && i + 1 < argc) options.strPtyLink = wxString::FromUTF8(argv[++i]);
-    else if (a == "--baud") ok = IntArg(argc, argv, &i, &options.nPtyBaud);
-    else if (a == "--drop") ok = IntArg(argc, argv, &i, &v), faults.nDropAnswer = v;
-    else if (a == "--corrupt") ok = IntArg(argc, argv, &i, &v), faults.nCorruptAnswer = v;
-    else if (a == "--delay") ok = IntArg(argc, argv, &i, &v), faults.nDelayMs = v;
-    else if (a == "--modem") options.bPtyModem = true;
-    else if (a == "--refuse-password") faults.bRefusePassword = true;
-    else if (a == "--shorten") ok = IntArg(argc, argv, &i, &v), faults.nShortenAnswer = v;
-    else if (a == "--report-type") ok = IntArg(argc, argv, &i, &v), faults.nReportType = v;
-    else if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else ok = false;
-    if (!ok) {
-      std::fprintf(stderr, "plcsim: bad argument %s\n%s", a.c_str(), kUsage);
-      return 2;
-    }
+  tagPlcSimArguments arguments;
+  wxString argumentError;
+  if (!g_fParsePlcSimArguments(std::vector<std::string>(argv + 1, argv + argc), &arguments, &argumentError)) {
+    std::fprintf(stderr, "plcsim: %s\n%s", argumentError.utf8_str().data(), g_kPlcSimUsage);
+    return 2;
   }
+  if (arguments.bHelp) {
+    std::fputs(g_kPlcSimUsage, stdout);
+    return 0;
+  }
+  const wxString series = arguments.strSeries;
+  const int variant = arguments.nVariant;
+  const tagSimServerOptions& options = arguments.server;
+  tagFaultPlan faults;
+  faults.nDropAnswer = arguments.nDropAnswer;
+  faults.nCorruptAnswer = arguments.nCorruptAnswer;
+  faults.nDelayMs = arguments.nDelayMs;
+  faults.bRefusePassword = arguments.bRefusePassword;
+  faults.nReportType = arguments.nReportType;
+  faults.nShortenAnswer = arguments.nShortenAnswer;
 
   IQueryerCreater creater;
   std::vector<tagZrdLib> libs;
@@ -129,6 +71,9 @@ int main(int argc, char** argv) {
     hardware->Release();
     return 1;
   }
+  // From here on an interrupt, a kill or a closed terminal ends the loop
+  // below, so the terminal link and the USB socket are removed.
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) std::signal(sig, OnSignal);
   CSimControllerTarget target(controller);
   CPlcSimServer server(target, faults);
   wxString error;
@@ -146,16 +91,10 @@ int main(int argc, char** argv) {
     std::printf("Modbus RTU over TCP: 127.0.0.1:%d\n", server.GetModbusRtuTcpPort());
   if (server.GetModbusRtuUdpPort() >= 0)
     std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
-  if (server.GetSearchPort() >= 0) std::printf("device search: UDP 127.255.255.255:%d\n", server.GetSearchPort());
-  if (!options.strUsbSocket.empty())
-    std::printf("USB backend socket: %s (setting LinkUsbSimSocket)\n", options.strUsbSocket.utf8_str().data());
-  if (!server.GetPtyPath().empty())
-    std::printf("serial programming port: %s -> %s at %d baud\n", options.strPtyLink.utf8_str().data(),
-                server.GetPtyPath().utf8_str().data(), options.nPtyBaud);
+  for (const wxString& line : g_fPlcSimPlaceLines(options, server.GetSearchPort(), server.GetPtyPath()))
+    std::printf("%s\n", line.utf8_str().data());
   std::fflush(stdout);
 
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
   // The controller scans on its own clock while the servers answer.
   auto last = std::chrono::steady_clock::now();
   while (!g_stop) {

@@ -1,7 +1,7 @@
 // The controller side of Modbus: the element areas (coils M and Y,
 // discrete inputs X, registers D) and the mailbox that carries the
 // programming-port protocol (ModbusMailbox.h), in Modbus TCP (MBAP) or RTU
-// frames. One per connection (one for all datagrams of a UDP port).
+// frames. One per connection (on a UDP port, one per sending computer).
 #pragma once
 #include <deque>
 #include <mutex>

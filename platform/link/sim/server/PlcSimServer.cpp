@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -12,11 +13,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
 #include <list>
+#include <string>
 #include <utility>
 
 #include "platform/link/DeviceSearch.h"
@@ -37,6 +40,39 @@ struct CPlcSimServer::tagConnection {
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
 };
+
+struct CPlcSimServer::tagUdpPeer {
+  int fd;
+  uint32_t address;
+  uint16_t port;
+  std::unique_ptr<CModbusService> service;
+};
+
+namespace {
+
+// The kernel's list of local sockets names each bound one that is still
+// open, so a serving simulator is found without connecting to it (a
+// connection would count as a computer and end its proven passwords).
+// Without the list, a connection attempt decides.
+bool IsListeningSocket(const char* path, const sockaddr_un& address) {
+  if (FILE* list = std::fopen("/proc/net/unix", "re")) {
+    const std::string suffix = std::string(" ") + path + "\n";
+    char line[4096];
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, list)) {
+      const std::size_t n = std::strlen(line);
+      found = n >= suffix.size() && suffix.compare(0, std::string::npos, line + n - suffix.size()) == 0;
+    }
+    std::fclose(list);
+    return found;
+  }
+  const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool live = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (probe >= 0) close(probe);
+  return live;
+}
+
+}  // namespace
 
 CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_target(target), m_faults(faults) {}
 
@@ -73,8 +109,7 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     Stop();
     return false;
   }
-  m_udpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
-  m_rtuUdpService = std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults);
+  m_udpPeers.clear();
   if (options.nSearchPort >= 0) {
     m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
@@ -104,20 +139,55 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     const wxScopedCharBuffer name = options.strUsbSocket.utf8_str();
     sockaddr_un a{};
     a.sun_family = AF_UNIX;
-    struct stat st;
-    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());  // a stale one
-    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (name.length() >= sizeof a.sun_path || m_usbListen < 0 ||
-        (std::memcpy(a.sun_path, name.data(), name.length()),
-         bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0) ||
-        listen(m_usbListen, 4) < 0) {
-      *error = wxString::Format("cannot open the USB backend socket %s", options.strUsbSocket);
+    if (name.length() >= sizeof a.sun_path) {
+      *error = wxString::Format("cannot open the USB backend socket %s: the path is too long", options.strUsbSocket);
       Stop();
       return false;
     }
+    std::memcpy(a.sun_path, name.data(), name.length());
+    struct stat st;
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+      // A socket that still listens is another simulator's device; only one
+      // left behind by a simulator that was killed is replaced.
+      if (IsListeningSocket(name.data(), a)) {
+        *error = wxString::Format("the USB backend socket %s is served by another simulator", options.strUsbSocket);
+        Stop();
+        return false;
+      }
+      unlink(name.data());
+    } else if (lstat(name.data(), &st) == 0) {
+      *error = wxString::Format("cannot open the USB backend socket %s: a file that is no socket is there",
+                                options.strUsbSocket);
+      Stop();
+      return false;
+    }
+    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_usbListen < 0 || bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+        listen(m_usbListen, 4) < 0 || lstat(name.data(), &st) < 0) {
+      *error = wxString::Format("cannot open the USB backend socket %s: %s", options.strUsbSocket, strerror(errno));
+      Stop();
+      return false;
+    }
+    m_usbSocketDevice = st.st_dev;
+    m_usbSocketInode = st.st_ino;
   }
   if (!options.strPtyLink.empty()) {
-    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The stable name: only an old symbolic link is replaced, never a file,
+    // and never one that leads to another simulator's terminal. Looked at
+    // before this server takes a terminal, which may get the number a
+    // killed simulator's link still names.
+    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
+    struct stat st;
+    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      if (IsServedTerminal(link.data())) {
+        *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
+        Stop();
+        return false;
+      }
+      unlink(link.data());
+    }
+    // Not blocking: answers nobody reads must not stop the server.
+    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
                            ? ptsname(m_ptyMaster)
                            : nullptr;
@@ -130,15 +200,19 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
       Stop();
       return false;
     }
-    // The stable name: only an old symbolic link is replaced, never a file.
-    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
-    struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
+    // The terminal is marked as a simulator's while it serves, so that a
+    // second simulator leaves its stable name alone.
+    if (flock(m_ptySlave, LOCK_EX | LOCK_NB) < 0) {
+      *error = wxString::Format("cannot lock the pseudo-terminal: %s", strerror(errno));
+      Stop();
+      return false;
+    }
     if (symlink(name, link.data()) < 0) {
       *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
       Stop();
       return false;
     }
+    m_ptyLinked = true;
   }
   m_thread = std::thread([this] { Loop(); });
   return true;
@@ -168,9 +242,27 @@ void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
   if (n <= 0) return;
   std::vector<uint8_t> pending(buffer, buffer + n), out;
-  if (rtu) m_rtuUdpService->HandleRtu(&pending, &out);
-  else m_udpService->HandleMbap(&pending, &out);
+  CModbusService& peer = UdpPeer(fd, from);
+  if (rtu) peer.HandleRtu(&pending, &out);
+  else peer.HandleMbap(&pending, &out);
   if (!out.empty()) sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+}
+
+// A computer that opens its link again comes from a new port and starts its
+// sequence numbers anew: answering it from another one's last answer would
+// report a command done that never ran.
+CModbusService& CPlcSimServer::UdpPeer(int fd, const sockaddr_in& from) {
+  constexpr std::size_t kMostPeers = 32;
+  for (auto it = m_udpPeers.begin(); it != m_udpPeers.end(); ++it) {
+    if (it->fd == fd && it->address == from.sin_addr.s_addr && it->port == from.sin_port) {
+      m_udpPeers.splice(m_udpPeers.begin(), m_udpPeers, it);
+      return *m_udpPeers.front().service;
+    }
+  }
+  if (m_udpPeers.size() >= kMostPeers) m_udpPeers.pop_back();
+  m_udpPeers.push_front(
+      {fd, from.sin_addr.s_addr, from.sin_port, std::make_unique<CModbusService>(m_target, m_controllerLock, m_faults)});
+  return *m_udpPeers.front().service;
 }
 
 int CPlcSimServer::Listen(int port, int* chosen, wxString* error) {
@@ -203,17 +295,37 @@ void CPlcSimServer::Stop() {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
-  if (!m_options.strUsbSocket.empty()) {
+  // Only what this server made is removed: a simulator that failed to start
+  // must not take away the socket or link of the one already serving there.
+  if (m_usbSocketInode != 0) {
     const wxScopedCharBuffer name = m_options.strUsbSocket.utf8_str();
     struct stat st;
-    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(name.data());
+    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_dev == m_usbSocketDevice &&
+        st.st_ino == m_usbSocketInode)
+      unlink(name.data());
+    m_usbSocketInode = 0;
   }
-  if (!m_ptyPath.empty()) {
+  if (m_ptyLinked) {
     const wxScopedCharBuffer link = m_options.strPtyLink.utf8_str();
-    struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.data());
-    m_ptyPath.clear();
+    char target[PATH_MAX];
+    const ssize_t n = readlink(link.data(), target, sizeof target - 1);
+    if (n > 0 && wxString::FromUTF8(target, static_cast<std::size_t>(n)) == m_ptyPath) unlink(link.data());
+    m_ptyLinked = false;
   }
+  m_ptyPath.clear();
+}
+
+// Whether a terminal link leads to a terminal a simulator serves now (one
+// that holds its lock); a link left by a killed simulator leads nowhere or
+// to a terminal someone else has since been given.
+bool CPlcSimServer::IsServedTerminal(const char* link) {
+  struct stat st;
+  if (stat(link, &st) < 0 || !S_ISCHR(st.st_mode)) return false;  // only a terminal is looked into
+  const int fd = open(link, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = flock(fd, LOCK_EX | LOCK_NB) < 0 && errno == EWOULDBLOCK;
+  close(fd);
+  return locked;
 }
 
 std::vector<uint8_t> CPlcSimServer::SearchAnswer() {
@@ -244,8 +356,11 @@ void CPlcSimServer::AnswerSearch() {
 }
 
 bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
-  if (const int delay = m_faults.nDelayMs.load(); delay > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+  // The hold ends early when the server is told to stop.
+  if (const int delay = m_faults.nDelayMs.load(); delay > 0) {
+    pollfd wake{m_wake[0], POLLIN, 0};
+    poll(&wake, 1, delay);
+  }
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     // A computer that went away must not end the whole process by SIGPIPE:
@@ -253,9 +368,12 @@ bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
     ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
     if (n < 0 && errno == ENOTSOCK) n = write(fd, bytes.data() + sent, bytes.size() - sent);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EAGAIN) {
-      pollfd p{fd, POLLOUT, 0};
-      if (poll(&p, 1, 1000) <= 0) return false;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A computer that stops reading its answers is given a second, then
+      // left: the one thread serves every other computer too. Stopping the
+      // server ends the wait at once.
+      pollfd p[2] = {{fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
+      if (poll(p, 2, 1000) <= 0 || p[1].revents) return false;
       continue;
     }
     if (n <= 0) return false;
@@ -403,7 +521,7 @@ void CPlcSimServer::Loop() {
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
-        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd >= 0) {
           const int one = 1;
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
@@ -438,7 +556,8 @@ void CPlcSimServer::Loop() {
       bool keep = true;
       if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
         const ssize_t n = read(it->fd, buffer, received.size());
-        keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) keep = true;
+        else keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
       }
       if (keep) {
         ++it;

@@ -5,7 +5,10 @@
 #pragma once
 #include <wx/string.h>
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -59,6 +62,7 @@ class CPlcSimServer {
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
   std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
+  static bool IsServedTerminal(const char* link);
   int OpenUdp(int port, int* chosen, wxString* error);
   void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
@@ -78,14 +82,20 @@ class CPlcSimServer {
   int m_modbusUdpPort = -1;
   int m_rtuUdp = -1;
   int m_rtuUdpPort = -1;
-  std::unique_ptr<class CModbusService> m_udpService;
-  std::unique_ptr<class CModbusService> m_rtuUdpService;
+  // The controller side of each computer that sends datagrams (by its
+  // address and port), the most recent first, a few dozen at most.
+  struct tagUdpPeer;
+  std::list<tagUdpPeer> m_udpPeers;
+  class CModbusService& UdpPeer(int fd, const struct sockaddr_in& from);
   int m_usbListen = -1;
   int m_searchPort = -1;
   int m_ptyMaster = -1;
   int m_ptyBaud = 9600;  // the controller's speed now (a baud-setting command changes it)
   int m_ptySlave = -1;  // kept open so the terminal lives between users
   wxString m_ptyPath;
+  bool m_ptyLinked = false;  // the stable name is ours to remove
+  dev_t m_usbSocketDevice = 0;  // the USB socket this server bound (inode 0: none)
+  ino_t m_usbSocketInode = 0;
   int m_wake[2] = {-1, -1};
   std::thread m_thread;
 };
