@@ -21,8 +21,9 @@ TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
   list.Add("/p/b.sfr");
   list.Add("/p/a.sfr");
   std::vector<wxString> opened;
-  auto openOk = [&](const wxString& p) { return opened.push_back(p), true; };
-  auto openFails = [&](const wxString& p) { return opened.push_back(p), false; };
+  auto openOk = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Opened; };
+  auto openFails = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Failed; };
+  auto declined = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Declined; };
 
   EXPECT_FALSE(list.OpenEntry(0, /*busy=*/true, "", openOk));
   EXPECT_TRUE(opened.empty()) << "ignored while busy";
@@ -33,6 +34,9 @@ TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
   EXPECT_TRUE(list.OpenEntry(1, false, "/p/a.sfr", openOk));
   EXPECT_EQ(opened.back(), "/p/b.sfr");
   EXPECT_EQ(list.Entries().size(), 2u);
+
+  EXPECT_FALSE(list.OpenEntry(0, false, "", declined));
+  EXPECT_EQ(list.Entries().size(), 2u) << "an open declined before trying keeps its entry";
 
   EXPECT_FALSE(list.OpenEntry(0, false, "", openFails));
   ASSERT_EQ(list.Entries().size(), 1u) << "an entry that cannot be opened disappears";
