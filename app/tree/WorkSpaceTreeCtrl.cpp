@@ -80,6 +80,7 @@ wxTreeItemId CWorkSpaceTreeCtrl::AddNode(const wxTreeItemId& parent, EnumTreeNod
 void CWorkSpaceTreeCtrl::ClearAll() {
   DeleteAllItems();
   m_fixed.clear();
+  m_editItem.Unset();
 }
 
 void CWorkSpaceTreeCtrl::BuildFixedNodes() {
@@ -184,7 +185,10 @@ void CWorkSpaceTreeCtrl::RefreshFileNodes() {
       tagFileProp record;
       if (!m_services->GetFileProp(GetItemFileId(c), record)) stale.push_back(c);
     }
-    for (const wxTreeItemId& c : stale) Delete(c);
+    for (const wxTreeItemId& c : stale) {
+      if (c == m_editItem) m_editItem.Unset();
+      Delete(c);
+    }
   }
   Refresh();
 }
@@ -326,9 +330,12 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
   RefreshFileNodes();
 }
 
-void CWorkSpaceTreeCtrl::StartRename() {
-  const wxTreeItemId item = GetSelection();
+void CWorkSpaceTreeCtrl::StartRename() { StartRename(GetSelection()); }
+
+void CWorkSpaceTreeCtrl::StartRename(const wxTreeItemId& item) {
   if (!item.IsOk()) return;
+  if (GetSelection() != item) SelectItem(item);
+  m_editItem = item;
   m_strOldLabel = GetItemText(item);
   // The edit control exists only once the edit has begun.
   if (wxTextCtrl* edit = EditLabel(item)) edit->SetMaxLength(kMaxLabelLength);
@@ -337,7 +344,8 @@ void CWorkSpaceTreeCtrl::StartRename() {
 bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   if (newText == m_strOldLabel) return true;
   tagFileProp record;
-  if (!m_services || !m_services->GetFileProp(GetItemFileId(GetSelection()), record)) return true;
+  const wxTreeItemId item = m_editItem.IsOk() ? m_editItem : GetSelection();
+  if (!m_services || !m_services->GetFileProp(GetItemFileId(item), record)) return true;
   if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return false;
   tagFileProp renamed = record;
   renamed.strName = newText;
@@ -476,21 +484,25 @@ void CWorkSpaceTreeCtrl::OnCommand(wxCommandEvent& event) {
 
 void CWorkSpaceTreeCtrl::OnBeginLabelEdit(wxTreeEvent& event) {
   // Only the rename command starts an edit.
-  if (m_strOldLabel.empty() || GetItemText(event.GetItem()) != m_strOldLabel) {
+  if (event.GetItem() != m_editItem || GetItemText(event.GetItem()) != m_strOldLabel) {
     event.Veto();
     return;
   }
 }
 
 void CWorkSpaceTreeCtrl::OnEndLabelEdit(wxTreeEvent& event) {
+  const wxTreeItemId item = event.GetItem();
   if (event.IsEditCancelled()) {
     m_strOldLabel.clear();
+    m_editItem.Unset();
     return;
   }
+  m_editItem = item;
   if (!FinishRename(event.GetLabel())) {
     event.Veto();
-    CallAfter([this] { StartRename(); });
+    CallAfter([this, item] { StartRename(item); });
     return;
   }
   m_strOldLabel.clear();
+  m_editItem.Unset();
 }

@@ -149,6 +149,30 @@ TEST_F(ProjectWorkspace, RenamingAUnitRenamesItsFileAndRecordAndRefusesBadNames)
   EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(after.nId)), "Pump");
 }
 
+TEST_F(ProjectWorkspace, ARenameEndedByAClickOnAnotherItemRenamesTheEditedOne) {
+  NewProject("Tables");
+  Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  const tagFileProp first = Record("EMT_1");
+  const tagFileProp second = Record("EMT_2");
+  ASSERT_NE(second.nId, 0);
+  Select("EMT_1");
+  Tree()->StartRename();
+  // The click that ends the edit has already selected the other table.
+  Select("EMT_2");
+  wxTreeEvent end(wxEVT_TREE_END_LABEL_EDIT, Tree(), Tree()->FindFileNode(first.nId));
+  end.SetLabel("Watch1");
+  Tree()->ProcessWindowEvent(end);
+  EXPECT_TRUE(end.IsAllowed());
+
+  EXPECT_EQ(Record("Watch1").nId, first.nId);
+  EXPECT_EQ(Record("EMT_2").nId, second.nId) << "the selected table keeps its name";
+  const std::filesystem::path data = work_.path() / "Tables" / "DATA";
+  EXPECT_TRUE(std::filesystem::exists(data / "Watch1.CMT"));
+  EXPECT_TRUE(std::filesystem::exists(data / "EMT_2.CMT"));
+  EXPECT_FALSE(std::filesystem::exists(data / "EMT_1.CMT"));
+  EXPECT_EQ(Children(NODE_MONITOR_PARENT), (std::vector<wxString>{"Watch1", "EMT_2"}));
+}
+
 TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
   NewProject("Secret");
   const tagFileProp sbr = Record("SBR_1");
