@@ -12,6 +12,12 @@ bool SamePath(const wxString& a, const wxString& b) {
 }
 }  // namespace
 
+wxString g_fRecentMenuLabel(std::size_t index, const wxString& path) {
+  wxString shown = path;
+  shown.Replace("&", "&&");
+  return wxString::Format("&%zu %s", index + 1, shown);
+}
+
 void CRecentProjectList::Load() {
   m_entries.clear();
   for (std::size_t i = 1; i <= kMaxEntries; ++i) {

@@ -17,6 +17,10 @@ enum class EnumRecentOpen {
   Failed,    // the listed project could not be opened
 };
 
+// The File menu text of entry `index` (from 0): its number as the mnemonic,
+// then the path as it stands (an "&" in it is no mnemonic).
+wxString g_fRecentMenuLabel(std::size_t index, const wxString& path);
+
 class CRecentProjectList {
  public:
   static constexpr std::size_t kMaxEntries = 4;

@@ -42,3 +42,20 @@ TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
   ASSERT_EQ(list.Entries().size(), 1u) << "an entry that cannot be opened disappears";
   EXPECT_EQ(list.Entries()[0], "/p/b.sfr");
 }
+
+TEST(RecentProjects, TheMenuShowsEachPathAsItStands) {
+  const struct {
+    std::size_t index;
+    const char* path;
+    const char* shown;
+  } cases[] = {
+      {0, "/p/a.sfr", "1 /p/a.sfr"},
+      {3, "/p/R&D/P&ID.sfr", "4 /p/R&D/P&ID.sfr"},
+      {1, "/p/a_b/x.sfr", "2 /p/a_b/x.sfr"},
+  };
+  for (const auto& c : cases) {
+    const wxString label = g_fRecentMenuLabel(c.index, wxString::FromUTF8(c.path));
+    EXPECT_EQ(wxStripMenuCodes(label), wxString::FromUTF8(c.shown)) << c.path;
+    EXPECT_TRUE(label.StartsWith(wxString::Format("&%zu ", c.index + 1))) << "the number is the mnemonic";
+  }
+}
