@@ -293,6 +293,7 @@ void CWorkSpaceTreeCtrl::AddUnit(int role) {
     return;
   }
   m_services->AddProjectFile(role, FILE_TYPE_NONE, true);
+  SaveProjectFileAfterAdding();
   RefreshFileNodes();
 }
 
@@ -304,7 +305,15 @@ void CWorkSpaceTreeCtrl::AddMonitorTable() {
     return;
   }
   m_services->AddProjectFile(3, FILE_TYPE_MONITOR, true);
+  SaveProjectFileAfterAdding();
   RefreshFileNodes();
+}
+
+void CWorkSpaceTreeCtrl::SaveProjectFileAfterAdding() {
+  // The new unit's file is on the disk at once and may be saved on its own,
+  // so the project file lists it at once too, as after a delete: closing
+  // without saving must not drop a unit whose file stays.
+  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
 }
 
 void CWorkSpaceTreeCtrl::DeleteSelected() {

@@ -113,6 +113,31 @@ TEST_F(ProjectWorkspace, ADeletedUnitStaysOutOfTheProjectClosedWithoutSaving) {
   EXPECT_FALSE(Tree()->FindFileNode(sbr.nId).IsOk());
 }
 
+TEST_F(ProjectWorkspace, AnAddedUnitStaysInTheProjectClosedWithoutSaving) {
+  // The unit's file exists at once and may be saved on its own; a project
+  // file that did not list it would lose the unit when closed unsaved.
+  NewProject("Kept");
+  const wxString projectPath = app_.GetProjectFilePath();
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  const tagFileProp sbr = Record("SBR_2");
+  ASSERT_NE(sbr.nId, 0);
+  ASSERT_NE(Record("EMT_2").nId, 0);
+  CMDIDocBase* doc = frame_->FindDocByFileId(sbr.nId);
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  ASSERT_TRUE(doc->Save());
+  const std::string saved = ReadBytes(sbr.strPath.utf8_string());
+
+  app_.CloseProject(false, true);  // as after answering No to saving
+  ASSERT_TRUE(app_.OpenProjectPath(projectPath));
+  EXPECT_EQ(Record("SBR_2").nId, sbr.nId);
+  EXPECT_NE(Record("EMT_2").nId, 0);
+  EXPECT_TRUE(Tree()->FindFileNode(sbr.nId).IsOk());
+  EXPECT_EQ(ReadBytes(sbr.strPath.utf8_string()), saved);
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
