@@ -162,6 +162,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   SaveLayout();
+  SavePlacement();
   Destroy();
 }
 
