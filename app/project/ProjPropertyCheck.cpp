@@ -19,6 +19,10 @@ bool CProjPropertyCheck::Refuse(int messageId, EnumPropFocus focus) {
 
 bool CProjPropertyCheck::IsLegalProjectName(const wxString& name) {
   if (name.StartsWith(".")) return false;
+  // The project file's name must fit the file system's limit of 255 bytes,
+  // or the project would be made and then fail to save.
+  constexpr std::size_t kMaxFileNameBytes = 255;
+  if ((name + ".sfr").utf8_string().size() > kMaxFileNameBytes) return false;
   return name.find_first_of("\"*/:<>?\\|") == wxString::npos;
 }
 

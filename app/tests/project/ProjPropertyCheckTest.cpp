@@ -71,6 +71,31 @@ TEST(ProjPropertyCheck, RefusalsInOrderWithMessageAndFocus) {
   }
 }
 
+TEST(ProjPropertyCheck, ANameWhoseProjectFileNameIsTooLongIsRefusedBeforeAnythingIsMade) {
+  wxString longest, tooLong;
+  for (int i = 0; i < 83; ++i) longest += wxString::FromUTF8("测");  // 249 bytes + ".sfr"
+  tooLong = longest + wxString::FromUTF8("测");
+  EXPECT_TRUE(CProjPropertyCheck::IsLegalProjectName(longest));
+  EXPECT_FALSE(CProjPropertyCheck::IsLegalProjectName(tooLong));
+  EXPECT_TRUE(CProjPropertyCheck::IsLegalProjectName(wxString('n', 128 - 4)));
+
+  ScopedSettingsFolder settings;
+  TempFolder work;
+  ScriptedUserInteraction script;
+  tagProjPropertyValues v;
+  v.strName = tooLong;
+  v.strBaseFolder = Wx(work.path()) + "/";
+  v.strLocation = v.strBaseFolder + tooLong.Left(40) + "/";
+  v.strModelChoice = "HX5";
+  v.nEditorCode = 0;
+  CProjPropertyCheck check(Models(), {});
+  EXPECT_FALSE(check.Accept(v));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, CResString(62778));
+  EXPECT_EQ(check.GetFocus(), EnumPropFocus::Name);
+  EXPECT_TRUE(fs::is_empty(work.path())) << "no folder made";
+}
+
 TEST(ProjPropertyCheck, ALocationTypedByHandIsUsedWhenWholeAndRememberedAsTyped) {
   ScopedSettingsFolder settings;
   TempFolder work;
