@@ -317,6 +317,12 @@ wxString CProjCenter::RenameFile(int id, const wxString& newName) {
   return f->strPath;
 }
 
+void CProjCenter::DropFileProp(int id) {
+  const auto before = m_files.size();
+  m_files.remove_if([id](const tagFileProp& f) { return f.nId == id; });
+  if (m_files.size() != before) m_bModified = true;
+}
+
 void CProjCenter::RemoveFile(int id) {
   if (m_bReadOnly) return;  // its folders may lead outside the project
   for (auto it = m_files.begin(); it != m_files.end(); ++it) {

@@ -76,6 +76,8 @@ class CProjCenter {
   wxString RefreshFilePathById(int id);
   wxString RenameFile(int id, const wxString& newName);
   void RemoveFile(int id);
+  // Takes a record out and leaves the disk alone (its file could not be made).
+  void DropFileProp(int id);
   void GetFilePathList(wxArrayString& list) const;
   void GetFileNameList(wxArrayString& list) const;
   const std::list<tagFileProp>& GetFileList() const { return m_files; }

@@ -138,6 +138,23 @@ TEST_F(ProjectWorkspace, AnAddedUnitStaysInTheProjectClosedWithoutSaving) {
   EXPECT_EQ(ReadBytes(sbr.strPath.utf8_string()), saved);
 }
 
+TEST_F(ProjectWorkspace, AUnitWhoseFileCannotBeMadeIsNotAddedAndTheUserIsTold) {
+  NewProject("NoFolder");
+  const std::filesystem::path pous = work_.path() / "NoFolder" / "POUS";
+  std::filesystem::rename(pous, work_.path() / "NoFolder" / "POUS.moved");
+  const std::size_t records = app_.GetFileList()->size();
+  const std::vector<wxString> units = Children(NODE_PROGRAM_BLOCK);
+  const std::size_t messages = ui_.Messages().size();
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+
+  EXPECT_EQ(app_.GetFileList()->size(), records);
+  EXPECT_EQ(Record("SBR_2").nId, 0);
+  EXPECT_EQ(Children(NODE_PROGRAM_BLOCK), units);
+  ASSERT_EQ(ui_.Messages().size(), messages + 1) << "the failure is told, once";
+  EXPECT_NE(ui_.Messages().back().text.Find("SBR_2"), wxNOT_FOUND) << ui_.Messages().back().text;
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
