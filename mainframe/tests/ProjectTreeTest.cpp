@@ -215,6 +215,28 @@ TEST_F(ProjectWorkspace, ARenameEndedByAClickOnAnotherItemRenamesTheEditedOne) {
   EXPECT_EQ(Children(NODE_MONITOR_PARENT), (std::vector<wxString>{"Watch1", "EMT_2"}));
 }
 
+TEST_F(ProjectWorkspace, ThePropertiesDialogNeverRenamesAUnitOverAFileTheProjectDoesNotList) {
+  NewProject("Orphan");
+  const std::filesystem::path pous = work_.path() / "Orphan" / "POUS";
+  std::ofstream(pous / "Pump.LD") << "a unit left out of the project";
+  const tagFileProp sbr = Record("SBR_1");
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("pump");
+    EXPECT_FALSE(dialog.TryAccept());
+    dialog.SetUnitName("Valve");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, CResString(62936));
+  EXPECT_EQ(ReadBytes(pous / "Pump.LD"), "a unit left out of the project");
+  EXPECT_EQ(Record("Valve").nId, sbr.nId);
+  EXPECT_TRUE(std::filesystem::exists(pous / "Valve.LD"));
+}
+
 TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
   NewProject("Secret");
   const tagFileProp sbr = Record("SBR_1");
