@@ -361,7 +361,9 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   const wxString newPath = newText.empty() || !g_fIsValidSBRName(newText)
                                ? wxString()
                                : m_services->GetProjCenter()->GetFilePath(renamed);
-  const int refusal = g_fCheckNewLabel(newText, !newPath.empty() && g_fFileExists(newPath));
+  // A change of letter case only finds the table's own file.
+  const bool taken = !newPath.empty() && newPath != record.strPath && g_fFileExists(newPath);
+  const int refusal = g_fCheckNewLabel(newText, taken);
   if (refusal) {
     g_fMessageBox(CResString(refusal), MB_ICONWARNING);
     return false;

@@ -191,6 +191,18 @@ TEST_F(ProjectWorkspace, RenamingAUnitRenamesItsFileAndRecordAndRefusesBadNames)
   EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(after.nId)), "Pump");
 }
 
+TEST_F(ProjectWorkspace, ARenameThatOnlyChangesLetterCaseIsNoClash) {
+  NewProject("Case");
+  const tagFileProp table = Record("EMT_1");
+  Select("EMT_1");
+  Tree()->StartRename();
+  EXPECT_TRUE(Tree()->FinishRename("Emt_1"));
+  EXPECT_TRUE(ui_.Messages().empty()) << (ui_.Messages().empty() ? "" : ui_.Messages()[0].text);
+  EXPECT_EQ(Record("Emt_1").nId, table.nId);
+  EXPECT_TRUE(std::filesystem::exists(Record("Emt_1").strPath.utf8_string()));
+  EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(table.nId)), "Emt_1");
+}
+
 TEST_F(ProjectWorkspace, ARenameEndedByAClickOnAnotherItemRenamesTheEditedOne) {
   NewProject("Tables");
   Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
