@@ -531,6 +531,13 @@ bool CProjCenter::RefuseWhenReadOnly() const {
   return m_bReadOnly;
 }
 
+bool CProjCenter::RefuseWhenProjectFileReadOnly() const {
+  if (RefuseWhenReadOnly()) return true;
+  if (!IsProjectFileReadOnly()) return false;
+  g_fMessageBox(wxString::Format(CResString(63109), m_strProjectFile), MB_ICONWARNING);
+  return true;
+}
+
 wxString CProjCenter::GetReadOnlyMessage() const {
   return m_bReadOnly ? wxString::Format(CResString(64123), m_strUnsafeFolder) : wxString();
 }

@@ -115,6 +115,10 @@ class CProjCenter {
   // For commands that would write: true, after telling the user why, when
   // the project is read-only.
   bool RefuseWhenReadOnly() const;
+  // For changes of the file list that reach the disk at once (adding,
+  // renaming, deleting a unit): true, after telling the user, when the
+  // project file cannot be written to record them.
+  bool RefuseWhenProjectFileReadOnly() const;
 
   wxString MakeUniqueProgName(const wxString& base) const;
   wxString MakeUniqueMonitorName(const wxString& base) const;

@@ -292,6 +292,7 @@ void CWorkSpaceTreeCtrl::AddUnit(int role) {
     g_fMessageBox(text, MB_ICONWARNING);
     return;
   }
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(role, FILE_TYPE_NONE, true);
   SaveProjectFileAfterAdding();
   RefreshFileNodes();
@@ -304,6 +305,7 @@ void CWorkSpaceTreeCtrl::AddMonitorTable() {
     g_fMessageBox(text, MB_ICONWARNING);
     return;
   }
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(3, FILE_TYPE_MONITOR, true);
   SaveProjectFileAfterAdding();
   RefreshFileNodes();
@@ -324,6 +326,7 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
                          record.nFileType == FILE_TYPE_MONITOR;
   if (!deletable || !IsCommandEnabled(ID_TREE_DELETE)) return;
   if (g_fMessageBoxOkCancel(CResString(62202), MB_ICONQUESTION) != IDOK) return;
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   CCrossRefData* crossRef = m_services->GetDataManageCenter()
                                 ? m_services->GetDataManageCenter()->GetCrossRefData()
                                 : nullptr;
@@ -355,7 +358,7 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   tagFileProp record;
   const wxTreeItemId item = m_editItem.IsOk() ? m_editItem : GetSelection();
   if (!m_services || !m_services->GetFileProp(GetItemFileId(item), record)) return true;
-  if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return false;
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return false;
   tagFileProp renamed = record;
   renamed.strName = newText;
   const wxString newPath = newText.empty() || !g_fIsValidSBRName(newText)
@@ -397,8 +400,9 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   if (!m_services->GetFileProp(GetItemFileId(item), record)) return;
   const tagFileProp changed = g_fRunFileProperties(m_services, record, !GetState().Busy());
   if (changed == record) return;
+  // The changes are kept in the project file, written at once.
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   if (changed.strName != record.strName) {
-    if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return;
     const wxString newPath = m_services->GetProjCenter()->GetFilePath(changed);
     if (!record.strPath.empty() && !newPath.empty() && record.strPath != newPath) {
       if (std::rename(record.strPath.fn_str(), newPath.fn_str()) != 0) {

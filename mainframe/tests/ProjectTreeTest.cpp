@@ -155,6 +155,57 @@ TEST_F(ProjectWorkspace, AUnitWhoseFileCannotBeMadeIsNotAddedAndTheUserIsTold) {
   EXPECT_NE(ui_.Messages().back().text.Find("SBR_2"), wxNOT_FOUND) << ui_.Messages().back().text;
 }
 
+TEST_F(ProjectWorkspace, WithAReadOnlyProjectFileNoUnitIsAddedRenamedOrDeleted) {
+  // Each of these reaches the disk at once; a project file that cannot
+  // record it would reopen on units without their files.
+  NewProject("Fixed");
+  const std::filesystem::path folder = work_.path() / "Fixed";
+  std::filesystem::permissions(folder / "Fixed.sfr", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+  const std::string before = ReadBytes(folder / "Fixed.sfr");
+  const std::size_t records = app_.GetFileList()->size();
+  wxString refusal = CResString(63109);
+  refusal.Replace("%s", app_.GetProjectFilePath());
+
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("Pump");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  Select("SBR_1");
+  Tree()->StartRename();
+  EXPECT_FALSE(Tree()->FinishRename("Valve"));
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+  Tree()->EndEditLabel(Tree()->GetSelection(), true);
+
+  ui_.QueueAnswer(IDOK);
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_DELETE);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  EXPECT_EQ(app_.GetFileList()->size(), records);
+  EXPECT_NE(Record("SBR_1").nId, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "POUS" / "SBR_1.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "Pump.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "Valve.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "SBR_2.LD"));
+  EXPECT_EQ(ReadBytes(folder / "Fixed.sfr"), before);
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
