@@ -8,6 +8,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
@@ -31,6 +32,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameMonitorSite.h"
+#include "mainframe/FramePlacement.h"
 #include "mainframe/FrameTitle.h"
 #include "mainframe/MainFrameShared.h"
 #include "mainframe/MonitorCycle.h"
@@ -76,6 +78,11 @@ const char* const kLayoutKey = "Settings 1.0\\Workspace";
 const char* const kLayoutValue = "Perspective";
 
 wxString LayoutKey() { return wxString(kRegistryAppKey) + "\\" + kLayoutKey; }
+
+const char* const kPlacementKey = "Settings 1.0\\MainFrame";
+const char* const kPlacementValue = "WindowPlacement";
+
+wxString PlacementKey() { return wxString(kRegistryAppKey) + "\\" + kPlacementKey; }
 
 // Panes hidden at start are made when first shown: the bookmark and zoom
 // toolbars and the output window.
@@ -202,6 +209,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);
   UpdateTitle();
   CentreOnScreen();
+  RestorePlacement();
   CSplashWnd::ShowSplashScreen(this);
 }
 
@@ -528,6 +536,32 @@ void CMainFrame::SaveLayout() {
   if (afterHeader != wxString::npos)
     for (const auto& [id, part] : m_storedPaneLayout) perspective.insert(afterHeader + 1, part + "|");
   CRegistry::WriteString(LayoutKey(), kLayoutValue, perspective);
+}
+
+void CMainFrame::RestorePlacement() {
+  m_normalRect = GetRect();
+  const auto follow = [this](wxEvent& event) {
+    event.Skip();
+    if (!IsMaximized() && !IsIconized() && !IsFullScreen()) m_normalRect = GetRect();
+  };
+  Bind(wxEVT_SIZE, follow);
+  Bind(wxEVT_MOVE, follow);
+  wxString text;
+  if (!CRegistry::ReadString(PlacementKey(), kPlacementValue, &text)) return;
+  std::vector<wxRect> displays;
+  for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i) displays.push_back(wxDisplay(i).GetGeometry());
+  tagFramePlacement placement;
+  if (!g_fParseFramePlacement(text, displays, &placement)) return;
+  SetSize(placement.rect);
+  m_normalRect = placement.rect;
+  if (placement.maximized) Maximize();
+}
+
+void CMainFrame::SavePlacement() {
+  tagFramePlacement placement;
+  placement.rect = !IsMaximized() && !IsIconized() ? GetRect() : m_normalRect;
+  placement.maximized = IsMaximized();
+  CRegistry::WriteString(PlacementKey(), kPlacementValue, g_fFormatFramePlacement(placement));
 }
 
 void CMainFrame::ResetStoredLayout() { CRegistry::DeleteKey(LayoutKey()); }

@@ -321,6 +321,10 @@ class CMainFrame : public wxFrame,
   bool MakePane(int paneId);
   void RestoreLayout();
   void SaveLayout();
+  // The window's place and size, kept apart from the pane layout, which a
+  // language change resets.
+  void RestorePlacement();
+  void SavePlacement();
   void ApplyPaneCaptions();
   void LoadForceBitmaps();
   void UpdateTitle();
@@ -466,6 +470,8 @@ class CMainFrame : public wxFrame,
   // The stored layout of panes not made yet, by command id, kept until they
   // are made and written back with the layout.
   std::map<int, wxString> m_storedPaneLayout;
+  // The last place and size while neither maximized nor minimized.
+  wxRect m_normalRect;
   wxChoice* m_zoomBox = nullptr;
   FileInfoLookup m_fileLookup;
   CAppServices* m_services = nullptr;

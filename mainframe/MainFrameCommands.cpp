@@ -118,7 +118,7 @@ void CMainFrame::RefreshRecentMenu() {
   }
   for (std::size_t i = 0; i < entries.size(); ++i)
     m_recentMenu->Insert(m_recentPosition + i, ID_FILE_MRU_FIRST + static_cast<int>(i),
-                         wxString::Format("&%zu %s", i + 1, entries[i]));
+                         g_fRecentMenuLabel(i, entries[i]));
 }
 
 void CMainFrame::OnAbout(wxCommandEvent&) {
@@ -162,6 +162,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   SaveLayout();
+  SavePlacement();
   Destroy();
 }
 

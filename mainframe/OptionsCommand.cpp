@@ -14,9 +14,9 @@ namespace {
 constexpr int IDS_RESTART_QUESTION = 63167;
 
 void RequestRestart(wxFrame* frame, const wxString& projectPath) {
-  if (CWendralApp* app = mainframe_detail::App()) app->SetRestartRequest(true, projectPath);
-  // Closed once the question's box is gone, as if the user closed it.
-  frame->CallAfter([frame] { frame->Close(); });
+  g_fCloseToRestart(frame, projectPath, [](bool restart, const wxString& path) {
+    if (CWendralApp* app = mainframe_detail::App()) app->SetRestartRequest(restart, path);
+  });
 }
 
 RestartRequester& Requester() {
@@ -24,6 +24,15 @@ RestartRequester& Requester() {
   return requester;
 }
 }  // namespace
+
+void g_fCloseToRestart(wxFrame* frame, const wxString& projectPath,
+                       std::function<void(bool restart, const wxString& projectPath)> setRequest) {
+  setRequest(true, projectPath);
+  // Closed once the question's box is gone, as if the user closed it.
+  frame->CallAfter([frame, setRequest] {
+    if (!frame->Close()) setRequest(false, wxString());
+  });
+}
 
 void g_fSetRestartRequester(RestartRequester requester) {
   Requester() = requester ? std::move(requester) : RestartRequester(RequestRestart);

@@ -15,4 +15,11 @@ using RestartRequester = std::function<void(wxFrame* frame, const wxString& proj
 // An empty requester restores the real one.
 void g_fSetRestartRequester(RestartRequester requester);
 
+// The real requester's work: setRequest(true, projectPath), then the frame
+// is closed once the question's box is gone. A close that is cancelled (the
+// user kept a changed project open) withdraws the request again, so a later
+// exit does not start the program anew.
+void g_fCloseToRestart(wxFrame* frame, const wxString& projectPath,
+                       std::function<void(bool restart, const wxString& projectPath)> setRequest);
+
 void g_fRunOptionsCommand(CMainFrame& frame);

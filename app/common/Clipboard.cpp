@@ -1,9 +1,19 @@
 #include "app/common/Clipboard.h"
 
+#include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/evtloop.h>
+
+#include <map>
 
 namespace {
+
+// True while a modal dialog runs an event loop of its own.
+bool InModalLoop() {
+  const wxEventLoopBase* active = wxEventLoopBase::GetActive();
+  return active && (!wxTheApp || active != wxTheApp->GetMainLoop());
+}
 
 // One custom data object per format name; the toolkit registers the name.
 class CSystemClipboard : public IClipboard {
@@ -13,7 +23,10 @@ class CSystemClipboard : public IClipboard {
     if (!lock) return false;
     auto* object = new wxCustomDataObject(wxDataFormat(format));
     object->SetData(bytes.size(), bytes.data());
-    return wxTheClipboard->SetData(object);  // the clipboard owns it, even on failure
+    if (!wxTheClipboard->SetData(object)) return false;  // the clipboard owns it, even on failure
+    m_known.clear();
+    m_known[format] = true;
+    return true;
   }
   bool GetData(const wxString& format, std::vector<uint8_t>& bytes) override {
     bytes.clear();
@@ -26,10 +39,24 @@ class CSystemClipboard : public IClipboard {
     if (data) bytes.assign(data, data + object.GetSize());
     return true;
   }
+  // Asked by every menu and toolbar update. Asking the system waits in a
+  // loop that holds back the input and drawing of all windows; while a
+  // modal dialog runs (the desktop's file chooser), a message the chooser
+  // opens from that loop then waits forever and the program hangs. So the
+  // last answer serves until the dialog is gone.
   bool HasData(const wxString& format) override {
+    if (InModalLoop()) {
+      const auto known = m_known.find(format);
+      return known != m_known.end() && known->second;
+    }
     wxClipboardLocker lock;
-    return !!lock && wxTheClipboard->IsSupported(wxDataFormat(format));
+    const bool has = !!lock && wxTheClipboard->IsSupported(wxDataFormat(format));
+    m_known[format] = has;
+    return has;
   }
+
+ private:
+  std::map<wxString, bool> m_known;  // the last answer per format
 };
 
 IClipboard* g_installed = nullptr;

@@ -137,7 +137,10 @@ bool CMDIDocBase::OnSaveDocument(const wxString& path) {
 
 bool CMDIDocBase::DoSaveDocument(const wxString& path) {
   wxString error;
-  return g_fWriteFileAtomic(path, SaveContent(), &error);
+  if (g_fWriteFileAtomic(path, SaveContent(), &error)) return true;
+  // Saving is the user's request: a failure says why (a folder gone, a full disk).
+  g_fMessageBox(error, MB_ICONWARNING, g_fDocumentHost().GetMainWindow());
+  return false;
 }
 
 bool CMDIDocBase::IsEditLocked() {

@@ -93,8 +93,14 @@ int CAppServices::AddProjectFile(int role, int fileType, bool open) {
   if (!id) return 0;
   tagFileProp record;
   GetFileProp(id, record);
-  if (auto data = CreateDataObject(record.nFileType); data && !record.strPath.empty())
-    data->SaveFile(record.strPath);
+  if (auto data = CreateDataObject(record.nFileType); data && !record.strPath.empty()) {
+    if (!data->SaveFile(record.strPath)) {
+      // A unit without its file would only say that its file does not exist.
+      g_fMessageBox(data->GetErrorText(), MB_ICONWARNING);
+      GetProjCenter()->DropFileProp(id);
+      return 0;
+    }
+  }
   if (open) OpenProjectFile(id);
   return id;
 }

@@ -317,6 +317,12 @@ wxString CProjCenter::RenameFile(int id, const wxString& newName) {
   return f->strPath;
 }
 
+void CProjCenter::DropFileProp(int id) {
+  const auto before = m_files.size();
+  m_files.remove_if([id](const tagFileProp& f) { return f.nId == id; });
+  if (m_files.size() != before) m_bModified = true;
+}
+
 void CProjCenter::RemoveFile(int id) {
   if (m_bReadOnly) return;  // its folders may lead outside the project
   for (auto it = m_files.begin(); it != m_files.end(); ++it) {
@@ -523,6 +529,13 @@ void CProjCenter::CheckFolders(bool tell) {
 bool CProjCenter::RefuseWhenReadOnly() const {
   if (m_bReadOnly) g_fMessageBox(GetReadOnlyMessage(), MB_ICONWARNING);
   return m_bReadOnly;
+}
+
+bool CProjCenter::RefuseWhenProjectFileReadOnly() const {
+  if (RefuseWhenReadOnly()) return true;
+  if (!IsProjectFileReadOnly()) return false;
+  g_fMessageBox(wxString::Format(CResString(63109), m_strProjectFile), MB_ICONWARNING);
+  return true;
 }
 
 wxString CProjCenter::GetReadOnlyMessage() const {

@@ -76,6 +76,8 @@ class CProjCenter {
   wxString RefreshFilePathById(int id);
   wxString RenameFile(int id, const wxString& newName);
   void RemoveFile(int id);
+  // Takes a record out and leaves the disk alone (its file could not be made).
+  void DropFileProp(int id);
   void GetFilePathList(wxArrayString& list) const;
   void GetFileNameList(wxArrayString& list) const;
   const std::list<tagFileProp>& GetFileList() const { return m_files; }
@@ -113,6 +115,10 @@ class CProjCenter {
   // For commands that would write: true, after telling the user why, when
   // the project is read-only.
   bool RefuseWhenReadOnly() const;
+  // For changes of the file list that reach the disk at once (adding,
+  // renaming, deleting a unit): true, after telling the user, when the
+  // project file cannot be written to record them.
+  bool RefuseWhenProjectFileReadOnly() const;
 
   wxString MakeUniqueProgName(const wxString& base) const;
   wxString MakeUniqueMonitorName(const wxString& base) const;

@@ -19,6 +19,10 @@ bool CProjPropertyCheck::Refuse(int messageId, EnumPropFocus focus) {
 
 bool CProjPropertyCheck::IsLegalProjectName(const wxString& name) {
   if (name.StartsWith(".")) return false;
+  // The project file's name must fit the file system's limit of 255 bytes,
+  // or the project would be made and then fail to save.
+  constexpr std::size_t kMaxFileNameBytes = 255;
+  if ((name + ".sfr").utf8_string().size() > kMaxFileNameBytes) return false;
   return name.find_first_of("\"*/:<>?\\|") == wxString::npos;
 }
 
@@ -65,7 +69,10 @@ bool CProjPropertyCheck::Accept(tagProjPropertyValues& v) {
     const wxString name = wxString(v.strName).Trim(true).Trim(false);
     if (name.empty()) return Refuse(62776, EnumPropFocus::Name);
     if (!IsLegalProjectName(name)) return Refuse(62778, EnumPropFocus::Name);
-    if (wxString(v.strLocation).Trim(true).Trim(false).empty())
+    // A location typed by hand must name its folder in full: a relative one
+    // would put the project wherever the program happened to start.
+    const wxString location = wxString(v.strLocation).Trim(true).Trim(false);
+    if (location.empty() || !wxFileName(location).IsAbsolute())
       return Refuse(62777, EnumPropFocus::Browse);
   }
   if (v.strModelChoice.empty()) return Refuse(62175, EnumPropFocus::PlcType);
@@ -81,7 +88,12 @@ bool CProjPropertyCheck::Accept(tagProjPropertyValues& v) {
     if (FolderHasProjectFile(v.strLocation)) return Refuse(62780, EnumPropFocus::Browse);
     while (v.strLocation.length() > 1 && v.strLocation.EndsWith(wxFILE_SEP_PATH))
       v.strLocation.RemoveLast();
-    CResourceCenter::m_pSimpleDatas->Write("RecentProjPath", v.strBaseFolder);
+    // The folder that holds the project folder: the base folder, or where a
+    // location typed by hand put the project.
+    wxString parent = v.strLocation.BeforeLast(wxFILE_SEP_PATH);
+    if (parent.empty()) parent = wxFILE_SEP_PATH;
+    if (!parent.EndsWith(wxFILE_SEP_PATH)) parent += wxFILE_SEP_PATH;
+    CResourceCenter::m_pSimpleDatas->Write("RecentProjPath", parent);
   }
   v.strModel = chosen->strSeriesName;
   v.strHardwareFile = chosen->strModelFile;

@@ -37,7 +37,8 @@ class CProjPropertyCheck {
   bool Accept(tagProjPropertyValues& values);
   EnumPropFocus GetFocus() const { return m_focus; }
 
-  // A name is refused for " * / : < > ? \ | or a leading full stop.
+  // A name is refused for " * / : < > ? \ | or a leading full stop, and when
+  // its project file's name would be longer than 255 bytes.
   static bool IsLegalProjectName(const wxString& name);
   // Creates every missing folder of `path`; false when one cannot be made.
   static bool CreateFolderChain(const wxString& path);

@@ -7,6 +7,7 @@
 
 #include <errno.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
@@ -33,12 +34,16 @@ void ShowQueryerFailure(const wxString& model, int secondId) {
 }
 
 // Creates the project's sub-folders; existing ones are left as they are.
-void CreateProjectFolders(const wxString& folder) {
-  wxLogNull quiet;  // a folder that cannot be made shows when its files are written
+// The system's reason when one cannot be made, empty when all are there.
+wxString CreateProjectFolders(const wxString& folder) {
+  wxString failure;
   for (const char* sub : kProjectSubFolders) {
     const wxString path = g_fJoinPath(folder, sub);
-    if (!wxDirExists(path)) wxMkdir(path);
+    if (wxDirExists(path) || ::mkdir(path.fn_str(), 0777) == 0 || !failure.empty()) continue;
+    // Something else in its place is the read-only check's to tell.
+    if (errno != EEXIST) failure = wxString::FromUTF8(strerror(errno));
   }
+  return failure;
 }
 
 wxWindow* MainWindow() { return nullptr; }
@@ -183,7 +188,11 @@ bool CAppServices::SaveProject(bool saveAs) {
     wxString newPath;
     if (!dialog.ChoosePath(&newPath)) return false;
     const wxString newFolder = newPath.BeforeLast(wxFILE_SEP_PATH);
-    CreateProjectFolders(newFolder);
+    // The folder's own reason (no permission), not that of the first copy.
+    if (const wxString why = CreateProjectFolders(newFolder); !why.empty()) {
+      g_fMessageBox(wxString::Format(CResString(62899), why), MB_ICONWARNING);
+      return false;
+    }
     wxArrayString oldPaths, newPaths;
     project.GetFilePathList(oldPaths);
     // The project, and with it the data centre's table files, move along.

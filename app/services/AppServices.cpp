@@ -270,7 +270,9 @@ wxMenu* CAppServices::BuildMonitorTableMenu() {
       if (f.nFileType != FILE_TYPE_MONITOR) continue;
       if (next == m_monitorMenu.size()) break;
       m_monitorMenu[next].second = f.nId;
-      menu->Append(m_monitorMenu[next].first, f.strName);
+      wxString label = f.strName;
+      label.Replace("&", "&&");  // a name, not a mnemonic
+      menu->Append(m_monitorMenu[next].first, label);
       ++next;
     }
   return menu;

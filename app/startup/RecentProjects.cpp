@@ -12,6 +12,12 @@ bool SamePath(const wxString& a, const wxString& b) {
 }
 }  // namespace
 
+wxString g_fRecentMenuLabel(std::size_t index, const wxString& path) {
+  wxString shown = path;
+  shown.Replace("&", "&&");
+  return wxString::Format("&%zu %s", index + 1, shown);
+}
+
 void CRecentProjectList::Load() {
   m_entries.clear();
   for (std::size_t i = 1; i <= kMaxEntries; ++i) {
@@ -47,11 +53,13 @@ void CRecentProjectList::Remove(std::size_t index) {
 }
 
 bool CRecentProjectList::OpenEntry(std::size_t index, bool busy, const wxString& openProjectPath,
-                                   const std::function<bool(const wxString&)>& open) {
+                                   const std::function<EnumRecentOpen(const wxString&)>& open) {
   if (busy || index >= m_entries.size()) return false;
   const wxString path = m_entries[index];
   if (!openProjectPath.empty() && SamePath(path, openProjectPath)) return false;
-  if (open(path)) return true;
+  const EnumRecentOpen result = open(path);
+  if (result == EnumRecentOpen::Opened) return true;
+  if (result == EnumRecentOpen::Declined) return false;
   // The list may have changed while opening (the open adds its project).
   for (std::size_t i = 0; i < m_entries.size(); ++i) {
     if (SamePath(m_entries[i], path)) {

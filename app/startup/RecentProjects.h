@@ -10,6 +10,17 @@
 constexpr int ID_FILE_MRU_FIRST = 57616;
 constexpr int ID_FILE_MRU_LAST = 57631;
 
+// How an attempt to open a listed project ended.
+enum class EnumRecentOpen {
+  Opened,
+  Declined,  // the open project was kept (its changes neither saved nor dropped)
+  Failed,    // the listed project could not be opened
+};
+
+// The File menu text of entry `index` (from 0): its number as the mnemonic,
+// then the path as it stands (an "&" in it is no mnemonic).
+wxString g_fRecentMenuLabel(std::size_t index, const wxString& path);
+
 class CRecentProjectList {
  public:
   static constexpr std::size_t kMaxEntries = 4;
@@ -27,10 +38,11 @@ class CRecentProjectList {
   // What opening entry `index` does:
   //  - ignored while `busy` (an action pending or monitoring);
   //  - nothing when the entry is the project already open;
-  //  - otherwise `open` is called, and an entry that cannot be opened is removed.
+  //  - otherwise `open` is called, and an entry that cannot be opened is
+  //    removed; one whose open was declined stays.
   // Returns true when `open` was called and succeeded.
   bool OpenEntry(std::size_t index, bool busy, const wxString& openProjectPath,
-                 const std::function<bool(const wxString&)>& open);
+                 const std::function<EnumRecentOpen(const wxString&)>& open);
 
  private:
   void Changed() const {

@@ -21,8 +21,9 @@ TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
   list.Add("/p/b.sfr");
   list.Add("/p/a.sfr");
   std::vector<wxString> opened;
-  auto openOk = [&](const wxString& p) { return opened.push_back(p), true; };
-  auto openFails = [&](const wxString& p) { return opened.push_back(p), false; };
+  auto openOk = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Opened; };
+  auto openFails = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Failed; };
+  auto declined = [&](const wxString& p) { return opened.push_back(p), EnumRecentOpen::Declined; };
 
   EXPECT_FALSE(list.OpenEntry(0, /*busy=*/true, "", openOk));
   EXPECT_TRUE(opened.empty()) << "ignored while busy";
@@ -34,7 +35,27 @@ TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
   EXPECT_EQ(opened.back(), "/p/b.sfr");
   EXPECT_EQ(list.Entries().size(), 2u);
 
+  EXPECT_FALSE(list.OpenEntry(0, false, "", declined));
+  EXPECT_EQ(list.Entries().size(), 2u) << "an open declined before trying keeps its entry";
+
   EXPECT_FALSE(list.OpenEntry(0, false, "", openFails));
   ASSERT_EQ(list.Entries().size(), 1u) << "an entry that cannot be opened disappears";
   EXPECT_EQ(list.Entries()[0], "/p/b.sfr");
+}
+
+TEST(RecentProjects, TheMenuShowsEachPathAsItStands) {
+  const struct {
+    std::size_t index;
+    const char* path;
+    const char* shown;
+  } cases[] = {
+      {0, "/p/a.sfr", "1 /p/a.sfr"},
+      {3, "/p/R&D/P&ID.sfr", "4 /p/R&D/P&ID.sfr"},
+      {1, "/p/a_b/x.sfr", "2 /p/a_b/x.sfr"},
+  };
+  for (const auto& c : cases) {
+    const wxString label = g_fRecentMenuLabel(c.index, wxString::FromUTF8(c.path));
+    EXPECT_EQ(wxStripMenuCodes(label), wxString::FromUTF8(c.shown)) << c.path;
+    EXPECT_TRUE(label.StartsWith(wxString::Format("&%zu ", c.index + 1))) << "the number is the mnemonic";
+  }
 }

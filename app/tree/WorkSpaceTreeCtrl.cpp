@@ -80,6 +80,7 @@ wxTreeItemId CWorkSpaceTreeCtrl::AddNode(const wxTreeItemId& parent, EnumTreeNod
 void CWorkSpaceTreeCtrl::ClearAll() {
   DeleteAllItems();
   m_fixed.clear();
+  m_editItem.Unset();
 }
 
 void CWorkSpaceTreeCtrl::BuildFixedNodes() {
@@ -184,7 +185,10 @@ void CWorkSpaceTreeCtrl::RefreshFileNodes() {
       tagFileProp record;
       if (!m_services->GetFileProp(GetItemFileId(c), record)) stale.push_back(c);
     }
-    for (const wxTreeItemId& c : stale) Delete(c);
+    for (const wxTreeItemId& c : stale) {
+      if (c == m_editItem) m_editItem.Unset();
+      Delete(c);
+    }
   }
   Refresh();
 }
@@ -288,7 +292,9 @@ void CWorkSpaceTreeCtrl::AddUnit(int role) {
     g_fMessageBox(text, MB_ICONWARNING);
     return;
   }
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(role, FILE_TYPE_NONE, true);
+  SaveProjectFileAfterAdding();
   RefreshFileNodes();
 }
 
@@ -299,8 +305,17 @@ void CWorkSpaceTreeCtrl::AddMonitorTable() {
     g_fMessageBox(text, MB_ICONWARNING);
     return;
   }
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(3, FILE_TYPE_MONITOR, true);
+  SaveProjectFileAfterAdding();
   RefreshFileNodes();
+}
+
+void CWorkSpaceTreeCtrl::SaveProjectFileAfterAdding() {
+  // The new unit's file is on the disk at once and may be saved on its own,
+  // so the project file lists it at once too, as after a delete: closing
+  // without saving must not drop a unit whose file stays.
+  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
 }
 
 void CWorkSpaceTreeCtrl::DeleteSelected() {
@@ -311,6 +326,7 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
                          record.nFileType == FILE_TYPE_MONITOR;
   if (!deletable || !IsCommandEnabled(ID_TREE_DELETE)) return;
   if (g_fMessageBoxOkCancel(CResString(62202), MB_ICONQUESTION) != IDOK) return;
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   CCrossRefData* crossRef = m_services->GetDataManageCenter()
                                 ? m_services->GetDataManageCenter()->GetCrossRefData()
                                 : nullptr;
@@ -326,9 +342,12 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
   RefreshFileNodes();
 }
 
-void CWorkSpaceTreeCtrl::StartRename() {
-  const wxTreeItemId item = GetSelection();
+void CWorkSpaceTreeCtrl::StartRename() { StartRename(GetSelection()); }
+
+void CWorkSpaceTreeCtrl::StartRename(const wxTreeItemId& item) {
   if (!item.IsOk()) return;
+  if (GetSelection() != item) SelectItem(item);
+  m_editItem = item;
   m_strOldLabel = GetItemText(item);
   // The edit control exists only once the edit has begun.
   if (wxTextCtrl* edit = EditLabel(item)) edit->SetMaxLength(kMaxLabelLength);
@@ -337,14 +356,17 @@ void CWorkSpaceTreeCtrl::StartRename() {
 bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   if (newText == m_strOldLabel) return true;
   tagFileProp record;
-  if (!m_services || !m_services->GetFileProp(GetItemFileId(GetSelection()), record)) return true;
-  if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return false;
+  const wxTreeItemId item = m_editItem.IsOk() ? m_editItem : GetSelection();
+  if (!m_services || !m_services->GetFileProp(GetItemFileId(item), record)) return true;
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return false;
   tagFileProp renamed = record;
   renamed.strName = newText;
   const wxString newPath = newText.empty() || !g_fIsValidSBRName(newText)
                                ? wxString()
                                : m_services->GetProjCenter()->GetFilePath(renamed);
-  const int refusal = g_fCheckNewLabel(newText, !newPath.empty() && g_fFileExists(newPath));
+  // A change of letter case only finds the table's own file.
+  const bool taken = !newPath.empty() && newPath != record.strPath && g_fFileExists(newPath);
+  const int refusal = g_fCheckNewLabel(newText, taken);
   if (refusal) {
     g_fMessageBox(CResString(refusal), MB_ICONWARNING);
     return false;
@@ -378,8 +400,9 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   if (!m_services->GetFileProp(GetItemFileId(item), record)) return;
   const tagFileProp changed = g_fRunFileProperties(m_services, record, !GetState().Busy());
   if (changed == record) return;
+  // The changes are kept in the project file, written at once.
+  if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   if (changed.strName != record.strName) {
-    if (m_services->GetProjCenter()->RefuseWhenReadOnly()) return;
     const wxString newPath = m_services->GetProjCenter()->GetFilePath(changed);
     if (!record.strPath.empty() && !newPath.empty() && record.strPath != newPath) {
       if (std::rename(record.strPath.fn_str(), newPath.fn_str()) != 0) {
@@ -476,21 +499,25 @@ void CWorkSpaceTreeCtrl::OnCommand(wxCommandEvent& event) {
 
 void CWorkSpaceTreeCtrl::OnBeginLabelEdit(wxTreeEvent& event) {
   // Only the rename command starts an edit.
-  if (m_strOldLabel.empty() || GetItemText(event.GetItem()) != m_strOldLabel) {
+  if (event.GetItem() != m_editItem || GetItemText(event.GetItem()) != m_strOldLabel) {
     event.Veto();
     return;
   }
 }
 
 void CWorkSpaceTreeCtrl::OnEndLabelEdit(wxTreeEvent& event) {
+  const wxTreeItemId item = event.GetItem();
   if (event.IsEditCancelled()) {
     m_strOldLabel.clear();
+    m_editItem.Unset();
     return;
   }
+  m_editItem = item;
   if (!FinishRename(event.GetLabel())) {
     event.Veto();
-    CallAfter([this] { StartRename(); });
+    CallAfter([this, item] { StartRename(item); });
     return;
   }
   m_strOldLabel.clear();
+  m_editItem.Unset();
 }

@@ -32,7 +32,8 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
   // The commands; each acts on the selected node.
   void RunCommand(int commandId);
   bool IsCommandEnabled(int commandId) const;
-  // The end of a label edit with its new text; false rejects the label.
+  // The end of the label edit StartRename began, with its new text; false
+  // rejects the label.
   bool FinishRename(const wxString& newText);
   // Starts editing the selected node's label (33073).
   void StartRename();
@@ -47,6 +48,7 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
   wxDocument* OpenSelected();
   void AddUnit(int role);
   void AddMonitorTable();
+  void SaveProjectFileAfterAdding();
   void DeleteSelected();
   void ShowProperties();
   void EncryptSelected();
@@ -57,9 +59,13 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
   void OnBeginLabelEdit(wxTreeEvent& event);
   void OnEndLabelEdit(wxTreeEvent& event);
   void OnCommand(wxCommandEvent& event);
+  void StartRename(const wxTreeItemId& item);
 
   CAppServices* m_services = nullptr;
   std::function<tagTreeState()> m_stateReader;
   std::map<EnumTreeNode, wxTreeItemId> m_fixed;
   wxString m_strOldLabel;
+  // The node whose label is being edited: the click that ends an edit may
+  // have selected another node by then.
+  wxTreeItemId m_editItem;
 };

@@ -11,8 +11,10 @@
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
+#include "app/project/ProjCenter.h"
 #include "app/services/AppServices.h"
 #include "app/unitprops/UnitProperties.h"
+#include "platform/base/FileRoutines.h"
 #include "platform/query/IHardwareQueryer.h"
 
 namespace {
@@ -95,7 +97,15 @@ bool CFilePropDlg::IsOkEnabled() const { return FindWindow(wxID_OK)->IsEnabled()
 bool CFilePropDlg::TryAccept() {
   if (!IsOkEnabled()) return false;
   const wxString name = wxString(m_name->GetValue()).Trim(true).Trim(false);
-  const int refusal = g_fCheckUnitName(name, m_record.nId, FilesOf(m_services));
+  int refusal = g_fCheckUnitName(name, m_record.nId, FilesOf(m_services));
+  // A file the project does not list (a unit left out when the project was
+  // read) must not be renamed over.
+  if (!refusal && name != m_record.strName && m_services && m_services->GetProjCenter()) {
+    tagFileProp renamed = m_record;
+    renamed.strName = name;
+    const wxString path = m_services->GetProjCenter()->GetFilePath(renamed);
+    if (!path.empty() && path != m_record.strPath && g_fFileExists(path)) refusal = 62936;
+  }
   if (refusal) {
     g_fMessageBox(CResString(refusal), MB_ICONWARNING, this);
     m_name->SetFocus();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/common/CommonRoutines.h"
 #include "app/crossref/LDCheckRecord.h"
 #include "app/crossref/LDCrossRef.h"
 #include "app/services/AppServices.h"
@@ -279,7 +280,10 @@ void CLDDoc::LoadContent(const std::vector<uint8_t>& content) {
 
 bool CLDDoc::DoSaveDocument(const wxString& path) {
   // Through the model, so that a protected unit is written protected.
-  if (!m_pModel->SaveFile(path)) return false;
+  if (!m_pModel->SaveFile(path)) {
+    g_fMessageBox(m_pModel->GetErrorText(), MB_ICONWARNING, g_fDocumentHost().GetMainWindow());
+    return false;
+  }
   m_history.MarkSaved();
   RenewCrossReference(path);
   return true;

@@ -8,6 +8,7 @@
 #include <wx/statusbr.h>
 
 #include "app/output/OutputBar.h"
+#include "mainframe/FramePlacement.h"
 #include "app/testing/ScopedEnglish.h"
 #include "MainFrameFixture.h"
 #include "mainframe/CommandIdsFrame.h"
@@ -303,4 +304,39 @@ TEST_F(MainFrameTest, TheZoomBoxFollowsItsRuleAndTheScale) {
   Open(3, 2, "Global variable table");
   wxTheApp->ProcessIdle();
   EXPECT_FALSE(box->IsEnabled());
+}
+
+TEST_F(MainFrameTest, TheWindowKeepsItsPlaceAndSizeAcrossRuns) {
+  frame_->SetSize(wxRect(40, 30, 900, 600));
+  frame_->Close(true);
+  wxTheApp->ProcessIdle();
+
+  frame_ = new CMainFrame(manager_.get());
+  EXPECT_EQ(frame_->GetSize(), wxSize(900, 600));
+  EXPECT_EQ(frame_->GetPosition(), wxPoint(40, 30));
+}
+
+TEST(FramePlacement, AStoredPlaceIsUsedOnlyWhereTheWindowCanBeReached) {
+  const std::vector<wxRect> displays = {wxRect(0, 0, 1280, 1024)};
+  const struct {
+    const char* text;
+    bool used;
+  } cases[] = {
+      {"40,30,900,600,0", true},
+      {"40,30,900,600,1", true},
+      {"-20,0,1280,1024,0", true},
+      {"40,30,900,600", false},        // a field missing
+      {"40,30,900,600,2", false},
+      {"40,x,900,600,0", false},
+      {"40,30,100,80,0", false},       // smaller than the frame can be
+      {"40,30,5000,600,0", false},     // larger than any display
+      {"2000,30,900,600,0", false},    // on a display that is gone
+      {"40,-500,900,600,0", false},    // title bar above the screen
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    tagFramePlacement placement;
+    EXPECT_EQ(g_fParseFramePlacement(c.text, displays, &placement), c.used) << c.text;
+    if (c.used) EXPECT_EQ(g_fFormatFramePlacement(placement), c.text);
+  }
 }

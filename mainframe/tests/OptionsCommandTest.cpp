@@ -122,3 +122,39 @@ TEST_F(OptionsCommand, CancelledOptionsStoreNoLanguage) {
   EXPECT_TRUE(restarts_.empty());
   EXPECT_EQ(StoredLanguage(), 2052);
 }
+
+namespace {
+// A frame whose close the user may cancel, as the unsaved-changes question allows.
+class CancellableFrame : public wxFrame {
+ public:
+  explicit CancellableFrame(bool cancel) : wxFrame(nullptr, wxID_ANY, "frame") {
+    Bind(wxEVT_CLOSE_WINDOW, [this, cancel](wxCloseEvent& event) {
+      ++closes;
+      if (cancel && event.CanVeto())
+        event.Veto();
+      else
+        Destroy();
+    });
+  }
+  int closes = 0;
+};
+}  // namespace
+
+TEST(RestartRequest, ACancelledCloseWithdrawsTheRestart) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "close cancelled" : "closed");
+    auto* frame = new CancellableFrame(cancel);
+    std::vector<std::pair<bool, wxString>> requests;
+    g_fCloseToRestart(frame, "/p/Demo.sfr", [&](bool restart, const wxString& path) {
+      requests.emplace_back(restart, path);
+    });
+    EXPECT_EQ(frame->closes, 0) << "closed only after the question's box is gone";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(frame->closes, 1);
+    std::vector<std::pair<bool, wxString>> expected = {{true, "/p/Demo.sfr"}};
+    if (cancel) expected.emplace_back(false, "");
+    EXPECT_EQ(requests, expected);
+    if (cancel) frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+  }
+}

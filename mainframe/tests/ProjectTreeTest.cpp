@@ -113,6 +113,99 @@ TEST_F(ProjectWorkspace, ADeletedUnitStaysOutOfTheProjectClosedWithoutSaving) {
   EXPECT_FALSE(Tree()->FindFileNode(sbr.nId).IsOk());
 }
 
+TEST_F(ProjectWorkspace, AnAddedUnitStaysInTheProjectClosedWithoutSaving) {
+  // The unit's file exists at once and may be saved on its own; a project
+  // file that did not list it would lose the unit when closed unsaved.
+  NewProject("Kept");
+  const wxString projectPath = app_.GetProjectFilePath();
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  const tagFileProp sbr = Record("SBR_2");
+  ASSERT_NE(sbr.nId, 0);
+  ASSERT_NE(Record("EMT_2").nId, 0);
+  CMDIDocBase* doc = frame_->FindDocByFileId(sbr.nId);
+  ASSERT_NE(doc, nullptr);
+  doc->Modify(true);
+  ASSERT_TRUE(doc->Save());
+  const std::string saved = ReadBytes(sbr.strPath.utf8_string());
+
+  app_.CloseProject(false, true);  // as after answering No to saving
+  ASSERT_TRUE(app_.OpenProjectPath(projectPath));
+  EXPECT_EQ(Record("SBR_2").nId, sbr.nId);
+  EXPECT_NE(Record("EMT_2").nId, 0);
+  EXPECT_TRUE(Tree()->FindFileNode(sbr.nId).IsOk());
+  EXPECT_EQ(ReadBytes(sbr.strPath.utf8_string()), saved);
+}
+
+TEST_F(ProjectWorkspace, AUnitWhoseFileCannotBeMadeIsNotAddedAndTheUserIsTold) {
+  NewProject("NoFolder");
+  const std::filesystem::path pous = work_.path() / "NoFolder" / "POUS";
+  std::filesystem::rename(pous, work_.path() / "NoFolder" / "POUS.moved");
+  const std::size_t records = app_.GetFileList()->size();
+  const std::vector<wxString> units = Children(NODE_PROGRAM_BLOCK);
+  const std::size_t messages = ui_.Messages().size();
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+
+  EXPECT_EQ(app_.GetFileList()->size(), records);
+  EXPECT_EQ(Record("SBR_2").nId, 0);
+  EXPECT_EQ(Children(NODE_PROGRAM_BLOCK), units);
+  ASSERT_EQ(ui_.Messages().size(), messages + 1) << "the failure is told, once";
+  EXPECT_NE(ui_.Messages().back().text.Find("SBR_2"), wxNOT_FOUND) << ui_.Messages().back().text;
+}
+
+TEST_F(ProjectWorkspace, WithAReadOnlyProjectFileNoUnitIsAddedRenamedOrDeleted) {
+  // Each of these reaches the disk at once; a project file that cannot
+  // record it would reopen on units without their files.
+  NewProject("Fixed");
+  const std::filesystem::path folder = work_.path() / "Fixed";
+  std::filesystem::permissions(folder / "Fixed.sfr", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+  const std::string before = ReadBytes(folder / "Fixed.sfr");
+  const std::size_t records = app_.GetFileList()->size();
+  wxString refusal = CResString(63109);
+  refusal.Replace("%s", app_.GetProjectFilePath());
+
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("Pump");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  Select("SBR_1");
+  Tree()->StartRename();
+  EXPECT_FALSE(Tree()->FinishRename("Valve"));
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+  Tree()->EndEditLabel(Tree()->GetSelection(), true);
+
+  ui_.QueueAnswer(IDOK);
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_DELETE);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  Tree()->UnselectAll();
+  Tree()->RunCommand(ID_TREE_ADD_SUBPROGRAM);
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, refusal);
+
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  EXPECT_EQ(app_.GetFileList()->size(), records);
+  EXPECT_NE(Record("SBR_1").nId, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder / "POUS" / "SBR_1.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "Pump.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "Valve.LD"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "POUS" / "SBR_2.LD"));
+  EXPECT_EQ(ReadBytes(folder / "Fixed.sfr"), before);
+}
+
 TEST_F(ProjectWorkspace, TheNinthMonitoringTableIsRefused) {
   NewProject("Tables");
   while (app_.CountMonitorTables() < 8) Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
@@ -147,6 +240,64 @@ TEST_F(ProjectWorkspace, RenamingAUnitRenamesItsFileAndRecordAndRefusesBadNames)
   EXPECT_FALSE(std::filesystem::exists(before.strPath.utf8_string()));
   EXPECT_TRUE(std::filesystem::exists(after.strPath.utf8_string()));
   EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(after.nId)), "Pump");
+}
+
+TEST_F(ProjectWorkspace, ARenameThatOnlyChangesLetterCaseIsNoClash) {
+  NewProject("Case");
+  const tagFileProp table = Record("EMT_1");
+  Select("EMT_1");
+  Tree()->StartRename();
+  EXPECT_TRUE(Tree()->FinishRename("Emt_1"));
+  EXPECT_TRUE(ui_.Messages().empty()) << (ui_.Messages().empty() ? "" : ui_.Messages()[0].text);
+  EXPECT_EQ(Record("Emt_1").nId, table.nId);
+  EXPECT_TRUE(std::filesystem::exists(Record("Emt_1").strPath.utf8_string()));
+  EXPECT_EQ(Tree()->GetItemText(Tree()->FindFileNode(table.nId)), "Emt_1");
+}
+
+TEST_F(ProjectWorkspace, ARenameEndedByAClickOnAnotherItemRenamesTheEditedOne) {
+  NewProject("Tables");
+  Tree()->RunCommand(ID_TREE_ADD_MONITOR_TABLE);
+  const tagFileProp first = Record("EMT_1");
+  const tagFileProp second = Record("EMT_2");
+  ASSERT_NE(second.nId, 0);
+  Select("EMT_1");
+  Tree()->StartRename();
+  // The click that ends the edit has already selected the other table.
+  Select("EMT_2");
+  wxTreeEvent end(wxEVT_TREE_END_LABEL_EDIT, Tree(), Tree()->FindFileNode(first.nId));
+  end.SetLabel("Watch1");
+  Tree()->ProcessWindowEvent(end);
+  EXPECT_TRUE(end.IsAllowed());
+
+  EXPECT_EQ(Record("Watch1").nId, first.nId);
+  EXPECT_EQ(Record("EMT_2").nId, second.nId) << "the selected table keeps its name";
+  const std::filesystem::path data = work_.path() / "Tables" / "DATA";
+  EXPECT_TRUE(std::filesystem::exists(data / "Watch1.CMT"));
+  EXPECT_TRUE(std::filesystem::exists(data / "EMT_2.CMT"));
+  EXPECT_FALSE(std::filesystem::exists(data / "EMT_1.CMT"));
+  EXPECT_EQ(Children(NODE_MONITOR_PARENT), (std::vector<wxString>{"Watch1", "EMT_2"}));
+}
+
+TEST_F(ProjectWorkspace, ThePropertiesDialogNeverRenamesAUnitOverAFileTheProjectDoesNotList) {
+  NewProject("Orphan");
+  const std::filesystem::path pous = work_.path() / "Orphan" / "POUS";
+  std::ofstream(pous / "Pump.LD") << "a unit left out of the project";
+  const tagFileProp sbr = Record("SBR_1");
+  ui_.QueueDialog([](wxDialog& d) {
+    auto& dialog = dynamic_cast<CFilePropDlg&>(d);
+    dialog.SetUnitName("pump");
+    EXPECT_FALSE(dialog.TryAccept());
+    dialog.SetUnitName("Valve");
+    return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
+  });
+  Select("SBR_1");
+  Tree()->RunCommand(ID_TREE_PROPERTY);
+  EXPECT_TRUE(ui_.AllAnswersUsed());
+  ASSERT_FALSE(ui_.Messages().empty());
+  EXPECT_EQ(ui_.Messages().back().text, CResString(62936));
+  EXPECT_EQ(ReadBytes(pous / "Pump.LD"), "a unit left out of the project");
+  EXPECT_EQ(Record("Valve").nId, sbr.nId);
+  EXPECT_TRUE(std::filesystem::exists(pous / "Valve.LD"));
 }
 
 TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {

@@ -84,6 +84,13 @@ TEST_F(ProjectFixture, MonitoringMenuListsTheFirstEightTables) {
   ASSERT_TRUE(app.GetFileProp(app.GetMonitorMenuFileId(kMonitorMenuFirstCommand), first));
   EXPECT_EQ(first.strName, "EMT_1");
   EXPECT_EQ(app.GetMonitorMenuFileId(kMonitorMenuFirstCommand + 8), 0);
+
+  // A table's name is shown as it stands: "&" is no mnemonic there.
+  tagFileProp renamed = first;
+  renamed.strName = "Pumps&Valves";
+  app.GetProjCenter()->UpdateFileProp(first.nId, renamed, true);
+  menu.reset(app.BuildMonitorTableMenu());
+  EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Pumps&Valves");
 }
 
 TEST_F(ProjectFixture, ProjectAccessorsAndDisplayNames) {

@@ -254,6 +254,32 @@ TEST_F(ProjectFixture, SaveAsOverAnotherProjectFileAsksAndRefusesReadOnly) {
 }  // namespace
 
 namespace {
+TEST_F(ProjectFixture, SaveAsIntoAFolderWithoutWriteRightsSaysSoAndKeepsTheProject) {
+  const wxString path = NewProject("Keep");
+  fs::create_directories(work / "Locked");
+  fs::permissions(work.path(), fs::perms::all);  // the project stays readable
+  fs::permissions(work / "Locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+  ScriptedUserInteraction script;
+  script.QueueDialog([&](wxDialog& d) {
+    dynamic_cast<wxFileDialog&>(d).SetPath(Wx(work / "Locked" / "Copy"));
+    return wxID_OK;
+  });
+  // Root writes whatever the permission bits say: the save runs as nobody.
+  const bool root = geteuid() == 0;
+  if (root && seteuid(65534) != 0) GTEST_SKIP() << "no other user to run as";
+  const bool saved = app.SaveProject(true);
+  if (root) ASSERT_EQ(seteuid(0), 0);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  wxString expected = CResString(62899);
+  expected.Replace("%s", wxString::FromUTF8(strerror(EACCES)));
+  EXPECT_EQ(script.Messages()[0].text, expected) << "the folder's reason, not a missing file";
+  EXPECT_EQ(app.GetProjectFilePath(), path);
+  EXPECT_TRUE(fs::is_empty(work / "Locked"));
+}
+
 TEST_F(ProjectFixture, SaveAsCopyFailureKeepsTheOldProject) {
   const wxString path = NewProject("Keep");
   // A folder stands where a copied file must go.

@@ -66,9 +66,69 @@ TEST(ProjPropertyCheck, RefusalsInOrderWithMessageAndFocus) {
       EXPECT_EQ(v.strHardwareFile, "HX5E.so");
       wxString stored;
       EXPECT_TRUE(CResourceCenter::m_pSimpleDatas->Read("RecentProjPath", &stored));
-      EXPECT_EQ(stored, base);
+      EXPECT_EQ(stored, base + "New/") << "the folder that now holds the project";
     }
   }
+}
+
+TEST(ProjPropertyCheck, ANameWhoseProjectFileNameIsTooLongIsRefusedBeforeAnythingIsMade) {
+  wxString longest, tooLong;
+  for (int i = 0; i < 83; ++i) longest += wxString::FromUTF8("测");  // 249 bytes + ".sfr"
+  tooLong = longest + wxString::FromUTF8("测");
+  EXPECT_TRUE(CProjPropertyCheck::IsLegalProjectName(longest));
+  EXPECT_FALSE(CProjPropertyCheck::IsLegalProjectName(tooLong));
+  EXPECT_TRUE(CProjPropertyCheck::IsLegalProjectName(wxString('n', 128 - 4)));
+
+  ScopedSettingsFolder settings;
+  TempFolder work;
+  ScriptedUserInteraction script;
+  tagProjPropertyValues v;
+  v.strName = tooLong;
+  v.strBaseFolder = Wx(work.path()) + "/";
+  v.strLocation = v.strBaseFolder + tooLong.Left(40) + "/";
+  v.strModelChoice = "HX5";
+  v.nEditorCode = 0;
+  CProjPropertyCheck check(Models(), {});
+  EXPECT_FALSE(check.Accept(v));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, CResString(62778));
+  EXPECT_EQ(check.GetFocus(), EnumPropFocus::Name);
+  EXPECT_TRUE(fs::is_empty(work.path())) << "no folder made";
+}
+
+TEST(ProjPropertyCheck, ALocationTypedByHandIsUsedWhenWholeAndRememberedAsTyped) {
+  ScopedSettingsFolder settings;
+  TempFolder work;
+  TempFolder elsewhere;
+  CResourceCenter::LoadFromReg();
+  const wxString base = Wx(work.path()) + "/";
+  const wxString typed = Wx(elsewhere.path()) + "/Plant 1/Line A/";
+  for (const wxString& location : {wxString("Line A/"), wxString("~/Line A/"), typed}) {
+    SCOPED_TRACE(location);
+    ScriptedUserInteraction script;
+    tagProjPropertyValues v;
+    v.strName = "Line A";
+    v.strBaseFolder = base;
+    v.strLocation = location;
+    v.strModelChoice = "HX5";
+    v.nEditorCode = 0;
+    CProjPropertyCheck check(Models(), {});
+    const bool accepted = check.Accept(v);
+    if (location != typed) {
+      EXPECT_FALSE(accepted) << "a relative place depends on where the program started";
+      ASSERT_EQ(script.Messages().size(), 1u);
+      EXPECT_EQ(script.Messages()[0].text, CResString(62777));
+      EXPECT_EQ(check.GetFocus(), EnumPropFocus::Browse);
+      continue;
+    }
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(fs::is_directory(elsewhere / "Plant 1" / "Line A"));
+    wxString stored;
+    EXPECT_TRUE(CResourceCenter::m_pSimpleDatas->Read("RecentProjPath", &stored));
+    EXPECT_EQ(stored, Wx(elsewhere.path()) + "/Plant 1/") << "not the base folder it was typed over";
+  }
+  EXPECT_FALSE(fs::exists("Line A"));
+  EXPECT_FALSE(fs::exists("~"));
 }
 
 TEST(ProjPropertyCheck, UnknownModelKeepsTheDialogOpenSilently) {

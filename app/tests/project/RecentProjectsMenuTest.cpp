@@ -7,7 +7,9 @@
 #include "app/startup/CommandLinePath.h"
 #include "app/startup/RecentProjectOpen.h"
 #include "app/startup/RecentProjects.h"
+#include "app/project/ProjCenter.h"
 #include "app/tests/project/ProjectTestSupport.h"
+#include "platform/base/MessageBoxTypes.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +94,34 @@ TEST_F(RecentProjects, AnEntryThatCannotBeOpenedLeavesTheList) {
   EXPECT_EQ(refreshes, 1);
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0].text, wxString::FromUTF8("找不到工程文件!"));
+}
+
+TEST_F(RecentProjects, AnOpenGivenUpAtTheUnsavedChangesQuestionKeepsTheEntry) {
+  const wxString other = NewProject("Other");
+  app.CloseProject(false, true);
+  const wxString current = NewProject("Current");
+  ASSERT_EQ(recent.Entries(), (std::vector<wxString>{current, other}));
+  app.SetProjectModified(true);
+
+  {
+    ScriptedUserInteraction script;
+    script.QueueAnswer(IDCANCEL);
+    EXPECT_FALSE(g_fOpenRecentProject(app, 1, false));
+    ASSERT_EQ(script.Messages().size(), 1u) << "only the unsaved-changes question";
+  }
+  EXPECT_EQ(recent.Entries(), (std::vector<wxString>{current, other}));
+  EXPECT_EQ(app.GetProjectFilePath(), current) << "the modified project stays open";
+  EXPECT_TRUE(app.GetProjCenter()->IsModified());
+
+  {
+    // Answered No: the changes are dropped once, and the other project opens.
+    ScriptedUserInteraction script;
+    script.QueueAnswer(IDNO);
+    EXPECT_TRUE(g_fOpenRecentProject(app, 1, false));
+    EXPECT_EQ(script.Messages().size(), 1u) << "asked once";
+  }
+  EXPECT_EQ(app.GetProjectFilePath(), other);
+  EXPECT_EQ(recent.Entries(), (std::vector<wxString>{other, current}));
 }
 
 TEST_F(RecentProjects, ARelativeCommandLinePathOpensAndIsKeptAbsolute) {

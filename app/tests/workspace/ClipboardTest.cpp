@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/evtloop.h>
+
 #include "app/common/Clipboard.h"
 #include "app/common/MemoryClipboard.h"
 
@@ -27,6 +31,25 @@ TEST(Clipboard, BytesRoundTripThroughTheSystemClipboardUnderTheirFormatName) {
   EXPECT_FALSE(clipboard.HasData("LD Clip Format"));
   ASSERT_TRUE(clipboard.GetData("SFC Clip Format", read));
   EXPECT_EQ(read, std::vector<uint8_t>{7});
+}
+
+TEST(Clipboard, WhileAModalLoopRunsTheLastAnswerServesWithoutAskingTheSystem) {
+  IClipboard& clipboard = g_fClipboard();
+  ASSERT_TRUE(clipboard.SetData("LD Clip Format", kBlock));
+  ASSERT_TRUE(clipboard.HasData("LD Clip Format"));
+  {
+    // Another program takes the clipboard.
+    wxClipboardLocker lock;
+    ASSERT_TRUE(!!lock);
+    ASSERT_TRUE(wxTheClipboard->SetData(new wxTextDataObject("text")));
+  }
+  {
+    wxGUIEventLoop modal;
+    wxEventLoopActivator active(&modal);
+    EXPECT_TRUE(clipboard.HasData("LD Clip Format")) << "the last answer, the system not asked";
+    EXPECT_FALSE(clipboard.HasData("SFC Clip Format")) << "never answered";
+  }
+  EXPECT_FALSE(clipboard.HasData("LD Clip Format")) << "asked again once the dialog is gone";
 }
 
 TEST(Clipboard, TheMemoryClipboardStandsInForTheSystemOneWhileInstalled) {

@@ -108,6 +108,18 @@ TEST_F(DocumentFiles, AFileWithoutWriteBitsIsRefusedAndStaysModified) {
   EXPECT_TRUE(ui_.Messages()[0].style & MB_ICONWARNING);
 }
 
+TEST_F(DocumentFiles, AFileWhoseFolderIsGoneIsNotSavedAndSaysWhy) {
+  const auto path = folder_.path() / "POUS" / "MAIN.ld";
+  RecordingDoc doc;
+  doc.SetFilename(path.string());
+  doc.Modify(true);
+  EXPECT_FALSE(doc.Save());
+  EXPECT_TRUE(doc.IsModified());
+  ASSERT_EQ(ui_.Messages().size(), 1u) << "a failed save is never silent";
+  EXPECT_NE(ui_.Messages()[0].text.Find(wxString(path.string())), wxNOT_FOUND) << ui_.Messages()[0].text;
+  EXPECT_TRUE(ui_.Messages()[0].style & MB_ICONWARNING);
+}
+
 TEST_F(DocumentFiles, AUnitOfAReadOnlyProjectIsNotSavedAndSaysWhy) {
   const auto path = folder_.Write("MAIN.ld", "old");
   host_.files[1] = Program("MAIN", 0);

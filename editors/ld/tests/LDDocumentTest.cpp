@@ -65,6 +65,16 @@ TEST_F(SavedLadder, AProtectedUnitStaysProtectedWhenSaved) {
   EXPECT_EQ(match, 1);
 }
 
+TEST_F(SavedLadder, ASaveThatCannotWriteSaysWhyAndKeepsTheChanges) {
+  Build();
+  const wxString gone = Wx(work.path() / "gone" / "MAIN.LD");
+  EXPECT_FALSE(doc.OnSaveDocument(gone));
+  EXPECT_TRUE(doc.IsModified());
+  const std::vector<std::string> warnings = Warnings();
+  ASSERT_EQ(warnings.size(), 1u) << "a failed save is never silent";
+  EXPECT_NE(warnings[0].find(gone.ToStdString()), std::string::npos) << warnings[0];
+}
+
 TEST_F(SavedLadder, TheEmptyFileOfANewUnitOpensAsAnEmptyProgram) {
   ASSERT_TRUE(CPlaceholderProgramData("LD  ").SaveFile(path));
   ASSERT_TRUE(doc.OnOpenDocument(path));
