@@ -337,6 +337,8 @@ TEST(FramePlacement, AStoredPlaceIsUsedOnlyWhereTheWindowCanBeReached) {
   for (const auto& c : cases) {
     tagFramePlacement placement;
     EXPECT_EQ(g_fParseFramePlacement(c.text, displays, &placement), c.used) << c.text;
-    if (c.used) EXPECT_EQ(g_fFormatFramePlacement(placement), c.text);
+    if (c.used) {
+      EXPECT_EQ(g_fFormatFramePlacement(placement), c.text);
+    }
   }
 }

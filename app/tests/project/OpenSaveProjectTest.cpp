@@ -270,7 +270,9 @@ TEST_F(ProjectFixture, SaveAsIntoAFolderWithoutWriteRightsSaysSoAndKeepsTheProje
   const bool root = geteuid() == 0;
   if (root && seteuid(65534) != 0) GTEST_SKIP() << "no other user to run as";
   const bool saved = app.SaveProject(true);
-  if (root) ASSERT_EQ(seteuid(0), 0);
+  if (root) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
   EXPECT_FALSE(saved);
   ASSERT_EQ(script.Messages().size(), 1u);
   wxString expected = CResString(62899);
