@@ -121,7 +121,10 @@ class CFakeController : public ISimTarget {
     return crypto_auth_verify(answer.data(), nonce.data(), nonce.size(), k.key) == 0 ? SIM_OK
                                                                                     : SIM_PASSWORD_NEEDED;
   }
-  void ForgetProofs() override {}  // the stand-in gates nothing on a proof
+  // The stand-in gates nothing on a proof: a session is only a number.
+  int OpenSession() override { return ++m_lastSession; }
+  void CloseSession(int) override {}
+  void UseSession(int) override {}
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) override {
     tagKey& k = keys[kind];
     if (!k.bProtected) {
@@ -149,6 +152,7 @@ class CFakeController : public ISimTarget {
   }
 
  private:
+  int m_lastSession = 0;
   long Note(const std::string& name, long result = SIM_OK) {
     calls.push_back(name);
     return result;

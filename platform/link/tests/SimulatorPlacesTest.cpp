@@ -36,11 +36,15 @@ bool SocketAnswers(const std::filesystem::path& path) {
   return ok;
 }
 
-// Counts how often the server drops every proven password, which it does
+// Counts the computers' sessions the server opens and closes, one each
 // whenever a computer connects or leaves.
-struct CProofCountingController : CFakeController {
-  void ForgetProofs() override { ++forgotten; }
-  std::atomic<int> forgotten{0};
+struct CSessionCountingController : CFakeController {
+  int OpenSession() override {
+    ++sessionChanges;
+    return CFakeController::OpenSession();
+  }
+  void CloseSession(int) override { ++sessionChanges; }
+  std::atomic<int> sessionChanges{0};
 };
 
 // One request and its answer over a connection of the computer's, so that
@@ -74,7 +78,7 @@ class SimulatorPlaces : public ::testing::Test {
   const std::filesystem::path usb = folder / "usb.sock";
   const std::filesystem::path tty = folder / "tty";
   ino_t firstSocketInode = 0;
-  CProofCountingController controller;
+  CSessionCountingController controller;
   tagFaultPlan faults;
   CPlcSimServer first{controller, faults};
   CPlcSimServer second{controller, faults};
@@ -86,8 +90,8 @@ TEST_F(SimulatorPlaces, ASecondSimulatorLeavesTheFirstOnesPlacesAlone) {
   struct stat st;
   ASSERT_EQ(stat(usb.c_str(), &st), 0);
   firstSocketInode = st.st_ino;
-  // A computer connected to the first simulator keeps its proven passwords
-  // while the second one looks at the places.
+  // No computer comes or goes on the first simulator while the second one
+  // looks at the places.
   const int computer = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -95,7 +99,7 @@ TEST_F(SimulatorPlaces, ASecondSimulatorLeavesTheFirstOnesPlacesAlone) {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(connect(computer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   RoundTrip(computer);
-  const int forgottenBefore = controller.forgotten;
+  const int sessionChangesBefore = controller.sessionChanges;
   const struct {
     const char* what;
     bool sameTcpPort, usbOnly, ttyOnly;
@@ -119,7 +123,7 @@ TEST_F(SimulatorPlaces, ASecondSimulatorLeavesTheFirstOnesPlacesAlone) {
     ExpectFirstServes();
   }
   RoundTrip(computer);
-  EXPECT_EQ(controller.forgotten, forgottenBefore);
+  EXPECT_EQ(controller.sessionChanges, sessionChangesBefore);
   close(computer);
   EXPECT_TRUE(SocketAnswers(usb));
   first.Stop();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "platform/base/Crc16.h"
 #include "platform/datamodel/sysblock/EthernetPassword.h"
@@ -110,7 +111,41 @@ class CSimState {
   }
 };
 
-CSimController::CSimController() = default;
+// Each session's proofs. A new controller's keys count their generations
+// from the start again, so Open and Close end every proof.
+class CSimController::CSimSessions {
+ public:
+  CSimSessions() { m_proofs[kSimOwnSession]; }
+  int Open() {
+    m_proofs[m_next];
+    return m_next++;
+  }
+  void Close(int session) {
+    if (session != kSimOwnSession) m_proofs.erase(session);
+    m_stray = tagSimProofs();
+  }
+  void Use(int session) {
+    m_current = session;
+    m_stray = tagSimProofs();
+  }
+  void ForgetAll() {
+    for (auto& entry : m_proofs) entry.second = tagSimProofs();
+    m_stray = tagSimProofs();
+  }
+  // A session that is not open proves nothing beyond the calls of one use.
+  tagSimProofs& Proofs() {
+    const auto it = m_proofs.find(m_current);
+    return it != m_proofs.end() ? it->second : m_stray;
+  }
+
+ private:
+  std::map<int, tagSimProofs> m_proofs;
+  tagSimProofs m_stray;
+  int m_current = kSimOwnSession;
+  int m_next = kSimOwnSession + 1;
+};
+
+CSimController::CSimController() : m_sessions(std::make_unique<CSimSessions>()) {}
 CSimController::~CSimController() = default;
 
 bool CSimController::Open(IHardwareQueryer* hardware, int typeId, int variant, uint16_t version) {
@@ -134,7 +169,10 @@ bool CSimController::Open(IHardwareQueryer* hardware, int typeId, int variant, u
   return true;
 }
 
-void CSimController::Close() { m_state.reset(); }
+void CSimController::Close() {
+  m_state.reset();
+  m_sessions->ForgetAll();
+}
 bool CSimController::IsOpen() const { return m_state != nullptr; }
 
 long CSimController::Run() {
@@ -257,7 +295,7 @@ long CSimController::ClearDriveError() { return m_state ? SIM_OK : SIM_ERROR; }
 long CSimController::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& bytes) {
   if (!m_state || file < 0 || file >= SIM_FILE_COUNT) return SIM_ERROR;
   CSimState& s = *m_state;
-  if (!s.passwords.IsProven(SIM_PSW_DOWNLOAD)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_DOWNLOAD)) return SIM_PASSWORD_NEEDED;
   const bool program = file == SIM_FILE_UCD || file == SIM_FILE_POU;
   // In RUN only an online edit may change the program, and nothing else.
   if (s.running && !(s.onlineEditing && program)) return SIM_ERROR;
@@ -271,7 +309,7 @@ long CSimController::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& 
 
 long CSimController::UploadFile(EnumSimFile file, std::vector<uint8_t>* bytes) const {
   if (!m_state || !bytes || file < 0 || file >= SIM_FILE_COUNT) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_UPLOAD)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_UPLOAD)) return SIM_PASSWORD_NEEDED;
   if (!m_state->uploadEnabled || !m_state->files[file]) return SIM_ERROR;
   *bytes = *m_state->files[file];
   return SIM_OK;
@@ -303,28 +341,33 @@ long CSimController::CheckRemotePassword(const std::string& text) const {
 
 long CSimController::GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) {
   if (!m_state || !challenge || kind < 0 || kind >= SIM_PSW_COUNT) return SIM_ERROR;
-  m_state->passwords.MakeChallenge(kind, challenge);
+  m_state->passwords.MakeChallenge(kind, m_sessions->Proofs(), challenge);
   return SIM_OK;
 }
 
 long CSimController::CheckPassword(EnumSimPassword kind,
                                    const std::array<uint8_t, kSimAuthBytes>& answer) {
   if (!m_state || kind < 0 || kind >= SIM_PSW_COUNT) return SIM_ERROR;
-  return m_state->passwords.Check(kind, answer);
+  return m_state->passwords.Check(kind, m_sessions->Proofs(), answer);
 }
 
 long CSimController::SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) {
   if (!m_state || kind < 0 || kind >= SIM_PSW_COUNT) return SIM_ERROR;
-  return m_state->passwords.Change(kind, change);
+  return m_state->passwords.Change(kind, m_sessions->Proofs(), change);
 }
 
 bool CSimController::IsProtected(EnumSimPassword kind) const {
   return m_state && kind >= 0 && kind < SIM_PSW_COUNT && m_state->passwords.IsProtected(kind);
 }
 
-void CSimController::ForgetProofs() {
-  if (m_state) m_state->passwords.ForgetProofs();
+bool CSimController::IsProven(EnumSimPassword kind) const {
+  return m_state && m_state->passwords.IsProven(kind, m_sessions->Proofs());
 }
+
+int CSimController::OpenSession() { return m_sessions->Open(); }
+void CSimController::CloseSession(int session) { m_sessions->Close(session); }
+void CSimController::UseSession(int session) { m_sessions->Use(session); }
+void CSimController::ForgetProofs() { m_sessions->Proofs() = tagSimProofs(); }
 
 long CSimController::GetClock(tagSimClock* clock) const {
   if (!m_state || !clock) return SIM_ERROR;
@@ -377,7 +420,7 @@ bool CSimController::GetErrorText(int code, wxString* description, wxString* lev
 long CSimController::ReadElement(const wxString& address, int dataType,
                                  std::vector<uint16_t>* words) const {
   if (!m_state || !words) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   tagSimRef ref;
   if (!m_state->memory.Resolve(address, dataType, &ref)) return SIM_ERROR;
   m_state->memory.Read(ref, words);
@@ -387,7 +430,7 @@ long CSimController::ReadElement(const wxString& address, int dataType,
 long CSimController::ReadWords(const wxString& first, int count,
                                std::vector<uint16_t>* words) const {
   if (!m_state || !words || count < 1) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   tagSimRef ref;
   if (!m_state->memory.Resolve(first, 2, &ref) || ref.form != tagSimRef::REF_WORD) return SIM_ERROR;
   const int number = ref.index - m_state->memory.WordIndex(static_cast<EnumSimWordKind>(ref.kind), 0);
@@ -401,7 +444,7 @@ long CSimController::ReadWords(const wxString& first, int count,
 long CSimController::WriteElement(const wxString& address, int dataType,
                                   const std::vector<uint16_t>& words) {
   if (!m_state) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   tagSimRef ref;
   const long check = m_state->ResolveForChange(address, dataType, words, &ref);
   if (check != SIM_OK) return check;
@@ -415,7 +458,7 @@ long CSimController::WriteElement(const wxString& address, int dataType,
 long CSimController::ForceElement(const wxString& address, int dataType,
                                   const std::vector<uint16_t>& words) {
   if (!m_state) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   tagSimRef ref;
   const long check = m_state->ResolveForChange(address, dataType, words, &ref);
   if (check != SIM_OK) return check;
@@ -430,7 +473,7 @@ long CSimController::ForceElement(const wxString& address, int dataType,
 
 long CSimController::UnforceElement(const wxString& address, int dataType) {
   if (!m_state) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   wxString key = address.Upper();
   key.Trim(true).Trim(false);
   return m_state->forces.Unforce(key, dataType) ? SIM_OK : SIM_ERROR;
@@ -438,14 +481,14 @@ long CSimController::UnforceElement(const wxString& address, int dataType) {
 
 long CSimController::UnforceAll() {
   if (!m_state) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   m_state->forces.Clear();
   return SIM_OK;
 }
 
 long CSimController::GetForcedList(std::vector<tagSimForced>* forced) const {
   if (!m_state || !forced) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_MONITOR)) return SIM_PASSWORD_NEEDED;
   *forced = m_state->forces.List();
   return SIM_OK;
 }
@@ -456,7 +499,7 @@ void CSimController::SetCardFolder(const wxString& folder) {
 
 long CSimController::SavePlcDataToCard(int* outcome) {
   if (!m_state || !outcome) return SIM_ERROR;
-  if (!m_state->passwords.IsProven(SIM_PSW_CARD_DOWNLOAD)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_CARD_DOWNLOAD)) return SIM_PASSWORD_NEEDED;
   *outcome = m_state->card.Save(m_state->files);
   return SIM_OK;
 }
@@ -464,7 +507,7 @@ long CSimController::SavePlcDataToCard(int* outcome) {
 long CSimController::LoadCardDataToPlc(int* outcome) {
   if (!m_state || !outcome) return SIM_ERROR;
   CSimState& s = *m_state;
-  if (!s.passwords.IsProven(SIM_PSW_CARD_UPLOAD)) return SIM_PASSWORD_NEEDED;
+  if (!IsProven(SIM_PSW_CARD_UPLOAD)) return SIM_PASSWORD_NEEDED;
   if (s.running) return SIM_ERROR;
   SimFileSet files;
   *outcome = s.card.Load(&files);

@@ -79,13 +79,23 @@ class CSimController {
   // While a kind is protected and not proven, its operations answer
   // SIM_PASSWORD_NEEDED: download (files), upload, monitor (element reads,
   // writes, forces, the forced list), card download (save to the card) and
-  // card upload (load from the card). A proof lasts until ForgetProofs,
-  // which the server calls when the computer's link closes.
+  // card upload (load from the card). A challenge, its answer and the proof
+  // belong to one session: the server opens one for each computer link, so a
+  // password proven over one link never opens the controller to another.
+  // A proof lasts until its session closes or forgets its proofs, or until
+  // the password of its kind is set, changed or removed (on any link).
   long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge);
   long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer);
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change);
   bool IsProtected(EnumSimPassword kind) const;
-  void ForgetProofs();
+  // Sessions. Every operation acts for the session in use: kSimOwnSession
+  // (the in-process caller's, always there) unless UseSession named another.
+  // A new session has proven nothing; a closed or unknown one proves nothing
+  // that lasts. Sessions outlive Open and Close, their proofs do not.
+  int OpenSession();
+  void CloseSession(int session);
+  void UseSession(int session);
+  void ForgetProofs();  // the session in use
   // The device password of remote access, checked against the Ethernet
   // region of the downloaded system block, which holds only its Argon2id
   // form. Safe mode on: SIM_OK for that password, SIM_PASSWORD_NEEDED for
@@ -132,5 +142,9 @@ class CSimController {
   bool IsOnlineEditing() const;
 
  private:
+  class CSimSessions;
+  // The session in use has proven the kind, or it is unprotected.
+  bool IsProven(EnumSimPassword kind) const;
   std::unique_ptr<CSimState> m_state;
+  std::unique_ptr<CSimSessions> m_sessions;
 };

@@ -27,41 +27,40 @@ CSimPasswords::~CSimPasswords() {
   for (Entry& entry : m_entries) sodium_memzero(entry.key.data(), entry.key.size());
 }
 
-bool CSimPasswords::IsProven(EnumSimPassword kind) const {
-  return !m_entries[kind].bProtected || m_entries[kind].bProven;
+bool CSimPasswords::IsProven(EnumSimPassword kind, const tagSimProofs& proofs) const {
+  const Entry& entry = m_entries[kind];
+  return !entry.bProtected || proofs.kinds[kind].nProvenGeneration == entry.nGeneration;
 }
 
-void CSimPasswords::ForgetProofs() {
-  for (Entry& entry : m_entries) {
-    entry.bProven = false;
-    entry.bNonceOpen = false;
-  }
-}
-
-void CSimPasswords::MakeChallenge(EnumSimPassword kind, tagSimChallenge* challenge) {
-  Entry& entry = m_entries[kind];
-  randombytes_buf(entry.nonce.data(), entry.nonce.size());
-  entry.bNonceOpen = true;
+void CSimPasswords::MakeChallenge(EnumSimPassword kind, tagSimProofs& proofs, tagSimChallenge* challenge) {
+  const Entry& entry = m_entries[kind];
+  tagSimProofs::Kind& proof = proofs.kinds[kind];
+  randombytes_buf(proof.nonce.data(), proof.nonce.size());
+  proof.nNonceGeneration = entry.nGeneration;
   challenge->bProtected = entry.bProtected;
   challenge->salt = entry.salt;
-  challenge->nonce = entry.nonce;
+  challenge->nonce = proof.nonce;
 }
 
-bool CSimPasswords::TakeAnswer(Entry& entry, const std::array<uint8_t, kSimAuthBytes>& answer) {
-  if (!entry.bNonceOpen) return false;
-  entry.bNonceOpen = false;  // a replayed answer finds no nonce
-  return crypto_auth_verify(answer.data(), entry.nonce.data(), entry.nonce.size(),
-                            entry.key.data()) == 0;
+bool CSimPasswords::TakeAnswer(const Entry& entry, tagSimProofs::Kind& proof,
+                               const std::array<uint8_t, kSimAuthBytes>& answer) {
+  // A nonce handed out under an earlier key answers nothing.
+  const bool open = proof.nNonceGeneration == entry.nGeneration;
+  proof.nNonceGeneration = 0;  // a replayed answer finds no nonce
+  return open && crypto_auth_verify(answer.data(), proof.nonce.data(), proof.nonce.size(), entry.key.data()) == 0;
 }
 
-long CSimPasswords::Check(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer) {
-  Entry& entry = m_entries[kind];
+long CSimPasswords::Check(EnumSimPassword kind, tagSimProofs& proofs,
+                          const std::array<uint8_t, kSimAuthBytes>& answer) {
+  const Entry& entry = m_entries[kind];
   if (!entry.bProtected) return SIM_OK;
-  entry.bProven = TakeAnswer(entry, answer);
-  return entry.bProven ? SIM_OK : SIM_PASSWORD_NEEDED;
+  tagSimProofs::Kind& proof = proofs.kinds[kind];
+  const bool proven = TakeAnswer(entry, proof, answer);
+  proof.nProvenGeneration = proven ? entry.nGeneration : 0;
+  return proven ? SIM_OK : SIM_PASSWORD_NEEDED;
 }
 
-long CSimPasswords::Change(EnumSimPassword kind, const tagSimPasswordChange& change) {
+long CSimPasswords::Change(EnumSimPassword kind, tagSimProofs& proofs, const tagSimPasswordChange& change) {
   Entry& entry = m_entries[kind];
   if (!entry.bProtected) {
     // First password: it travels in clear; the key is made here.
@@ -78,11 +77,10 @@ long CSimPasswords::Change(EnumSimPassword kind, const tagSimPasswordChange& cha
     entry.key = key;
     sodium_memzero(key.data(), key.size());
     entry.bProtected = true;
-    entry.bProven = false;
-    entry.bNonceOpen = false;
+    NewGeneration(entry);
     return SIM_OK;
   }
-  if (!TakeAnswer(entry, change.proof)) return SIM_PASSWORD_NEEDED;
+  if (!TakeAnswer(entry, proofs.kinds[kind], change.proof)) return SIM_PASSWORD_NEEDED;
   if (change.sealedKey.empty()) {
     Clear(kind);
     return SIM_OK;
@@ -94,12 +92,16 @@ long CSimPasswords::Change(EnumSimPassword kind, const tagSimPasswordChange& cha
     return SIM_ERROR;
   entry.key = key;
   sodium_memzero(key.data(), key.size());
-  entry.bProven = false;
+  NewGeneration(entry);
   return SIM_OK;
 }
 
 void CSimPasswords::Clear(EnumSimPassword kind) {
   Entry& entry = m_entries[kind];
   sodium_memzero(entry.key.data(), entry.key.size());
+  const uint32_t generation = entry.nGeneration;
   entry = Entry();
+  // A proof of the removed key must not count for one set later.
+  entry.nGeneration = generation;
+  NewGeneration(entry);
 }

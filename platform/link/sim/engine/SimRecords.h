@@ -37,6 +37,9 @@ enum EnumSimPassword {
   SIM_PSW_COUNT = 5,
 };
 
+// The session of the in-process caller (CSimController::UseSession).
+constexpr int kSimOwnSession = 0;
+
 // Sizes of the password exchange (libsodium's crypto_pwhash salt,
 // crypto_auth key and tag, crypto_secretbox nonce and tag).
 constexpr int kSimSaltBytes = 16;

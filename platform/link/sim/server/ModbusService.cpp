@@ -24,7 +24,7 @@ wxString CoilName(uint16_t address) {
 }  // namespace
 
 CModbusService::CModbusService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, uint8_t station)
-    : m_target(target), m_lock(lock), m_station(station), m_port(target, lock, faults) {}
+    : m_target(target), m_station(station), m_port(target, lock, faults) {}
 
 bool CModbusService::HandleMbap(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
   for (;;) {
@@ -57,7 +57,7 @@ void CModbusService::HandleRtu(std::vector<uint8_t>* pending, std::vector<uint8_
 
 bool CModbusService::ReadBit(uint16_t address, bool input, bool* value) {
   std::vector<uint16_t> words;
-  std::lock_guard<std::mutex> guard(m_lock);
+  CSimSessionHold hold(m_port.Session());
   const wxString name = input ? wxString::Format("X%u", address) : CoilName(address);
   if (m_target.ReadElement(name, 1, &words) != SIM_OK || words.size() != 1) return false;
   *value = words[0] != 0;
@@ -66,7 +66,7 @@ bool CModbusService::ReadBit(uint16_t address, bool input, bool* value) {
 
 bool CModbusService::ReadRegister(uint16_t address, uint16_t* value) {
   std::vector<uint16_t> words;
-  std::lock_guard<std::mutex> guard(m_lock);
+  CSimSessionHold hold(m_port.Session());
   if (m_target.ReadElement(wxString::Format("D%u", address), 2, &words) != SIM_OK || words.size() != 1)
     return false;
   *value = words[0];
@@ -122,7 +122,7 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
       if (size != 5) return Exception(function, 3);
       const uint16_t address = Be16(pdu + 1), value = Be16(pdu + 3);
       if (value != 0xFF00 && value != 0) return Exception(function, 3);
-      std::lock_guard<std::mutex> guard(m_lock);
+      CSimSessionHold hold(m_port.Session());
       if (m_target.WriteElement(CoilName(address), 1, {static_cast<uint16_t>(value ? 1 : 0)}) != SIM_OK)
         return Exception(function, 2);
       return std::vector<uint8_t>(pdu, pdu + size);
@@ -131,7 +131,7 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
       if (size != 5) return Exception(function, 3);
       const uint16_t address = Be16(pdu + 1);
       if (address >= kMailboxRegister) return Exception(function, 2);
-      std::lock_guard<std::mutex> guard(m_lock);
+      CSimSessionHold hold(m_port.Session());
       if (m_target.WriteElement(wxString::Format("D%u", address), 2, {Be16(pdu + 3)}) != SIM_OK)
         return Exception(function, 2);
       return std::vector<uint8_t>(pdu, pdu + size);
@@ -141,7 +141,7 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
       const uint16_t first = Be16(pdu + 1), count = Be16(pdu + 3);
       if (count == 0 || count > 1968 || pdu[5] != (count + 7) / 8 || size != 6u + pdu[5])
         return Exception(function, 3);
-      std::lock_guard<std::mutex> guard(m_lock);
+      CSimSessionHold hold(m_port.Session());
       for (uint16_t i = 0; i < count; ++i) {
         const uint16_t on = (pdu[6 + i / 8] >> (i % 8)) & 1;
         if (m_target.WriteElement(CoilName(static_cast<uint16_t>(first + i)), 1, {on}) != SIM_OK)
@@ -173,7 +173,7 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
         break;
       }
       if (first + count > kMailboxRegister) return Exception(function, 2);
-      std::lock_guard<std::mutex> guard(m_lock);
+      CSimSessionHold hold(m_port.Session());
       for (uint16_t i = 0; i < count; ++i)
         if (m_target.WriteElement(wxString::Format("D%u", first + i), 2, {registers[i]}) != SIM_OK)
           return Exception(function, 2);

@@ -1,7 +1,10 @@
 // The controller side of Modbus: the element areas (coils M and Y,
 // discrete inputs X, registers D) and the mailbox that carries the
 // programming-port protocol (ModbusMailbox.h), in Modbus TCP (MBAP) or RTU
-// frames. One per connection (on a UDP port, one per sending computer).
+// frames. One per connection (on a UDP port, one per sending computer); the
+// element areas and the mailbox act for the same session, so a monitor
+// password proven through the mailbox opens the element areas of that
+// connection only.
 #pragma once
 #include <deque>
 #include <mutex>
@@ -26,7 +29,6 @@ class CModbusService {
   bool ReadRegister(uint16_t address, uint16_t* value);
 
   ISimTarget& m_target;
-  std::mutex& m_lock;
   uint8_t m_station;
   CProgramPortService m_port;
   std::vector<uint8_t> m_mailboxIn;

@@ -52,7 +52,7 @@ namespace {
 
 // The kernel's list of local sockets names each bound one that is still
 // open, so a serving simulator is found without connecting to it (a
-// connection would count as a computer and end its proven passwords).
+// connection would count as a computer of its own).
 // Without the list, a connection attempt decides.
 bool IsListeningSocket(const char* path, const sockaddr_un& address) {
   if (FILE* list = std::fopen("/proc/net/unix", "re")) {
@@ -481,13 +481,6 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
   }
 }
 
-// A password proven by one computer must not open the controller to the
-// next one that connects.
-void CPlcSimServer::ForgetProofs() {
-  std::lock_guard<std::mutex> guard(m_controllerLock);
-  m_target.ForgetProofs();
-}
-
 void CPlcSimServer::Loop() {
   std::list<tagConnection> connections;
   std::unique_ptr<tagConnection> terminal;
@@ -527,7 +520,6 @@ void CPlcSimServer::Loop() {
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
           connections.emplace_back(fd, m_target, m_controllerLock, m_faults,
                                    listener == m_modbusListen || listener == m_rtuListen, listener == m_rtuListen);
-          ForgetProofs();
         }
       }
       ++k;
@@ -564,7 +556,6 @@ void CPlcSimServer::Loop() {
       } else {
         close(it->fd);
         it = connections.erase(it);
-        ForgetProofs();
       }
     }
   }

@@ -1,7 +1,8 @@
 // The simulated controller's programming ports: a TCP port on loopback and
 // a pseudo-terminal that behaves as the controller's serial port (it
 // answers only when the line is set to the controller's own speed). One
-// thread serves both; every connection has its own protocol state.
+// thread serves both; every connection has its own protocol state and its
+// own proven passwords.
 #pragma once
 #include <wx/string.h>
 
@@ -54,7 +55,6 @@ class CPlcSimServer {
  private:
   struct tagConnection;
   void Loop();
-  void ForgetProofs();
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
   // Answers the whole frames in `data`; `used` says how many bytes they took.
   bool ServeFrames(tagConnection& connection, const uint8_t* data, std::size_t size, std::size_t* used);

@@ -129,7 +129,7 @@ bool g_fValueTextToWords(const wxString& text, int dataType, std::vector<uint16_
 }
 
 CProgramPortService::CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults)
-    : m_target(target), m_lock(lock), m_faults(faults) {}
+    : m_target(target), m_faults(faults), m_session(target, lock) {}
 
 std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrameView& request) {
   if (m_hasLast && request.nSequence == m_lastSequence && request.nCommand == m_lastCommand)
@@ -137,7 +137,7 @@ std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrameView& request
   std::vector<uint8_t> payload;
   long result;
   {
-    std::lock_guard<std::mutex> guard(m_lock);
+    CSimSessionHold hold(m_session);
     result = Execute(request, &payload);
   }
   if (result != RESULT_OK && result != RESULT_PASSWORD_NEEDED) payload.clear();

@@ -1,5 +1,7 @@
 // The controller side of the programming-port protocol for one connection:
-// checks each request, runs it on the controller and builds the answer. A
+// checks each request, runs it on the controller and builds the answer. The
+// connection has its own session on the controller, so the passwords it
+// proves count for it alone and end with it. A
 // request repeated with the same sequence number and command gets the same
 // answer again without running twice (the computer resends after a lost
 // answer).
@@ -12,6 +14,7 @@
 
 #include "platform/link/ProgramPortFrame.h"
 #include "platform/link/sim/server/FaultPlan.h"
+#include "platform/link/sim/server/SimSession.h"
 #include "platform/link/sim/server/SimTarget.h"
 
 class CProgramPortService {
@@ -25,6 +28,8 @@ class CProgramPortService {
   // The serial speed the controller agreed to since the last call (0: none);
   // the line switches to it once the answer is out.
   uint32_t TakeAcceptedBaud() { return std::exchange(m_acceptedBaud, 0u); }
+  // The connection's session, for other calls made for the same connection.
+  const CSimSession& Session() const { return m_session; }
 
  private:
   long Execute(const tagPortFrameView& request, std::vector<uint8_t>* payload);
@@ -44,8 +49,8 @@ class CProgramPortService {
 
   ISimTarget& m_target;
   uint32_t m_acceptedBaud = 0;
-  std::mutex& m_lock;
   tagFaultPlan& m_faults;
+  CSimSession m_session;
 
   bool m_hasLast = false;
   uint8_t m_lastSequence = 0;

@@ -25,7 +25,9 @@ class CSimControllerTarget : public ISimTarget {
   long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) override;
   long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer) override;
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) override;
-  void ForgetProofs() override { m_controller.ForgetProofs(); }
+  int OpenSession() override { return m_controller.OpenSession(); }
+  void CloseSession(int session) override { m_controller.CloseSession(session); }
+  void UseSession(int session) override { m_controller.UseSession(session); }
   long GetClock(tagSimClock* clock) const override;
   long SetClock(const tagSimClock& clock) override;
   long GetInfo(tagSimInfo* info) const override;

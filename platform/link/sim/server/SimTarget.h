@@ -27,9 +27,12 @@ class ISimTarget {
   virtual long GetChallenge(EnumSimPassword kind, tagSimChallenge* challenge) = 0;
   virtual long CheckPassword(EnumSimPassword kind, const std::array<uint8_t, kSimAuthBytes>& answer) = 0;
   virtual long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) = 0;
-  // A computer's link opened or closed: passwords proven so far stop counting,
-  // so the next computer on the port must prove them again.
-  virtual void ForgetProofs() = 0;
+  // Each computer's link proves passwords for itself: the server opens a
+  // session when the link starts, closes it when the link ends, and names
+  // the session before the calls it makes for that link (SimSession.h).
+  virtual int OpenSession() = 0;
+  virtual void CloseSession(int session) = 0;
+  virtual void UseSession(int session) = 0;
   virtual long GetClock(tagSimClock* clock) const = 0;
   virtual long SetClock(const tagSimClock& clock) = 0;
   virtual long GetInfo(tagSimInfo* info) const = 0;

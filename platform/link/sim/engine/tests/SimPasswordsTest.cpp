@@ -118,6 +118,96 @@ TEST_F(SimPasswords, AChangedPasswordTakesEffect) {
   EXPECT_FALSE(plc.IsProtected(SIM_PSW_UPLOAD));
 }
 
+TEST_F(SimPasswords, AProofCountsOnlyOnTheSessionThatMadeIt) {
+  ASSERT_EQ(SetFirst(SIM_PSW_MONITOR, "pw"), SIM_OK);
+  std::vector<uint16_t> words;
+  const int first = plc.OpenSession();
+  plc.UseSession(first);
+  ASSERT_EQ(Prove(SIM_PSW_MONITOR, "pw"), SIM_OK);
+
+  // Another computer comes, is refused, and leaves.
+  const int second = plc.OpenSession();
+  EXPECT_NE(second, first);
+  plc.UseSession(second);
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED);
+  plc.CloseSession(second);
+  plc.UseSession(kSimOwnSession);
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED);
+
+  plc.UseSession(first);
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_OK);
+  plc.CloseSession(first);
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED);
+  plc.UseSession(first);  // a closed session's number opens nothing
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED);
+  plc.UseSession(plc.OpenSession());
+  EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED);
+}
+
+TEST_F(SimPasswords, AChallengeIsAnsweredOnlyOnTheSessionThatAskedForIt) {
+  ASSERT_EQ(SetFirst(SIM_PSW_DOWNLOAD, "pw"), SIM_OK);
+  const int asking = plc.OpenSession(), other = plc.OpenSession();
+  plc.UseSession(asking);
+  const tagSimChallenge c = Challenge(SIM_PSW_DOWNLOAD);
+  const auto answer = Answer(KeyOf("pw", c), c);
+  plc.UseSession(other);
+  Challenge(SIM_PSW_DOWNLOAD);  // a challenge of its own does not take the other one's place
+  EXPECT_EQ(plc.CheckPassword(SIM_PSW_DOWNLOAD, answer), SIM_PASSWORD_NEEDED);
+  EXPECT_EQ(plc.DownloadFile(SIM_FILE_GVT, {1}), SIM_PASSWORD_NEEDED);
+  plc.UseSession(asking);
+  EXPECT_EQ(plc.CheckPassword(SIM_PSW_DOWNLOAD, answer), SIM_OK);
+  EXPECT_EQ(plc.DownloadFile(SIM_FILE_GVT, {1}), SIM_OK);
+}
+
+TEST_F(SimPasswords, ANewKeyEndsTheProofsOfItsKindOnEverySession) {
+  enum EnumHow { CHANGED, REMOVED_AND_SET_AGAIN, FORMATTED_AND_SET_AGAIN };
+  const struct {
+    const char* name;
+    EnumHow how;
+    const char* newPassword;
+  } cases[] = {
+      {"changed", CHANGED, "new"},
+      // The same password set again is a new key: an old proof must not count for it.
+      {"removed and set again", REMOVED_AND_SET_AGAIN, "pw"},
+      {"formatted and set again", FORMATTED_AND_SET_AGAIN, "pw"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenSeries("HX5E", kTypeHX5E);
+    ASSERT_EQ(SetFirst(SIM_PSW_MONITOR, "pw"), SIM_OK);
+    ASSERT_EQ(SetFirst(SIM_PSW_CARD_DOWNLOAD, "card"), SIM_OK);
+    const int watching = plc.OpenSession(), changing = plc.OpenSession();
+    plc.UseSession(watching);
+    ASSERT_EQ(Prove(SIM_PSW_MONITOR, "pw"), SIM_OK);
+    ASSERT_EQ(Prove(SIM_PSW_CARD_DOWNLOAD, "card"), SIM_OK);
+    plc.UseSession(changing);
+    ASSERT_EQ(Prove(SIM_PSW_MONITOR, "pw"), SIM_OK);
+    switch (c.how) {
+      case CHANGED:
+        ASSERT_EQ(Change(SIM_PSW_MONITOR, "pw", c.newPassword), SIM_OK);
+        break;
+      case REMOVED_AND_SET_AGAIN:
+        ASSERT_EQ(Change(SIM_PSW_MONITOR, "pw", ""), SIM_OK);
+        ASSERT_EQ(SetFirst(SIM_PSW_MONITOR, c.newPassword), SIM_OK);
+        break;
+      case FORMATTED_AND_SET_AGAIN:
+        ASSERT_EQ(plc.Format(), SIM_OK);
+        ASSERT_EQ(SetFirst(SIM_PSW_MONITOR, c.newPassword), SIM_OK);
+        break;
+    }
+    std::vector<uint16_t> words;
+    for (const int session : {watching, changing}) {
+      plc.UseSession(session);
+      EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_PASSWORD_NEEDED) << "session " << session;
+    }
+    plc.UseSession(watching);
+    int outcome = 0;
+    EXPECT_EQ(plc.SavePlcDataToCard(&outcome), SIM_OK);  // the other kind's proof stays
+    ASSERT_EQ(Prove(SIM_PSW_MONITOR, c.newPassword), SIM_OK);
+    EXPECT_EQ(plc.ReadElement("D0", 2, &words), SIM_OK);
+  }
+}
+
 TEST_F(SimPasswords, AChangeWithADamagedSealIsRefused) {
   ASSERT_EQ(SetFirst(SIM_PSW_DOWNLOAD, "old"), SIM_OK);
   const tagSimChallenge c = Challenge(SIM_PSW_DOWNLOAD);
