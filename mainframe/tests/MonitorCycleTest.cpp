@@ -47,7 +47,7 @@ class FakeDocument : public IMonitoredDocument {
 
 class FakeFrame : public IMonitorSite, public IMonitorLink {
  public:
-  explicit FakeFrame(Log& log) : m_log(log), document(log) {}
+  explicit FakeFrame(Log& log) : document(log), m_log(log) {}
   bool IsMonitoring() override { return monitoring; }
   bool IsOnlineEditing() override { return onlineEditing; }
   bool HasActiveChild() override { return activeChild; }

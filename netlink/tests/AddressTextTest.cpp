@@ -24,7 +24,9 @@ TEST(IpAddressParts, TextsAndTheirParts) {
   for (const Case& c : cases) {
     std::vector<uint8_t> parts;
     EXPECT_EQ(g_fParseIpParts(c.text, &parts), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(parts, c.parts) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(parts, c.parts) << c.text;
+    }
   }
 }
 
@@ -39,7 +41,9 @@ TEST(SubnetMaskProposal, FollowsTheAddressClass) {
   for (const Case& c : cases) {
     uint8_t mask[4] = {9, 9, 9, 9};
     EXPECT_EQ(g_fProposeSubnetMask(c.first, mask), c.proposed) << int(c.first);
-    if (c.proposed) EXPECT_EQ(g_fDottedAddress(mask), c.mask) << int(c.first);
+    if (c.proposed) {
+      EXPECT_EQ(g_fDottedAddress(mask), c.mask) << int(c.first);
+    }
   }
 }
 

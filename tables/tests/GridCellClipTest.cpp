@@ -24,9 +24,9 @@ std::vector<uint8_t> Stream(const std::vector<std::tuple<int, int, const char*>>
 }
 
 TEST(GridCellClip, CopiedCellsReadBackAsWritten) {
-  const Cells copied = {{.column = 1, .row = 3, .newText = "D0"},
-                        {.column = 4, .row = 3, .newText = "5"},
-                        {.column = 1, .row = 4, .newText = "M1"}};
+  const Cells copied = {{.column = 1, .row = 3, .newText = "D0", .oldText = ""},
+                        {.column = 4, .row = 3, .newText = "5", .oldText = ""},
+                        {.column = 1, .row = 4, .newText = "M1", .oldText = ""}};
   Cells read;
   ASSERT_TRUE(g_fReadCellClip(g_fWriteCellClip(copied), &read));
   EXPECT_EQ(read, copied);

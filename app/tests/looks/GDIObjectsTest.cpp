@@ -75,7 +75,9 @@ TEST(GDIObjects, EveryFontDescriptionGivesItsOwnFontEachTimeItIsAsked) {
       EXPECT_EQ(made.GetStyle() == wxFONTSTYLE_ITALIC, c.italic != 0);
       EXPECT_EQ(made.GetUnderlined(), c.underline != 0);
       EXPECT_EQ(made.GetStrikethrough(), c.strikeOut != 0);
-      if (*c.face) EXPECT_EQ(made.GetFaceName(), c.face);
+      if (*c.face) {
+        EXPECT_EQ(made.GetFaceName(), c.face);
+      }
     }
   }
 }

@@ -30,7 +30,9 @@ TEST(SFCStepText, StepAddressOrStepVariableGivesTheStep) {
     wxString address = "unchanged";
     const bool found = CSFCStringHelper::Get_S_String(address, c.text, &globals);
     EXPECT_EQ(found, *c.address != '\0') << c.text;
-    if (found) EXPECT_EQ(address, c.address) << c.text;
+    if (found) {
+      EXPECT_EQ(address, c.address) << c.text;
+    }
     else EXPECT_EQ(address, "unchanged") << c.text;
   }
   wxString address;

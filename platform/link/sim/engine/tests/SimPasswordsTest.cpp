@@ -294,7 +294,9 @@ TEST_F(SimPasswords, TheRemotePasswordIsCheckedAgainstTheSystemBlocksStoredForm)
   };
   for (const auto& c : cases) {
     ASSERT_EQ(plc.RestoreDefaultConfig(), SIM_OK);
-    if (c.block) ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, *c.block), SIM_OK) << c.name;
+    if (c.block) {
+      ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, *c.block), SIM_OK) << c.name;
+    }
     EXPECT_EQ(plc.CheckRemotePassword(c.text), c.result) << c.name;
   }
 }
