@@ -176,6 +176,23 @@ TEST_F(ModemLink, DialCarriesTheProtocolAndHangUpEndsTheCall) {
   EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
 }
 
+// Whoever dials next may be another computer: each call is a session of its
+// own on the controller, so no password proven in an earlier call counts.
+TEST_F(ModemLink, EachCallStartsASessionOfItsOwn) {
+  StartModem();
+  const int before = controller.OpenSession();  // the stand-in numbers sessions in turn
+  for (int call = 0; call < 2; ++call) {
+    ASSERT_EQ(CCommunicater::ATDial("0123456", &collector, 0, 0), 1);
+    Drain();
+    ASSERT_EQ(CCommunicater::ATIsConnected(1, 0), 0) << call;
+    EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1) << call;
+    ASSERT_EQ(CCommunicater::ATHangUp(&collector, 0, 0), 1);
+    Drain();
+  }
+  EXPECT_EQ(controller.OpenSession(), before + 3);
+  EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run", "Run"}));
+}
+
 TEST_F(ModemLink, ALineThatGoesAwayInterruptsTheCallThenCannotOpen) {
   StartModem();
   EXPECT_EQ(CCommunicater::ATDial("42", &collector, 0, 0), 1);

@@ -29,16 +29,28 @@
 
 struct CPlcSimServer::tagConnection {
   tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus, bool isRtu)
-      : fd(f), service(target, lock, faults), bRtu(isRtu) {
-    if (isModbus) modbus = std::make_unique<CModbusService>(target, lock, faults);
+      : fd(f), bRtu(isRtu), m_target(target), m_lock(lock), m_faults(faults), m_isModbus(isModbus) {
+    StartSession();
+  }
+  // A new computer on the line: nothing the previous one proved, and no
+  // answer it was given, counts for it.
+  void StartSession() {
+    service = std::make_unique<CProgramPortService>(m_target, m_lock, m_faults);
+    if (m_isModbus) modbus = std::make_unique<CModbusService>(m_target, m_lock, m_faults);
   }
   int fd;
-  CProgramPortService service;
+  std::unique_ptr<CProgramPortService> service;
   std::unique_ptr<CModbusService> modbus;
   bool bRtu = false;
   std::vector<uint8_t> pending;
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
+
+ private:
+  ISimTarget& m_target;
+  std::mutex& m_lock;
+  tagFaultPlan& m_faults;
+  bool m_isModbus;
 };
 
 struct CPlcSimServer::tagUdpPeer {
@@ -404,6 +416,7 @@ bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
       } else {
         reply = "\r\nCONNECT " + std::to_string(m_options.nPtyBaud) + "\r\n";
         c.bModemCommands = false;
+        c.StartSession();  // each call may come from another computer
       }
     }
     if (!Send(c.fd, std::vector<uint8_t>(reply.begin(), reply.end()))) return false;
@@ -472,9 +485,9 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
       m_faults.nCorruptRequest = n - 1;
       if (n == 1) continue;  // as a frame with a wrong checksum is
     }
-    const std::vector<uint8_t> answer = c.service.Answer(request);
+    const std::vector<uint8_t> answer = c.service->Answer(request);
     out.insert(out.end(), answer.begin(), answer.end());
-    if (const uint32_t baud = c.service.TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
+    if (const uint32_t baud = c.service->TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
       if (!flush()) return false;  // the answer goes out at the old speed
       m_ptyBaud = static_cast<int>(baud);
     }
