@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <initializer_list>
+#include <iterator>
 
 #include "platform/base/WholeNumberText.h"
 #include "platform/link/DeviceSearch.h"
@@ -106,12 +106,16 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
     else if (o == "--baud") {
       // The speeds a controller's port has; the terminal could be set to
       // others, but no controller would answer there.
-      const std::initializer_list<int> speeds = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 76800, 115200};
-      ok = TakeNumber(args, &i, {INT_MIN, INT_MAX}, &a.server.nPtyBaud, error) &&
-           std::find(speeds.begin(), speeds.end(), a.server.nPtyBaud) != speeds.end();
-      if (!ok && i < args.size() && args[i] != o)
+      static constexpr int kSpeeds[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 76800, 115200};
+      wxString text;
+      ok = TakeText(args, &i, &text, error);
+      const std::optional<int> speed = g_fWholeNumber(text.utf8_string());
+      if (ok && (!speed || std::find(std::begin(kSpeeds), std::end(kSpeeds), *speed) == std::end(kSpeeds))) {
         *error = wxString::Format("--baud takes a controller speed (1200, 2400, 4800, 9600, 19200, 38400, "
-                                  "57600, 76800 or 115200), not \"%s\"", wxString::FromUTF8(args[i]));
+                                  "57600, 76800 or 115200), not \"%s\"", text);
+        ok = false;
+      }
+      if (ok) a.server.nPtyBaud = *speed;
     } else if (o == "--drop") ok = TakeNumber(args, &i, count, &a.nDropAnswer, error);
     else if (o == "--corrupt") ok = TakeNumber(args, &i, count, &a.nCorruptAnswer, error);
     else if (o == "--shorten") ok = TakeNumber(args, &i, count, &a.nShortenAnswer, error);
