@@ -122,111 +122,114 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     return false;
   }
   m_udpPeers.clear();
-  if (options.nSearchPort >= 0) {
-    m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(options.nSearchPort));
-    // The loopback network's broadcast address: a search broadcast from
-    // 127.0.0.1 arrives here, nothing from other networks does.
-    a.sin_addr.s_addr = htonl(0x7FFFFFFFu);
-    socklen_t length = sizeof a;
-    // Several simulators on one machine share the search port, and a search
-    // broadcast reaches each of them. A free port (0) is taken alone first and
-    // shared afterwards, so that no other responder is handed the same one.
-    const int one = 1;
-    const bool shareBeforeBind = options.nSearchPort != 0;
-    if (m_search < 0 ||
-        (shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
-        bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
-        (!shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
-        getsockname(m_search, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
-      *error = wxString::Format("cannot open the search port %d: %s", options.nSearchPort, strerror(errno));
-      Stop();
-      return false;
-    }
-    m_searchPort = ntohs(a.sin_port);
-  }
-  if (!options.strUsbSocket.empty()) {
-    const wxScopedCharBuffer name = options.strUsbSocket.utf8_str();
-    sockaddr_un a{};
-    a.sun_family = AF_UNIX;
-    if (name.length() >= sizeof a.sun_path) {
-      *error = wxString::Format("cannot open the USB backend socket %s: the path is too long", options.strUsbSocket);
-      Stop();
-      return false;
-    }
-    std::memcpy(a.sun_path, name.data(), name.length());
-    struct stat st;
-    if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) {
-      // A socket that still listens is another simulator's device; only one
-      // left behind by a simulator that was killed is replaced.
-      if (IsListeningSocket(name.data(), a)) {
-        *error = wxString::Format("the USB backend socket %s is served by another simulator", options.strUsbSocket);
-        Stop();
-        return false;
-      }
-      unlink(name.data());
-    } else if (lstat(name.data(), &st) == 0) {
-      *error = wxString::Format("cannot open the USB backend socket %s: a file that is no socket is there",
-                                options.strUsbSocket);
-      Stop();
-      return false;
-    }
-    m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_usbListen < 0 || bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
-        listen(m_usbListen, 4) < 0 || lstat(name.data(), &st) < 0) {
-      *error = wxString::Format("cannot open the USB backend socket %s: %s", options.strUsbSocket, strerror(errno));
-      Stop();
-      return false;
-    }
-    m_usbSocketDevice = st.st_dev;
-    m_usbSocketInode = st.st_ino;
-  }
-  if (!options.strPtyLink.empty()) {
-    // The stable name: only an old symbolic link is replaced, never a file,
-    // and never one that leads to another simulator's terminal. Looked at
-    // before this server takes a terminal, which may get the number a
-    // killed simulator's link still names.
-    const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
-    struct stat st;
-    if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      if (IsServedTerminal(link.data())) {
-        *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
-        Stop();
-        return false;
-      }
-      unlink(link.data());
-    }
-    // Not blocking: answers nobody reads must not stop the server.
-    m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
-                           ? ptsname(m_ptyMaster)
-                           : nullptr;
-    if (name) {
-      m_ptyPath = wxString::FromUTF8(name);
-      m_ptySlave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    }
-    if (m_ptySlave < 0 || !g_fSetSerialLine(m_ptySlave, options.nPtyBaud, 8, 1, 0)) {
-      *error = "cannot create the pseudo-terminal";
-      Stop();
-      return false;
-    }
-    // The terminal is marked as a simulator's while it serves, so that a
-    // second simulator leaves its stable name alone.
-    if (flock(m_ptySlave, LOCK_EX | LOCK_NB) < 0) {
-      *error = wxString::Format("cannot lock the pseudo-terminal: %s", strerror(errno));
-      Stop();
-      return false;
-    }
-    if (symlink(name, link.data()) < 0) {
-      *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
-      Stop();
-      return false;
-    }
-    m_ptyLinked = true;
+  if ((options.nSearchPort >= 0 && !OpenSearchPort(options, error)) ||
+      (!options.strUsbSocket.empty() && !OpenUsbSocket(options, error)) ||
+      (!options.strPtyLink.empty() && !OpenTerminal(options, error))) {
+    Stop();
+    return false;
   }
   m_thread = std::thread([this] { Loop(); });
+  return true;
+}
+
+bool CPlcSimServer::OpenSearchPort(const tagSimServerOptions& options, wxString* error) {
+  m_search = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(options.nSearchPort));
+  // The loopback network's broadcast address: a search broadcast from
+  // 127.0.0.1 arrives here, nothing from other networks does.
+  a.sin_addr.s_addr = htonl(0x7FFFFFFFu);
+  socklen_t length = sizeof a;
+  // Several simulators on one machine share the search port, and a search
+  // broadcast reaches each of them. A free port (0) is taken alone first and
+  // shared afterwards, so that no other responder is handed the same one.
+  const int one = 1;
+  const bool shareBeforeBind = options.nSearchPort != 0;
+  if (m_search < 0 ||
+      (shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
+      bind(m_search, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+      (!shareBeforeBind && setsockopt(m_search, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) < 0) ||
+      getsockname(m_search, reinterpret_cast<sockaddr*>(&a), &length) < 0) {
+    *error = wxString::Format("cannot open the search port %d: %s", options.nSearchPort, strerror(errno));
+    return false;
+  }
+  m_searchPort = ntohs(a.sin_port);
+  return true;
+}
+
+bool CPlcSimServer::OpenUsbSocket(const tagSimServerOptions& options, wxString* error) {
+  const wxScopedCharBuffer name = options.strUsbSocket.utf8_str();
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  if (name.length() >= sizeof a.sun_path) {
+    *error = wxString::Format("cannot open the USB backend socket %s: the path is too long", options.strUsbSocket);
+    return false;
+  }
+  std::memcpy(a.sun_path, name.data(), name.length());
+  struct stat st;
+  if (lstat(name.data(), &st) == 0 && S_ISSOCK(st.st_mode)) {
+    // A socket that still listens is another simulator's device; only one
+    // left behind by a simulator that was killed is replaced.
+    if (IsListeningSocket(name.data(), a)) {
+      *error = wxString::Format("the USB backend socket %s is served by another simulator", options.strUsbSocket);
+      return false;
+    }
+    unlink(name.data());
+  } else if (lstat(name.data(), &st) == 0) {
+    *error = wxString::Format("cannot open the USB backend socket %s: a file that is no socket is there",
+                              options.strUsbSocket);
+    return false;
+  }
+  m_usbListen = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (m_usbListen < 0 || bind(m_usbListen, reinterpret_cast<sockaddr*>(&a), sizeof a) < 0 ||
+      listen(m_usbListen, 4) < 0 || lstat(name.data(), &st) < 0) {
+    *error = wxString::Format("cannot open the USB backend socket %s: %s", options.strUsbSocket, strerror(errno));
+    return false;
+  }
+  m_usbSocketDevice = st.st_dev;
+  m_usbSocketInode = st.st_ino;
+  return true;
+}
+
+bool CPlcSimServer::OpenTerminal(const tagSimServerOptions& options, wxString* error) {
+  // The stable name: only an old symbolic link is replaced, never a file,
+  // and never one that leads to another simulator's terminal. Looked at
+  // before this server takes a terminal, which may get the number a
+  // killed simulator's link still names.
+  const wxScopedCharBuffer link = options.strPtyLink.utf8_str();
+  struct stat st;
+  if (lstat(link.data(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (IsServedTerminal(link.data())) {
+      *error = wxString::Format("the terminal link %s leads to another simulator's terminal", options.strPtyLink);
+      return false;
+    }
+    unlink(link.data());
+  }
+  // Not blocking: answers nobody reads must not stop the server.
+  m_ptyMaster = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  const char* name = m_ptyMaster >= 0 && grantpt(m_ptyMaster) == 0 && unlockpt(m_ptyMaster) == 0
+                         ? ptsname(m_ptyMaster)
+                         : nullptr;
+  if (name) {
+    m_ptyPath = wxString::FromUTF8(name);
+    m_ptySlave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  }
+  if (m_ptySlave < 0 || !g_fSetSerialLine(m_ptySlave, options.nPtyBaud, 8, 1, 0)) {
+    *error = "cannot create the pseudo-terminal";
+    return false;
+  }
+  // The terminal is marked as a simulator's while it serves, so that a
+  // second simulator leaves its stable name alone.
+  if (flock(m_ptySlave, LOCK_EX | LOCK_NB) < 0) {
+    *error = wxString::Format("cannot lock the pseudo-terminal: %s", strerror(errno));
+    return false;
+  }
+  if (symlink(name, link.data()) < 0) {
+    *error = wxString::Format("cannot create the link %s: %s", options.strPtyLink, strerror(errno));
+    return false;
+  }
+  m_ptyLinked = true;
   return true;
 }
 

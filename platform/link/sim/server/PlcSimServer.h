@@ -64,6 +64,11 @@ class CPlcSimServer {
   std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
   static bool IsServedTerminal(const char* link);
   int OpenUdp(int port, int* chosen, wxString* error);
+  // The search responder, the USB stand-in socket and the serial terminal;
+  // false with `error` set when one cannot be opened (Start then stops).
+  bool OpenSearchPort(const tagSimServerOptions& options, wxString* error);
+  bool OpenUsbSocket(const tagSimServerOptions& options, wxString* error);
+  bool OpenTerminal(const tagSimServerOptions& options, wxString* error);
   void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
 
