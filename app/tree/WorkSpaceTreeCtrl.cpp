@@ -294,7 +294,7 @@ void CWorkSpaceTreeCtrl::AddUnit(int role) {
   }
   if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(role, FILE_TYPE_NONE, true);
-  SaveProjectFileAfterAdding();
+  SaveProjectFileNow();
   RefreshFileNodes();
 }
 
@@ -307,14 +307,15 @@ void CWorkSpaceTreeCtrl::AddMonitorTable() {
   }
   if (m_services->GetProjCenter()->RefuseWhenProjectFileReadOnly()) return;
   m_services->AddProjectFile(3, FILE_TYPE_MONITOR, true);
-  SaveProjectFileAfterAdding();
+  SaveProjectFileNow();
   RefreshFileNodes();
 }
 
-void CWorkSpaceTreeCtrl::SaveProjectFileAfterAdding() {
-  // The new unit's file is on the disk at once and may be saved on its own,
-  // so the project file lists it at once too, as after a delete: closing
-  // without saving must not drop a unit whose file stays.
+void CWorkSpaceTreeCtrl::SaveProjectFileNow() {
+  // Adding, deleting and renaming a unit change its file on the disk at
+  // once, so the project file follows at once too: closing without saving
+  // must neither drop a unit whose file stays nor bring back one whose file
+  // is gone.
   if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
 }
 
@@ -335,10 +336,7 @@ void CWorkSpaceTreeCtrl::DeleteSelected() {
     SaveCrossReference(m_services);
   }
   m_services->RemoveProjectFile(record.nId);  // the file and its window go with it
-  // The file is gone from the disk at once, so the project file says so at
-  // once too, as after a rename: closing without saving must not bring back
-  // a unit without its file.
-  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
+  SaveProjectFileNow();
   RefreshFileNodes();
 }
 
@@ -380,7 +378,7 @@ bool CWorkSpaceTreeCtrl::FinishRename(const wxString& newText) {
   }
   m_services->GetProjCenter()->UpdateFileProp(record.nId, renamed, true);
   const wxString path = m_services->GetProjCenter()->RefreshFilePathById(record.nId);
-  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
+  SaveProjectFileNow();
   if (auto* frame = m_services->GetProjectFrame()) {
     frame->RefreshProjectView();
     frame->RefreshDocumentName(record.nId, path);
@@ -427,7 +425,7 @@ void CWorkSpaceTreeCtrl::ShowProperties() {
   stored.nNumber = changed.nNumber;
   m_services->GetProjCenter()->UpdateFileProp(record.nId, stored, true);
   const wxString path = m_services->GetProjCenter()->RefreshFilePathById(record.nId);
-  if (!m_services->GetProjectFilePath().empty()) m_services->SaveProjectFile();
+  SaveProjectFileNow();
   if (auto* frame = m_services->GetProjectFrame()) {
     frame->RefreshProjectView();
     frame->RefreshDocumentName(record.nId, path);

@@ -48,7 +48,7 @@ class CWorkSpaceTreeCtrl : public wxTreeCtrl {
   wxDocument* OpenSelected();
   void AddUnit(int role);
   void AddMonitorTable();
-  void SaveProjectFileAfterAdding();
+  void SaveProjectFileNow();
   void DeleteSelected();
   void ShowProperties();
   void EncryptSelected();
