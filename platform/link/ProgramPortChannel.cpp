@@ -18,6 +18,7 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   m_transport->DiscardInput();
   m_pending.clear();
   for (int attempt = 0; attempt <= m_timing.nRetries; ++attempt) {
+    if (attempt > 0) DropUnframedInput();
     if (!m_transport->Send(request.data(), request.size())) {
       m_broken = true;
       return RESULT_PORT_FAILED;
@@ -83,8 +84,16 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
     if (++attempts > m_timing.nRetries) return RESULT_TIMEOUT;
     next = base;  // go back to the first unanswered request
     inFlight = 0;
+    DropUnframedInput();
   }
   return RESULT_OK;
+}
+
+void CProgramPortChannel::DropUnframedInput() {
+  // What is left after a time-out never became a whole frame: a damaged
+  // answer can hold a byte that looks like a frame start with a length
+  // running past the answers still to come, and would hide them all.
+  m_pending.clear();
 }
 
 bool CProgramPortChannel::AnswerBuffered() const {

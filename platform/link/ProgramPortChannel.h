@@ -57,6 +57,8 @@ class CProgramPortChannel {
  private:
   // Waits the time-out (plus the time the request needs on a slow line);
   // bytes arriving keep the wait going, up to a bound.
+  // Before a resend: the bytes buffered since the last whole frame are dropped.
+  void DropUnframedInput();
   bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer,
                    int extraWaitMs = 0);
   // True when the buffer holds a whole frame (or bytes to drop) to take

@@ -14,6 +14,8 @@ class CFakeController : public ISimTarget {
  public:
   // Every operation called, in order, by name.
   std::vector<std::string> calls;
+  // The session each of `calls` was made for (kSimOwnSession: the in-process caller).
+  std::vector<int> callSessions;
   bool running = false;
   bool runSwitch = true;
   std::map<int, std::vector<uint8_t>> files;
@@ -124,7 +126,7 @@ class CFakeController : public ISimTarget {
   // The stand-in gates nothing on a proof: a session is only a number.
   int OpenSession() override { return ++m_lastSession; }
   void CloseSession(int) override {}
-  void UseSession(int) override {}
+  void UseSession(int session) override { m_usedSession = session; }
   long SetPassword(EnumSimPassword kind, const tagSimPasswordChange& change) override {
     tagKey& k = keys[kind];
     if (!k.bProtected) {
@@ -153,8 +155,10 @@ class CFakeController : public ISimTarget {
 
  private:
   int m_lastSession = 0;
+  int m_usedSession = 0;
   long Note(const std::string& name, long result = SIM_OK) {
     calls.push_back(name);
+    callSessions.push_back(m_usedSession);
     return result;
   }
 };

@@ -180,7 +180,6 @@ TEST_F(ModemLink, DialCarriesTheProtocolAndHangUpEndsTheCall) {
 // own on the controller, so no password proven in an earlier call counts.
 TEST_F(ModemLink, EachCallStartsASessionOfItsOwn) {
   StartModem();
-  const int before = controller.OpenSession();  // the stand-in numbers sessions in turn
   for (int call = 0; call < 2; ++call) {
     ASSERT_EQ(CCommunicater::ATDial("0123456", &collector, 0, 0), 1);
     Drain();
@@ -189,8 +188,11 @@ TEST_F(ModemLink, EachCallStartsASessionOfItsOwn) {
     ASSERT_EQ(CCommunicater::ATHangUp(&collector, 0, 0), 1);
     Drain();
   }
-  EXPECT_EQ(controller.OpenSession(), before + 3);
   EXPECT_EQ(controller.calls, (std::vector<std::string>{"Run", "Run"}));
+  ASSERT_EQ(controller.callSessions.size(), 2u);
+  EXPECT_NE(controller.callSessions[0], kSimOwnSession);
+  EXPECT_NE(controller.callSessions[1], kSimOwnSession);
+  EXPECT_NE(controller.callSessions[0], controller.callSessions[1]);
 }
 
 TEST_F(ModemLink, ALineThatGoesAwayInterruptsTheCallThenCannotOpen) {
