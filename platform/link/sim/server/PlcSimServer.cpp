@@ -27,6 +27,20 @@
 #include "platform/link/sim/server/ModbusService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
 
+namespace {
+// How many more bytes the incomplete rest of a read (a request frame or a
+// device search request begun) needs before it can be answered or dropped.
+std::size_t BytesToCompleteRequest(const std::vector<uint8_t>& rest) {
+  static const std::size_t searchBytes = g_fMakeSearchRequest().size();
+  constexpr std::size_t kHeader = kRequestOverhead - 2;  // start, seq, cmd, length(2)
+  if (rest.empty() || rest[0] != kRequestStart)
+    return rest.size() < searchBytes ? searchBytes - rest.size() : 1;
+  if (rest.size() < kHeader) return kHeader - rest.size();
+  const std::size_t whole = kRequestOverhead + (rest[3] | (std::size_t{rest[4]} << 8));
+  return whole > rest.size() ? whole - rest.size() : 1;
+}
+}  // namespace
+
 struct CPlcSimServer::tagConnection {
   tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus, bool isRtu)
       : fd(f), bRtu(isRtu), m_target(target), m_lock(lock), m_faults(faults), m_isModbus(isModbus) {
@@ -432,9 +446,26 @@ bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
 
 bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t size) {
   // Frames of the programming-port protocol are answered where they were
-  // read; only an incomplete rest waits in `pending`.
-  const bool direct = c.pending.empty() && !c.bModem && !c.modbus;
-  if (!direct) c.pending.insert(c.pending.end(), bytes, bytes + size);
+  // read; only an incomplete rest waits in `pending`, and only the bytes
+  // that complete it join it.
+  if (!c.bModem && !c.modbus) {
+    while (!c.pending.empty() && size > 0) {
+      const std::size_t take = std::min(size, BytesToCompleteRequest(c.pending));
+      c.pending.insert(c.pending.end(), bytes, bytes + take);
+      bytes += take;
+      size -= take;
+      std::size_t used = 0;
+      const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
+      c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
+      if (!ok) return false;
+    }
+    if (size == 0) return true;
+    std::size_t used = 0;
+    const bool ok = ServeFrames(c, bytes, size, &used);
+    c.pending.assign(bytes + used, bytes + size);
+    return ok;
+  }
+  c.pending.insert(c.pending.end(), bytes, bytes + size);
   if (c.bModem && c.bModemCommands) return ServeModemCommands(c);
   if (c.bModem && c.pending.size() >= 3 && std::equal(c.pending.begin(), c.pending.begin() + 3, "+++")) {
     // The escape to command state (at a frame boundary only).
@@ -451,12 +482,9 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     else ok = c.modbus->HandleMbap(&c.pending, &out);
     return (out.empty() || Send(c.fd, out)) && ok;
   }
-  const uint8_t* data = direct ? bytes : c.pending.data();
-  const std::size_t total = direct ? size : c.pending.size();
   std::size_t used = 0;
-  const bool ok = ServeFrames(c, data, total, &used);
-  if (direct) c.pending.assign(data + used, data + total);
-  else c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
+  const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
+  c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
   return ok;
 }
 
