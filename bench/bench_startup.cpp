@@ -1,8 +1,10 @@
 // Start-up time of the program with a project against the smallest toolkit
 // window program: both are started in turn several times, each timed until
 // it reports its window up (both then close themselves); prints both medians
-// and their ratio beside the aim. Run from the program folder under a display
-// (xvfb-run).
+// and their ratio beside the aim. A third program, a window of the main
+// window's shape made of toolkit parts only, shows how much of the ratio
+// the toolkit takes for such a window. Run from the program folder under a
+// display (xvfb-run).
 #include <spawn.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -105,6 +107,7 @@ class CStartupBenchApp : public wxApp {
     const wxString bin = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const std::string program = (bin + "/varnix").ToStdString();
     const std::string yardstick = (bin + "/bench_startup_window").ToStdString();
+    const std::string skeleton = (bin + "/bench_startup_skeleton").ToStdString();
 
     // Settings and project live in a folder of their own, removed at the end.
     const wxString work = wxFileName::CreateTempFileName("vv-bench-startup");
@@ -117,26 +120,32 @@ class CStartupBenchApp : public wxApp {
     bool ok = !project.empty();
     if (!ok) std::fprintf(stderr, "cannot make the benchmark project in %s\n", (const char*)work.utf8_str());
 
-    std::vector<double> programTimes, yardstickTimes;
+    std::vector<double> programTimes, yardstickTimes, skeletonTimes;
     // One warm-up run of each fills the file cache.
-    if (ok) ok = RunOnce(program, project.ToStdString()) >= 0 && RunOnce(yardstick, "") >= 0;
+    if (ok)
+      ok = RunOnce(program, project.ToStdString()) >= 0 && RunOnce(yardstick, "") >= 0 &&
+           RunOnce(skeleton, "") >= 0;
     for (int round = 0; ok && round < kRounds; ++round) {
       const double p = RunOnce(program, project.ToStdString());
       const double y = RunOnce(yardstick, "");
-      ok = p >= 0 && y >= 0;
+      const double s = RunOnce(skeleton, "");
+      ok = p >= 0 && y >= 0 && s >= 0;
       programTimes.push_back(p);
       yardstickTimes.push_back(y);
+      skeletonTimes.push_back(s);
     }
     wxFileName::Rmdir(work, wxPATH_RMDIR_RECURSIVE);
     if (!ok) {
       std::fprintf(stderr, "a start failed (is a display there? run under xvfb-run)\n");
       return false;
     }
-    const double p = Median(programTimes), y = Median(yardstickTimes);
+    const double p = Median(programTimes), y = Median(yardstickTimes), s = Median(skeletonTimes);
     std::printf("start-up with a project:  median %.1f ms over %d runs\n", p, kRounds);
     std::printf("empty toolkit window:     median %.1f ms over %d runs\n", y, kRounds);
+    std::printf("toolkit-only main window: median %.1f ms over %d runs\n", s, kRounds);
     std::printf("ratio program / window:   %.2f  (aim <= %.2f: %s)\n", p / y, kAim,
                 p / y <= kAim ? "met" : "NOT met");
+    std::printf("ratio skeleton / window:  %.2f  (the toolkit's own share)\n", s / y);
     return true;
   }
 
