@@ -48,7 +48,8 @@ class CRowImport {
       return false;
 
     // The file is read before anything in the project changes.
-    const wxString source = m_folder + m_row.strFileTitle + kExportFileExt;
+    // The extension keeps the letter case it has on disk (".exp" is listed too).
+    const wxString source = m_folder + m_row.strFileName;
     CBaseData header;
     header.SetLibOprMod(true);
     if (!header.OpenFile(source)) return Fail(62987, m_name);
@@ -144,6 +145,7 @@ std::vector<tagImportRow> g_fListLibraryPrograms(const wxString& folder) {
     if (role != PROG_TYPE_SUB && role != PROG_TYPE_INT) continue;
     tagImportRow row;
     row.strFileTitle = name.Left(name.length() - 4);
+    row.strFileName = name;
     row.record.nFileType = type;
     row.record.nProgType = role;
     row.record.strName = row.strFileTitle;

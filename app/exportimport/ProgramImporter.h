@@ -14,6 +14,7 @@ class wxWindow;
 struct tagImportRow {
   tagFileProp record;  // type, role and description from the file; no path
   wxString strFileTitle;
+  wxString strFileName;  // the file's own name in the folder, extension as written
   bool bChecked = false;
   wxString strImportName;
   wxString strDescription;

@@ -151,6 +151,21 @@ TEST_F(ExportImportFixture, OnlyWholeLibraryFilesOfOursAreListed) {
   EXPECT_EQ(titles, std::vector<wxString>{"SBR_1"});
 }
 
+TEST_F(ExportImportFixture, AListedFileWithALowerCaseExtensionImportsItsOwnContent) {
+  NewProject("Lower", 1);
+  WriteContent(Record("SBR_1"), "OUT Y5");
+  Export({"SBR_1"});
+  const std::string ilBytes = ReadBytes(Record("SBR_1").strPath.utf8_string());
+  fs::rename(lib / "SBR_1.EXP", lib / "Pump.exp");
+  app.CloseProject(false, false);
+
+  NewProject("Into", 1);
+  const std::size_t shown = ui.Messages().size();
+  EXPECT_EQ(Import({{"Pump", "Pump"}}).nSucceeded, 1);
+  EXPECT_EQ(Texts(shown), std::vector<wxString>{"Import finished, 1 succeeded, 0 failed "});
+  EXPECT_EQ(ReadBytes(Pous(work.path(), "Into") / "Pump.IL"), ilBytes);
+}
+
 TEST_F(ExportImportFixture, ImportNamesThatAreTooLongOrStartWithADigitAreMarkedAndRefused) {
   NewProject("Names", 1);
   Export({"SBR_1"});
