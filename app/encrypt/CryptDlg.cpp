@@ -61,6 +61,12 @@ CCryptDlg::CCryptDlg(CAppServices* services, const wxString& path, int fileType,
   sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
   Bind(wxEVT_BUTTON, &CCryptDlg::OnOK, this, wxID_OK);
+  // Left alone, the toolkit gives the focus to the default button and the
+  // first keys typed would go nowhere.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    m_password->SetFocus();
+  });
 }
 
 void CCryptDlg::SetPassword(const wxString& text) { m_password->ChangeValue(text.Left(kMaxPasswordLength)); }

@@ -347,6 +347,23 @@ TEST_F(ProjectWorkspace, EncryptingThroughTheTreeAsksForThePasswordTwice) {
   EXPECT_FALSE(crossRef->GetAt(0)->m_bEncrypted);
 }
 
+// What the user types first goes into the password field, in both modes.
+TEST_F(ProjectWorkspace, TheCryptDialogOpensWithTheKeyboardInThePasswordField) {
+  NewProject("Typing");
+  frame_->Show();
+  for (int encrypt : {1, 0}) {
+    CCryptDlg dialog(&app_, Record("SBR_1").strPath, FILE_TYPE_LD, encrypt, frame_);
+    wxTextCtrl* password = nullptr;
+    for (wxWindow* child : dialog.GetChildren())
+      if (!password) password = dynamic_cast<wxTextCtrl*>(child);
+    ASSERT_NE(password, nullptr);
+    dialog.Show();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(wxWindow::FindFocus(), password) << (encrypt ? "encrypt" : "decrypt");
+    dialog.Hide();
+  }
+}
+
 TEST_F(ProjectWorkspace, ARefreshShowsWhetherAUnitIsEncryptedAsItsRecordNowSays) {
   // An import over a unit replaces its file and, with it, its protection.
   NewProject("Lock");
