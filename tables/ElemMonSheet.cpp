@@ -340,6 +340,9 @@ bool CElemMonSheet::Paste(const std::vector<tagGridCellData>& cells, int cursorR
     m_grid.SetText(row, cell.column, cell.newText);
     OnCellChanged(row, cell.column);
   }
+  // Pasted elements are watched from the next cycle on; until then their
+  // rows would show the values of the elements they replaced.
+  m_watchListChanged = true;
   return true;
 }
 
@@ -366,6 +369,7 @@ void CElemMonSheet::SequenceFill(const tagElemMonSelection& s) {
     if (!m_context.model.hardware || !m_context.model.hardware->IsValidElement(reg, n)) continue;
     m_grid.SetText(r, s.col1, (reg + wxString::Format(octal ? "%o" : "%d", n)).Upper());
     OnCellChanged(r, s.col1);
+    m_watchListChanged = true;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/common/ResString.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "resources/ResourceModule.h"
 #include "tables/ElemValueCheck.h"
 #include "tables/ForceStateRenderer.h"
@@ -80,6 +81,10 @@ CElemMonWindow::CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemComma
 
 void CElemMonWindow::RefreshContext() {
   if (m_hooks.context) m_sheet.SetContext(m_hooks.context());
+  // Names typed here follow View > symbol addressing as the editors do.
+  int showSymbol = 0;
+  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &showSymbol);
+  m_sheet.SetShowSymbol(showSymbol);
 }
 
 int CElemMonWindow::GetRowCount() const { return m_grid->GetNumberRows() + 1; }

@@ -233,8 +233,21 @@ bool g_fValidateElemValueRow(const tagElemModel& model, int rowNumber, const tag
     detail = CResString(62915);
   } else if (type == kElemTypeReal) {
     double number = 0;
-    if (IsNumberString(value, number) && g_fIsValidFloat(number) &&
-        g_fIsValidFloat(static_cast<float>(number))) {
+    long long bits = 0;
+    if (value.StartsWith("2#") || value.StartsWith("16#")) {
+      // The dialog shows REAL values in binary and hexadecimal itself: such
+      // a text holds the float's 32 bits and is sent as its decimal number.
+      float f = 0.0f;
+      if (g_fCheckValueSyntax(type, value) && PatternNumber(value, type, &bits)) {
+        const uint32_t word = static_cast<uint32_t>(bits);
+        std::memcpy(&f, &word, sizeof f);
+        if (g_fIsValidFloat(f)) {
+          *sendValue = TransFloatToString(f);
+          return true;
+        }
+      }
+    } else if (IsNumberString(value, number) && g_fIsValidFloat(number) &&
+               g_fIsValidFloat(static_cast<float>(number))) {
       *sendValue = value;
       return true;
     }

@@ -4,9 +4,11 @@
 #include <wx/notebook.h>
 
 #include "app/output/OutputBar.h"
+#include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/datamodel/tables/GVTList.h"
 #include "tables/ElemMonPane.h"
 #include "tables/tests/ElemModelFixture.h"
 
@@ -25,6 +27,7 @@ class ElemMonPaneTest : public ElemModelFixture {
       tagElemBatchContext context;
       context.model = model_;
       context.forced = &forced_;
+      context.gvt = gvt_;
       return context;
     };
     hooks.popup = [this](wxMenu& menu, const wxPoint&) {
@@ -43,6 +46,7 @@ class ElemMonPaneTest : public ElemModelFixture {
   COutputBar* bar_;
   CElemMonPane* pane_;
   CForceTable forced_;
+  const CGVTList* gvt_ = nullptr;
   static constexpr int kAppendRow = 33013;
   int popups_ = 0;
   bool appendOffered_ = false;
@@ -87,6 +91,32 @@ TEST_F(ElemMonPaneTest, TheMonitorTabHoldsThePaneWhoseRowsOutliveIt) {
   EXPECT_EQ(pane_->GetWindow()->GetGrid()->GetNumberRows(), 2);
   EXPECT_EQ(pane_->GetRows().GetAt(1)->GetElemName(), "M1");
 }
+TEST_F(ElemMonPaneTest, ATypedNameIsShownAsSymbolOrAddressAsSymbolAddressingSays) {
+  CGVTList gvt;
+  gvt.InsertAt(0, std::make_unique<CGVTItem>("Lamp", "Y10"), false);
+  gvt_ = &gvt;
+  bar_->AddElemMonElement("D0", 2);
+  ASSERT_TRUE(bar_->ShowElemMonPage());
+  wxGrid* grid = pane_->GetWindow()->GetGrid();
+  int saved = 0;
+  CResourceCenter::m_pSimpleDatas->Read("bShowSymbol", &saved);
+  const struct {
+    int showSymbol;
+    const char* typed;
+    const char* shown;
+  } cases[] = {{1, "Lamp", "Lamp"}, {1, "y10", "Lamp"}, {0, "Lamp", "Y10"}, {0, "y10", "Y10"}};
+  for (const auto& c : cases) {
+    CResourceCenter::m_pSimpleDatas->Write("bShowSymbol", c.showSymbol);
+    grid->SetCellValue(0, MON_COL_NAME, c.typed);
+    wxGridEvent changed(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, 0, MON_COL_NAME);
+    grid->GetEventHandler()->ProcessEvent(changed);
+    EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME), c.shown) << c.typed << " " << c.showSymbol;
+    EXPECT_EQ(pane_->GetRows().GetAt(0)->GetElemName(), c.shown);
+    EXPECT_EQ(grid->GetCellValue(0, MON_COL_TYPE), "BOOL");
+  }
+  CResourceCenter::m_pSimpleDatas->Write("bShowSymbol", saved);
+}
+
 TEST_F(ElemMonPaneTest, ARightClickAnywhereInThePaneOffersItsMenuOnceSoAnEmptyPaneGetsRows) {
   ASSERT_TRUE(bar_->ShowElemMonPage());
   frame_->Show();

@@ -227,6 +227,36 @@ TEST_F(ElemMonSheetTest, OnlyVisibleValidRowsAreWatchedAndShowValuesOrForcedValu
   EXPECT_EQ(rows_.GetAt(0)->GetCurValue(), "16#1234");
 }
 
+TEST_F(ElemMonSheetTest, ElementsPastedOrFilledWhileMonitoringShowTheirOwnValues) {
+  Type(1, MON_COL_NAME, "D0");
+  Type(2, MON_COL_NAME, "D1");
+  sheet_.AppendRows(2);
+  // The controller's words; one monitor cycle registers the watch list when
+  // it changed, as the frame does, then shows what the controller answered.
+  const std::map<wxString, uint16_t> controller{
+      {"D0", 5}, {"D1", 6}, {"D2", 12}, {"D3", 13}, {"D7", 77}};
+  CMonitElemBuffer buffer;
+  auto cycle = [&] {
+    if (sheet_.IsWatchListChanged()) sheet_.AddToMonitBuf(&buffer);
+    for (const auto& [name, word] : controller)
+      buffer.StoreWords(wxString(wxUniChar(2)) + name, {word});
+    sheet_.ReadMonitBuf(&buffer);
+  };
+  cycle();
+  EXPECT_EQ(Column(MON_COL_CURRENT), (Texts{"5", "6", "", ""}));
+
+  // D7 comes from the clipboard over D1: D1's value must not stay beside it.
+  ASSERT_TRUE(sheet_.Paste({{MON_COL_NAME, 1, "D7", ""}}, 2, MON_COL_NAME));
+  cycle();
+  EXPECT_EQ(Column(MON_COL_NAME), (Texts{"D0", "D7", "", ""}));
+  EXPECT_EQ(Column(MON_COL_CURRENT), (Texts{"5", "77", "", ""}));
+
+  sheet_.SequenceFill({1, 4, MON_COL_NAME, MON_COL_NAME});
+  cycle();
+  EXPECT_EQ(Column(MON_COL_NAME), (Texts{"D0", "D1", "D2", "D3"}));
+  EXPECT_EQ(Column(MON_COL_CURRENT), (Texts{"5", "6", "12", "13"}));
+}
+
 TEST_F(ElemMonSheetTest, TheContextMenuOffersFillsOnlyForOneColumnAndCellCommandsOffTheHeader) {
   Type(2, MON_COL_NAME, "D10");
   sheet_.AppendRows(3);

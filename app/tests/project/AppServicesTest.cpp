@@ -2,8 +2,11 @@
 // version comparison, update lines, the monitoring-table menu, limits.
 #include <wx/menu.h>
 
+#include <fstream>
+
 #include "app/common/ResString.h"
 #include "app/project/ProjCenter.h"
+#include "app/testing/ScopedEnglish.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
 #include "platform/base/ProgramPaths.h"
@@ -91,6 +94,26 @@ TEST_F(ProjectFixture, MonitoringMenuListsTheFirstEightTables) {
   app.GetProjCenter()->UpdateFileProp(first.nId, renamed, true);
   menu.reset(app.BuildMonitorTableMenu());
   EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Pumps&Valves");
+}
+
+TEST_F(ProjectFixture, AnElementForAnUnreadableMonitoringTableIsRefusedAloud) {
+  ScopedEnglish english;
+  NewProject("Added");
+  std::unique_ptr<wxMenu> menu(app.BuildMonitorTableMenu());
+  ASSERT_TRUE(app.AddToMonitorTable(kMonitorMenuFirstCommand, "D0", 2));
+  EXPECT_EQ(MonitorTableRows(kMonitorMenuFirstCommand), (std::vector<wxString>{"D0"}));
+
+  wxString path;
+  ASSERT_TRUE(app.GetFilePathById(app.GetMonitorMenuFileId(kMonitorMenuFirstCommand), &path));
+  {
+    std::ofstream damaged(path.utf8_string(), std::ios::binary | std::ios::trunc);
+    damaged << "not a table";
+  }
+  ScriptedUserInteraction script;
+  EXPECT_FALSE(app.AddToMonitorTable(kMonitorMenuFirstCommand, "D1", 2));
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "The file " + path + " cannot be opened: it is not a data file of Varnix Vuvovovir");
+  EXPECT_EQ(ReadBytes(path.utf8_string()), "not a table");
 }
 
 TEST_F(ProjectFixture, ProjectAccessorsAndDisplayNames) {
