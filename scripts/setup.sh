@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev wx3.2-i18n
-  libpugixml-dev libsodium-dev libusb-dev libmd-dev libcurl4-openssl-dev libmodbus-dev
+  libpugixml-dev libsodium-dev libusb-dev libmd-dev libmodbus-dev
   libgtest-dev libgmock-dev
   xvfb xauth
   python3-pymodbus python3-serial python3-serial-asyncio socat
