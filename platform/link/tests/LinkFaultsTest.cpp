@@ -45,6 +45,17 @@ TEST_F(LinkFaults, ACorruptChecksumIsNeverTakenForAnAnswer) {
   EXPECT_EQ(CCommunicater::GetZRDState(&state, nullptr, 1, 0), 1);
 }
 
+TEST_F(LinkFaults, ALostAnswerCountsTowardsTheAnswerToCorrupt) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 100);
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
+  CCommunicater::CloseCPPCommunicatPort();
+  faults.nDropAnswer = 1;
+  faults.nCorruptAnswer = 2;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 3) << "first answer lost";
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 3) << "second answer damaged";
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+}
+
 TEST_F(LinkFaults, AnAnswerLaterThanTheTimeoutCountsAsTimeout) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 400);
   CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);

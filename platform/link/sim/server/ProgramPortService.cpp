@@ -153,16 +153,14 @@ std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrameView& request
 }
 
 std::vector<uint8_t> CProgramPortService::Emit(std::vector<uint8_t> answer) {
-  int n = m_faults.nDropAnswer.load();
-  if (n > 0) {
-    m_faults.nDropAnswer = n - 1;
-    if (n == 1) return {};
-  }
-  n = m_faults.nCorruptAnswer.load();
-  if (n > 0) {
-    m_faults.nCorruptAnswer = n - 1;
-    if (n == 1) answer.back() ^= 0xFF;
-  }
+  // Both counters count every answer, a swallowed one too, so "--drop 2
+  // --corrupt 3" loses the second answer and damages the third.
+  const int drop = m_faults.nDropAnswer.load();
+  if (drop > 0) m_faults.nDropAnswer = drop - 1;
+  const int corrupt = m_faults.nCorruptAnswer.load();
+  if (corrupt > 0) m_faults.nCorruptAnswer = corrupt - 1;
+  if (drop == 1) return {};
+  if (corrupt == 1) answer.back() ^= 0xFF;
   return answer;
 }
 
