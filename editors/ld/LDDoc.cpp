@@ -286,6 +286,8 @@ bool CLDDoc::DoSaveDocument(const wxString& path) {
   }
   m_history.MarkSaved();
   RenewCrossReference(path);
+  // The network numbers show only without unsaved changes: draw them now.
+  Repaint();
   return true;
 }
 

@@ -101,6 +101,8 @@ class CLDDoc : public CMDIDocBase {
   bool InsertBlockComment(const wxString& text, UNDO::MultiCommand* composite, bool quiet);
   bool InsertRow(int row);
   bool DeleteRow(int row);
+  // Rows firstRow..lastRow as one undoable action; false when none was there.
+  bool DeleteRows(int firstRow, int lastRow);
   void DeleteRange(int firstRow, int lastRow, int firstCol, int lastCol,
                    UNDO::MultiCommand* composite);
   void FormatDiagram(int columns);
@@ -134,6 +136,9 @@ class CLDDoc : public CMDIDocBase {
   bool DoSaveDocument(const wxString& path) override;
 
  private:
+  // The commands that delete one row of the grid as it is now; null when
+  // the row is outside the diagram.
+  UNDO::MultiCommand* RowDeletion(int row);
   // Re-inserts one element read from the clipboard at its shifted cell.
   bool PasteElement(const SmartPtr<CLDElement>& element, UNDO::MultiCommand* composite);
   // Runs an own composite through the history; deletes it when it fails.

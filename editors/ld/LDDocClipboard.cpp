@@ -37,7 +37,9 @@ bool CLDDoc::PasteElement(const SmartPtr<CLDElement>& element, UNDO::MultiComman
     case CLDElement::ELEM_FALLING_FLOW:
     case CLDElement::ELEM_HLINE:
     case CLDElement::ELEM_INVERT: {
+      // Drawn, not typed: allowed in every kind of program, as when drawn.
       tagCheckResult alone;
+      alone.nInsClass = 3;
       alone.nElemKind = static_cast<uint16_t>(kind);
       alone.strInsName = element->GetInstructionName();
       pasted = InsertElement(&alone, composite, true, false);

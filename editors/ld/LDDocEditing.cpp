@@ -377,8 +377,8 @@ bool CLDDoc::InsertRow(int row) {
   return true;
 }
 
-bool CLDDoc::DeleteRow(int row) {
-  if (row > m_pModel->GetMaxElemRow() || row < CLDData::nMinRow) return false;
+UNDO::MultiCommand* CLDDoc::RowDeletion(int row) {
+  if (row > m_pModel->GetMaxElemRow() || row < CLDData::nMinRow) return nullptr;
   std::vector<tagCoordinate> passing;
   std::vector<tagCoordinate> endingHere;
   std::vector<tagCoordinate> startingHere;
@@ -401,7 +401,27 @@ bool CLDDoc::DeleteRow(int row) {
   if (!startingHere.empty()) composite->Add(VLineCommand(this, false, true, startingHere));
   AddUnlessEmpty(composite, remove);
   composite->Add(new CLDLineCommand(this, false, row));
-  RunOwn(composite);
+  return composite;
+}
+
+bool CLDDoc::DeleteRow(int row) { return DeleteRows(row, row); }
+
+bool CLDDoc::DeleteRows(int firstRow, int lastRow) {
+  // Each row's deletion is worked out on the grid the previous one left,
+  // so they run as they are built; the history then replays them as one.
+  auto* all = new UNDO::MultiCommand;
+  for (int i = firstRow; i <= lastRow; ++i) {
+    UNDO::MultiCommand* one = RowDeletion(firstRow);
+    if (!one) break;
+    one->Execute();
+    all->Add(one);
+  }
+  if (all->GetCount() == 0) {
+    delete all;
+    return false;
+  }
+  all->Unexecute();
+  RunOwn(all);
   Remeasure();
   return true;
 }

@@ -20,6 +20,12 @@ CLDBlockCommDlg::CLDBlockCommDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (TryAccept() && IsModal()) EndModal(wxID_OK);
   }, wxID_OK);
+  // Left alone, the toolkit gives the focus to the default button and the
+  // first keys typed would go nowhere.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    m_field->SetFocus();
+  });
 }
 
 void CLDBlockCommDlg::SetText(const wxString& text) {

@@ -137,4 +137,30 @@ TEST_F(ClipLadder, CopyAndPasteGoThroughTheSystemClipboard) {
   EXPECT_EQ(Cells(*doc.GetModel()).back(), "6,1 AND X1");
 }
 
+// Lines, edges and the inverter are drawn directly, not typed: they belong
+// in every kind of program, so a subprogram takes them back from the
+// clipboard like any other element.
+TEST_F(LDDocFixture, LinesEdgesAndInvertersPasteIntoASubprogram) {
+  MemoryClipboard clipboard;
+  host.files[7] = Program("SBR_1", 1);
+  doc.SetFileID(7);
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("EU", 0, 1));
+  ASSERT_TRUE(Place("INV", 0, 2));
+  ASSERT_TRUE(Place("ED", 0, 3));
+  ASSERT_TRUE(Place("AND X1", 0, 4));
+  ASSERT_TRUE(Place("OUT Y0", 0, 6));
+  tagCheckResult line;  // as the horizontal line button draws it
+  line.nInsClass = 3;
+  line.nElemKind = CLDElement::ELEM_HLINE;
+  doc.SetCursorCell(0, 5);
+  ASSERT_TRUE(doc.InsertElement(&line, nullptr, false, false));
+  ASSERT_TRUE(doc.CopyToClipboard(0, 0, 0, 6, kFormat));
+  ASSERT_TRUE(doc.Paste(2, 0, kFormat));
+  EXPECT_EQ(Cells(*doc.GetModel()),
+            (CellList{"0,0 LD X0", "0,1 EU", "0,2 INV", "0,3 ED", "0,4 AND X1", "0,5 -", "0,6 OUT Y0",
+                      "2,0 LD X0", "2,1 EU", "2,2 INV", "2,3 ED", "2,4 AND X1", "2,5 -", "2,6 OUT Y0"}));
+  EXPECT_EQ(Warnings(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -40,6 +40,16 @@ TEST_F(SavedLadder, SavingAndReopeningGivesTheSameProgram) {
   EXPECT_FALSE(reopened.CanUndo());
 }
 
+// Network numbers are drawn only while nothing is unsaved, so a save has to
+// redraw the view for them to appear.
+TEST_F(SavedLadder, SavingRedrawsTheViewSoTheNetworkNumbersAppear) {
+  Build();
+  const int before = view.repaints;
+  ASSERT_TRUE(doc.OnSaveDocument(path));
+  EXPECT_FALSE(doc.HasUnsavedChanges());
+  EXPECT_GT(view.repaints, before);
+}
+
 TEST_F(SavedLadder, SavingRenewsTheUnitsCrossReference) {
   Build();
   ASSERT_TRUE(doc.OnSaveDocument(path));

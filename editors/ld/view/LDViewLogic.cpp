@@ -411,7 +411,7 @@ void CLDViewLogic::DeleteRows() {
   if (!grid.IsMeasured()) return;
   const int first = (m_selection.y + 1) / grid.nHeight;
   const int last = (m_selection.y + m_selection.height - 1) / grid.nHeight;
-  for (int i = first; i <= last; ++i) m_doc.DeleteRow(first);
+  m_doc.DeleteRows(first, last);
   RefreshSelection(true, false, false);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/docview.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -114,6 +115,17 @@ TEST(ElementDialogOtherModels, DxyShowsABitAddressWithoutTheSpin) {
 }
 
 // ------------------------------------------------------------ block comment
+
+// What the user types first goes into the comment, not to the OK button.
+TEST_F(Dialogs, TheBlockCommentDialogOpensWithTheKeyboardInItsField) {
+  wxFrame host(nullptr, wxID_ANY, "host");
+  host.Show();
+  CLDBlockCommDlg dialog(&host);
+  dialog.Show();
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(wxWindow::FindFocus(), dialog.GetField());
+  dialog.Hide();
+}
 
 TEST_F(Dialogs, ABlockCommentMayNotBeEmpty) {
   CLDBlockCommDlg dialog;

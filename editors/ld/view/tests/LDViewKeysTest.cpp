@@ -119,6 +119,27 @@ TEST_F(LDViewLogicTest, DeleteRowRemovesEverySelectedRow) {
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"3,0 LD X6"}));
 }
 
+TEST_F(LDViewLogicTest, DeletingSeveralRowsIsOneUndoableAction) {
+  ASSERT_TRUE(Place("LD X0", 0, 0));
+  ASSERT_TRUE(Place("OUT Y0", 0, 1));
+  ASSERT_TRUE(Place("OR X1", 1, 0));
+  ASSERT_TRUE(Place("LD X2", 2, 0));
+  ASSERT_TRUE(Place("OUT Y2", 2, 1));
+  ASSERT_TRUE(Place("LD X3", 3, 0));
+  const CellList before = Cells(*doc.GetModel());
+  const std::size_t done = doc.GetHistory().GetUndoCount();
+  logic().OnLeftDown(MarginPoint(1), false);
+  logic().OnDrag(MarginPoint(2));
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kDeleteRow));
+  const CellList after{"0,0 LD X0", "0,1 OUT Y0", "1,0 LD X3"};
+  EXPECT_EQ(Cells(*doc.GetModel()), after);
+  EXPECT_EQ(doc.GetHistory().GetUndoCount(), done + 1);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kUndo));
+  EXPECT_EQ(Cells(*doc.GetModel()), before);
+  ASSERT_TRUE(logic().RunCommand(ldcmd::kRedo));
+  EXPECT_EQ(Cells(*doc.GetModel()), after);
+}
+
 TEST_F(LDViewLogicTest, MarginClickSelectsTheRowDottedAndShiftExtends) {
   logic().OnLeftDown(MarginPoint(2), false);
   EXPECT_TRUE(logic().IsRange());
