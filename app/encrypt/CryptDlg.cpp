@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/common/CommonRoutines.h"
+#include "app/common/FocusOnOpen.h"
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/docbase/MDIDocBase.h"
@@ -61,12 +62,7 @@ CCryptDlg::CCryptDlg(CAppServices* services, const wxString& path, int fileType,
   sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
   Bind(wxEVT_BUTTON, &CCryptDlg::OnOK, this, wxID_OK);
-  // Left alone, the toolkit gives the focus to the default button and the
-  // first keys typed would go nowhere.
-  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
-    event.Skip();
-    m_password->SetFocus();
-  });
+  g_fFocusOnOpen(*this, m_password);
 }
 
 void CCryptDlg::SetPassword(const wxString& text) { m_password->ChangeValue(text.Left(kMaxPasswordLength)); }

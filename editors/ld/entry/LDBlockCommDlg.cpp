@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "app/common/FocusOnOpen.h"
 #include "editors/ld/entry/InstructionPlacement.h"
 
 namespace {
@@ -20,12 +21,7 @@ CLDBlockCommDlg::CLDBlockCommDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     if (TryAccept() && IsModal()) EndModal(wxID_OK);
   }, wxID_OK);
-  // Left alone, the toolkit gives the focus to the default button and the
-  // first keys typed would go nowhere.
-  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
-    event.Skip();
-    m_field->SetFocus();
-  });
+  g_fFocusOnOpen(*this, m_field);
 }
 
 void CLDBlockCommDlg::SetText(const wxString& text) {
