@@ -1,0 +1,232 @@
+// The instruction wizard host against stand-in plug-ins built by the suite.
+#include <cstdlib>
+
+#include "app/common/ResString.h"
+#include "app/project/ProjCenter.h"
+#include "app/tests/project/ProjectTestSupport.h"
+#include "app/wizardhost/BuildInstruction.h"
+#include "app/wizardhost/InstructionDlg.h"
+#include "platform/base/FileTypes.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/datamodel/ILData.h"
+
+namespace {
+
+wxString WizardFolder(const char* name) { return g_fGetModulePath() + "/testwizards/" + name; }
+
+class ScopedWizardMode {
+ public:
+  explicit ScopedWizardMode(const char* mode) { setenv("VV_TEST_WIZARD", mode, 1); }
+  ~ScopedWizardMode() { unsetenv("VV_TEST_WIZARD"); }
+};
+
+struct WizardHost : ProjectFixture {
+  ScopedEnglish english;
+  std::unique_ptr<CBuildInstruction> host;
+
+  void Open(const wxString& model, int editor = 0, const char* folder = "good") {
+    NewProject("P", editor, model);
+    host = std::make_unique<CBuildInstruction>(app);
+    host->SetOwnerAndPath(WizardFolder(folder), &frame);
+  }
+  const tagFileProp* Unit(const wxString& name) {
+    for (const tagFileProp& f : app.GetProjCenter()->GetFileList())
+      if (f.strName == name) return &f;
+    return nullptr;
+  }
+  std::vector<wxString> Lines(const tagFileProp& unit) {
+    CILData data;
+    EXPECT_TRUE(data.OpenFile(unit.strPath)) << unit.strPath;
+    std::vector<wxString> lines;
+    wxString line;
+    for (int i = 0; data.GetLineText(i, line); ++i) lines.push_back(line);
+    return lines;
+  }
+  size_t UnitCount() { return app.GetProjCenter()->GetFileList().size(); }
+};
+
+}  // namespace
+
+TEST_F(WizardHost, OffersTheWizardsWhoseMaskTheModelSupports) {
+  Open("HX5E");
+  struct Case {
+    unsigned model;
+    bool pid, pls, pos;
+  } cases[] = {{1, true, false, true}, {2, false, true, true}, {3, true, true, true},
+               {7, true, true, true},  {4, false, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(host->CheckWizardFile("PID", c.model), c.pid) << c.model;
+    EXPECT_EQ(host->CheckWizardFile("PLS", c.model), c.pls) << c.model;
+    EXPECT_EQ(host->CheckWizardFile("POS", c.model), c.pos) << c.model;
+  }
+  host->FindWizards();
+  EXPECT_EQ(host->GetWizards(), (std::vector<wxString>{"POS", "PLS", "PID"}));
+}
+
+TEST_F(WizardHost, PositioningIsNotOfferedWithoutMotionInstructions) {
+  Open("HX5");  // supports mask 3 but has no LIN, CW or CCW
+  host->FindWizards();
+  EXPECT_EQ(host->GetWizards(), (std::vector<wxString>{"PLS", "PID"}));
+}
+
+TEST_F(WizardHost, OnlyExactIdentitiesWithAGuideIdAndAllowedNamesAreOpened) {
+  Open("HX5E", 0, "odd");
+  host->FindWizards();
+  EXPECT_TRUE(host->GetWizards().empty()) << "comment in other letter case, no GetGuideID";
+  EXPECT_FALSE(host->CheckWizardFile("../good/PID", 7));
+  EXPECT_FALSE(host->CheckWizardFile("pid", 7));
+}
+
+TEST_F(WizardHost, GeneratedProgramsBecomeILSubprogramsWithTheirNumbers) {
+  Open("HX5E", /*editor LD*/ 0);  // a new project holds subprogram 0
+  ASSERT_EQ(host->ExecuteWizard("PID"), 1);
+  ASSERT_EQ(host->ExecuteWizard("POS"), 1);
+  struct Expected {
+    const char* name;
+    int number;
+  } expected[] = {{"PID_EXE", 1}, {"PID_SET", 2}, {"POS_EXE", 257}};
+  for (const Expected& e : expected) {
+    const tagFileProp* unit = Unit(e.name);
+    ASSERT_TRUE(unit) << e.name;
+    EXPECT_EQ(unit->nFileType, FILE_TYPE_IL) << e.name;
+    EXPECT_EQ(unit->nProgType, 1) << e.name;
+    EXPECT_EQ(unit->nNumber, e.number) << e.name;
+    EXPECT_EQ(Lines(*unit), (std::vector<wxString>{"//generated " + wxString(e.name),
+                                                   "//second comment line", "LD SM0",
+                                                   "MOV 1    D100", ""}));
+  }
+  EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "RefreshProjectView"),
+            frame.calls.end());
+}
+
+TEST_F(WizardHost, ACancelledOrEmptyRunAddsNothing) {
+  Open("HX5E");
+  const size_t before = UnitCount();
+  {
+    ScopedWizardMode mode("cancel");
+    EXPECT_EQ(host->ExecuteWizard("PLS"), 0);
+  }
+  {
+    ScopedWizardMode mode("empty");
+    EXPECT_EQ(host->ExecuteWizard("PLS"), 1);
+  }
+  EXPECT_EQ(UnitCount(), before);
+}
+
+TEST_F(WizardHost, ABadResultIsRefusedWholeAndLeavesNoUnitOrFile) {
+  Open("HX5E");
+  ASSERT_TRUE(app.GetProjCenter()->NewFileProp(FILE_TYPE_IL, 1));
+  app.GetProjCenter()->RenameFile(app.GetProjCenter()->GetFileList().back().nId, "pos_exe");
+  const auto files = FolderSnapshot(work.path());
+  const size_t before = UnitCount();
+  struct Case {
+    const char* mode;
+    const char* wizard;
+    int message;
+  } cases[] = {{"null-line", "PID", 65885},
+               {"names:POS_EXE", "POS", 65884},  // "pos_exe" exists
+               {"names:1ABC", "PLS", 65884},      // not a unit name
+               {"names:A/B", "PLS", 65884},
+               {"names:X1,x1", "PLS", 65884}};    // twice in one result
+  for (const Case& c : cases) {
+    ScriptedUserInteraction script;
+    ScopedWizardMode mode(c.mode);
+    EXPECT_EQ(host->ExecuteWizard(c.wizard), 0) << c.mode;
+    ASSERT_EQ(script.Messages().size(), 1u) << c.mode;
+    EXPECT_TRUE(script.Messages()[0].text.StartsWith(CResString(c.message).BeforeFirst('"')))
+        << c.mode << ": " << script.Messages()[0].text;
+    EXPECT_EQ(UnitCount(), before) << c.mode;
+    EXPECT_EQ(FolderSnapshot(work.path()), files) << c.mode;
+  }
+}
+
+TEST_F(WizardHost, TheChooserCountsTheSubprogramsTheWizardAdds) {
+  Open("HX5E");
+  int subs = 0, ints = 0, maxSubs = 0, maxInts = 0;
+  app.GetProgramCounts(&subs, &ints, &maxSubs, &maxInts);
+  while (subs < maxSubs - 2) {
+    ASSERT_TRUE(app.GetProjCenter()->NewFileProp(FILE_TYPE_IL, 1));
+    app.GetProgramCounts(&subs, &ints, &maxSubs, &maxInts);
+  }
+  auto choose = [](const char* name) {
+    return [name](wxDialog& d) {
+      auto& chooser = dynamic_cast<CInstructionDlg&>(d);
+      EXPECT_TRUE(chooser.Select(name));
+      EXPECT_EQ(chooser.GetDescription(), "The selected item is the " + wxString(name) +
+                                              " instruction wizard ");
+      return chooser.TryNext() ? wxID_OK : wxID_CANCEL;
+    };
+  };
+  {  // two more reach the maximum exactly: No to the question saves and adds nothing
+    ScriptedUserInteraction script;
+    script.QueueDialog(choose("PID"));
+    script.QueueAnswer(IDNO);
+    EXPECT_EQ(host->RunInstructionGuide(), 1);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(script.Messages()[0].text, CResString(62721));
+  }
+  ASSERT_TRUE(app.GetProjCenter()->NewFileProp(FILE_TYPE_IL, 1));
+  for (const char* wizard : {"PID", "POS"}) {
+    ScriptedUserInteraction script;
+    script.QueueDialog(choose(wizard));
+    EXPECT_EQ(host->RunInstructionGuide(), wizard == std::string("POS") ? 1 : 0);
+    if (wizard == std::string("PID")) {
+      ASSERT_EQ(script.Messages().size(), 1u);
+      EXPECT_EQ(script.Messages()[0].text,
+                wxString::Format("This guide will add 2 new subprograms to the project, which "
+                                 "will exceed the max subprogram count(%d) of the project, so "
+                                 "the guide cannot be started",
+                                 maxSubs));
+    }
+  }
+}
+
+TEST_F(WizardHost, NextWithoutAChoiceSaysSoAndStays) {
+  Open("HX5E");
+  host->FindWizards();
+  CInstructionDlg chooser(nullptr);
+  chooser.SetWizardList(&host->GetWizards());
+  ScriptedUserInteraction script;
+  EXPECT_FALSE(chooser.TryNext());
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "Select the type of instruction for creation ");
+  EXPECT_TRUE(chooser.GetSelectedWizard().empty());
+}
+
+TEST_F(WizardHost, ModifyingAPositioningUnitRewritesTheSameUnit) {
+  Open("HX5E");
+  ASSERT_EQ(host->ExecuteWizard("POS"), 1);
+  const tagFileProp before = *Unit("POS_EXE");
+  {
+    ScopedWizardMode mode("cancel");
+    EXPECT_EQ(host->ModifyPOSProgram("POS_EXE", before.strPath, before.nId), 0);
+    EXPECT_EQ(Lines(before)[0], "//generated POS_EXE");
+  }
+  ASSERT_EQ(host->ModifyPOSProgram("POS_EXE", before.strPath, before.nId), 1);
+  const tagFileProp* after = Unit("POS_EXE");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->nId, before.nId);
+  EXPECT_EQ(after->strPath, before.strPath);
+  EXPECT_EQ(after->nNumber, 257);
+  EXPECT_EQ(Lines(*after)[0], "//generated modified POS_EXE");
+}
+
+TEST_F(WizardHost, AnEmptyPositioningUnitCannotBeModified) {
+  Open("HX5E");
+  ASSERT_EQ(host->ExecuteWizard("POS"), 1);
+  const tagFileProp unit = *Unit("POS_EXE");
+  ASSERT_TRUE(CILData().SaveFile(unit.strPath));
+  ScriptedUserInteraction script;
+  EXPECT_EQ(host->ModifyPOSProgram("POS_EXE", unit.strPath, unit.nId), 0);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text,
+            "Reading of POS_EXE file failed. Is it already opened or damaged?");
+}
+
+TEST(WizardHostText, GeneratedTextsSplitAtTheirLineFeeds) {
+  using V = std::vector<wxString>;
+  EXPECT_EQ(CBuildInstruction::SplitGeneratedText("\n"), V{""});
+  EXPECT_EQ(CBuildInstruction::SplitGeneratedText("LD X0"), V{"LD X0"});
+  EXPECT_EQ(CBuildInstruction::SplitGeneratedText("//a\n//b\n"), (V{"//a", "//b"}));
+  EXPECT_EQ(CBuildInstruction::SplitGeneratedText("//a\n\n"), (V{"//a", ""}));
+}
