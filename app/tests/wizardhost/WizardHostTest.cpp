@@ -230,3 +230,10 @@ TEST(WizardHostText, GeneratedTextsSplitAtTheirLineFeeds) {
   EXPECT_EQ(CBuildInstruction::SplitGeneratedText("//a\n//b\n"), (V{"//a", "//b"}));
   EXPECT_EQ(CBuildInstruction::SplitGeneratedText("//a\n\n"), (V{"//a", ""}));
 }
+
+TEST_F(WizardHost, TheProgramFoldersPositioningPluginIsOffered) {
+  Open("HX5E");
+  host->SetOwnerAndPath(g_fGetModulePath(), &frame);
+  EXPECT_TRUE(host->CheckWizardFile("POS", 7));
+  EXPECT_FALSE(host->CheckWizardFile("POS", 4));
+}
