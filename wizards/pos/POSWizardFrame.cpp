@@ -106,10 +106,11 @@ CInputItemDlg::CInputItemDlg(wxWindow* parent, tagPOSConfigData* config, bool mo
   sizer->Add(mode, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
   SetSizer(sizer);
 
-  m_dStart->ChangeValue(wxString::Format("%d", modify ? config->m_nDStart : 2000));
-  m_mStart->ChangeValue(wxString::Format("%d", modify ? config->m_nMStart : 2000));
-  m_actionMode->SetSelection(modify ? config->m_wActionMode : 0);
-  m_pulseMode->SetSelection(modify ? config->m_wPulseMode : 0);
+  const bool stored = modify && !config->m_mapStep.empty();
+  m_dStart->ChangeValue(wxString::Format("%d", stored ? config->m_nDStart : 2000));
+  m_mStart->ChangeValue(wxString::Format("%d", stored ? config->m_nMStart : 2000));
+  m_actionMode->SetSelection(stored ? config->m_wActionMode : 0);
+  m_pulseMode->SetSelection(stored ? config->m_wPulseMode : 0);
   const int ports[4] = {config->m_nXPulsePort, config->m_nXDirPort, config->m_nYPulsePort,
                         config->m_nYDirPort};
   for (int i = 0; i < 4; ++i)
@@ -200,7 +201,9 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
     : wxDialog(parent, wxID_ANY, g_fPOSText(modify ? 10032 : 10033)),
       m_pConfig(config),
       m_bModify(modify) {
-  if (!modify) {
+  // A program read back without any segment holds no start elements or
+  // outputs either: it starts from the defaults as a new one does.
+  if (!modify || config->m_mapStep.empty()) {
     config->m_nXPulsePort = 0;
     config->m_nYPulsePort = 1;
     config->m_nXDirPort = 2;

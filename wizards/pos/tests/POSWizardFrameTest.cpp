@@ -128,6 +128,7 @@ TEST_F(POSWizardFrame, ModifyShowsTheConfigurationAndKeepsTheName) {
   config.m_nYPulsePort = 3;
   config.m_nYDirPort = 5;
   config.m_strSubName = "pos_exe";
+  config.m_mapStep[1] = new tagPOSStepData{0, 1, 0, 10, 100, 10, 0, 0, 100, 100, 0, 0, 0, 0};
   CPOSWizardBase frame(&config, true, nullptr, &input);
   EXPECT_EQ(frame.GetTitle(), "Position Control Wizard Modification");
   EXPECT_EQ(First(frame)->m_dStart->GetValue(), "3000");
@@ -163,4 +164,14 @@ TEST_F(POSWizardFrame, TheGuideGeneratesOnlyWhenTheFrameCompletes) {
   tagGuideOutputData cancelled;
   EXPECT_EQ(guide.Instruction(&input, 0, &cancelled), 0);
   EXPECT_TRUE(cancelled.m_mapChildProgram.empty());
+}
+
+TEST_F(POSWizardFrame, AProgramWithoutSegmentsStartsFromTheDefaults) {
+  config.m_strSubName = "POS_EXE";  // read back: every number 0
+  CPOSWizardBase frame(&config, true, nullptr, &input);
+  EXPECT_EQ(First(frame)->m_dStart->GetValue(), "2000");
+  EXPECT_EQ(First(frame)->m_ports[1]->GetStringSelection(), "Y2");
+  frame.OnNext();
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(frame.GetCurrentPage(), CPOSWizardBase::PAGE_STEP);
 }
