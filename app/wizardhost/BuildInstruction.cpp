@@ -144,6 +144,9 @@ int CBuildInstruction::RunInstructionGuide() {
   m_bModify = false;
   if (!ExecuteWizard(chosen)) return 0;
   m_app.SetProjectModified(true);
+  // The new units' files are written: the project file lists them at once,
+  // so that closing without saving leaves no unit file the project forgot.
+  m_app.SaveProjectFile();
   return 1;
 }
 

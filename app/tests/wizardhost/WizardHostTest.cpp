@@ -237,3 +237,20 @@ TEST_F(WizardHost, TheProgramFoldersPositioningPluginIsOffered) {
   EXPECT_TRUE(host->CheckWizardFile("POS", 7));
   EXPECT_FALSE(host->CheckWizardFile("POS", 4));
 }
+
+TEST_F(WizardHost, AFinishedRunIsInTheProjectFileAtOnce) {
+  Open("HX5E");
+  ScriptedUserInteraction script;
+  script.QueueDialog([](wxDialog& d) {
+    auto& chooser = dynamic_cast<CInstructionDlg&>(d);
+    chooser.Select("POS");
+    return chooser.TryNext() ? wxID_OK : wxID_CANCEL;
+  });
+  script.QueueAnswer(IDYES);
+  ASSERT_EQ(host->RunInstructionGuide(), 1);
+  // The project file is UTF-16: look for the unit's name in that form.
+  const std::string stored = ReadBytes(app.GetProjectFilePath().utf8_string());
+  std::string name;
+  for (char c : std::string("POS_EXE")) name += {c, '\0'};
+  EXPECT_NE(stored.find(name), std::string::npos);
+}
