@@ -1,7 +1,6 @@
 #include "app/wizardhost/ReadIL.h"
 
 #include <wx/tokenzr.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 
@@ -171,7 +170,6 @@ bool CReadIL::ReadProgram(const wxString& path, const wxString& name) {
   wxString line;
   for (int i = 0; program.GetLineText(i, line); ++i) lines.push_back(line);
   if (lines.empty()) return false;
-  wxBusyCursor wait;
   m_pConfig = g_fParsePOSProgram(lines, m_strName);
   return true;
 }
