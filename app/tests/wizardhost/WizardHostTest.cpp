@@ -8,7 +8,9 @@
 #include "app/wizardhost/InstructionDlg.h"
 #include "platform/base/FileTypes.h"
 #include "platform/base/MessageBoxTypes.h"
+#include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ILData.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
 
 namespace {
 
@@ -97,6 +99,32 @@ TEST_F(WizardHost, GeneratedProgramsBecomeILSubprogramsWithTheirNumbers) {
   }
   EXPECT_NE(std::find(frame.calls.begin(), frame.calls.end(), "RefreshProjectView"),
             frame.calls.end());
+  // Their cross reference is renewed: D100 of each generated unit.
+  std::vector<std::string> files;
+  for (const auto& info : app.GetDataManageCenter()->GetCrossRefData()->GetCrossRefArray())
+    if (info->GetElemName() == "D100") files.push_back(info->GetFileName().utf8_string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"PID_EXE.IL", "PID_SET.IL", "POS_EXE.IL"}));
+  // A second positioning run numbers on from 257.
+  ScopedWizardMode mode("names:POS_B");
+  ASSERT_EQ(host->ExecuteWizard("POS"), 1);
+  EXPECT_EQ(Unit("POS_B")->nNumber, 258);
+}
+
+TEST_F(WizardHost, AUnitThatCannotBeWrittenTakesTheRunsOtherUnitsWithIt) {
+  Open("HX5E");
+  const std::filesystem::path pous = std::filesystem::path(app.GetProjectFilePath().utf8_string())
+                                         .parent_path() / "POUS";
+  std::filesystem::create_directories(pous / "PTO_SET.IL");  // the second program's place
+  const size_t before = UnitCount();
+  ScriptedUserInteraction script;
+  EXPECT_EQ(host->ExecuteWizard("PLS"), 0);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_TRUE(script.Messages()[0].text.StartsWith("The program \"PTO_SET\" could not be written"))
+      << script.Messages()[0].text;
+  EXPECT_EQ(UnitCount(), before);
+  EXPECT_FALSE(Unit("PTO_EXE"));
+  EXPECT_FALSE(std::filesystem::exists(pous / "PTO_EXE.IL"));
 }
 
 TEST_F(WizardHost, ACancelledOrEmptyRunAddsNothing) {
@@ -108,9 +136,11 @@ TEST_F(WizardHost, ACancelledOrEmptyRunAddsNothing) {
   }
   {
     ScopedWizardMode mode("empty");
+    app.SetProjectModified(false);
     EXPECT_EQ(host->ExecuteWizard("PLS"), 1);
   }
   EXPECT_EQ(UnitCount(), before);
+  EXPECT_FALSE(app.GetProjCenter()->IsModified()) << "nothing was added";
 }
 
 TEST_F(WizardHost, ABadResultIsRefusedWholeAndLeavesNoUnitOrFile) {
@@ -165,19 +195,29 @@ TEST_F(WizardHost, TheChooserCountsTheSubprogramsTheWizardAdds) {
     ASSERT_EQ(script.Messages().size(), 1u);
     EXPECT_EQ(script.Messages()[0].text, CResString(62721));
   }
+  EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "SaveAllModified"), 0)
+      << "No saves nothing";
+  // One subprogram more: PID (two) is refused, POS (one) still runs; at the
+  // maximum POS is refused too.
   ASSERT_TRUE(app.GetProjCenter()->NewFileProp(FILE_TYPE_IL, 1));
-  for (const char* wizard : {"PID", "POS"}) {
-    ScriptedUserInteraction script;
-    script.QueueDialog(choose(wizard));
-    EXPECT_EQ(host->RunInstructionGuide(), wizard == std::string("POS") ? 1 : 0);
-    if (wizard == std::string("PID")) {
+  struct Case {
+    const char* wizard;
+    int needed;  // 0: not refused
+  } cases[] = {{"PID", 2}, {"POS", 0}};
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      const int needed = round == 0 ? c.needed : (c.wizard == std::string("PID") ? 2 : 1);
+      ScriptedUserInteraction script;
+      script.QueueDialog(choose(c.wizard));
+      EXPECT_EQ(host->RunInstructionGuide(), needed ? 0 : 1) << c.wizard << round;
       ASSERT_EQ(script.Messages().size(), 1u);
-      EXPECT_EQ(script.Messages()[0].text,
-                wxString::Format("This guide will add 2 new subprograms to the project, which "
-                                 "will exceed the max subprogram count(%d) of the project, so "
-                                 "the guide cannot be started",
-                                 maxSubs));
+      const wxString refusal = wxString::Format(
+          "This guide will add %d new subprograms to the project, which will exceed the max "
+          "subprogram count(%d) of the project, so the guide cannot be started",
+          needed, maxSubs);
+      EXPECT_EQ(script.Messages()[0].text, needed ? refusal : CResString(62721)) << c.wizard;
     }
+    ASSERT_TRUE(app.GetProjCenter()->NewFileProp(FILE_TYPE_IL, 1));
   }
 }
 
