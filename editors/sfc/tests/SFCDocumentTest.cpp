@@ -52,6 +52,16 @@ TEST_F(SavedChart, SavingAndReopeningGivesTheSameChartAndWritesItsCrossReference
   EXPECT_FALSE(reopened.CanUndo());
 }
 
+TEST_F(SavedChart, OpeningAConvertedProgramRenewsItsCrossReference) {
+  Build();
+  ASSERT_TRUE(doc->GetSFCData()->SaveFile(path));  // written without the document: no entries yet
+  ASSERT_TRUE(CrossRefNames().empty());
+  host.converting = true;
+  CSFCDoc converted;
+  ASSERT_TRUE(converted.OnOpenDocument(path));
+  EXPECT_EQ(CrossRefNames(), (std::vector<std::string>{"S0", "S20", "Y0", "S0"}));
+}
+
 TEST_F(SavedChart, AnEmptyChartStillWritesTheCrossReferenceFile) {
   Build();
   ASSERT_TRUE(doc->OnSaveDocument(path));
