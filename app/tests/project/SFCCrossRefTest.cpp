@@ -2,6 +2,7 @@
 // resets, in address form, and the rebuild of a project with a chart.
 #include "app/crossref/SFCCrossRef.h"
 #include "app/project/ProjCenter.h"
+#include "app/tests/project/CrossRefEntries.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/Crypter.h"
@@ -9,51 +10,25 @@
 #include "platform/datamodel/crossref/CrossRefData.h"
 #include "platform/datamodel/sfc/SFCData.h"
 #include "platform/datamodel/tables/GVTList.h"
+#include "platform/datamodel/tests/ChartFixture.h"
 #include "platform/datamodel/tests/LadderFixture.h"
 
 namespace {
 
-struct Entry {
-  std::string element, context, file;
-  int row, column;
-  std::string chartElem = "";
-  int chartRow = -1, chartColumn = -1;
-  bool encrypted = false;
-  bool operator==(const Entry&) const = default;
-};
+using Entry = CrossRefEntry;
 
-void PrintTo(const Entry& e, std::ostream* os) {
-  *os << e.file << ":" << e.row << "," << e.column << " " << e.element << " (" << e.context << ") in "
-      << e.chartElem << "@" << e.chartRow << "," << e.chartColumn << (e.encrypted ? " protected" : "");
-}
-
-std::vector<Entry> Entries(const CCrossRefData& data) {
-  std::vector<Entry> entries;
-  for (const auto& info : data.GetCrossRefArray())
-    entries.push_back({info->GetElemName().ToStdString(), info->GetConText().ToStdString(),
-                       info->GetFileName().ToStdString(), info->m_nRow, info->m_nCol,
-                       info->GetSFCName().ToStdString(), info->m_nSFCRow, info->m_nSFCCol,
-                       info->m_bEncrypted});
-  return entries;
-}
-
-SmartPtr<CSFCElemBase> Put(CSFCData& chart, int type, int row, int col, const wxString& text) {
-  const tagSFCCoordinate cell{row, col};
-  SmartPtr<CSFCElemBase> e = CSFCElemBase::CreateElem(type, &cell, &text);
-  chart.GetSFCMap()->SetAt(e->GetItemKey(CSFCElemBase::m_lMaxCols), e);
-  return e;
-}
+std::vector<Entry> Entries(const CCrossRefData& data) { return CrossRefEntries(data); }
 
 // S0 with a contact, a transition on X1, S20 whose ladder holds a coil, a
 // jump back to S0 and a reset of S20.
 void BuildChart(CSFCData& chart) {
-  PutLD(*Put(chart, SFC_ELEM_INITIAL_STEP, 0, 1, "S0")->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  auto t = Put(chart, SFC_ELEM_TRANSITION, 1, 1, "go");
+  PutLD(*PutSFC(chart, SFC_ELEM_INITIAL_STEP, 0, 1, "S0")->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
+  auto t = PutSFC(chart, SFC_ELEM_TRANSITION, 1, 1, "go");
   t->InitAsTrans();
   PutLD(*t->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X1");
-  PutLD(*Put(chart, SFC_ELEM_STEP, 2, 1, "S20")->GetLDData(), CLDElement::ELEM_COIL, 1, 5, "Y3");
-  Put(chart, SFC_ELEM_JUMP, 3, 1, "S0");
-  Put(chart, SFC_ELEM_RESET, 3, 2, "S20");
+  PutLD(*PutSFC(chart, SFC_ELEM_STEP, 2, 1, "S20")->GetLDData(), CLDElement::ELEM_COIL, 1, 5, "Y3");
+  PutSFC(chart, SFC_ELEM_JUMP, 3, 1, "S0");
+  PutSFC(chart, SFC_ELEM_RESET, 3, 2, "S20");
 }
 
 const std::vector<Entry> kChartEntries = {
@@ -105,7 +80,7 @@ TEST_F(ProjectFixture, RenewingListsTheChartUnitsAndMarksTheProtectedOnes) {
     EXPECT_TRUE(app.GetFileProp(id, record));
     CSFCData chart;
     if (withSteps) BuildChart(chart);
-    else Put(chart, SFC_ELEM_JUMP, 0, 0, "S7");
+    else PutSFC(chart, SFC_ELEM_JUMP, 0, 0, "S7");
     EXPECT_TRUE(chart.SaveFile(record.strPath)) << chart.GetErrorText();
     return record;
   };

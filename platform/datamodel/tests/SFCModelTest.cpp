@@ -13,6 +13,7 @@
 #include "platform/datamodel/ladder/LDData.h"
 #include "platform/datamodel/sfc/SFCData.h"
 #include "platform/datamodel/tables/GVTList.h"
+#include "platform/datamodel/tests/ChartFixture.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.stri
 std::vector<char> ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
-}
-
-SmartPtr<CSFCElemBase> Put(CSFCData& chart, int type, int row, int col, const wxString& text = "") {
-  const tagSFCCoordinate cell{row, col};
-  SmartPtr<CSFCElemBase> e = CSFCElemBase::CreateElem(type, &cell, text.empty() ? nullptr : &text);
-  chart.GetSFCMap()->SetAt(e->GetItemKey(CSFCElemBase::m_lMaxCols), e);
-  return e;
 }
 
 void PutLadder(CLDData& ladder, int kind, int row, int col, const wxString& text) {
@@ -39,17 +33,17 @@ void PutLadder(CLDData& ladder, int kind, int row, int col, const wxString& text
 
 // S0 with a ladder, a transition, S20, a jump, a line, a block, locals.
 void BuildSample(CSFCData& chart) {
-  auto s0 = Put(chart, SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
+  auto s0 = PutSFC(chart, SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
   PutLadder(*s0->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
   PutLadder(*s0->GetLDData(), CLDElement::ELEM_COIL, 0, 1, "Y0");
-  auto t = Put(chart, SFC_ELEM_TRANSITION, 1, 0, "start");
+  auto t = PutSFC(chart, SFC_ELEM_TRANSITION, 1, 0, "start");
   t->InitAsTrans();
   PutLadder(*t->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X1");
-  Put(chart, SFC_ELEM_STEP, 2, 0, "S20")->SetComment("filling");
-  Put(chart, SFC_ELEM_JUMP, 3, 0, "S0");
+  PutSFC(chart, SFC_ELEM_STEP, 2, 0, "S20")->SetComment("filling");
+  PutSFC(chart, SFC_ELEM_JUMP, 3, 0, "S0");
   chart.GetSFCMap()->SetAt(CSFCElemBase::GetItemKeyByCoordinate({2, 1}, CSFCElemBase::m_lMaxCols),
                            std::make_shared<CSFCLine>(tagSFCCoordinate{2, 1}, true, true, false, true, false));
-  Put(chart, SFC_ELEM_LADDER_BLOCK, 0, 3, "LAD0");
+  PutSFC(chart, SFC_ELEM_LADDER_BLOCK, 0, 3, "LAD0");
   chart.GetLVTList()->AddElemToEnd(1);
   chart.GetLVTList()->GetAt(0)->SetValueName("count");
   chart.GetLVTList()->GetAt(0)->SetAddress("D10");
@@ -242,17 +236,17 @@ TEST_F(SFCModel, FirstUnusedNumbersPerKind) {
   CSFCData chart;
   CGVTList globals;
   globals.InsertAt(0, std::make_unique<CGVTItem>("Idle", "S1"), false);
-  Put(chart, SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
-  Put(chart, SFC_ELEM_INITIAL_STEP, 0, 1, "Idle");  // S1 by its symbol
-  Put(chart, SFC_ELEM_STEP, 1, 0, "S20");
-  Put(chart, SFC_ELEM_JUMP, 2, 0, "S21");  // a jump uses no number
-  Put(chart, SFC_ELEM_LADDER_BLOCK, 0, 2, "LAD0");
-  Put(chart, SFC_ELEM_LADDER_BLOCK, 0, 3, "lad1");
+  PutSFC(chart, SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
+  PutSFC(chart, SFC_ELEM_INITIAL_STEP, 0, 1, "Idle");  // S1 by its symbol
+  PutSFC(chart, SFC_ELEM_STEP, 1, 0, "S20");
+  PutSFC(chart, SFC_ELEM_JUMP, 2, 0, "S21");  // a jump uses no number
+  PutSFC(chart, SFC_ELEM_LADDER_BLOCK, 0, 2, "LAD0");
+  PutSFC(chart, SFC_ELEM_LADDER_BLOCK, 0, 3, "lad1");
   EXPECT_EQ(chart.GetFirstUnuseID(0, &globals), 2);
   EXPECT_EQ(chart.GetFirstUnuseID(1, &globals), 21);
   EXPECT_EQ(chart.GetFirstUnuseID(2, &globals), 2);
   EXPECT_EQ(chart.GetFirstUnuseID(5, &globals), -1);
-  for (int n = 2; n <= 19; ++n) Put(chart, SFC_ELEM_INITIAL_STEP, 10 + n, 0, wxString::Format("S%d", n));
+  for (int n = 2; n <= 19; ++n) PutSFC(chart, SFC_ELEM_INITIAL_STEP, 10 + n, 0, wxString::Format("S%d", n));
   EXPECT_EQ(chart.GetFirstUnuseID(0, &globals), -1);
   EXPECT_EQ(chart.GetFirstBlockbyName("s20"), chart.GetSFCMap()->At(1, 0));
   EXPECT_EQ(chart.GetFirstBlockbyName("LAD1"), chart.GetSFCMap()->At(0, 3));
@@ -287,10 +281,10 @@ TEST_F(SFCModel, AddressingWaySwitchesStepTextsAndEveryLadder) {
   CGVTList globals;
   globals.InsertAt(0, std::make_unique<CGVTItem>("Filling", "S20"), false);
   globals.InsertAt(1, std::make_unique<CGVTItem>("Start", "X0"), false);
-  auto step = Put(chart, SFC_ELEM_STEP, 0, 0, "S20");
+  auto step = PutSFC(chart, SFC_ELEM_STEP, 0, 0, "S20");
   PutLadder(*step->GetLDData(), CLDElement::ELEM_NO_CONTACT, 0, 0, "X0");
-  Put(chart, SFC_ELEM_RESET, 1, 0, "S20");
-  Put(chart, SFC_ELEM_LADDER_BLOCK, 2, 0, "S20");  // a block name is no address
+  PutSFC(chart, SFC_ELEM_RESET, 1, 0, "S20");
+  PutSFC(chart, SFC_ELEM_LADDER_BLOCK, 2, 0, "S20");  // a block name is no address
   EXPECT_TRUE(chart.SetAddressingWay(1, &globals));
   EXPECT_TRUE(chart.IsShowSymbol());
   EXPECT_EQ(step->GetSoftAddr(false, nullptr), "Filling");
@@ -325,10 +319,10 @@ TEST_F(SFCModel, GridCellSizeTakesTheDefaultForMissingZeroOrNegativeValues) {
 
 TEST_F(SFCModel, AreaNeighbourAndRowQueries) {
   CSFCData chart;
-  auto a = Put(chart, SFC_ELEM_STEP, 0, 0, "S20");
-  auto b = Put(chart, SFC_ELEM_TRANSITION, 1, 0);
-  auto c = Put(chart, SFC_ELEM_STEP, 1, 1, "S21");
-  auto d = Put(chart, SFC_ELEM_JUMP, 4, 2, "S20");
+  auto a = PutSFC(chart, SFC_ELEM_STEP, 0, 0, "S20");
+  auto b = PutSFC(chart, SFC_ELEM_TRANSITION, 1, 0);
+  auto c = PutSFC(chart, SFC_ELEM_STEP, 1, 1, "S21");
+  auto d = PutSFC(chart, SFC_ELEM_JUMP, 4, 2, "S20");
   CSFCElemMap* map = chart.GetSFCMap();
   EXPECT_EQ(map->GetLastRow(), 4);
   EXPECT_EQ(map->GetLastCol(), 2);
@@ -362,9 +356,9 @@ TEST_F(SFCModel, AreaNeighbourAndRowQueries) {
 TEST_F(SFCModel, FindInProjectListsElementsAndLadderCellsOnTheFindPage) {
   CErrorCenter::Destroy();
   CSFCData chart;
-  auto step = Put(chart, SFC_ELEM_STEP, 2, 1, "S20");
+  auto step = PutSFC(chart, SFC_ELEM_STEP, 2, 1, "S20");
   PutLadder(*step->GetLDData(), CLDElement::ELEM_COIL, 0, 3, "S20");
-  Put(chart, SFC_ELEM_JUMP, 3, 1, "S21");
+  PutSFC(chart, SFC_ELEM_JUMP, 3, 1, "S21");
   EXPECT_EQ(chart.FindInProg("/p/POUS/MAIN.SFC", "S20", false, true), 2);
   ASSERT_EQ(CErrorCenter::GetMessageCount(PAGE_FIND), 2);
   tagErrorMessage element, cell;
