@@ -95,11 +95,13 @@ int main(int argc, char** argv) {
     Report("saving through the document (no project)", Milliseconds(start), 500);
     std::printf("file size: %lld kB\n", static_cast<long long>(wxFileName(path).GetSize().GetValue() / 1024));
 
+    std::printf("memory of the built chart: %ld kB\n", ResidentKilobytes() - before);
     CSFCDoc loaded;
+    const long beforeLoad = ResidentKilobytes();
     start = Clock::now();
     if (!loaded.OnOpenDocument(path)) return 1;
     Report("loading through the document", Milliseconds(start), 500);
-    std::printf("memory of two charts: %ld kB\n", ResidentKilobytes() - before);
+    std::printf("memory of the loaded chart: %ld kB\n", ResidentKilobytes() - beforeLoad);
 
     start = Clock::now();
     loaded.InsertRow(0);
@@ -113,11 +115,18 @@ int main(int argc, char** argv) {
     const int found = loaded.FindAll("S5", keys, false, false);
     std::printf("%-44s %8.1f ms   (%d matches)\n", "find all \"S5\"", Milliseconds(start), found);
 
+    // What a save in a project adds: the unit's entries and the table file.
     CCrossRefData crossRef;
     start = Clock::now();
     g_fAddSFCToCrossRef(loaded.GetSFCData(), "MAIN.SFC", &crossRef, nullptr, nullptr);
-    std::printf("%-44s %8.1f ms   (%zu entries)\n", "cross-reference build", Milliseconds(start),
+    const double build = Milliseconds(start);
+    std::printf("%-44s %8.1f ms   (%zu entries)\n", "cross-reference build", build,
                 crossRef.GetCrossRefArray().size());
+    const wxString crossRefPath = wxFileName::CreateTempFileName("bench_sfc_crs");
+    start = Clock::now();
+    crossRef.SaveFile(crossRefPath);
+    std::printf("%-44s %8.1f ms\n", "cross-reference file written", Milliseconds(start));
+    wxRemoveFile(crossRefPath);
   }
   wxRemoveFile(path);
   wxEntryCleanup();
