@@ -35,9 +35,16 @@ long SettingLong(const char* key) {
 }
 }  // namespace
 
-CSFCDoc::CSFCDoc() : m_pData(std::make_unique<CSFCData>()) { InitElementStatics(); }
+CSFCDoc::CSFCDoc() : m_pData(std::make_unique<CSFCData>()) {
+  ++s_nLiveDocuments;
+  InitElementStatics();
+}
 
-CSFCDoc::~CSFCDoc() = default;
+CSFCDoc::~CSFCDoc() {
+  // The global list belongs to the open project; without a chart document
+  // nothing may keep pointing at it once the project closes.
+  if (--s_nLiveDocuments == 0) CSFCElemBase::SetGVTList(nullptr);
+}
 
 void CSFCDoc::InitElementStatics() {
   // The model takes a missing, zero or negative size as its default.

@@ -118,6 +118,8 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
  private:
   void RenewCrossReference(const wxString& path);
 
+  static inline int s_nLiveDocuments = 0;
+
   UNDO::CommandHistory m_history{kHistoryCapacity};
   std::unordered_map<wxString, int> m_instructionKinds;
   std::unique_ptr<CSFCData> m_pData;

@@ -202,6 +202,17 @@ TEST_F(SFCDocFixture, TheCellSizeSettingsFallBackToTheDefaultWhenMissingZeroOrNe
   CSFCDoc::InitElementStatics();
 }
 
+TEST_F(SFCDocFixture, TheGlobalListOfSymbolsIsForgottenWhenTheLastChartDocumentGoes) {
+  const CGVTList* globals = app.GetDataManageCenter()->GetGVTList();
+  {
+    CSFCDoc second;
+    EXPECT_EQ(CSFCElemBase::GetGVTList(), globals);
+  }
+  EXPECT_EQ(CSFCElemBase::GetGVTList(), globals);  // the fixture's document is still open
+  doc.reset();
+  EXPECT_EQ(CSFCElemBase::GetGVTList(), nullptr);
+}
+
 TEST(SFCEditorInstall, TheChartTemplateOpensAUnitAsAChartDocument) {
   TempFolder folder;
   const wxString path = Wx(folder.path() / "MAIN.SFC");

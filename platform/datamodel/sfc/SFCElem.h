@@ -6,6 +6,7 @@
 #pragma once
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -77,7 +78,8 @@ class CSFCElemBase {
   }
   static int GetWidth() { return s_nWidth; }
   static int GetHeight() { return s_nHeight; }
-  // The project's global variables for symbol display (not owned).
+  // The project's global variables for symbol display (not owned; the chart
+  // documents set it and clear it when the last of them goes).
   static void SetGVTList(const CGVTList* globals) { s_pGlobals = globals; }
   static const CGVTList* GetGVTList() { return s_pGlobals; }
 
