@@ -339,6 +339,13 @@ TEST_F(SFCModel, AreaNeighbourAndRowQueries) {
   EXPECT_EQ(chart.GetLeftElem(a), nullptr);
   EXPECT_EQ(chart.GetUpElem(a), nullptr);
   EXPECT_EQ((CSFCElemList{d, c, b}).GetStartItem(), b);
+  // Selections compare handles, not cells: a copy is another element.
+  CSFCElemPtrSet selected(CSFCElemList{a, b});
+  EXPECT_TRUE(selected.Find(a));
+  EXPECT_FALSE(selected.Find(a->Clone()));
+  EXPECT_TRUE(selected.Earse(a));
+  EXPECT_FALSE(selected.Earse(a));
+  EXPECT_EQ(selected.ToList(), (CSFCElemList{b}));
   EXPECT_EQ(CSFCElemList().GetStartItem(), nullptr);
   // Moved elements are found under their new cells once re-keyed.
   for (const auto& e : {b, c, d}) e->MoveDown(1);
