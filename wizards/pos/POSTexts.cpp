@@ -1,6 +1,6 @@
 #include "wizards/pos/POSTexts.h"
 
-#include <dlfcn.h>
+#include "platform/base/ProcessEntries.h"
 
 namespace {
 
@@ -90,12 +90,6 @@ const TextRow kTexts[] = {
     {10050, "Y direction output port", "Y方向输出端口"},
 };
 
-int InterfaceLanguage() {
-  using LanguageGetter = int (*)();
-  auto getter = reinterpret_cast<LanguageGetter>(dlsym(RTLD_DEFAULT, "VvGetInterfaceLanguage"));
-  return getter ? getter() : 2052;
-}
-
 }  // namespace
 
 wxString g_fPOSText(int id, int language) {
@@ -104,4 +98,4 @@ wxString g_fPOSText(int id, int language) {
   return wxString();
 }
 
-wxString g_fPOSText(int id) { return g_fPOSText(id, InterfaceLanguage()); }
+wxString g_fPOSText(int id) { return g_fPOSText(id, g_fProcessInterfaceLanguage()); }
