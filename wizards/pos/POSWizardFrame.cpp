@@ -68,20 +68,20 @@ CInputItemDlg::CInputItemDlg(wxWindow* parent, tagPOSConfigData* config, bool mo
   auto label = [&](int textId) {
     grid->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(textId)), 0, wxALIGN_CENTER_VERTICAL);
   };
-  label(10012);
+  label(10103);
   m_dStart = new wxTextCtrl(this, 1025);
   m_dStart->SetMaxLength(4);
   grid->Add(m_dStart, 0, wxEXPAND);
-  label(10013);
+  label(10104);
   m_mStart = new wxTextCtrl(this, 1027);
   m_mStart->SetMaxLength(5);
   grid->Add(m_mStart, 0, wxEXPAND);
-  label(10014);
+  label(10105);
   m_actionMode = new wxChoice(this, 1092);
   m_actionMode->Append(g_fPOSText(10045));
   m_actionMode->Append(g_fPOSText(10046));
   grid->Add(m_actionMode, 0, wxEXPAND);
-  label(10015);
+  label(10106);
   m_pulseMode = new wxChoice(this, 1091);
   m_pulseMode->Append(g_fPOSText(32));
   m_pulseMode->Append(g_fPOSText(33));
@@ -95,10 +95,10 @@ CInputItemDlg::CInputItemDlg(wxWindow* parent, tagPOSConfigData* config, bool mo
     for (int y = 0; y < outputs; ++y) m_ports[i]->Append(wxString::Format("Y%d", y));
     grid->Add(m_ports[i], 0, wxEXPAND);
   }
-  auto* mode = new wxStaticBoxSizer(wxHORIZONTAL, this, g_fPOSText(10016));
-  m_stepByStep = new wxRadioButton(mode->GetStaticBox(), 1000, g_fPOSText(10017),
+  auto* mode = new wxStaticBoxSizer(wxHORIZONTAL, this, g_fPOSText(10107));
+  m_stepByStep = new wxRadioButton(mode->GetStaticBox(), 1000, g_fPOSText(10108),
                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  m_table = new wxRadioButton(mode->GetStaticBox(), 1001, g_fPOSText(10018));
+  m_table = new wxRadioButton(mode->GetStaticBox(), 1001, g_fPOSText(10109));
   mode->Add(m_stepByStep, 0, wxALL, 6);
   mode->Add(m_table, 0, wxALL, 6);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -155,7 +155,7 @@ CProNameDlg::CProNameDlg(wxWindow* parent, tagPOSConfigData* config, bool modify
                          const tagGuideInputData* input)
     : CPageBase(parent, config, modify), m_input(input) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10019)), 0, wxALL, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10110)), 0, wxALL, 10);
   m_name = new wxTextCtrl(this, 1003, modify ? config->m_strSubName : wxString("POS_EXE"));
   m_name->SetMaxLength(20);
   m_name->SetEditable(!modify);
@@ -181,7 +181,7 @@ bool CProNameDlg::SavePage() {
 CEndDlg::CEndDlg(wxWindow* parent, tagPOSConfigData* config, bool modify)
     : CPageBase(parent, config, modify) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10020)), 0, wxALL, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10111)), 0, wxALL, 10);
   m_list = new wxListBox(this, 1034);
   sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(sizer);
@@ -211,16 +211,16 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   }
   auto* area = new wxBoxSizer(wxVERTICAL);
   m_pages = {new CInputItemDlg(this, config, modify),
-             new CPendingPage(this, config, modify, 10022),
-             new CPendingPage(this, config, modify, 10023),
+             new CPendingPage(this, config, modify, 10112),
+             new CPendingPage(this, config, modify, 10113),
              new CProNameDlg(this, config, modify, input), new CEndDlg(this, config, modify)};
   for (CPageBase* page : m_pages) area->Add(page, 1, wxEXPAND);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  m_previous = new wxButton(this, ID_PREVIOUS, g_fPOSText(35));
+  m_previous = new wxButton(this, ID_PREVIOUS, g_fPOSText(10101));
   m_next = new wxButton(this, wxID_OK, g_fPOSText(37));
-  m_end = new wxButton(this, ID_END, g_fPOSText(36));
-  auto* cancel = new wxButton(this, wxID_CANCEL, g_fPOSText(34));
+  m_end = new wxButton(this, ID_END, g_fPOSText(10102));
+  auto* cancel = new wxButton(this, wxID_CANCEL, g_fPOSText(10100));
   buttons->AddStretchSpacer();
   for (wxButton* b : {m_previous, m_next, m_end, cancel}) buttons->Add(b, 0, wxLEFT, 8);
   m_next->SetDefault();
