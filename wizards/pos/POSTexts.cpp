@@ -115,8 +115,6 @@ const TextRow kTexts[] = {
     {10110, "Subprogram name:", "子程序名称:"},
     {10111, "The wizard will generate:", "向导将生成:"},
     {10021, "//Segment %d: ", "//第%d段: "},
-    {10112, "Entering the path segment by segment is not available yet. Press End to go on.",
-     "逐段输入路径的功能尚不可用。请按“结束”继续。"},
     {10113, "Entering the path as a table is not available yet. Press Next to go on.",
      "表格输入路径的功能尚不可用。请按“下一步”继续。"},
     {10114, "POS Instruction Wizard", "POS指令向导"},

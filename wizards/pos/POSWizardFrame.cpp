@@ -12,6 +12,7 @@
 
 #include "wizards/pos/POSPageChecks.h"
 #include "wizards/pos/POSTexts.h"
+#include "wizards/pos/StepInputDlg.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ POSMessageSink& MessageSink() {
 }
 POSQuestionSink& QuestionSink() {
   static POSQuestionSink sink;
+  return sink;
+}
+POSAskSink& AskSink() {
+  static POSAskSink sink;
   return sink;
 }
 
@@ -54,6 +59,13 @@ void Refuse(wxTextCtrl* field, const wxString& text, wxWindow* parent) {
 
 void g_fSetPOSMessageSink(POSMessageSink sink) { MessageSink() = std::move(sink); }
 void g_fSetPOSQuestionSink(POSQuestionSink sink) { QuestionSink() = std::move(sink); }
+
+void g_fSetPOSAskSink(POSAskSink sink) { AskSink() = std::move(sink); }
+
+int g_fPOSAsk(const wxString& text, long style, wxWindow* parent) {
+  if (AskSink()) return AskSink()(text, style, parent);
+  return wxMessageBox(text, kCaption, style | wxICON_QUESTION, parent);
+}
 
 void g_fPOSWarn(const wxString& text, wxWindow* parent) {
   if (MessageSink()) return MessageSink()(text, parent);
@@ -211,7 +223,7 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   }
   auto* area = new wxBoxSizer(wxVERTICAL);
   m_pages = {new CInputItemDlg(this, config, modify),
-             new CPendingPage(this, config, modify, 10112),
+             new CStepInputDlg(this, config, modify),
              new CPendingPage(this, config, modify, 10113),
              new CProNameDlg(this, config, modify, input), new CEndDlg(this, config, modify)};
   for (CPageBase* page : m_pages) area->Add(page, 1, wxEXPAND);
@@ -228,7 +240,13 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   sizer->Add(area, 1, wxEXPAND | wxALL, 6);
   sizer->Add(buttons, 0, wxEXPAND | wxALL, 10);
   SetSizer(sizer);
-  for (CPageBase* page : m_pages) page->Hide();
+  // Every page takes the size of the largest, so the frame keeps its size.
+  wxSize largest;
+  for (CPageBase* page : m_pages) largest.IncTo(page->GetBestSize());
+  for (CPageBase* page : m_pages) {
+    page->SetMinSize(largest);
+    page->Hide();
+  }
   ShowPage(PAGE_INPUT);
   Fit();
   SetMinSize(GetSize());
@@ -238,6 +256,10 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEnd(); }, ID_END);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+}
+
+CStepInputDlg* CPOSWizardBase::GetStepPage() const {
+  return static_cast<CStepInputDlg*>(m_pages[PAGE_STEP]);
 }
 
 wxButton* CPOSWizardBase::GetButton(int id) const {
@@ -260,9 +282,11 @@ void CPOSWizardBase::OnNext() {
       if (!m_pages[PAGE_INPUT]->SavePage()) return;
       m_nInputMode = static_cast<CInputItemDlg*>(m_pages[PAGE_INPUT])->GetInputMode();
       ShowPage(m_nInputMode == 2 ? PAGE_TABLE : PAGE_STEP);
+      if (m_nInputMode != 2) GetStepPage()->Enter();
       return;
     case PAGE_STEP:
-      return;  // the path is entered here until End
+      GetStepPage()->Next();  // the path is entered here until End
+      return;
     case PAGE_TABLE:
       if (m_pages[PAGE_TABLE]->SavePage()) ShowPage(PAGE_NAME);
       return;
@@ -279,7 +303,11 @@ void CPOSWizardBase::OnNext() {
 
 void CPOSWizardBase::OnPrevious() {
   switch (m_nPage) {
-    case PAGE_STEP:
+    case PAGE_STEP: {
+      bool wasFirst = false;
+      if (GetStepPage()->Previous(&wasFirst) && wasFirst) ShowPage(PAGE_INPUT);
+      return;
+    }
     case PAGE_TABLE:
       if (m_pages[m_nPage]->SavePage()) ShowPage(PAGE_INPUT);
       return;
@@ -296,7 +324,7 @@ void CPOSWizardBase::OnPrevious() {
 }
 
 void CPOSWizardBase::OnEnd() {
-  if (m_nPage == PAGE_STEP && m_pages[PAGE_STEP]->SavePage()) ShowPage(PAGE_NAME);
+  if (m_nPage == PAGE_STEP && GetStepPage()->Finish()) ShowPage(PAGE_NAME);
 }
 
 void CPOSWizardBase::OnCancel() {
