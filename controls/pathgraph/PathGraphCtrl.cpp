@@ -1,6 +1,7 @@
 #include "controls/pathgraph/PathGraphCtrl.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
@@ -56,10 +57,13 @@ wxString CPathGraphView::Render(wxDC& dc, const wxSize& size) {
     m_map.x0 = origin.x;
     m_map.y0 = origin.y;
   }
+  // One-pixel lines need no smoothing, and unsmoothed strokes cost the
+  // toolkit a fraction of smoothed ones on long paths.
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
   dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
   dc.Clear();
   DrawAxes(dc, size);
-  DrawPath(dc);
+  DrawPath(dc, size);
   return g_fGraphStatusText(m_map, size);
 }
 
@@ -83,14 +87,26 @@ void CPathGraphView::DrawAxes(wxDC& dc, const wxSize& size) {
   dc.DrawEllipse(x0 - 3, y0 - 3, 7, 7);
 }
 
-void CPathGraphView::DrawPath(wxDC& dc) {
+void CPathGraphView::DrawPath(wxDC& dc, const wxSize& size) {
   const tagGraphPath& p = m_path;
   if (!p.type || !p.endX || !p.endY || !p.centreX || !p.centreY) return;
   const long startX = Setting(kGraphStartXSetting), startY = Setting(kGraphStartYSetting);
   const wxPen black(*wxBLACK, 1), blue(wxColour(0, 0, 255), 1);
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  // A chained path is drawn as few polylines as it can be (one stroke costs
+  // the toolkit far more than its points): a run ends where the colour
+  // changes or where a segment does not start where the one before ended.
+  const wxRect view(size);
+  std::vector<wxPoint> run;
+  bool runBlue = false;
+  auto flush = [&] {
+    if (run.size() >= 2) {
+      dc.SetPen(runBlue ? blue : black);
+      dc.DrawLines(static_cast<int>(run.size()), run.data());
+    }
+    run.clear();
+  };
   for (int i = 0; i < p.count; ++i) {
-    dc.SetPen(i + 1 == p.current ? blue : black);
     long sx = 0, sy = 0;
     if (p.chained) {
       sx = i == 0 ? startX : p.endX[i - 1];
@@ -99,14 +115,36 @@ void CPathGraphView::DrawPath(wxDC& dc) {
       sx = p.startX[i];
       sy = p.startY[i];
     }
-    if (p.type[i] == 1) {
-      dc.DrawLine(m_map.Map(sx, sy), m_map.Map(p.endX[i], p.endY[i]));
-    } else if (p.type[i] == 2 || p.type[i] == 3) {
+    const int type = p.type[i];
+    if (type < 1 || type > 3) continue;
+    const bool isBlue = i + 1 == p.current;
+    const wxPoint start = m_map.Map(sx, sy);
+    // What lies wholly outside the view is not handed to the toolkit.
+    const wxPoint end = m_map.Map(p.endX[i], p.endY[i]);
+    wxRect extent(start, end);
+    if (type != 1) {
       const tagScreenArc arc = g_fScreenArc(m_map, sx, sy, p.endX[i], p.endY[i], p.centreX[i],
-                                            p.centreY[i], p.type[i] == 2);
-      if (arc.radius > 0) dc.DrawArc(arc.from, arc.to, arc.centre);
+                                            p.centreY[i], type == 2);
+      extent = wxRect(arc.centre.x - arc.radius, arc.centre.y - arc.radius, 2 * arc.radius + 1,
+                      2 * arc.radius + 1);
+    }
+    if (!extent.Inflate(2).Intersects(view)) {
+      flush();
+      continue;
+    }
+    if (isBlue != runBlue || run.empty() || run.back() != start) {
+      flush();
+      runBlue = isBlue;
+      run.push_back(start);
+    }
+    if (type == 1) {
+      run.push_back(m_map.Map(p.endX[i], p.endY[i]));
+    } else {
+      g_fAppendArcPoints(m_map, sx, sy, p.endX[i], p.endY[i], p.centreX[i], p.centreY[i],
+                         type == 2, run);
     }
   }
+  flush();
 }
 
 void CPathGraphView::ShowStatus(const wxString& text) {

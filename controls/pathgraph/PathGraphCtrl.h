@@ -50,7 +50,7 @@ class CPathGraphView : public wxWindow {
   void OnPaint(wxPaintEvent& event);
   void OnContextMenu(wxMouseEvent& event);
   void DrawAxes(wxDC& dc, const wxSize& size);
-  void DrawPath(wxDC& dc);
+  void DrawPath(wxDC& dc, const wxSize& size);
   void ShowStatus(const wxString& text);
 
   tagGraphPath m_path;

@@ -1,5 +1,6 @@
 #include "controls/pathgraph/PathGraphMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,4 +58,29 @@ bool g_fZoomFromText(const wxString& text, long* zoomScale) {
   if (value > 100 || value < 0.01) return false;
   *zoomScale = static_cast<long>(std::trunc(value * 100 + 1e-9));
   return true;
+}
+
+void g_fAppendArcPoints(const tagGraphMapping& m, long startX, long startY, long endX, long endY,
+                        long centreX, long centreY, bool clockwise, std::vector<wxPoint>& points) {
+  const double sx = static_cast<double>(startX) - centreX, sy = static_cast<double>(startY) - centreY;
+  const double r = std::trunc(std::sqrt(sx * sx + sy * sy));
+  if (r <= 0) return;
+  const double from = std::atan2(sy, sx);
+  const double ex = static_cast<double>(endX) - centreX, ey = static_cast<double>(endY) - centreY;
+  const double to = (ex == 0 && ey == 0) ? from : std::atan2(ey, ex);
+  constexpr double kTurn = 2 * M_PI;
+  // The sweep in (0, one turn]: equal angles make a whole circle.
+  double sweep = clockwise ? from - to : to - from;
+  sweep = std::fmod(sweep, kTurn);
+  if (sweep <= 0) sweep += kTurn;
+  if (clockwise) sweep = -sweep;
+  // Chords that stray at most a quarter pixel from the drawn circle.
+  const double radius = r * m.scale;
+  const double chord = std::max(2.0, std::sqrt(2 * radius));
+  const int steps = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) * radius / chord)), 1, 2048);
+  for (int i = 0; i <= steps; ++i) {
+    const double a = from + sweep * i / steps;
+    const wxPoint p = m.Map(centreX + r * std::cos(a), centreY + r * std::sin(a));
+    if (points.empty() || points.back() != p) points.push_back(p);
+  }
 }

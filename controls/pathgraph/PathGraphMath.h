@@ -5,6 +5,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // The shared settings of every path graph.
 constexpr const char* kGraphZoomSetting = "ZoomScale";  // hundredths, 100 is 1:1
 constexpr const char* kGraphStartXSetting = "GraphStartX";
@@ -37,6 +39,12 @@ struct tagScreenArc {
 // centre, computed in 64 bits.
 tagScreenArc g_fScreenArc(const tagGraphMapping& m, long startX, long startY, long endX,
                           long endY, long centreX, long centreY, bool clockwise);
+
+// The arc as screen points from its start, for drawing it as part of a
+// polyline: it runs on the circle through the start, its own way round, to
+// the ray through the end point. Appends to `points`.
+void g_fAppendArcPoints(const tagGraphMapping& m, long startX, long startY, long endX, long endY,
+                        long centreX, long centreY, bool clockwise, std::vector<wxPoint>& points);
 
 // The zoom dialog: Ok is usable for a text of digits and points (blanks
 // around it ignored); the value is then refused (false) outside 0.01..100.
