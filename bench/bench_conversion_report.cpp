@@ -4,8 +4,6 @@
 // Timed from the command to the painted page, for 1,500, 6,400 and 10,000
 // lines. Run under a display: xvfb-run -a build/bin/bench_conversion_report.
 #include <wx/app.h>
-#include <wx/docview.h>
-#include <wx/filename.h>
 #include <wx/listbox.h>
 
 #include <chrono>
@@ -14,18 +12,14 @@
 #include <string>
 
 #include "app/common/CommandIds.h"
-#include "app/common/ScriptedUserInteraction.h"
 #include "app/output/OutputBar.h"
-#include "app/project/ProjProperty.h"
 #include "app/services/AppServices.h"
-#include "app/startup/DocTemplates.h"
+#include "bench/BenchFrameProject.h"
 #include "editors/text/ILDoc.h"
 #include "editors/text/ILTextCtrl.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
-#include "platform/base/Registry.h"
 #include "platform/datamodel/ErrorCenter.h"
-#include "platform/datamodel/ResourceCenter.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -45,25 +39,8 @@ class CConversionBenchApp : public wxApp {
 
  private:
   bool Run() {
-    m_work = wxFileName::CreateTempFileName("vv-bench-conversion");
-    wxRemoveFile(m_work);
-    wxFileName::Mkdir(m_work, 0700, wxPATH_MKDIR_FULL);
-    wxSetEnv("VARNIX_SETTINGS_DIR", m_work + "/settings");
-    CRegistry::Reload();
-    CResourceCenter::LoadFromReg();
-    m_manager = std::make_unique<wxDocManager>();
-    g_fRegisterDocTemplates(m_manager.get());
-    m_frame = new CMainFrame(m_manager.get());
-    m_frame->SetServices(&m_services);
-    m_script.QueueDialog([this](wxDialog& d) {
-      auto& dialog = dynamic_cast<CProjProperty&>(d);
-      dialog.SetBaseFolder(m_work);
-      dialog.SetProjectName("Bench");
-      dialog.SelectModel("HX5");
-      dialog.SelectEditor(1);  // instruction list
-      return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
-    });
-    if (!m_services.NewProject(0, "", 0)) return Fail("cannot make the benchmark project");
+    if (!m_project.Open("vv-bench-conversion", "HX5", 1)) return Fail("cannot make the benchmark project");
+    m_frame = m_project.frame;
     m_frame->SetSize(1400, 1000);
     m_frame->Show();
     bool within = true;
@@ -103,14 +80,9 @@ class CConversionBenchApp : public wxApp {
   }
 
   void TearDown() {
-    if (m_frame) {
-      if (m_services.IsProjectOpen()) m_services.CloseProject(false, true);
-      m_manager->CloseDocuments(true);
-      delete m_frame;
-      m_frame = nullptr;
-    }
+    m_project.Close();
+    m_frame = nullptr;
     CErrorCenter::Destroy();
-    if (!m_work.empty()) wxFileName::Rmdir(m_work, wxPATH_RMDIR_RECURSIVE);
   }
 
   bool Fail(const std::string& why) {
@@ -118,10 +90,8 @@ class CConversionBenchApp : public wxApp {
     return false;
   }
 
-  wxString m_work;
-  ScriptedUserInteraction m_script;  // answers every box with its default button
-  CAppServices m_services;
-  std::unique_ptr<wxDocManager> m_manager;
+  CBenchFrameProject m_project;
+  CAppServices& m_services = m_project.services;
   CMainFrame* m_frame = nullptr;
 };
 
