@@ -30,6 +30,8 @@ const TextRow kTexts[] = {
      "Segment No.|Instruction Type|Circle center determining mode|Acc./Dec. time "
      "(ms)|Initial|Maximum|X axis|Y axis|X axis|Yaxis",
      "段号|指令类型|圆心确定方式|加减速时间(ms)|初始|最大|X轴|Y轴|X轴|Y轴"},
+    {10044, "All start points will be discarded after import, are you sure?",
+     "导入后所有起点将被丢弃，确定吗？"},
     {10043,
      "The number of the segment has reached the upper limit [%d], new step cannot be added.",
      "段数已达到上限[%d]，不能再添加新段。"},
@@ -140,8 +142,6 @@ const TextRow kTexts[] = {
     {10110, "Subprogram name:", "子程序名称:"},
     {10111, "The wizard will generate:", "向导将生成:"},
     {10021, "//Segment %d: ", "//第%d段: "},
-    {10113, "Loading a path from a drawing is not available yet.",
-     "从图纸载入路径的功能尚不可用。"},
     {10114, "POS Instruction Wizard", "POS指令向导"},
     {10032, "Position Control Wizard Modification", "定位控制向导修改"},
     {10033, "Position Control Wizard Creation", "定位控制向导创建"},

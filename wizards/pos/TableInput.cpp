@@ -289,3 +289,30 @@ bool CTableInput::Path(int lastRow, std::vector<int> arrays[7], int* count) {
   }
   return true;
 }
+
+void CTableInput::ImportSegments(const tagPOSConfigData& drawing) {
+  rows.clear();
+  for (const auto& [key, s] : drawing.m_mapStep) {
+    if (static_cast<int>(rows.size()) == kMaxRows) {
+      m_user->Warn(wxString::Format(g_fPOSText(10043), kMaxRows), 0);
+      break;
+    }
+    tagTableRow r;
+    const int type = s->m_nType >= 1 && s->m_nType <= 3 ? s->m_nType : 1;
+    r[TC_NUMBER] = Number(rows.size() + 1);
+    r[TC_TYPE] = TypeName(type);
+    r[TC_INIT_SPEED] = "1000";
+    r[TC_END_X] = Number(s->m_nEndX);
+    r[TC_END_Y] = Number(s->m_nEndY);
+    if (type == 1) {
+      r[TC_ACC_TIME] = "100";
+      r[TC_MAX_SPEED] = "150000";
+    } else {
+      r[TC_CENTRE_MODE] = g_fPOSText(35);
+      r[TC_POINT_X] = Number(s->m_nPointX);
+      r[TC_POINT_Y] = Number(s->m_nPointY);
+    }
+    rows.push_back(r);
+  }
+  if (rows.empty()) rows.resize(4);
+}

@@ -44,6 +44,10 @@ class CTableInput {
   // display; false (reported) when the check fails.
   bool Path(int lastRow, std::vector<int> arrays[7], int* count);
 
+  // Replaces the rows by the segments a drawing gave (keys from 0), with the
+  // default speeds and time; at most 256 (the rest refused with a message).
+  void ImportSegments(const tagPOSConfigData& drawing);
+
   static int TypeOf(const tagTableRow& row);
   static wxString ColumnName(int row, int column);
 
