@@ -28,6 +28,7 @@ CTableInputDlg::CTableInputDlg(wxWindow* parent, tagPOSConfigData* config, bool 
     m_grid->SetColLabelValue(c, second.empty() ? top[c] : top[c] + "\n" + second);
   }
   m_grid->SetColLabelSize(m_grid->GetCharHeight() * 3);
+  for (int c = 0; c < TC_COUNT; ++c) m_grid->AutoSizeColLabelSize(c);
   auto* types = new wxGridCellAttr;
   types->SetEditor(new wxGridCellChoiceEditor(Pieces(23)));
   m_grid->SetColAttr(TC_TYPE, types);
