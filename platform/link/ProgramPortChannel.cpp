@@ -19,15 +19,21 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   m_pending.clear();
   for (int attempt = 0; attempt <= m_timing.nRetries; ++attempt) {
     if (attempt > 0) DropUnframedInput();
-    if (!m_transport->Send(request.data(), request.size())) {
-      m_broken = true;
-      return RESULT_PORT_FAILED;
-    }
+    if (!m_transport->Send(request.data(), request.size())) return Failed();
     m_sent += request.size();
     if (AwaitAnswer(sequence, command, request.size(), answer, extraWaitMs)) return answer->nStatus;
-    if (m_broken) return RESULT_PORT_FAILED;
+    if (m_broken) return Failed();
   }
   return RESULT_TIMEOUT;
+}
+
+long CProgramPortChannel::Failed() {
+  if (m_transport->Refused()) {
+    m_broken = false;
+    return RESULT_ERROR;
+  }
+  m_broken = true;
+  return RESULT_PORT_FAILED;
 }
 
 long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMaker& requestOf,
@@ -66,10 +72,7 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
         m_sent += size;
         inFlight += size;
       }
-      if (!pieces.empty() && !m_transport->SendPieces(pieces)) {
-        m_broken = true;
-        return RESULT_PORT_FAILED;
-      }
+      if (!pieces.empty() && !m_transport->SendPieces(pieces)) return Failed();
     }
     tagPortFrame answer;
     if (AwaitAnswer(sequenceOf(base), commands[base % window], inFlight, &answer)) {
@@ -80,7 +83,7 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
       attempts = 0;
       continue;
     }
-    if (m_broken) return RESULT_PORT_FAILED;
+    if (m_broken) return Failed();
     if (++attempts > m_timing.nRetries) return RESULT_TIMEOUT;
     next = base;  // go back to the first unanswered request
     inFlight = 0;

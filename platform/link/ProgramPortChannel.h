@@ -21,7 +21,8 @@ class CProgramPortChannel {
                       uint8_t lastSequence = 0);
 
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
-  // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
+  // answer came after the resends, RESULT_PORT_FAILED when the stream broke,
+  // RESULT_ERROR when the line refused the request (Refused()).
   // `extraWaitMs` lengthens the answer time-out for a command the
   // controller needs long for.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer, int extraWaitMs = 0);
@@ -59,6 +60,8 @@ class CProgramPortChannel {
   // bytes arriving keep the wait going, up to a bound.
   // Before a resend: the bytes buffered since the last whole frame are dropped.
   void DropUnframedInput();
+  // The result of a failed send or receive: a refusal leaves the line usable.
+  long Failed();
   bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer,
                    int extraWaitMs = 0);
   // True when the buffer holds a whole frame (or bytes to drop) to take

@@ -270,10 +270,14 @@ void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
   socklen_t length = sizeof from;
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
   if (n <= 0) return;
-  std::vector<uint8_t> pending(buffer, buffer + n), out;
+  std::vector<uint8_t> out;
   CModbusService& peer = UdpPeer(fd, from);
-  if (rtu) peer.HandleRtu(&pending, &out);
-  else peer.HandleMbap(&pending, &out);
+  if (rtu) {
+    peer.HandleRtuDatagram(buffer, static_cast<std::size_t>(n), &out);
+  } else {
+    std::vector<uint8_t> pending(buffer, buffer + n);
+    peer.HandleMbap(&pending, &out);
+  }
   if (!out.empty()) sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
 }
 
