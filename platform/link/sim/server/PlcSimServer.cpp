@@ -244,7 +244,14 @@ bool CPlcSimServer::OpenTerminal(const tagSimServerOptions& options, wxString* e
     return false;
   }
   m_ptyLinked = true;
+  ServeAtSpeed(options.nPtyBaud);
   return true;
+}
+
+void CPlcSimServer::ServeAtSpeed(int baud) {
+  m_ptyBaud = baud;
+  std::lock_guard<std::mutex> guard(m_controllerLock);
+  m_target.SetSerialSpeed(baud);  // the information record tells it
 }
 
 int CPlcSimServer::OpenUdp(int port, int* chosen, wxString* error) {
@@ -524,7 +531,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     out.insert(out.end(), answer.begin(), answer.end());
     if (const uint32_t baud = c.service->TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
       if (!flush()) return false;  // the answer goes out at the old speed
-      m_ptyBaud = static_cast<int>(baud);
+      ServeAtSpeed(static_cast<int>(baud));
     }
   }
 }
