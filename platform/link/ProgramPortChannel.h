@@ -34,15 +34,15 @@ class CProgramPortChannel {
     std::span<const uint8_t> body;
   };
   // Sends `count` requests back to back, at most `window` (1..64) of them
-  // unanswered, those that fit the window in one write; answers come in
-  // order. `requestOf(i, &r)` makes request i
+  // unanswered, up to `gather` of those that fit the window in one write;
+  // answers come in order. `requestOf(i, &r)` makes request i
   // when it is first sent and again for a resend (it must give the same
   // bytes then); false (its source failed) ends it with RESULT_ERROR. After
   // a lost answer it goes back to the first unanswered request (the
   // receiver must take a repeated one as done). `onAnswer` runs per
   // accepted answer. The first status other than 1 ends it.
   using RequestMaker = std::function<bool(std::size_t, tagRequest*)>;
-  long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window,
+  long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window, std::size_t gather,
                          const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
   uint8_t LastSequence() const { return m_sequence; }
