@@ -257,16 +257,20 @@ class ModbusLinkResults : public LinkFixture {
   }
 };
 
-TEST_F(ModbusLinkResults, AStandardDeviceRefusingTheMailboxIsExecutedIncorrectly) {
+// The device answers station 1 with an exception (it has no mailbox) and
+// leaves station 2 unanswered.
+TEST_F(ModbusLinkResults, AStandardDeviceRefusingTheMailboxIsExecutedIncorrectlyAndSilenceIsOvertime) {
   if (!HavePymodbus()) GTEST_SKIP() << "python3-pymodbus missing (scripts/setup.sh installs it)";
+  CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
   for (const auto& [framing, linkCode] : {std::pair{"tcp", LINK_MODBUS_TCP}, std::pair{"udp", LINK_MODBUS_UDP},
                                           std::pair{"rtu-tcp", LINK_MODBUS_RTU_TCP},
                                           std::pair{"rtu-udp", LINK_MODBUS_RTU_UDP}}) {
     ChildProgram device({"/usr/bin/python3", VV_LINK_MODBUS_PEER, "server", framing});
     std::string ready;
     ASSERT_TRUE(device.WaitFor("ready", &ready)) << framing;
-    const long result = InfoOver(linkCode, std::stoi(ready.substr(6)), 1);
-    EXPECT_EQ(g_fCommandResultCode(result), "W2002") << framing;
+    const int port = std::stoi(ready.substr(6));
+    EXPECT_EQ(g_fCommandResultCode(InfoOver(linkCode, port, 1)), "W2002") << framing;
+    EXPECT_EQ(g_fCommandResultCode(InfoOver(linkCode, port, 2)), "W2003") << framing;
   }
 }
 
