@@ -1,5 +1,7 @@
 #include "platform/link/sim/server/ModbusService.h"
 
+#include <algorithm>
+
 #include "platform/link/ModbusFrames.h"
 #include "platform/link/ModbusMailbox.h"
 
@@ -42,11 +44,14 @@ bool CModbusService::HandleMbap(std::vector<uint8_t>* pending, std::vector<uint8
 }
 
 void CModbusService::HandleRtu(std::vector<uint8_t>* pending, std::vector<uint8_t>* out, Clock::time_point now) {
-  if (m_rtuRest > 0 && m_rtuRest <= pending->size() && now - m_rtuRestSince >= std::chrono::milliseconds(kRtuSilenceMs))
-    pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(m_rtuRest));
+  // The rest kept last time, unless the caller dropped it meanwhile.
+  const auto rest = static_cast<std::ptrdiff_t>(m_rtuRest.size());
+  if (rest > 0 && now - m_rtuRestSince >= std::chrono::milliseconds(kRtuSilenceMs) &&
+      pending->size() >= m_rtuRest.size() && std::equal(m_rtuRest.begin(), m_rtuRest.end(), pending->begin()))
+    pending->erase(pending->begin(), pending->begin() + rest);
   const std::size_t used = AnswerRtuFrames(pending->data(), pending->size(), out);
   pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(used));
-  m_rtuRest = pending->size();
+  m_rtuRest = *pending;  // less than one frame
   m_rtuRestSince = now;
 }
 

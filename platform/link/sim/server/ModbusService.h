@@ -56,6 +56,6 @@ class CModbusService {
   std::deque<std::vector<uint8_t>> m_mailboxOut;
   std::size_t m_mailboxOutAt = 0;
   std::size_t m_mailboxOutBytes = 0;
-  std::size_t m_rtuRest = 0;  // bytes of an unfinished frame kept at the last call
+  std::vector<uint8_t> m_rtuRest;  // an unfinished frame kept at the last call
   Clock::time_point m_rtuRestSince{};
 };
