@@ -240,7 +240,7 @@ TEST_F(ModbusPeers, AStandardMasterReads125MailboxRegistersWhole) {
 
 // The link's own mailbox against a standard device that has no mailbox,
 // and against a controller that does not answer (another station).
-class ModbusLinkResults : public LinkFixture {
+class ModbusLinkResults : public ModbusPeers {
  protected:
   long InfoOver(int linkCode, int port, int station) {
     tagModbusSerialInfo modbus;
@@ -275,11 +275,7 @@ TEST_F(ModbusLinkResults, AStandardDeviceRefusingTheMailboxIsExecutedIncorrectly
 }
 
 TEST_F(ModbusLinkResults, AControllerThatDoesNotAnswerIsOvertime) {
-  tagSimServerOptions options;
-  options.nTcpPort = -1;
-  options.nModbusRtuTcpPort = 0;
-  options.nModbusRtuUdpPort = 0;
-  Restart(options);
+  Serve(true);
   CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
   for (const auto& [linkCode, port] : {std::pair{LINK_MODBUS_RTU_TCP, server.GetModbusRtuTcpPort()},
                                        std::pair{LINK_MODBUS_RTU_UDP, server.GetModbusRtuUdpPort()}}) {
