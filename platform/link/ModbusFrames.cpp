@@ -56,10 +56,9 @@ EnumModbusScan g_fScanRtu(const uint8_t* bytes, std::size_t size, bool request, 
     // right check word closes it (RTU frames are told apart by the line,
     // not by their bytes), and it is answered with exception 1.
     const std::size_t most = size < kMaxRtuFrame ? size : kMaxRtuFrame;
-    for (std::size_t n = 4; n <= most && total == 0; ++n) {
-      const uint16_t crc = g_fCrc16Modbus(bytes, n - 2);
+    uint16_t crc = g_fCrc16Modbus(bytes, 2);  // of the bytes before the check word tried, one more each step
+    for (std::size_t n = 4; n <= most && total == 0; crc = g_fCrc16Modbus(bytes + n - 2, 1, crc), ++n)
       if (bytes[n - 2] == (crc & 0xFF) && bytes[n - 1] == (crc >> 8)) total = n;
-    }
     if (total == 0) {
       if (size < kMaxRtuFrame) return MODBUS_INCOMPLETE;
       *consumed = size;
