@@ -14,11 +14,12 @@
 namespace {
 // Chunks sent ahead of their answers on a fast link: 512 KiB in flight.
 constexpr std::size_t kTransferWindow = 16;
-// Chunks read from the file and sent in one write: the controller starts on
-// them while the next ones are read, checked and sent, so both sides work
-// at once instead of taking turns over whole windows, and the 128 KiB read
-// is still in the processor's cache when it is checked and sent.
-constexpr std::size_t kBatchChunks = 4;
+// Chunks read from the file and sent in one write at the most. Measured
+// side by side on a busy machine, fewer and larger writes beat smaller
+// ones that let both sides work at once (whole windows 0.44-0.51 of a raw
+// copy, eight chunks 0.42-0.48, four 0.39-0.42): every write and every
+// answer read is a wake-up, and on a shared machine each waits its turn.
+constexpr std::size_t kBatchChunks = 16;
 }  // namespace
 
 uint32_t g_fTransferChunkBytes(const CProgramPortChannel& c) {
