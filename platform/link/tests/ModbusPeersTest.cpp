@@ -1,11 +1,6 @@
 // Modbus framing as the standard has it: the simulated controller's Modbus
 // service byte by byte, the same against a standard master (pymodbus), and
 // the link against a standard device and a controller that does not answer.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "platform/base/testing/ChildProgram.h"
