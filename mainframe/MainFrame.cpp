@@ -150,6 +150,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_FIND); }, ID_FIND);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_REPLACE); }, ID_REPLACE);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_GOTO); }, ID_GOTO);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    if (m_services) m_services->RunInstructionWizard();
+  }, ID_INSTRUCTION_WIZARD);
   m_aui.SetManagedWindow(this);
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);
