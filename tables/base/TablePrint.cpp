@@ -37,20 +37,27 @@ wxString g_fTablePrintLine(const CTableView& view, int row, const std::vector<in
   return line;
 }
 
-std::vector<wxString> g_fTablePageLines(const CTableView& view, const tagTablePages& pages, int page,
-                                        const std::vector<int>& widths, const wxString& projectLine,
-                                        const wxString& programLine) {
+std::vector<wxString> g_fTableRowLines(const CTableView& view, const std::vector<int>& widths) {
+  std::vector<wxString> lines;
+  const int rows = view.GetGrid().GetRowCount();
+  lines.reserve(rows);
+  for (int row = 0; row < rows; ++row) lines.push_back(g_fTablePrintLine(view, row, widths));
+  return lines;
+}
+
+std::vector<wxString> g_fTablePageLines(const std::vector<wxString>& rowLines, const tagTablePages& pages,
+                                        int page, const wxString& projectLine, const wxString& programLine) {
   std::vector<wxString> lines;
   if (page == 1) {
     lines.push_back(projectLine);
     lines.push_back(programLine);
     lines.push_back(" ");
   }
-  lines.push_back(g_fTablePrintLine(view, 0, widths));
-  const int dataRows = view.GetGrid().GetRowCount() - 1;
+  if (!rowLines.empty()) lines.push_back(rowLines.front());
+  const int dataRows = static_cast<int>(rowLines.size()) - 1;
   int first = 0, last = 0;
   g_fTablePageRows(pages, page, dataRows, &first, &last);
-  for (int row = first; row <= last; ++row) lines.push_back(g_fTablePrintLine(view, row, widths));
+  for (int row = first; row <= last; ++row) lines.push_back(rowLines[row]);
   lines.push_back(" ");
   return lines;
 }

@@ -25,8 +25,9 @@ void g_fTablePageRows(const tagTablePages& pages, int page, int dataRows, int* f
 // One grid row as a line: every printed column's text padded with blanks to
 // its width in characters; a longer text is kept whole.
 wxString g_fTablePrintLine(const CTableView& view, int row, const std::vector<int>& widths);
-// The lines of page `page`: the header on page 1 (`projectLine`,
-// `programLine`, " "), the column titles, the page's rows, " ".
-std::vector<wxString> g_fTablePageLines(const CTableView& view, const tagTablePages& pages, int page,
-                                        const std::vector<int>& widths, const wxString& projectLine,
-                                        const wxString& programLine);
+// Every row's line, the column titles first.
+std::vector<wxString> g_fTableRowLines(const CTableView& view, const std::vector<int>& widths);
+// The lines of page `page` from the row lines: the header on page 1
+// (`projectLine`, `programLine`, " "), the column titles, the page's rows, " ".
+std::vector<wxString> g_fTablePageLines(const std::vector<wxString>& rowLines, const tagTablePages& pages,
+                                        int page, const wxString& projectLine, const wxString& programLine);

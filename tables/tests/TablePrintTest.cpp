@@ -29,11 +29,11 @@ TEST_F(TablePrintLines, LinesPadColumnsAndLeaveTheHiddenColumnOut) {
   grid_.SetText(0, 1, "Name");
   const std::vector<int> widths = {4, 6, 4, 8, 20};
   const tagTablePages pages = g_fSplitTablePages(300, 10, 2);
-  EXPECT_EQ(g_fTablePageLines(view_, pages, 1, widths, "Project name: p", "Program name: t"),
+  EXPECT_EQ(g_fTablePageLines(g_fTableRowLines(view_, widths), pages, 1, "Project name: p", "Program name: t"),
             (Texts{"Project name: p", "Program name: t", " ", "    Name" + wxString(' ', 14),
                    " 1  Start X0  a comment longer than its column", " 2  " + wxString(' ', 18), " "}));
   const tagTablePages none = g_fSplitTablePages(300, 10, 0);
   Load({});
   grid_.SetText(0, 1, "Name");
-  EXPECT_EQ(g_fTablePageLines(view_, none, 1, widths, "P", "Q"), (Texts{"P", "Q", " ", "    Name" + wxString(' ', 14), " "}));
+  EXPECT_EQ(g_fTablePageLines(g_fTableRowLines(view_, widths), none, 1, "P", "Q"), (Texts{"P", "Q", " ", "    Name" + wxString(' ', 14), " "}));
 }

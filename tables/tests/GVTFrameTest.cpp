@@ -1,0 +1,89 @@
+// The global variable table in the program's frame: opened from the
+// project, what is being typed in a cell reaches the data before the frame
+// saves, compiles or closes.
+#include <wx/textctrl.h>
+
+#include "mainframe/CommandIdsFrame.h"
+#include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "mainframe/tests/StartedCompileJobs.h"
+#include "platform/base/FileBytes.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/tables/GVTTable.h"
+#include "tables/base/TableGridWindow.h"
+#include "tables/gvt/GVTDoc.h"
+#include "tables/gvt/GVTWorkspaceView.h"
+
+class GVTFrameTest : public ProjectWorkspace {
+ protected:
+  void SetUp() override {
+    ProjectWorkspace::SetUp();
+    frame_->SetCompileJobMaker(&jobs_);
+    NewProject("Gvt");
+  }
+  tagFileProp TableRecord() {
+    for (const tagFileProp& f : *app_.GetFileList())
+      if (f.nFileType == FILE_TYPE_GVT) return f;
+    return tagFileProp{};
+  }
+  CGVTWorkspaceView* OpenTable() {
+    wxDocument* doc = app_.OpenProjectFile(TableRecord().nId);
+    if (!doc) return nullptr;
+    for (wxView* view : doc->GetViewsVector())
+      if (auto* gvt = dynamic_cast<CGVTWorkspaceView*>(view)) return gvt;
+    return nullptr;
+  }
+  // Types into the first name cell's editor and leaves it open.
+  void TypeWithoutEnter(CGVTWorkspaceView* view, const wxString& text) {
+    CTableGridWindow* grid = view->GetGridWindow();
+    grid->SetGridCursor(0, 0);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(0, 0);
+    wxDynamicCast(editor->GetWindow(), wxTextCtrl)->SetValue(text);
+    editor->DecRef();
+  }
+  wxString FirstName() {
+    CGVTList* list = app_.GetDataManageCenter()->GetGVTList();
+    return list && list->GetSize() > 0 ? list->GetAt(0)->GetName() : wxString("(none)");
+  }
+  void Command(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame_->ProcessWindowEvent(event);
+  }
+  StartedJobs jobs_;
+};
+
+TEST_F(GVTFrameTest, AnOpenCellEditIsCommittedBeforeSaveCompileAndClose) {
+  CGVTWorkspaceView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetGVTTable()->AppendRowCommand();
+  // Save: the typed name is in the saved file.
+  TypeWithoutEnter(view, "Start");
+  Command(ID_FILE_SAVE_DOC);
+  EXPECT_EQ(FirstName(), "Start");
+  EXPECT_FALSE(view->GetGridWindow()->IsCellEditControlShown());
+  std::vector<uint8_t> bytes;
+  wxString error;
+  ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error));
+  CGVTTable saved;
+  ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  ASSERT_EQ(saved.GetList().GetSize(), 1);
+  EXPECT_EQ(saved.GetList().GetAt(0)->GetName(), "Start");
+  // Compile.
+  TypeWithoutEnter(view, "Motor");
+  Command(ID_COMPILE_ALL);
+  EXPECT_EQ(FirstName(), "Motor");
+  EXPECT_EQ(jobs_.compiles, 1);
+}
+
+TEST_F(GVTFrameTest, ClosingTheTableCommitsTheOpenEdit) {
+  CGVTWorkspaceView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetGVTTable()->AppendRowCommand();
+  TypeWithoutEnter(view, "Pump");
+  ui_.QueueAnswer(IDNO);  // do not save the table
+  Command(ID_CLOSE_ALL);
+  EXPECT_EQ(FirstName(), "Pump");
+  EXPECT_EQ(frame_->GetActiveDocument(), nullptr);
+}
