@@ -45,7 +45,22 @@ class ITableGrid {
   // Scrolls so that the row is on screen.
   virtual void ShowRow(int) {}
   virtual void SetColumnHidden(int, bool) {}
+  // Many cells change between these two; the grid paints once at the end.
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
   // An in-place editor is open; committing stores its text and ends it.
   virtual bool IsEditing() const { return false; }
   virtual void CommitEdit() {}
+};
+
+// Holds a grid's painting while it lives.
+class CGridUpdate {
+ public:
+  explicit CGridUpdate(ITableGrid& grid) : m_grid(grid) { m_grid.BeginUpdate(); }
+  ~CGridUpdate() { m_grid.EndUpdate(); }
+  CGridUpdate(const CGridUpdate&) = delete;
+  CGridUpdate& operator=(const CGridUpdate&) = delete;
+
+ private:
+  ITableGrid& m_grid;
 };

@@ -1,5 +1,6 @@
 #include "platform/datamodel/ElemAddressSort.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/datamodel/SymbolNameParser.h"
@@ -13,11 +14,14 @@ bool IsAddressForm(int type) {
 // Digits as written, read as decimal and padded to five places.
 wxString Padded(const wxString& digits) {
   const int value = g_fParseDigits(digits, 10);
-  return value < 0 ? digits : wxString::Format("%05d", value);
+  if (value < 0) return digits;
+  std::wstring text = std::to_wstring(value);
+  if (text.size() < 5) text.insert(0, 5 - text.size(), L'0');
+  return text;
 }
 }  // namespace
 
-bool g_fIsElemAddress(const wxString& text) {
+bool g_fIsElemAddressForm(const wxString& text) {
   return IsAddressForm(CSymbolNameParser(text).GetSymType());
 }
 

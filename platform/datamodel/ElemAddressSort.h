@@ -5,7 +5,7 @@
 
 // True for the element forms register and number, bit group, and either
 // indexed by Z (D100, K4M0, D10Z2, K2Y0Z1).
-bool g_fIsElemAddress(const wxString& text);
+bool g_fIsElemAddressForm(const wxString& text);
 // True when the register is LM or V (any case): local registers that a
 // global variable may not name.
 bool g_fIsLMOrVAddress(const wxString& text);

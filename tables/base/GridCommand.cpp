@@ -39,22 +39,19 @@ bool CGridCommand::Execute() {
 }
 
 bool CGridCommand::Unexecute() {
-  ITableGrid& grid = m_view.GetGrid();
   switch (m_kind) {
     case GRID_CMD_CELL_EDIT: PutTexts(false); break;
     case GRID_CMD_INSERT_ROWS:
       for (int row : m_rows) m_view.DeleteRow(row);
       break;
-    case GRID_CMD_APPEND_ROWS:
-      for (std::size_t i = 0; i < m_rows.size(); ++i) m_view.DeleteRow(grid.GetRowCount() - 1);
-      break;
+    case GRID_CMD_APPEND_ROWS: m_view.RemoveLastRows(static_cast<int>(m_rows.size())); break;
     case GRID_CMD_DELETE_ROWS:
       for (int row : m_rows) m_view.InsertRow(row);
       PutTexts(false);
       break;
     case GRID_CMD_PASTE:
       PutTexts(false);
-      for (std::size_t i = 0; i < m_rows.size(); ++i) m_view.DeleteRow(grid.GetRowCount() - 1);
+      m_view.RemoveLastRows(static_cast<int>(m_rows.size()));
       break;
   }
   m_view.CheckData(-1);

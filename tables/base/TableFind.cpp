@@ -97,6 +97,7 @@ int CTableView::ReplaceInCell(const tagTableFindOptions& options) {
 }
 
 int CTableView::ReplaceAll(const tagTableFindOptions& options) {
+  CGridUpdate update(m_grid);
   int row = 0, column = 0;
   m_grid.GetCursor(&row, &column);
   const int rows = m_grid.GetRowCount();

@@ -56,6 +56,17 @@ void CTableGridWindow::SetText(int row, int column, const wxString& text) {
 
 void CTableGridWindow::SetErrorMark(int row, int column, bool marked) {
   if (row < 1 || column < 1) return;
+  // Only marked cells carry attributes of their own: the grid moves every
+  // cell attribute on each row inserted or deleted.
+  if (!marked) {
+    wxGridCellAttr* own = GetTable()->GetAttr(row - 1, column - 1, wxGridCellAttr::Cell);
+    if (own) {
+      own->DecRef();
+      GetTable()->SetAttr(nullptr, row - 1, column - 1);
+      RefreshBlock(row - 1, column - 1, row - 1, column - 1);
+    }
+    return;
+  }
   wxFont font = GetDefaultCellFont();
   font.SetUnderlined(marked);
   SetCellFont(row - 1, column - 1, font);

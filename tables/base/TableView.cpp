@@ -1,6 +1,7 @@
 #include "tables/base/TableView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/common/Clipboard.h"
 #include "app/common/CommonRoutines.h"
@@ -58,6 +59,7 @@ void CTableView::RecordCellEdit() {
 void CTableView::Undo() {
   if (!CanUndo()) return;
   {
+    CGridUpdate update(m_grid);
     NoRecording quiet(*this);
     m_history.Undo();
     RenumberRows(1);
@@ -68,6 +70,7 @@ void CTableView::Undo() {
 void CTableView::Redo() {
   if (!CanRedo()) return;
   {
+    CGridUpdate update(m_grid);
     NoRecording quiet(*this);
     m_history.Redo();
     RenumberRows(1);
@@ -90,8 +93,10 @@ void CTableView::SelectCell(int row, int column) {
 void CTableView::ClearRowMarks() { m_grid.ClearRowMarks(); }
 
 void CTableView::WriteRowNumbers(int fromRow) {
-  for (int row = fromRow < 1 ? 1 : fromRow; row < m_grid.GetRowCount(); ++row)
-    m_grid.SetText(row, 0, wxString::Format(" %d ", row));
+  for (int row = fromRow < 1 ? 1 : fromRow; row < m_grid.GetRowCount(); ++row) {
+    const wxString number = L" " + std::to_wstring(row) + L" ";
+    if (m_grid.GetText(row, 0) != number) m_grid.SetText(row, 0, number);
+  }
 }
 
 // --- copy, cut, delete --------------------------------------------------
@@ -144,6 +149,7 @@ void CTableView::Delete() {
 void CTableView::DeleteSelection() {
   const tagTableSelection s = GetSelection();
   if (s.row1 < 1 || s.col1 < 1) return;
+  CGridUpdate update(m_grid);
   std::vector<tagGridCellData> cells;
   for (int row = s.row1; row <= s.row2; ++row)
     for (int column = s.col1; column <= s.col2; ++column) {
@@ -201,6 +207,7 @@ bool CTableView::PasteCells(const std::vector<tagGridCellData>& cells) {
     g_fTableWarning(IDS_OPERATION_FAILED);
     return false;
   }
+  CGridUpdate update(m_grid);
   NoRecording quiet(*this);
   std::vector<int> appended;
   const int rows = m_grid.GetRowCount();
@@ -227,27 +234,25 @@ bool CTableView::PasteCells(const std::vector<tagGridCellData>& cells) {
 // --- header sort --------------------------------------------------------
 
 void CTableView::SortByColumn(int column, int lastRow) {
-  struct Row {
-    wxString key;
-    std::vector<wxString> texts;
-  };
-  const int columns = m_grid.GetColumnCount();
-  std::vector<Row> rows;
-  rows.reserve(lastRow);
-  for (int row = 1; row <= lastRow; ++row) {
-    Row r;
-    r.texts.reserve(columns);
-    for (int c = 0; c < columns; ++c) r.texts.push_back(m_grid.GetText(row, c));
-    r.key = SortKey(column, r.texts[column]);
-    rows.push_back(std::move(r));
-  }
+  // Keys of the sorted column; then every column is moved as the rows were.
+  std::vector<std::pair<wxString, int>> keys;
+  keys.reserve(lastRow);
+  for (int row = 1; row <= lastRow; ++row) keys.emplace_back(SortKey(column, m_grid.GetText(row, column)), row);
   const bool ascending = m_sortAscending;
-  std::stable_sort(rows.begin(), rows.end(), [ascending](const Row& a, const Row& b) {
-    const int order = a.key.CmpNoCase(b.key);
+  std::stable_sort(keys.begin(), keys.end(), [ascending](const auto& a, const auto& b) {
+    const int order = a.first.CmpNoCase(b.first);
     return ascending ? order < 0 : order > 0;
   });
-  for (int row = 1; row <= lastRow; ++row)
-    for (int c = 1; c < columns; ++c) m_grid.SetText(row, c, rows[row - 1].texts[c]);
+  m_sortOrder.clear();
+  for (const auto& key : keys) m_sortOrder.push_back(key.second - 1);
+  std::vector<wxString> texts(lastRow);
+  for (int c = 1; c < m_grid.GetColumnCount(); ++c) {
+    for (int row = 1; row <= lastRow; ++row) texts[row - 1] = m_grid.GetText(row, c);
+    for (int row = 1; row <= lastRow; ++row) {
+      const int from = m_sortOrder[row - 1];
+      if (from != row - 1 && texts[from] != texts[row - 1]) m_grid.SetText(row, c, texts[from]);
+    }
+  }
 }
 
 void CTableView::SortOnColumn(int column) {
@@ -260,6 +265,7 @@ void CTableView::SortOnColumn(int column) {
       break;
     }
   if (lastRow >= m_grid.GetRowCount()) return;
+  CGridUpdate update(m_grid);
   {
     NoRecording quiet(*this);
     SortByColumn(column, lastRow);
@@ -268,7 +274,7 @@ void CTableView::SortOnColumn(int column) {
   m_history.ClearAll();
   RenumberRows(1);
   ClearRowMarks();
-  SaveGridToData();
+  OnRowsSorted(m_sortOrder);
   m_grid.SetCursor(1, column);
   BeginCellEdit();
 }

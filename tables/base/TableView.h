@@ -45,6 +45,10 @@ class CTableView {
   // What the derived table decides.
   virtual void AppendRows(int) {}
   virtual void DeleteRow(int) {}
+  // Removes the last `count` rows (undo of appended rows).
+  virtual void RemoveLastRows(int count) {
+    for (int i = 0; i < count; ++i) DeleteRow(m_grid.GetRowCount() - 1);
+  }
   virtual void InsertRow(int) {}
   virtual void SaveGridToData() {}
   virtual void OnCellEdited(int, int) {}
@@ -64,6 +68,9 @@ class CTableView {
   // rows moving; keys compare as texts in any letter case.
   virtual void SortByColumn(int column, int lastRow);
   virtual wxString SortKey(int, const wxString& text) const { return text; }
+  // The rows 1..order.size() were sorted: row i + 1 now holds what row
+  // order[i] + 1 held. The default writes the grid back into the data.
+  virtual void OnRowsSorted(const std::vector<int>&) { SaveGridToData(); }
   virtual void RenumberRows(int) {}
   virtual bool IsColumnPrinted(int column) const { return column != m_hiddenColumn; }
   // Widest text an editor of the column takes.
@@ -146,4 +153,5 @@ class CTableView {
   bool m_monitorState = false;
   int m_onlineEditState = 0;
   bool m_sortAscending = false;
+  std::vector<int> m_sortOrder;  // of the last SortByColumn
 };

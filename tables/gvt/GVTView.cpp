@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/common/CommonRoutines.h"
 #include "app/docbase/DocumentHost.h"
@@ -28,6 +29,8 @@ long ColumnMask(int column) {
 
 constexpr int IDS_IMPORT_FAILED = 62862;  // "Fail to import the file. ..."
 
+wxString ResultText(long result) { return std::to_wstring(result); }
+
 long ReadResult(const wxString& text) {
   long value = 0;
   return text.ToLong(&value) ? value : 0;
@@ -49,7 +52,7 @@ CGVTItem* CGVTView::Item(int row) const {
 void CGVTView::ShowItem(int row) {
   const CGVTItem* item = Item(row);
   if (!item) return;
-  m_grid.SetText(row, GVT_COL_CHECK, wxString::Format("%ld", item->GetCheckResult()));
+  m_grid.SetText(row, GVT_COL_CHECK, ResultText(item->GetCheckResult()));
   m_grid.SetText(row, GVT_COL_NAME, item->GetName());
   m_grid.SetText(row, GVT_COL_ADDRESS, item->GetAddress());
   m_grid.SetText(row, GVT_COL_COMMENT, item->GetComment());
@@ -62,6 +65,7 @@ void CGVTView::FillGrid() {
     m_grid.SetRowCount(1);
     return;
   }
+  CGridUpdate update(m_grid);
   NoRecording quiet(*this);
   const int count = m_list->GetSize();
   m_grid.SetRowCount(count + 1);
@@ -76,7 +80,7 @@ void CGVTView::ColorCells(int row, int column, long result) {
 
 void CGVTView::SetResult(int row, CGVTItem* item, long result) {
   item->SetCheckResult(result);
-  m_grid.SetText(row, GVT_COL_CHECK, wxString::Format("%ld", result));
+  m_grid.SetText(row, GVT_COL_CHECK, ResultText(result));
 }
 
 void CGVTView::CheckName(int row) {
@@ -137,11 +141,10 @@ void CGVTView::RefreshColumn(int column) {
     const CGVTItem* item = m_list->GetAt(row - 1);
     if (column == GVT_COL_NAME && m_grid.GetText(row, column) != item->GetName())
       m_grid.SetText(row, column, item->GetName());
-    const wxString shown = m_grid.GetText(row, GVT_COL_CHECK);
+    const long shown = ReadResult(m_grid.GetText(row, GVT_COL_CHECK));
     const long result = item->GetCheckResult();
-    if ((ReadResult(shown) & mask) != (result & mask)) ColorCells(row, column, result);
-    const wxString text = wxString::Format("%ld", result);
-    if (shown != text) m_grid.SetText(row, GVT_COL_CHECK, text);
+    if ((shown & mask) != (result & mask)) ColorCells(row, column, result);
+    if (shown != result) m_grid.SetText(row, GVT_COL_CHECK, ResultText(result));
   }
 }
 
@@ -169,6 +172,10 @@ wxString CGVTView::SortKey(int column, const wxString& text) const {
   return column == GVT_COL_ADDRESS ? g_fMakeSortKey(text) : text;
 }
 
+void CGVTView::OnRowsSorted(const std::vector<int>& order) {
+  if (m_list) m_list->Reorder(order);
+}
+
 // --- rows ---------------------------------------------------------------
 
 void CGVTView::AppendRows(int count) {
@@ -184,6 +191,15 @@ void CGVTView::DeleteRow(int row) {
   if (!m_list || row < 1 || row > m_list->GetSize() || row >= m_grid.GetRowCount()) return;
   m_list->RemoveAt(row - 1);
   m_grid.RemoveRowAt(row);
+}
+
+void CGVTView::RemoveLastRows(int count) {
+  if (!m_list) return;
+  const int rows = m_grid.GetRowCount();
+  count = std::min(count, std::min(rows - 1, m_list->GetSize()));
+  if (count <= 0) return;
+  for (int i = 0; i < count; ++i) m_list->RemoveAt(m_list->GetSize() - 1);
+  m_grid.SetRowCount(rows - count);
 }
 
 void CGVTView::InsertRow(int row) {
@@ -272,6 +288,7 @@ void CGVTView::AppendRowCommand() {
 
 void CGVTView::DeleteRowsCommand() {
   if (!IsEditable() || !m_list) return;
+  CGridUpdate update(m_grid);
   const tagTableSelection s = GetSelection();
   const int first = s.row1 < 1 ? 1 : s.row1;
   if (s.row2 < 1 || first >= m_grid.GetRowCount()) return;
@@ -316,6 +333,7 @@ std::vector<std::vector<wxString>> CGVTView::ExportRows() const {
 
 void CGVTView::ImportRows(const std::vector<std::vector<wxString>>& rows) {
   if (!m_list) return;
+  CGridUpdate update(m_grid);
   NoRecording quiet(*this);
   m_list->ReleaseAll();
   const int count = rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;

@@ -37,6 +37,7 @@ class CGVTView : public CTableView {
 
   void AppendRows(int count) override;
   void DeleteRow(int row) override;
+  void RemoveLastRows(int count) override;
   void InsertRow(int row) override;
   void SaveGridToData() override;
   void OnCellEdited(int row, int column) override;
@@ -52,6 +53,8 @@ class CGVTView : public CTableView {
   }
   void ColorCells(int row, int column, long result) override;
   wxString SortKey(int column, const wxString& text) const override;
+  // The items move as their rows did, keeping their stored forms.
+  void OnRowsSorted(const std::vector<int>& order) override;
   void RenumberRows(int from) override { WriteRowNumbers(from); }
   int GetEditLimit(int column) const override;
 

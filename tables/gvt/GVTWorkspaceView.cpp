@@ -111,9 +111,7 @@ void CGVTWorkspaceView::Refill() {
   CDataManageCenter* center = services ? services->GetDataManageCenter() : nullptr;
   m_table->SetContext(center ? center->GetGVTList() : nullptr, services ? services->GetKeyWord() : nullptr,
                       center ? center->GetHardwareQueryer() : nullptr);
-  m_grid->BeginBatch();
   m_table->FillGrid();
-  m_grid->EndBatch();
   m_table->BeginCellEdit();
 }
 
@@ -235,8 +233,9 @@ void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) {
   std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(IDR_GVT_CONTEXT, nullptr, false));
   if (!menu || !m_grid) return;
   // The commands go through the frame's routing, as the menu bar's do.
-  wxWindow* top = wxGetTopLevelParent(m_grid);
-  wxWindow* owner = top ? top : m_grid;
+  wxWindow* grid = m_grid.get();
+  wxWindow* top = wxGetTopLevelParent(grid);
+  wxWindow* owner = top ? top : grid;
   owner->PopupMenu(menu.get(), owner->ScreenToClient(m_grid->GetGridWindow()->ClientToScreen(at)));
 }
 
@@ -256,9 +255,7 @@ void CGVTWorkspaceView::ImportFile() {
                       CResString(IDS_XLS_FILTER), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
   CommitCellEdit();
-  m_grid->BeginBatch();
   m_table->ImportFile(dialog.GetPath());
-  m_grid->EndBatch();
 }
 
 void CGVTWorkspaceView::Print(bool preview) {

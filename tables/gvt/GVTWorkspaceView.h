@@ -2,12 +2,14 @@
 // edit, row, find, print and spreadsheet commands, the context menu, and the
 // edit lock while monitoring or editing online.
 #pragma once
+#include <wx/weakref.h>
+
 #include <memory>
 
+#include "tables/base/TableGridWindow.h"
 #include "tables/base/TableWorkspaceView.h"
 #include "tables/gvt/GVTView.h"
 
-class CTableGridWindow;
 class CWindowMessageEvent;
 
 class CGVTWorkspaceView : public CTableWorkspaceView {
@@ -41,6 +43,7 @@ class CGVTWorkspaceView : public CTableWorkspaceView {
   // The open cell editor's text control; null when no cell is being edited.
   class wxTextCtrl* EditorText() const;
 
-  CTableGridWindow* m_grid = nullptr;
+  // The window may go before the view (its frame deleted first).
+  wxWeakRef<CTableGridWindow> m_grid;
   std::unique_ptr<CGVTView> m_table;
 };

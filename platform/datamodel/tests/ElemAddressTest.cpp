@@ -163,9 +163,9 @@ TEST(ElemAddressSort, SortKeysOrderElementsByRegisterThenNumber) {
 
 TEST(ElemAddressSort, AddressFormsAndLocalRegisters) {
   for (const char* text : {"D100", "x17", "K4M0", "D10Z2", "K2Y0Z1", "LM0"})
-    EXPECT_TRUE(g_fIsElemAddress(text)) << text;
+    EXPECT_TRUE(g_fIsElemAddressForm(text)) << text;
   for (const char* text : {"Motor", "", "100", "D100.5", "a b"})
-    EXPECT_FALSE(g_fIsElemAddress(text)) << text;
+    EXPECT_FALSE(g_fIsElemAddressForm(text)) << text;
   for (const char* text : {"LM0", "lm5", "V10", "v0"}) EXPECT_TRUE(g_fIsLMOrVAddress(text)) << text;
   for (const char* text : {"D100", "M0", "SM0", "Motor", ""}) EXPECT_FALSE(g_fIsLMOrVAddress(text)) << text;
   int a = 7, b = 3;
