@@ -20,6 +20,9 @@ CTableGridWindow::CTableGridWindow(wxWindow* parent, int columns)
   Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CTableGridWindow::OnRightClick, this);
   Bind(wxEVT_GRID_LABEL_RIGHT_CLICK, &CTableGridWindow::OnRightClick, this);
   Bind(wxEVT_KEY_DOWN, &CTableGridWindow::OnKeyDown, this);
+  // Below the last row the grid reports no cell: the menu still opens there
+  // (an empty table is filled through it).
+  GetGridWindow()->Bind(wxEVT_RIGHT_DOWN, &CTableGridWindow::OnEmptyAreaRightDown, this);
 }
 
 void CTableGridWindow::SetRowCount(int rows) {
@@ -181,6 +184,15 @@ void CTableGridWindow::OnRightClick(wxGridEvent& event) {
       ClearRowMarks();
       m_table->SelectCell(row, column);
     }
+  }
+  if (onContextMenu) onContextMenu(event.GetPosition());
+}
+
+void CTableGridWindow::OnEmptyAreaRightDown(wxMouseEvent& event) {
+  const wxPoint at = CalcUnscrolledPosition(event.GetPosition());
+  if (XToCol(at.x) != wxNOT_FOUND && YToRow(at.y) != wxNOT_FOUND) {
+    event.Skip();
+    return;
   }
   if (onContextMenu) onContextMenu(event.GetPosition());
 }

@@ -51,6 +51,7 @@ class CTableGridWindow : public wxGrid, public ITableGrid {
   void OnCellChanged(wxGridEvent& event);
   void OnLabelLeftClick(wxGridEvent& event);
   void OnRightClick(wxGridEvent& event);
+  void OnEmptyAreaRightDown(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
 
   CTableView* m_table = nullptr;

@@ -38,6 +38,10 @@ bool CGVTDoc::SetOnlineEditMode(int mode) {
   return true;
 }
 
+bool CGVTDoc::IsEditLocked() {
+  return g_fDocumentHost().IsMonitoring() || g_fDocumentHost().IsOnlineEditing();
+}
+
 bool CGVTDoc::DoSaveDocument(const wxString& path) {
   CDataManageCenter* center = DataCenter();
   if (center && center->SaveGVTTable()) return true;

@@ -13,6 +13,8 @@ class CGVTDoc : public CMDIDocBase {
   bool OnOpenDocument(const wxString& path) override;
   bool SetMonitorMode(int mode) override;
   bool SetOnlineEditMode(int mode) override;
+  // The table is not edited while monitoring, nor while editing online.
+  bool IsEditLocked() override;
 
  protected:
   bool DoSaveDocument(const wxString& path) override;
