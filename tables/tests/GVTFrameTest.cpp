@@ -87,3 +87,20 @@ TEST_F(GVTFrameTest, ClosingTheTableCommitsTheOpenEdit) {
   EXPECT_EQ(FirstName(), "Pump");
   EXPECT_EQ(frame_->GetActiveDocument(), nullptr);
 }
+
+TEST_F(GVTFrameTest, MonitoringAndOnlineEditingLockTheTable) {
+  CGVTWorkspaceView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  auto* doc = static_cast<CGVTDoc*>(view->GetDocument());
+  for (int mode : {1, 2}) {
+    if (mode == 1) doc->SetMonitorMode(1);
+    else doc->SetOnlineEditMode(1);
+    Command(33013);  // Edit > Append Row
+    EXPECT_EQ(view->GetGridWindow()->GetRowCount(), 1) << mode;
+    EXPECT_FALSE(view->GetGVTTable()->IsEditable());
+    doc->SetMonitorMode(0);
+    doc->SetOnlineEditMode(0);
+  }
+  Command(33013);
+  EXPECT_EQ(view->GetGridWindow()->GetRowCount(), 2);
+}
