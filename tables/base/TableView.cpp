@@ -57,22 +57,19 @@ void CTableView::RecordCellEdit() {
 }
 
 void CTableView::Undo() {
-  if (!CanUndo()) return;
-  {
-    CGridUpdate update(m_grid);
-    NoRecording quiet(*this);
-    m_history.Undo();
-    RenumberRows(1);
-  }
-  BeginCellEdit();
+  if (CanUndo()) ReplayHistory(false);
 }
 
 void CTableView::Redo() {
-  if (!CanRedo()) return;
+  if (CanRedo()) ReplayHistory(true);
+}
+
+void CTableView::ReplayHistory(bool redo) {
   {
     CGridUpdate update(m_grid);
     NoRecording quiet(*this);
-    m_history.Redo();
+    if (redo) m_history.Redo();
+    else m_history.Undo();
     RenumberRows(1);
   }
   BeginCellEdit();

@@ -142,6 +142,7 @@ class CTableView {
   // Puts text into a cell and commits it as typed text is.
   void PasteCell(const tagGridCellData& cell, int rowOffset);
   bool CellMatches(int row, int column, const tagTableFindOptions& options) const;
+  void ReplayHistory(bool redo);
 
   ITableGrid& m_grid;
 

@@ -14,6 +14,7 @@
 #include "platform/datamodel/tests/FakeHardwareQueryer.h"
 #include "tables/gvt/GVTView.h"
 #include "tables/tests/MemoryTableGrid.h"
+#include "tables/tests/ShownMessages.h"
 
 class GVTFixture : public testing::Test {
  protected:
@@ -58,11 +59,7 @@ class GVTFixture : public testing::Test {
     return names;
   }
   long Result(int row) const { return list_.GetAt(row - 1)->GetCheckResult(); }
-  std::vector<wxString> Shown() const {
-    std::vector<wxString> texts;
-    for (const auto& m : ui_.Messages()) texts.push_back(m.text);
-    return texts;
-  }
+  std::vector<wxString> Shown() const { return g_fShownTexts(ui_); }
 
   ScopedEnglish english_;
   ScriptedUserInteraction ui_;
