@@ -185,7 +185,7 @@ bool CTableView::Paste() {
 }
 
 void CTableView::PasteCell(const tagGridCellData& cell, int rowOffset) {
-  if (cell.row <= 0) return;
+  if (cell.row <= 0 || !IsCellEditable(rowOffset + cell.row, cell.column)) return;
   m_grid.SetText(rowOffset + cell.row, cell.column, cell.newText);
   OnCellEdited(rowOffset + cell.row, cell.column);
 }
@@ -200,7 +200,11 @@ bool CTableView::PasteCells(const std::vector<tagGridCellData>& cells) {
   }
   const int offset = cursorRow - cells.front().row;
   const int lastRow = cells.back().row + offset;
-  if (cursorRow < 1 || lastRow >= kMaxRows) {
+  // Another program may have put cells of columns this table has not.
+  const bool columnsFit = std::all_of(cells.begin(), cells.end(), [this](const tagGridCellData& cell) {
+    return cell.column >= 1 && cell.column < m_grid.GetColumnCount();
+  });
+  if (cursorRow < 1 || lastRow >= kMaxRows || !columnsFit) {
     g_fTableWarning(IDS_OPERATION_FAILED);
     return false;
   }

@@ -55,6 +55,7 @@ TEST_F(TableEditTest, ADamagedOrForeignStreamPastesNothing) {
   const std::vector<std::vector<uint8_t>> streams = {
       std::vector<uint8_t>(whole.begin(), whole.end() - 3),  // cut short
       {0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'x'},                    // no cell stream
+      g_fWriteCellClip({{GVT_COL_NAME, 1, "n", ""}, {9, 1, "far right", ""}}),  // a column we lack
   };
   for (const auto& bytes : streams) {
     clipboard_.bytes = bytes;
@@ -63,7 +64,7 @@ TEST_F(TableEditTest, ADamagedOrForeignStreamPastesNothing) {
     EXPECT_EQ(Names(), (Texts{"a", "b"}));
     EXPECT_EQ(grid_.GetRowCount(), 3);
   }
-  EXPECT_EQ(Shown(), (Texts{"Operation failed", "Operation failed"}));
+  EXPECT_EQ(Shown(), Texts(3, "Operation failed"));
   EXPECT_FALSE(view_.GetHistory().CanUndo());
 }
 
