@@ -66,7 +66,7 @@ void CTableGridWindow::SetErrorMark(int row, int column, bool marked) {
     if (own) {
       own->DecRef();
       GetTable()->SetAttr(nullptr, row - 1, column - 1);
-      RefreshBlock(row - 1, column - 1, row - 1, column - 1);
+      if (GetBatchCount() == 0) RefreshBlock(row - 1, column - 1, row - 1, column - 1);
     }
     return;
   }

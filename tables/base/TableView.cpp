@@ -272,8 +272,8 @@ void CTableView::SortOnColumn(int column) {
     SortByColumn(column, lastRow);
   }
   // A sort cannot be undone, and the recorded rows no longer hold their texts.
+  // The row-number column stays as it was: the numbers are places.
   m_history.ClearAll();
-  RenumberRows(1);
   ClearRowMarks();
   OnRowsSorted(m_sortOrder);
   m_grid.SetCursor(1, column);
