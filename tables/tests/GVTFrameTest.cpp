@@ -104,3 +104,36 @@ TEST_F(GVTFrameTest, MonitoringAndOnlineEditingLockTheTable) {
   Command(33013);
   EXPECT_EQ(view->GetGridWindow()->GetRowCount(), 2);
 }
+
+TEST_F(GVTFrameTest, TheGridWindowMapsHeaderClicksKeysAndEditsOntoTheTable) {
+  CGVTWorkspaceView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  CTableGridWindow* grid = view->GetGridWindow();
+  CGVTView* table = view->GetGVTTable();
+  for (int i = 0; i < 3; ++i) table->AppendRowCommand();
+  const char* const addresses[] = {"D10", "D2", "x7"};
+  for (int row = 0; row < 3; ++row) {
+    grid->SetGridCursor(row, GVT_COL_ADDRESS - 1);
+    table->BeginCellEdit();
+    grid->SetCellValue(row, GVT_COL_ADDRESS - 1, addresses[row]);
+    wxGridEvent changed(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, row, GVT_COL_ADDRESS - 1);
+    grid->ProcessWindowEvent(changed);
+  }
+  EXPECT_EQ(grid->GetCellValue(2, GVT_COL_ADDRESS - 1), "X7");  // checked as typed
+  EXPECT_EQ(grid->GetRowLabelValue(2), " 3 ");
+  EXPECT_FALSE(grid->IsColShown(GVT_COL_CHECK - 1));
+  wxGridEvent header(grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, grid, -1, GVT_COL_ADDRESS - 1);
+  grid->ProcessWindowEvent(header);
+  EXPECT_EQ(grid->GetCellValue(0, GVT_COL_ADDRESS - 1), "D2");
+  EXPECT_EQ(grid->GetCellValue(1, GVT_COL_ADDRESS - 1), "D10");
+  EXPECT_EQ(grid->GetCellValue(2, GVT_COL_ADDRESS - 1), "X7");
+  // Enter in the last comment appends a row and goes to its name.
+  grid->SetGridCursor(2, GVT_COL_COMMENT - 1);
+  wxKeyEvent enter(wxEVT_KEY_DOWN);
+  enter.m_keyCode = WXK_RETURN;
+  grid->ProcessWindowEvent(enter);
+  EXPECT_EQ(grid->GetNumberRows(), 4);
+  EXPECT_EQ(grid->GetGridCursorRow(), 3);
+  EXPECT_EQ(grid->GetGridCursorCol(), GVT_COL_NAME - 1);
+  EXPECT_EQ(app_.GetDataManageCenter()->GetGVTList()->GetSize(), 4);
+}
