@@ -130,21 +130,22 @@ void CGVTView::OnCellEdited(int row, int column) {
   }
 }
 
-// The items' check results to the hidden cells, and the column's marks
-// where its bits changed. The address cell keeps the text as typed (D0100)
-// until the grid is filled again; the item holds the normal form.
-void CGVTView::RefreshColumn(int column) {
+// The items' names and check results to the grid after the duplicate bits
+// were recomputed. The hidden cell holds what the marks show, so a column is
+// marked again where its bits changed. The address cell keeps the text as
+// typed (D0100) until the grid is filled again; the item holds the normal form.
+void CGVTView::RefreshDuplicates() {
   if (!m_list) return;
-  const long mask = ColumnMask(column);
   const int rows = std::min(m_grid.GetRowCount() - 1, m_list->GetSize());
   for (int row = 1; row <= rows; ++row) {
     const CGVTItem* item = m_list->GetAt(row - 1);
-    if (column == GVT_COL_NAME && m_grid.GetText(row, column) != item->GetName())
-      m_grid.SetText(row, column, item->GetName());
+    if (m_grid.GetText(row, GVT_COL_NAME) != item->GetName()) m_grid.SetText(row, GVT_COL_NAME, item->GetName());
     const long shown = ReadResult(m_grid.GetText(row, GVT_COL_CHECK));
     const long result = item->GetCheckResult();
-    if ((shown & mask) != (result & mask)) ColorCells(row, column, result);
-    if (shown != result) m_grid.SetText(row, GVT_COL_CHECK, ResultText(result));
+    if (shown == result) continue;
+    for (int column : {GVT_COL_NAME, GVT_COL_ADDRESS})
+      if ((shown ^ result) & ColumnMask(column)) ColorCells(row, column, result);
+    m_grid.SetText(row, GVT_COL_CHECK, ResultText(result));
   }
 }
 
@@ -152,8 +153,7 @@ void CGVTView::CheckData(int) {
   if (!m_list) return;
   m_list->CheckNameUnique();
   m_list->CheckAddressUnique();
-  RefreshColumn(GVT_COL_NAME);
-  RefreshColumn(GVT_COL_ADDRESS);
+  RefreshDuplicates();
 }
 
 bool CGVTView::IsCellEditable(int, int column) const {
@@ -238,13 +238,10 @@ void CGVTView::AfterEdit(int row, int column) {
   RecordCellEdit();
   OnCellEdited(row, column);
   if (!m_list) return;
-  if (column == GVT_COL_NAME) {
-    m_list->CheckNameUnique();
-    RefreshColumn(GVT_COL_NAME);
-  } else if (column == GVT_COL_ADDRESS) {
-    m_list->CheckAddressUnique();
-    RefreshColumn(GVT_COL_ADDRESS);
-  }
+  if (column == GVT_COL_NAME) m_list->CheckNameUnique();
+  else if (column == GVT_COL_ADDRESS) m_list->CheckAddressUnique();
+  else return;
+  RefreshDuplicates();
 }
 
 bool CGVTView::OnKeyDown(int keyCode) {

@@ -85,7 +85,7 @@ class CGVTView : public CTableView {
   void CheckName(int row);
   void CheckAddress(int row);
   void CheckComment(int row);
-  void RefreshColumn(int column);
+  void RefreshDuplicates();
 
   CGVTList* m_list = nullptr;
   const CKeyWord* m_keywords = nullptr;

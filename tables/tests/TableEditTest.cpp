@@ -48,6 +48,18 @@ TEST_F(TableEditTest, PastePastTheLastRowAppendsTheMissingRowsAndUndoRemovesThem
   EXPECT_EQ(Commands(), 1u);  // undo and redo recorded nothing
 }
 
+TEST_F(TableEditTest, PastedDuplicatesAreMarkedInBothColumns) {
+  Load({{"a", "D0", ""}, {"b", "D1", ""}, {"c", "D2", ""}});
+  CopyRows(1, 1, GVT_COL_NAME, GVT_COL_ADDRESS);
+  grid_.SetCursor(3, GVT_COL_NAME);
+  ASSERT_TRUE(view_.Paste());
+  EXPECT_EQ(grid_.Column(GVT_COL_CHECK), (Texts{"17", "0", "17"}));
+  EXPECT_EQ(grid_.marks, (std::set<std::pair<int, int>>{{1, 1}, {1, 2}, {3, 1}, {3, 2}}));
+  view_.Undo();
+  EXPECT_EQ(grid_.Column(GVT_COL_CHECK), (Texts{"0", "0", "0"}));
+  EXPECT_TRUE(grid_.marks.empty());
+}
+
 TEST_F(TableEditTest, ADamagedOrForeignStreamPastesNothing) {
   Load({{"a", "D0", ""}, {"b", "D1", ""}});
   CopyRows(1, 2, GVT_COL_NAME, GVT_COL_COMMENT);
