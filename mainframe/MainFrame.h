@@ -113,6 +113,7 @@ class CMainFrame : public wxFrame,
   wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
                            const wxString& title) override;
   void GoToPositionInActiveView(int a, int b, int c, int d) override;
+  wxDocument* OpenUntitledDocument(int fileType, const wxString& title, const char* icon) override;
   void CloseDocument(int fileId) override;
   bool UpdateDocumentPaths() override;
   void RefreshDocumentName(int fileId, const wxString& newPath) override;

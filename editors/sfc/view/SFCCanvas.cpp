@@ -1,0 +1,82 @@
+#include "editors/sfc/view/SFCCanvas.h"
+
+#include "app/docbase/DocumentHost.h"
+#include "editors/sfc/SFCDoc.h"
+#include "editors/sfc/view/SFCView.h"
+#include "editors/sfc/view/SFCViewPaint.h"
+
+CSFCCanvas::CSFCCanvas(wxWindow* parent, CSFCView* view) : CBigScrollView(parent), m_view(view) {
+  Bind(wxEVT_LEFT_DOWN, &CSFCCanvas::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &CSFCCanvas::OnLeftUp, this);
+  Bind(wxEVT_MOTION, &CSFCCanvas::OnMotion, this);
+  Bind(wxEVT_SIZE, &CSFCCanvas::OnSize, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
+}
+
+void CSFCCanvas::OnDraw(wxDC& dc) {
+  CSFCDoc* doc = m_view ? m_view->GetSFCDoc() : nullptr;
+  CSFCViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
+  if (!doc || !logic) return;
+  const tagSFCViewport viewport = m_view->GetViewport();
+  const tagSFCGrid& grid = logic->GetGrid();
+  // The line tools look neighbours up in what the last paint showed.
+  doc->GetSFCMap()->GetElemInArea(g_fSFCVisibleArea(viewport, grid), m_view->GetVisibleElems());
+  // Only the update region, one unit wider, is drawn again.
+  wxRect update = GetUpdateRegion().GetBox();
+  if (update.IsEmpty()) update = wxRect(viewport.client);
+  tagSFCViewport part = viewport;
+  part.client = update.GetSize();
+  part.scroll += update.GetTopLeft();
+  tagSFCViewFrame frame;
+  frame.grid = grid;
+  frame.visible = g_fSFCClientChartRect(part);
+  frame.visible.left -= 1;
+  frame.visible.top -= 1;
+  frame.visible.right += 1;
+  frame.visible.bottom += 1;
+  frame.selection = logic->GetSelectionRect();
+  frame.encrypted = doc->IsEncrypted();
+  g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
+  g_fPaintChartFrame(dc, *doc->GetSFCMap(), frame, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()));
+}
+
+void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {
+  SetFocus();
+  CSFCViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
+  if (!logic || m_view->GetSFCDoc()->IsEncrypted()) return;
+  if (!HasCapture()) CaptureMouse();
+  logic->OnButtonDown(event.GetPosition());
+  const tagSFCCoordinate cell =
+      g_fSFCPointToCell(logic->GetGrid(), g_fSFCClampPointToGrid(logic->GetGrid(),
+                                                                  g_fSFCClientToChart(m_view->GetViewport(),
+                                                                                      event.GetPosition())));
+  logic->SetCursorCell(cell.nRow, cell.nCol);
+}
+
+void CSFCCanvas::OnLeftUp(wxMouseEvent&) {
+  if (HasCapture()) ReleaseMouse();
+}
+
+void CSFCCanvas::OnMotion(wxMouseEvent& event) {
+  if (m_view && m_view->GetLogic() && HasCapture() && event.LeftIsDown())
+    m_view->GetLogic()->OnCapturedMove(event.GetPosition());
+}
+
+void CSFCCanvas::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!m_view || !m_view->GetLogic()) return;
+  m_view->UpdateScrollSizes();
+  m_view->GetLogic()->SetSelectionRect(m_view->GetLogic()->GetSelectionRect());
+  if (CSFCDoc* doc = m_view->GetSFCDoc()) doc->SetWatchListDirty(true);
+}
+
+void CSFCCanvas::OnWheel(wxMouseEvent& event) {
+  // One line a notch; the base's own rule does nothing in the splitter the
+  // view sits in.
+  const int notches = event.GetWheelRotation() / 120;
+  if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && notches != 0) {
+    ScrollByPixels(0, -notches * GetLineSize().y);
+    Refresh(false);
+  }
+  HandleWheel(event.GetWheelRotation(), event.ControlDown(), event.ShiftDown());
+}
