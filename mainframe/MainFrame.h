@@ -206,6 +206,7 @@ class CMainFrame : public wxFrame,
   wxAuiToolBar* GetToolbar(int controlId) const;
   // The zoom box of the zoom toolbar; null until that bar is made.
   wxChoice* GetZoomBox() const { return m_zoomBox; }
+  bool IsZoomBoxFocused() const { return m_bZoomBoxFocused; }
 
   CChildFrame* GetActiveChild() const;
   CMDIDocBase* GetActiveDocument() const;
@@ -504,6 +505,7 @@ class CMainFrame : public wxFrame,
   bool m_bOnlineEditing = false;
   bool m_bConverting = false;
   bool m_bRouting = false;  // guards the explicit routing against re-entry
+  bool m_bZoomBoxFocused = false;  // the zoom box has the keyboard focus
 
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries
   int m_recentPosition = -1;       // where the entries start in it
