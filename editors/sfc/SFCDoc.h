@@ -127,7 +127,11 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   bool GetEncryptFlag() override { return m_pData->GetEncryptFlag() != 0; }
 
   // Owner of the embedded ladders.
-  void SetModifiedFlag(bool modified) override { Modify(modified); }
+  // A ladder marks the chart changed but never saved: only the chart's own
+  // save clears it (a closing ladder document clears its flag as it goes).
+  void SetModifiedFlag(bool modified) override {
+    if (modified) Modify(true);
+  }
   void OnEmbeddedLadderClosed(CLDDoc* ladder) override;
   void LocateOwnerElement(CLDDoc* ladder) override;
 

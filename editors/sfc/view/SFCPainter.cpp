@@ -74,7 +74,9 @@ void CSFCPainter::DrawSelection(const tagSFCRect& s) {
 
 void CSFCPainter::DrawEncryptedNotice(const wxString& notice) {
   m_dc.SetTextForeground(m_style.notice);
-  m_dc.DrawLabel(notice, wxRect(5, 5, 300, 50), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+  const wxRect box(5, 5, 300, 50);
+  wxDCClipper clip(m_dc, box);
+  m_dc.DrawLabel(notice, box, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
 }
 
 void CSFCPainter::DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, int align) {
