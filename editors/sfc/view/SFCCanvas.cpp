@@ -17,27 +17,9 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   CSFCDoc* doc = m_view ? m_view->GetSFCDoc() : nullptr;
   CSFCViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
   if (!doc || !logic) return;
-  const tagSFCViewport viewport = m_view->GetViewport();
-  const tagSFCGrid& grid = logic->GetGrid();
-  // The line tools look neighbours up in what the last paint showed.
-  doc->GetSFCMap()->GetElemInArea(g_fSFCVisibleArea(viewport, grid), m_view->GetVisibleElems());
-  // Only the update region, one unit wider, is drawn again.
-  wxRect update = GetUpdateRegion().GetBox();
-  if (update.IsEmpty()) update = wxRect(viewport.client);
-  tagSFCViewport part = viewport;
-  part.client = update.GetSize();
-  part.scroll += update.GetTopLeft();
-  tagSFCViewFrame frame;
-  frame.grid = grid;
-  frame.visible = g_fSFCClientChartRect(part);
-  frame.visible.left -= 1;
-  frame.visible.top -= 1;
-  frame.visible.right += 1;
-  frame.visible.bottom += 1;
-  frame.selection = logic->GetSelectionRect();
-  frame.encrypted = doc->IsEncrypted();
-  g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
-  g_fPaintChartFrame(dc, *doc->GetSFCMap(), frame, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()));
+  g_fPaintChartView(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
+                    doc->IsEncrypted(), GetUpdateRegion().GetBox(), g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
+                    m_view->GetVisibleElems());
 }
 
 void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {

@@ -30,3 +30,26 @@ void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFram
     if (visibleElems) visibleElems->SetAt(element->GetItemKey(CSFCElemBase::m_lMaxCols), element);
   }
 }
+
+void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
+                       const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
+                       const tagSFCPaintStyle& style, CSFCElemMap& visibleElems) {
+  // The line tools look neighbours up in what the last paint showed.
+  chart.GetElemInArea(g_fSFCVisibleArea(viewport, grid), visibleElems);
+  tagSFCViewport part = viewport;
+  if (!update.IsEmpty()) {
+    part.client = update.GetSize();
+    part.scroll += update.GetTopLeft();
+  }
+  tagSFCViewFrame frame;
+  frame.grid = grid;
+  frame.visible = g_fSFCClientChartRect(part);
+  frame.visible.left -= 1;
+  frame.visible.top -= 1;
+  frame.visible.right += 1;
+  frame.visible.bottom += 1;
+  frame.selection = selection;
+  frame.encrypted = encrypted;
+  g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
+  g_fPaintChartFrame(dc, chart, frame, style);
+}

@@ -23,6 +23,13 @@ struct tagSFCViewFrame {
 void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFrame& frame,
                         const tagSFCPaintStyle& style, CSFCElemMap* visibleElems = nullptr);
 
+// What the canvas paints: the visible elements of `viewport` are kept in
+// `visibleElems`, the part of the client in `update` (client pixels; empty:
+// all of it) is drawn one unit wider, with the zoom and scroll applied.
+void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
+                       const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
+                       const tagSFCPaintStyle& style, CSFCElemMap& visibleElems);
+
 // Sets the DC to draw chart units at the zoom with `scroll` (device pixels)
 // at the top-left corner.
 void g_fPrepareChartDC(wxDC& dc, int zoomPercent, const wxPoint& scroll);
