@@ -83,6 +83,8 @@ TEST_F(SFCWindowTest, ASecondOpenActivatesTheFirstWindowAndTitlesNameTheElement)
   EXPECT_EQ(doc_->OpenEmbeddedLadder(step), ladder);
   EXPECT_EQ(doc_->GetEmbeddedLadderCount(), 2);
   EXPECT_EQ(ActiveChild(), dynamic_cast<CWorkspaceView*>(ladder->GetFirstView())->GetChildFrame());
+  const tagWindowScreenshot shot = g_fShootWindow(frame_, "sfc_embedded_ladder.png");
+  EXPECT_FALSE(shot.strFile.empty());
   // A jump has no ladder to open.
   EXPECT_EQ(doc_->OpenEmbeddedLadder(Add(SFC_ELEM_JUMP, 4, 0, "S0")), nullptr);
 }
