@@ -11,6 +11,14 @@ CSFCCanvas::CSFCCanvas(wxWindow* parent, CSFCView* view) : CBigScrollView(parent
   Bind(wxEVT_MOTION, &CSFCCanvas::OnMotion, this);
   Bind(wxEVT_SIZE, &CSFCCanvas::OnSize, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
+  // Monitoring reads again what comes into view.
+  for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                           wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+    Bind(type, [this](wxScrollWinEvent& event) {
+      event.Skip();
+      if (CSFCDoc* doc = m_view ? m_view->GetSFCDoc() : nullptr) doc->SetWatchListDirty(true);
+    });
 }
 
 void CSFCCanvas::OnDraw(wxDC& dc) {
