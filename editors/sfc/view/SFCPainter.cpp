@@ -17,11 +17,7 @@ wxRect ToRect(const tagSFCRect& r) { return wxRect(r.left, r.top, r.right - r.le
 
 tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale) {
   tagSFCPaintStyle style;
-  tagLOGFONTA font;
-  font.lfHeight = -12;
-  if (items && items->HasFont(kFontSlot) && items->GetFont(kFontSlot).lfHeight != 0)
-    font = items->GetFont(kFontSlot);
-  style.font = g_fMakeFont(font, fontScale);
+  style.font = g_fMakeSlotFont(items, kFontSlot, fontScale);
   if (items) {
     auto pen = [items](int slot, wxPen& out) {
       if (items->GetPen(slot).set) out = g_fMakePen(items->GetPen(slot));

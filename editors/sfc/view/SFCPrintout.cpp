@@ -117,21 +117,5 @@ bool CSFCPrintout::OnPrintPage(int page) {
 }
 
 void g_fPrintChart(CSFCDoc& doc, const tagSFCGrid& grid, wxWindow* parent, bool preview) {
-  // Paper and orientation of the page setup.
-  wxPrintDialogData printData(g_fPageSetupData().GetPrintData());
-  if (preview) {
-    auto* printPreview =
-        new wxPrintPreview(new CSFCPrintout(doc, grid), new CSFCPrintout(doc, grid), &printData);
-    if (!printPreview->IsOk()) {
-      delete printPreview;
-      return;
-    }
-    auto* frame = new wxPreviewFrame(printPreview, wxGetTopLevelParent(parent), doc.GetTitle());
-    frame->Initialize();
-    frame->Show();
-    return;
-  }
-  wxPrinter printer(&printData);
-  CSFCPrintout printout(doc, grid);
-  printer.Print(parent, &printout, true);
+  g_fRunPrintout([&doc, grid] { return new CSFCPrintout(doc, grid); }, parent, doc.GetTitle(), preview);
 }

@@ -166,16 +166,17 @@ TEST_F(SFCWindowTest, CopyWhileTheZoomBoxHasTheKeysLeavesTheChartAlone) {
   frame_->ProcessWindowEvent(showBar);
   wxChoice* box = frame_->GetZoomBox();
   ASSERT_NE(box, nullptr);
-  wxFocusEvent gained(wxEVT_SET_FOCUS, box->GetId());
-  gained.SetEventObject(box);
-  box->ProcessWindowEvent(gained);
+  auto focus = [box](wxEventType type) {
+    wxFocusEvent event(type, box->GetId());
+    event.SetEventObject(box);
+    box->ProcessWindowEvent(event);
+  };
+  focus(wxEVT_SET_FOCUS);
   ASSERT_TRUE(frame_->IsZoomBoxFocused());
   wxCommandEvent copy(wxEVT_MENU, kCopy);
   frame_->ProcessWindowEvent(copy);
   EXPECT_EQ(copies, 0);
-  wxFocusEvent lost(wxEVT_KILL_FOCUS, box->GetId());
-  lost.SetEventObject(box);
-  box->ProcessWindowEvent(lost);
+  focus(wxEVT_KILL_FOCUS);
   frame_->ProcessWindowEvent(copy);
   EXPECT_EQ(copies, 1);
 }
