@@ -133,8 +133,13 @@ TEST_F(SFCWindowTest, PositionSFCElementFindsTheElementAfterRowsMove) {
   EXPECT_EQ(doc_->OpenEmbeddedLadderAt(CSFCElemBase::GetItemKeyByCoordinate({3, 1}, CSFCElemBase::m_lMaxCols)),
             ladder);
   EXPECT_EQ(doc_->GetEmbeddedLadderCount(), 1);
+  // The menu command of the ladder window, enabled there, as the frame routes it.
+  ASSERT_EQ(ActiveChild(), dynamic_cast<CWorkspaceView*>(ladder->GetFirstView())->GetChildFrame());
+  wxUpdateUIEvent state(kPositionSFCElement);
+  frame_->ProcessWindowEvent(state);
+  EXPECT_TRUE(state.GetSetEnabled() && state.GetEnabled());
   wxCommandEvent position(wxEVT_MENU, kPositionSFCElement);
-  ladder->GetFirstView()->ProcessEventLocally(position);
+  frame_->ProcessWindowEvent(position);
   SettleWindows();
   EXPECT_EQ(Cursor(), std::make_pair(3, 1));
   EXPECT_EQ(ActiveChild(), view_->GetChildFrame());
