@@ -8,6 +8,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPrintout.h"
 #include "editors/sfc/view/SFCView.h"
 #include "mainframe/tests/LadderTestSupport.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
@@ -67,6 +68,43 @@ TEST_F(SFCWindowTest, TheChartIsViewKindTwoAndItsScreenshotIsKept) {
   const tagWindowScreenshot shot = g_fShootWindow(view_->GetCanvas(), "sfc_view_screenshot.png");
   EXPECT_FALSE(shot.strFile.empty());
   EXPECT_GT(shot.nColours, 2u) << "the chart looks blank; see " << shot.strFile;
+}
+
+TEST_F(SFCWindowTest, APrintedPageCarriesTheHeaderTheChartAndItsNumber) {
+  Add(SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
+  Add(SFC_ELEM_STEP, 2, 0, "S20");
+  // A page of 8.5 × 11 inches at 100 pixels an inch, without margins.
+  wxPageSetupDialogData setup;
+  setup.SetMarginTopLeft(wxPoint(0, 0));
+  setup.SetMarginBottomRight(wxPoint(0, 0));
+  CSFCPrintout printout(*doc_, view_->GetLogic()->GetGrid(), setup);
+  wxBitmap paper(850, 1100);
+  wxMemoryDC dc(paper);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(100, 100);
+  printout.SetPageSizePixels(850, 1100);
+  printout.OnPreparePrinting();
+  ASSERT_EQ(printout.GetHeader().size(), 6u);
+  EXPECT_EQ(printout.GetHeader()[1], "Program name: MAIN");
+  EXPECT_EQ(printout.GetPagination().nLastPage, 1);
+  EXPECT_TRUE(printout.HasPage(1));
+  EXPECT_FALSE(printout.HasPage(2));
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage page = paper.ConvertToImage();
+  auto inked = [&page](const wxRect& area) {
+    for (int y = area.y; y < area.GetBottom(); ++y)
+      for (int x = area.x; x < area.GetRight(); ++x)
+        if (page.GetRed(x, y) != 255 || page.GetGreen(x, y) != 255 || page.GetBlue(x, y) != 255) return true;
+    return false;
+  };
+  const int rest = printout.GetPagination().nHeaderRestHeight;
+  EXPECT_TRUE(inked(wxRect(0, 0, 400, rest))) << "header";
+  EXPECT_TRUE(inked(wxRect(5, rest + 5, 72, 22))) << "the initial step below the header";
+  EXPECT_TRUE(inked(wxRect(200, 1100 - 40, 450, 40))) << "page number";
+  EXPECT_FALSE(inked(wxRect(400, 300, 400, 600)));
 }
 
 TEST_F(SFCWindowTest, ASecondOpenActivatesTheFirstWindowAndTitlesNameTheElement) {
