@@ -50,6 +50,9 @@ tagSFCPagination g_fSFCPaginate(const tagSFCPageMetrics& metrics, int headerLine
       if (found.empty()) continue;
       p.pages[++page] = {rect, j, i};
     }
+    // The header's last lines keep a page of their own when the chart's
+    // first part row is empty: a later part would print under them.
+    if (i == 0 && page == p.nHeaderPages && p.nHeaderLines % p.nHeaderLinesPerPage != 0) ++page;
   }
   p.nLastPage = std::max(page, p.nHeaderPages + (p.nHeaderLines % p.nHeaderLinesPerPage ? 1 : 0));
   return p;

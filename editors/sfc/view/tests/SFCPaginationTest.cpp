@@ -46,6 +46,20 @@ TEST_F(SFCPaginationTest, EmptyPartsGetNoNumber) {
   EXPECT_EQ(p.pages.at(3), (tagSFCPrintPage{{797, 1721, 1589, 2645}, 1, 2}));
 }
 
+TEST_F(SFCPaginationTest, TheHeaderEndsOnAPageOfItsOwnWhenTheFirstPartIsEmpty) {
+  Put(100, 0);  // only page row 2 holds elements
+  const tagSFCPagination p = g_fSFCPaginate(Letter(), 6, grid, chart);
+  ASSERT_EQ(p.pages.size(), 1u);
+  EXPECT_EQ(p.pages.begin()->first, 2);
+  const tagSFCPageContent header = g_fSFCPageContent(p, 1);
+  EXPECT_EQ(header.nLastLine, 6);
+  EXPECT_FALSE(header.bChart);
+  const tagSFCPageContent chartPage = g_fSFCPageContent(p, 2);
+  EXPECT_EQ(chartPage.nLastLine, 0);
+  EXPECT_TRUE(chartPage.bChart);
+  EXPECT_EQ(p.nLastPage, 2);
+}
+
 TEST_F(SFCPaginationTest, HeaderPagesComeFirst) {
   Put(0, 0);
   const tagSFCPagination p = g_fSFCPaginate(Letter(), 100, grid, chart);
