@@ -70,6 +70,27 @@ TEST_F(SFCWindowTest, TheChartIsViewKindTwoAndItsScreenshotIsKept) {
   EXPECT_GT(shot.nColours, 2u) << "the chart looks blank; see " << shot.strFile;
 }
 
+TEST_F(SFCWindowTest, TheZoomCommandsAndTheWheelMoveTheChart) {
+  CSFCCanvas* canvas = view_->GetCanvas();
+  for (auto [command, percent] : {std::pair{ID_ZOOM_LAST, 200}, {ID_ZOOM_FIRST, 50}, {ID_ZOOM_FIRST + 2, 100}}) {
+    wxCommandEvent zoom(wxEVT_MENU, command);
+    frame_->ProcessWindowEvent(zoom);
+    SettleWindows();
+    EXPECT_EQ(view_->GetZoomPercent(), percent);
+    EXPECT_EQ(canvas->GetTotalSize(), wxSize((16 * 72 + 10) * percent / 100, (32 * 22 + 10) * percent / 100));
+  }
+  // One line a notch, down and back up.
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.m_wheelDelta = 120;
+  wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+  canvas->ProcessWindowEvent(wheel);
+  EXPECT_EQ(canvas->GetScrollPosition().y, canvas->GetLineSize().y);
+  wheel.m_wheelRotation = 120;
+  canvas->ProcessWindowEvent(wheel);
+  EXPECT_EQ(canvas->GetScrollPosition().y, 0);
+}
+
 TEST_F(SFCWindowTest, APrintedPageCarriesTheHeaderTheChartAndItsNumber) {
   Add(SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
   Add(SFC_ELEM_STEP, 2, 0, "S20");
