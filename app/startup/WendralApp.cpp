@@ -87,20 +87,53 @@ bool CWendralApp::OnInit() {
   m_mainFrame->GetFrame()->Show();
   m_mainFrame->GetFrame()->Update();
 
-  // Only a file to open is honoured on the command line. The project and its
-  // model data are read once the window is up.
-  if (argc > 1 && !OpenDocumentFile(g_fAbsoluteCommandLinePath(argv[1], wxGetCwd()))) return false;
+  // Only a file to open is honoured on the command line. The project is read
+  // once the window has painted, its main unit after that.
+  wxString project;
+  if (argc > 1) project = g_fAbsoluteCommandLinePath(argv[1], wxGetCwd());
+  CallAfter([this, project] { OpenStartProject(project); });
+  return true;
+}
 
-  // Test runs ask the program to close once its window is up.
+int CWendralApp::OnRun() {
+  const int code = wxApp::OnRun();
+  return m_startFailed ? 1 : code;
+}
+
+bool CWendralApp::ExitsAfterStart() {
   wxString exitAfterStart;
-  if (wxGetEnv("VARNIX_EXIT_AFTER_START", &exitAfterStart) && exitAfterStart == "1") {
-    CallAfter([this] {
-      wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
+  return wxGetEnv("VARNIX_EXIT_AFTER_START", &exitAfterStart) && exitAfterStart == "1";
+}
+
+void CWendralApp::OpenStartProject(const wxString& project) {
+  if (!project.empty()) {
+    SetMainUnitOpenedLater(true);
+    const bool opened = OpenDocumentFile(project);
+    SetMainUnitOpenedLater(false);
+    // The program quits after the open's own message.
+    if (!opened) {
+      m_startFailed = true;
+      m_mainFrame->GetFrame()->Close();
+      return;
+    }
+    m_mainFrame->GetFrame()->Update();
+  }
+  // Test runs and the start-up benchmark ask the program to close once its
+  // window is up.
+  if (ExitsAfterStart())
+    wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
+  CallAfter([this, project] {
+    // A long main unit loads while the window is already there.
+    if (!project.empty() && IsProjectOpen() && GetProjectFilePath() == project) {
+      wxBusyCursor wait;
+      OpenProjectFile(1);
+    }
+    if (ExitsAfterStart()) {
+      wxFprintf(stderr, "varnix: main unit opened\n");
       CSplashWnd::HideSplashScreen();
       m_mainFrame->GetFrame()->Close();
-    });
-  }
-  return true;
+    }
+  });
 }
 
 int CWendralApp::OnExit() {
