@@ -1,5 +1,7 @@
 #include "editors/ld/view/LDPainter.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -111,7 +113,12 @@ void CLDPainter::DrawText(const wxString& text, const wxRect& box, int alignment
   const int x = alignment & wxALIGN_CENTER_HORIZONTAL ? box.x + (box.width - size.x) / 2 : box.x;
   const int y = alignment & wxALIGN_CENTER_VERTICAL ? box.y + (box.height - size.y) / 2 : box.y;
   m_dc.SetTextForeground(colour);
-  m_dc.DrawText(shown, x, y);
+  // The DC's own DrawText measures the text again for its bounding box,
+  // which nothing here reads.
+  if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+    gc->DrawText(shown, x, y);
+  else
+    m_dc.DrawText(shown, x, y);
 }
 
 void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewMode, const wxPoint& offset) {
