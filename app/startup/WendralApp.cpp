@@ -18,6 +18,7 @@
 #include "app/startup/RecentProjectOpen.h"
 #include "app/startup/Relaunch.h"
 #include "app/startup/SplashWnd.h"
+#include "app/startup/StartProject.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
@@ -106,34 +107,30 @@ bool CWendralApp::ExitsAfterStart() {
 }
 
 void CWendralApp::OpenStartProject(const wxString& project) {
-  if (!project.empty()) {
-    SetMainUnitOpenedLater(true);
-    const bool opened = OpenDocumentFile(project);
-    SetMainUnitOpenedLater(false);
-    // The program quits after the open's own message.
-    if (!opened) {
-      m_startFailed = true;
-      m_mainFrame->GetFrame()->Close();
-      return;
-    }
-    m_mainFrame->GetFrame()->Update();
-  }
   // Test runs and the start-up benchmark ask the program to close once its
   // window is up.
-  if (ExitsAfterStart())
-    wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
-  CallAfter([this, project] {
-    // A long main unit loads while the window is already there.
-    if (!project.empty() && IsProjectOpen() && GetProjectFilePath() == project) {
-      wxBusyCursor wait;
-      OpenProjectFile(1);
-    }
-    if (ExitsAfterStart()) {
-      wxFprintf(stderr, "varnix: main unit opened\n");
-      CSplashWnd::HideSplashScreen();
-      m_mainFrame->GetFrame()->Close();
-    }
-  });
+  const auto windowUp = [this] {
+    if (ExitsAfterStart())
+      wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
+  };
+  const auto unitOpened = [this] {
+    if (!ExitsAfterStart()) return;
+    wxFprintf(stderr, "varnix: main unit opened\n");
+    CSplashWnd::HideSplashScreen();
+    m_mainFrame->GetFrame()->Close();
+  };
+  if (project.empty()) {
+    windowUp();
+    CallAfter(unitOpened);
+    return;
+  }
+  if (!g_fOpenStartProject(*this, project, m_mainFrame->GetFrame(), unitOpened)) {
+    // The program quits after the open's own message.
+    m_startFailed = true;
+    m_mainFrame->GetFrame()->Close();
+    return;
+  }
+  windowUp();
 }
 
 int CWendralApp::OnExit() {
