@@ -18,15 +18,14 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LDBenchProgram.h"
+#include "bench/BenchFrameProject.h"
 #include "app/common/CommandIds.h"
-#include "app/common/ScriptedUserInteraction.h"
-#include "app/project/ProjProperty.h"
 #include "app/services/AppServices.h"
 #include "app/startup/DocTemplates.h"
 #include "editors/ld/LDDoc.h"
@@ -35,8 +34,6 @@
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/LDView.h"
 #include "mainframe/MainFrame.h"
-#include "platform/base/Registry.h"
-#include "platform/datamodel/ResourceCenter.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -77,7 +74,7 @@ class CLadderWindowBenchApp : public wxApp {
  public:
   bool OnInit() override {
     g_fInstallCommandIdAssertFilter();  // as the program: its command ids pass 0x7FFF
-    m_rounds = argc > 1 ? std::max(1, std::atoi(argv[1].utf8_str())) : 7;
+    m_rounds = argc > 1 ? std::max(1, std::atoi(argv[1].utf8_str())) : 9;
     m_ok = Run();
     return true;
   }
@@ -86,26 +83,9 @@ class CLadderWindowBenchApp : public wxApp {
  private:
   bool Run() {
     wxEventLoopActivator active(&m_loop);
-    m_work = wxFileName::CreateTempFileName("vv-bench-ldwin");
-    wxRemoveFile(m_work);
-    wxFileName::Mkdir(m_work, 0700, wxPATH_MKDIR_FULL);
-    wxSetEnv("VARNIX_SETTINGS_DIR", m_work + "/settings");
-    CRegistry::Reload();
-    CResourceCenter::LoadFromReg();
-    m_manager = std::make_unique<wxDocManager>();
-    g_fRegisterDocTemplates(m_manager.get());
-    m_frame = new CMainFrame(m_manager.get());
-    m_frame->SetServices(&m_services);
-    m_script.QueueDialog([this](wxDialog& d) {
-      auto& dialog = dynamic_cast<CProjProperty&>(d);
-      dialog.SetBaseFolder(m_work);
-      dialog.SetProjectName("Bench");
-      dialog.SelectModel("HX5");
-      dialog.SelectEditor(0);
-      return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
-    });
-    bool ok = m_services.NewProject(0, "", 0) && m_services.GetFilePathById(1, &m_unitPath);
+    bool ok = m_project.Open("vv-bench-ldwin", "HX5", 0) && m_services.GetFilePathById(1, &m_unitPath);
     if (!ok) std::fprintf(stderr, "bench_ld_window: cannot make the benchmark project\n");
+    m_frame = m_project.frame;
     m_frame->SetSize(1280, 1000);
     m_frame->Show();
     Settle();
@@ -113,11 +93,7 @@ class CLadderWindowBenchApp : public wxApp {
     // Interleaved, so that the machine's other work falls on both alike.
     for (int round = 0; ok && round < m_rounds; ++round) ok = Measure(10, small) && Measure(10000, large);
     if (ok) Report(small, large);
-    if (m_services.IsProjectOpen()) m_services.CloseProject(false, true);
-    m_manager->CloseDocuments(true);
-    delete m_frame;
-    m_manager.reset();
-    wxFileName::Rmdir(m_work, wxPATH_RMDIR_RECURSIVE);
+    m_project.Close();
     return ok;
   }
 
@@ -256,7 +232,7 @@ class CLadderWindowBenchApp : public wxApp {
 
     if (!m_failed.empty()) return Fail(m_failed);
     m_doc->MarkSaved();
-    m_manager->CloseDocument(m_doc, true);
+    m_project.manager->CloseDocument(m_doc, true);
     m_doc = nullptr;
     m_view = nullptr;
     m_canvas = nullptr;
@@ -264,25 +240,26 @@ class CLadderWindowBenchApp : public wxApp {
     return true;
   }
 
-  // The aims are judged on the best round (the machine's other work only
-  // ever adds time); the medians show the spread.
+  // The aims are judged on the medians: the best round alone favours
+  // whichever program had the luckiest one.
   void Report(const tagFigures& small, const tagFigures& large) {
     std::printf("ladder window over %d rounds: actions in ms of the user-interface thread from the input\n"
-                "to the painted frame, open and save in ms of wall time; best round (median)\n",
+                "to the painted frame, open and save in ms of wall time; median (best round)\n",
                 m_rounds);
     std::printf("%-26s %16s %16s %6s   %s\n", "action", "10 networks", "10,000", "ratio", "aim");
     bool met = true;
     for (const auto& [name, values] : large.times) {
       const std::vector<double>& smallValues = small.times.at(name);
-      const double a = *std::min_element(smallValues.begin(), smallValues.end());
-      const double b = *std::min_element(values.begin(), values.end());
+      const double a = Median(smallValues);
+      const double b = Median(values);
       const bool file = name == "open: to the first frame" || name == "save: to the first frame";
       const double limit = file ? kFileAimMs : kFrameAimMs;
       // Below a millisecond or so the ratio is noise: 1 ms over is taken as within.
       const bool ok = b <= limit && (file || b <= a * kRatioAim || b - a <= 1.0);
       met = met && ok;
       std::printf("%-26s %7.2f (%6.2f) %7.2f (%6.2f) %6.2f   <= %.0f ms%s: %s\n", name.c_str(), a,
-                  Median(smallValues), b, Median(values), a > 0 ? b / a : 0.0, limit,
+                  *std::min_element(smallValues.begin(), smallValues.end()), b,
+                  *std::min_element(values.begin(), values.end()), a > 0 ? b / a : 0.0, limit,
                   file ? "" : ", ratio <= 1.2 (or +1 ms)", ok ? "met" : "NOT met");
     }
     std::printf("%-26s %16.2f %16.2f %6s   <= %.1f KB a network: %s\n", "heap of the open unit (KB/n.)",
@@ -298,13 +275,11 @@ class CLadderWindowBenchApp : public wxApp {
   }
 
   wxGUIEventLoop m_loop;
-  int m_rounds = 7;
+  int m_rounds = 9;
   bool m_ok = false;
-  wxString m_work;
   wxString m_unitPath;
-  ScriptedUserInteraction m_script;  // answers every box with its default button
-  CAppServices m_services;
-  std::unique_ptr<wxDocManager> m_manager;
+  CBenchFrameProject m_project;
+  CAppServices& m_services = m_project.services;
   CMainFrame* m_frame = nullptr;
   CLDDoc* m_doc = nullptr;
   CLDView* m_view = nullptr;
