@@ -349,6 +349,9 @@ bool CLDDoc::AddVLine(int row, int column, bool networks) {
   } else if (element->GetType() != CLDElement::ELEM_VLINE && !element->HasDownLink()) {
     element->SetDownLink(true);
     element->SetRelayout(true);
+    // The model cannot see a flag set in place; its network list follows
+    // every connection, whether or not the groups are to be joined.
+    if (!networks) m_pModel->UpdateConns(element);
   } else {
     return true;
   }
