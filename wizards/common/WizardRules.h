@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <vector>
 
 // A refused entry: the message id of the plug-in's table, its filled text,
 // the control id to focus and whether it is shown as a warning (else as an
@@ -42,3 +43,31 @@ inline wxString g_fFillWizardText(const wxString& pattern,
 }
 
 inline wxString g_fWizardNumber(long long value) { return wxString::Format("%lld", value); }
+
+// The messages and focus ids of a name page (the plug-ins number them apart).
+struct tagWizardNameMessages {
+  int empty, setInvalid, exeInvalid, same, exists;
+  int setFocus, exeFocus;
+};
+
+// The name page's checks in order: both present, both valid unit names, not
+// the same in any letter case, neither a unit of the project. `text(id)`
+// gives the plug-in's text of a message id.
+template <class TextFn>
+tagWizardRefusal g_fCheckWizardNames(const wxString& setName, const wxString& exeName,
+                                     const std::vector<wxString>& unitNames,
+                                     const tagWizardNameMessages& m, TextFn text) {
+  auto refuse = [&](int id, int focus, const wxString& name = wxString()) {
+    return tagWizardRefusal{id, g_fFillWizardText(text(id), {name}), focus, true};
+  };
+  if (setName.empty()) return refuse(m.empty, m.setFocus);
+  if (exeName.empty()) return refuse(m.empty, m.exeFocus);
+  if (!g_fIsWizardUnitName(setName)) return refuse(m.setInvalid, m.setFocus);
+  if (!g_fIsWizardUnitName(exeName)) return refuse(m.exeInvalid, m.exeFocus);
+  if (setName.CmpNoCase(exeName) == 0) return refuse(m.same, m.exeFocus);
+  for (const wxString& unit : unitNames)
+    if (unit.CmpNoCase(setName) == 0) return refuse(m.exists, m.setFocus, setName);
+  for (const wxString& unit : unitNames)
+    if (unit.CmpNoCase(exeName) == 0) return refuse(m.exists, m.exeFocus, exeName);
+  return {};
+}

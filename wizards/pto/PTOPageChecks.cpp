@@ -46,13 +46,6 @@ tagWizardRefusal g_fCheckPTODStart(const wxString& text, int tableSize,
 
 tagWizardRefusal g_fCheckPTONames(const wxString& setName, const wxString& exeName,
                                   const std::vector<wxString>& unitNames) {
-  if (setName.empty()) return Refuse(14, kPTOSetNameEdit);
-  if (exeName.empty()) return Refuse(14, kPTOExeNameEdit);
-  if (!g_fIsWizardUnitName(setName)) return Refuse(15, kPTOSetNameEdit);
-  if (!g_fIsWizardUnitName(exeName)) return Refuse(16, kPTOExeNameEdit);
-  if (setName.CmpNoCase(exeName) == 0) return Refuse(17, kPTOExeNameEdit);
-  for (const auto& [name, focus] : {std::pair{setName, kPTOSetNameEdit}, std::pair{exeName, kPTOExeNameEdit}})
-    for (const wxString& unit : unitNames)
-      if (unit.CmpNoCase(name) == 0) return Refuse(18, focus, {name});
-  return {};
+  return g_fCheckWizardNames(setName, exeName, unitNames, {14, 15, 16, 17, 18, kPTOSetNameEdit, kPTOExeNameEdit},
+                             [](int id) { return g_fPTOText(id); });
 }

@@ -1,17 +1,11 @@
 #include "wizards/pto/PTOTexts.h"
 
-#include <dlfcn.h>
+#include "wizards/common/WizardTextTable.h"
 
 namespace {
 
-struct TextRow {
-  int id;
-  const char* english;
-  const char* chinese;
-};
-
 // The instruction texts are alike in both languages.
-const TextRow kTexts[] = {
+const tagWizardTextRow kTexts[] = {
     {1, "Finish", "完成"},
     {2, "Next Step", "下一步"},
     {3, "Are you sure to abandon all the modifications and exit the envelop instruction wizard?",
@@ -140,18 +134,8 @@ const TextRow kTexts[] = {
     {10026, "The wizard will generate:", "向导将生成:"},
 };
 
-int InterfaceLanguage() {
-  using LanguageGetter = int (*)();
-  auto getter = reinterpret_cast<LanguageGetter>(dlsym(RTLD_DEFAULT, "VvGetInterfaceLanguage"));
-  return getter ? getter() : 2052;
-}
-
 }  // namespace
 
-wxString g_fPTOText(int id, int language) {
-  for (const TextRow& row : kTexts)
-    if (row.id == id) return wxString::FromUTF8(language == 1033 ? row.english : row.chinese);
-  return wxString();
-}
+wxString g_fPTOText(int id, int language) { return g_fWizardText(kTexts, id, language); }
 
-wxString g_fPTOText(int id) { return g_fPTOText(id, InterfaceLanguage()); }
+wxString g_fPTOText(int id) { return g_fPTOText(id, g_fWizardInterfaceLanguage()); }
