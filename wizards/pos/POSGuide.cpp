@@ -14,6 +14,10 @@ POSModalRunner& ModalRunner() {
 
 void g_fSetPOSModalRunner(POSModalRunner runner) { ModalRunner() = std::move(runner); }
 
+int g_fRunPOSModal(wxDialog& dialog) {
+  return ModalRunner() ? ModalRunner()(dialog) : dialog.ShowModal();
+}
+
 int CPOSGuide::Instruction(tagGuideInputData* input, int, tagGuideOutputData* out) {
   if (!input || !out) return 0;
   m_pInput = input;
@@ -39,6 +43,6 @@ bool CPOSGuide::RunWizard(tagPOSConfigData* config, bool modify) {
   g_fPreparePOSConfig(*m_pInput, *config);
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
   CPOSWizardBase frame(config, modify, parent, m_pInput);
-  const int code = ModalRunner() ? ModalRunner()(frame) : frame.ShowModal();
+  const int code = g_fRunPOSModal(frame);
   return code == wxID_OK;
 }

@@ -9,6 +9,7 @@ class wxDialog;
 // Runs the frame modally (tests install a script that drives it instead).
 using POSModalRunner = std::function<int(wxDialog& frame)>;
 void g_fSetPOSModalRunner(POSModalRunner runner);
+int g_fRunPOSModal(wxDialog& dialog);
 
 class CPOSGuide {
  public:

@@ -1,6 +1,6 @@
 #include "wizards/pos/POSTexts.h"
 
-#include <dlfcn.h>
+#include "platform/base/ProcessEntries.h"
 
 namespace {
 
@@ -55,29 +55,69 @@ const TextRow kTexts[] = {
     {30, "Straight line", "直线"},
     {32, "PLS+SIGN(forward ON/reverse OFF)", "脉冲+方向(正转ON/反转OFF)"},
     {33, "PLS+SIGN(forward OFF/reverse ON)", "脉冲+方向(正转OFF/反转ON)"},
-    {34, "Cancel", "取消"},
-    {35, "Previous", "上一步"},
-    {36, "End", "结束"},
+    {34, "Designate pass-through point", "指定经过点"},
+    {35, "Designate center point", "指定圆心"},
+    {10013, "%s is null. Please input an integer", "%s为空，请输入整数"},
+    {10015, "%s should be a positive figure. Please input again.", "%s应为正数，请重新输入。"},
+    {10016, "%s contains illegal character. Please input again.", "%s含有非法字符，请重新输入。"},
+    {10017, "%s is invalid. Please input again", "%s无效，请重新输入"},
+    {10023, "Max. step number [%d] reached.", "已达到最大段数[%d]。"},
+    {10024,
+     "%s element address number reached max address number [%d]. Please input the starting "
+     "address again.",
+     "%s元件地址已超出最大地址[%d]，请重新输入起始地址。"},
+    {10025,
+     "Center(%d, %d)  Beginning(%d, %d)  End(%d, %d)\nThe end point does not exist on the "
+     "specified arc. Please choose one from the following two options, or input again\n[End(X) = "
+     "%d, End(Y) = %d]\n[End(X) = %d, End(Y) = %d]",
+     "圆心(%d, %d)  起点(%d, %d)  终点(%d, %d)\n终点不在指定的圆弧上。请从以下两个选项中选择一个，或重新输入\n[终点(X) = "
+     "%d, 终点(Y) = %d]\n[终点(X) = %d, 终点(Y) = %d]"},
+    {10027, "The input data cannot generate an arc. Please input again.",
+     "输入的数据无法生成圆弧，请重新输入。"},
+    {10028, "The operation will remove current segment and all that followed, are you sure?",
+     "此操作将删除当前段及其后的所有段，确定吗？"},
+    {10034,
+     "There's [%d] segment(s) of data after the current segment [%d], save the [%d] segment(s)?",
+     "当前段[%d]之后还有[%d]段数据，是否保存这[%d]段数据？"},
+    {10115, "Instruction type", "指令类型"},
+    {10116, "Circle center determining mode", "圆心确定方式"},
+    {10117, "Initial speed(Hz)", "初始速度(Hz)"},
+    {10118, "Maximum speed(Hz)", "最大速度(Hz)"},
+    {10119, "End(X)", "终点(X)"},
+    {10120, "End(Y)", "终点(Y)"},
+    {10121, "Circle/Thru points(X)", "圆心/经过点(X)"},
+    {10122, "Circle/Thru points(Y)", "圆心/经过点(Y)"},
+    {10123, "Acc./Dec. time (ms)", "加减速时间(ms)"},
+    {10124, "Current section No.", "当前段号"},
+    {10125, "Total section No.", "总段数"},
+    {10126, "&Delete", "删除(&D)"},
+    {10127, "Di&splay", "显示(&S)"},
+    {10128, "The First", "第一个"},
+    {10129, "The Second", "第二个"},
+    {10130, "Input Again", "重新输入"},
+    {10131, "Figure graphic display", "图形显示"},
+    {10132, "Close", "关闭"},
+    {10100, "Cancel", "取消"},
+    {10101, "Previous", "上一步"},
+    {10102, "End", "结束"},
     {37, "Next", "下一步"},
     {38, "Complete", "完成"},
     {39, "DMOV %d    D%d", "DMOV %d    D%d"},
     {40, "The pulse port or direction is repeated, please input again",
      "脉冲端口或方向端口重复，请重新输入"},
-    {10012, "D start element:", "D起始元件:"},
-    {10013, "M start element:", "M起始元件:"},
-    {10014, "Action mode:", "动作模式:"},
-    {10015, "Pulse output mode:", "脉冲输出模式:"},
-    {10016, "Input mode", "输入方式"},
-    {10017, "Step by step", "逐段输入"},
-    {10018, "Table", "表格输入"},
-    {10019, "Subprogram name:", "子程序名称:"},
-    {10020, "The wizard will generate:", "向导将生成:"},
+    {10103, "D start element:", "D起始元件:"},
+    {10104, "M start element:", "M起始元件:"},
+    {10105, "Action mode:", "动作模式:"},
+    {10106, "Pulse output mode:", "脉冲输出模式:"},
+    {10107, "Input mode", "输入方式"},
+    {10108, "Step by step", "逐段输入"},
+    {10109, "Table", "表格输入"},
+    {10110, "Subprogram name:", "子程序名称:"},
+    {10111, "The wizard will generate:", "向导将生成:"},
     {10021, "//Segment %d: ", "//第%d段: "},
-    {10022, "Entering the path segment by segment is not available yet. Press End to go on.",
-     "逐段输入路径的功能尚不可用。请按“结束”继续。"},
-    {10023, "Entering the path as a table is not available yet. Press Next to go on.",
+    {10113, "Entering the path as a table is not available yet. Press Next to go on.",
      "表格输入路径的功能尚不可用。请按“下一步”继续。"},
-    {10024, "POS Instruction Wizard", "POS指令向导"},
+    {10114, "POS Instruction Wizard", "POS指令向导"},
     {10032, "Position Control Wizard Modification", "定位控制向导修改"},
     {10033, "Position Control Wizard Creation", "定位控制向导创建"},
     {10039, "The start element address of %s must range from [%d] to [%d]",
@@ -90,12 +130,6 @@ const TextRow kTexts[] = {
     {10050, "Y direction output port", "Y方向输出端口"},
 };
 
-int InterfaceLanguage() {
-  using LanguageGetter = int (*)();
-  auto getter = reinterpret_cast<LanguageGetter>(dlsym(RTLD_DEFAULT, "VvGetInterfaceLanguage"));
-  return getter ? getter() : 2052;
-}
-
 }  // namespace
 
 wxString g_fPOSText(int id, int language) {
@@ -104,4 +138,4 @@ wxString g_fPOSText(int id, int language) {
   return wxString();
 }
 
-wxString g_fPOSText(int id) { return g_fPOSText(id, InterfaceLanguage()); }
+wxString g_fPOSText(int id) { return g_fPOSText(id, g_fProcessInterfaceLanguage()); }

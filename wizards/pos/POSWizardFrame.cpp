@@ -12,6 +12,7 @@
 
 #include "wizards/pos/POSPageChecks.h"
 #include "wizards/pos/POSTexts.h"
+#include "wizards/pos/StepInputDlg.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ POSMessageSink& MessageSink() {
 }
 POSQuestionSink& QuestionSink() {
   static POSQuestionSink sink;
+  return sink;
+}
+POSAskSink& AskSink() {
+  static POSAskSink sink;
   return sink;
 }
 
@@ -55,6 +60,13 @@ void Refuse(wxTextCtrl* field, const wxString& text, wxWindow* parent) {
 void g_fSetPOSMessageSink(POSMessageSink sink) { MessageSink() = std::move(sink); }
 void g_fSetPOSQuestionSink(POSQuestionSink sink) { QuestionSink() = std::move(sink); }
 
+void g_fSetPOSAskSink(POSAskSink sink) { AskSink() = std::move(sink); }
+
+int g_fPOSAsk(const wxString& text, long style, wxWindow* parent) {
+  if (AskSink()) return AskSink()(text, style, parent);
+  return wxMessageBox(text, kCaption, style | wxICON_QUESTION, parent);
+}
+
 void g_fPOSWarn(const wxString& text, wxWindow* parent) {
   if (MessageSink()) return MessageSink()(text, parent);
   wxMessageBox(text, kCaption, wxOK | wxICON_EXCLAMATION, parent);
@@ -68,20 +80,20 @@ CInputItemDlg::CInputItemDlg(wxWindow* parent, tagPOSConfigData* config, bool mo
   auto label = [&](int textId) {
     grid->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(textId)), 0, wxALIGN_CENTER_VERTICAL);
   };
-  label(10012);
+  label(10103);
   m_dStart = new wxTextCtrl(this, 1025);
   m_dStart->SetMaxLength(4);
   grid->Add(m_dStart, 0, wxEXPAND);
-  label(10013);
+  label(10104);
   m_mStart = new wxTextCtrl(this, 1027);
   m_mStart->SetMaxLength(5);
   grid->Add(m_mStart, 0, wxEXPAND);
-  label(10014);
+  label(10105);
   m_actionMode = new wxChoice(this, 1092);
   m_actionMode->Append(g_fPOSText(10045));
   m_actionMode->Append(g_fPOSText(10046));
   grid->Add(m_actionMode, 0, wxEXPAND);
-  label(10015);
+  label(10106);
   m_pulseMode = new wxChoice(this, 1091);
   m_pulseMode->Append(g_fPOSText(32));
   m_pulseMode->Append(g_fPOSText(33));
@@ -95,10 +107,10 @@ CInputItemDlg::CInputItemDlg(wxWindow* parent, tagPOSConfigData* config, bool mo
     for (int y = 0; y < outputs; ++y) m_ports[i]->Append(wxString::Format("Y%d", y));
     grid->Add(m_ports[i], 0, wxEXPAND);
   }
-  auto* mode = new wxStaticBoxSizer(wxHORIZONTAL, this, g_fPOSText(10016));
-  m_stepByStep = new wxRadioButton(mode->GetStaticBox(), 1000, g_fPOSText(10017),
+  auto* mode = new wxStaticBoxSizer(wxHORIZONTAL, this, g_fPOSText(10107));
+  m_stepByStep = new wxRadioButton(mode->GetStaticBox(), 1000, g_fPOSText(10108),
                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  m_table = new wxRadioButton(mode->GetStaticBox(), 1001, g_fPOSText(10018));
+  m_table = new wxRadioButton(mode->GetStaticBox(), 1001, g_fPOSText(10109));
   mode->Add(m_stepByStep, 0, wxALL, 6);
   mode->Add(m_table, 0, wxALL, 6);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -155,7 +167,7 @@ CProNameDlg::CProNameDlg(wxWindow* parent, tagPOSConfigData* config, bool modify
                          const tagGuideInputData* input)
     : CPageBase(parent, config, modify), m_input(input) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10019)), 0, wxALL, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10110)), 0, wxALL, 10);
   m_name = new wxTextCtrl(this, 1003, modify ? config->m_strSubName : wxString("POS_EXE"));
   m_name->SetMaxLength(20);
   m_name->SetEditable(!modify);
@@ -181,7 +193,7 @@ bool CProNameDlg::SavePage() {
 CEndDlg::CEndDlg(wxWindow* parent, tagPOSConfigData* config, bool modify)
     : CPageBase(parent, config, modify) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10020)), 0, wxALL, 10);
+  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPOSText(10111)), 0, wxALL, 10);
   m_list = new wxListBox(this, 1034);
   sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
   SetSizer(sizer);
@@ -211,16 +223,16 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   }
   auto* area = new wxBoxSizer(wxVERTICAL);
   m_pages = {new CInputItemDlg(this, config, modify),
-             new CPendingPage(this, config, modify, 10022),
-             new CPendingPage(this, config, modify, 10023),
+             new CStepInputDlg(this, config, modify),
+             new CPendingPage(this, config, modify, 10113),
              new CProNameDlg(this, config, modify, input), new CEndDlg(this, config, modify)};
   for (CPageBase* page : m_pages) area->Add(page, 1, wxEXPAND);
 
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  m_previous = new wxButton(this, ID_PREVIOUS, g_fPOSText(35));
+  m_previous = new wxButton(this, ID_PREVIOUS, g_fPOSText(10101));
   m_next = new wxButton(this, wxID_OK, g_fPOSText(37));
-  m_end = new wxButton(this, ID_END, g_fPOSText(36));
-  auto* cancel = new wxButton(this, wxID_CANCEL, g_fPOSText(34));
+  m_end = new wxButton(this, ID_END, g_fPOSText(10102));
+  auto* cancel = new wxButton(this, wxID_CANCEL, g_fPOSText(10100));
   buttons->AddStretchSpacer();
   for (wxButton* b : {m_previous, m_next, m_end, cancel}) buttons->Add(b, 0, wxLEFT, 8);
   m_next->SetDefault();
@@ -228,7 +240,13 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   sizer->Add(area, 1, wxEXPAND | wxALL, 6);
   sizer->Add(buttons, 0, wxEXPAND | wxALL, 10);
   SetSizer(sizer);
-  for (CPageBase* page : m_pages) page->Hide();
+  // Every page takes the size of the largest, so the frame keeps its size.
+  wxSize largest;
+  for (CPageBase* page : m_pages) largest.IncTo(page->GetBestSize());
+  for (CPageBase* page : m_pages) {
+    page->SetMinSize(largest);
+    page->Hide();
+  }
   ShowPage(PAGE_INPUT);
   Fit();
   SetMinSize(GetSize());
@@ -238,6 +256,10 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEnd(); }, ID_END);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
+}
+
+CStepInputDlg* CPOSWizardBase::GetStepPage() const {
+  return static_cast<CStepInputDlg*>(m_pages[PAGE_STEP]);
 }
 
 wxButton* CPOSWizardBase::GetButton(int id) const {
@@ -260,9 +282,11 @@ void CPOSWizardBase::OnNext() {
       if (!m_pages[PAGE_INPUT]->SavePage()) return;
       m_nInputMode = static_cast<CInputItemDlg*>(m_pages[PAGE_INPUT])->GetInputMode();
       ShowPage(m_nInputMode == 2 ? PAGE_TABLE : PAGE_STEP);
+      if (m_nInputMode != 2) GetStepPage()->Enter();
       return;
     case PAGE_STEP:
-      return;  // the path is entered here until End
+      GetStepPage()->Next();  // the path is entered here until End
+      return;
     case PAGE_TABLE:
       if (m_pages[PAGE_TABLE]->SavePage()) ShowPage(PAGE_NAME);
       return;
@@ -279,7 +303,11 @@ void CPOSWizardBase::OnNext() {
 
 void CPOSWizardBase::OnPrevious() {
   switch (m_nPage) {
-    case PAGE_STEP:
+    case PAGE_STEP: {
+      bool wasFirst = false;
+      if (GetStepPage()->Previous(&wasFirst) && wasFirst) ShowPage(PAGE_INPUT);
+      return;
+    }
     case PAGE_TABLE:
       if (m_pages[m_nPage]->SavePage()) ShowPage(PAGE_INPUT);
       return;
@@ -296,7 +324,7 @@ void CPOSWizardBase::OnPrevious() {
 }
 
 void CPOSWizardBase::OnEnd() {
-  if (m_nPage == PAGE_STEP && m_pages[PAGE_STEP]->SavePage()) ShowPage(PAGE_NAME);
+  if (m_nPage == PAGE_STEP && GetStepPage()->Finish()) ShowPage(PAGE_NAME);
 }
 
 void CPOSWizardBase::OnCancel() {

@@ -23,6 +23,11 @@ void g_fPOSWarn(const wxString& text, wxWindow* parent);
 // Cancel's question; true when the user wants to leave.
 using POSQuestionSink = std::function<bool(const wxString& text, wxWindow* parent)>;
 void g_fSetPOSQuestionSink(POSQuestionSink sink);
+// Other questions: `style` wxYES_NO | wxCANCEL or wxOK | wxCANCEL; the answer
+// wxYES, wxNO, wxOK or wxCANCEL.
+using POSAskSink = std::function<int(const wxString& text, long style, wxWindow* parent)>;
+void g_fSetPOSAskSink(POSAskSink sink);
+int g_fPOSAsk(const wxString& text, long style, wxWindow* parent);
 
 class CPageBase : public wxPanel {
  public:
@@ -37,6 +42,8 @@ class CPageBase : public wxPanel {
   tagPOSConfigData* m_pConfig;
   bool m_bModify;
 };
+
+class CStepInputDlg;
 
 class CInputItemDlg : public CPageBase {
  public:
@@ -81,6 +88,7 @@ class CPOSWizardBase : public wxDialog {
                  const tagGuideInputData* input);
 
   int GetCurrentPage() const { return m_nPage; }
+  CStepInputDlg* GetStepPage() const;
   CPageBase* GetPage(int index) const { return m_pages[index]; }
   wxButton* GetButton(int id) const;
 
