@@ -1,22 +1,16 @@
 // A wizard plug-in's own string table: rows of an id with its English and
-// Chinese text (UTF-8), looked up in the program's interface language, which
-// the plug-in reads through the program's C entry.
+// Chinese text (UTF-8), looked up in the program's interface language
+// (g_fProcessInterfaceLanguage, read through the program's C entry).
 #pragma once
-#include <dlfcn.h>
 #include <wx/string.h>
+
+#include "platform/base/ProcessEntries.h"
 
 struct tagWizardTextRow {
   int id;
   const char* english;
   const char* chinese;
 };
-
-// The program's interface language; Chinese when the entry is missing.
-inline int g_fWizardInterfaceLanguage() {
-  using LanguageGetter = int (*)();
-  auto getter = reinterpret_cast<LanguageGetter>(dlsym(RTLD_DEFAULT, "VvGetInterfaceLanguage"));
-  return getter ? getter() : 2052;
-}
 
 // The text of `id` in `language` (1033 English, anything else Chinese); empty when unknown.
 template <size_t N>

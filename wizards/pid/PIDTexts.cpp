@@ -164,4 +164,4 @@ const tagWizardTextRow kTexts[] = {
 
 wxString g_fPIDText(int id, int language) { return g_fWizardText(kTexts, id, language); }
 
-wxString g_fPIDText(int id) { return g_fPIDText(id, g_fWizardInterfaceLanguage()); }
+wxString g_fPIDText(int id) { return g_fPIDText(id, g_fProcessInterfaceLanguage()); }

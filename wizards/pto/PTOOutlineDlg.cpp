@@ -21,23 +21,29 @@ void g_fDrawPTOOutline(wxDC& dc, const wxSize& size, const std::vector<tagPTOOut
   // Logical x -100..2100 left to right, y 1100 at the top down to -100.
   dc.SetUserScale(size.x / 2200.0, size.y / 1200.0);
   dc.SetAxisOrientation(true, true);
-  dc.SetLogicalOrigin(-100, 1100);
-  dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+  // With y running up the toolkit takes the origin's y in that direction too.
+  dc.SetLogicalOrigin(-100, -1100);
+  dc.SetPen(wxPen(*wxBLACK, 0, wxPENSTYLE_DOT));
   dc.DrawLine(0, 200, 2000, 200);
-  dc.SetPen(wxPen(*wxBLACK, 1));
+  dc.SetPen(wxPen(*wxBLACK, 0));
   dc.DrawLine(0, 0, 2000, 0);
   dc.DrawLine(0, 0, 0, 1000);
   wxFont font(wxFontInfo(wxSize(0, 80)).Family(wxFONTFAMILY_ROMAN).FaceName(g_fPTOText(9027)));
   dc.SetFont(font);
   dc.SetTextForeground(*wxBLACK);
   dc.SetBackgroundMode(wxTRANSPARENT);
-  dc.DrawText(g_fPTOText(9028), -80, 1080);
-  dc.DrawText(wxString::Format("%u", minSpeed), 20, 180);
-  const wxString position = g_fPTOText(9025);
-  dc.DrawText(position, 2000 - dc.GetTextExtent(position).x, -10);
-  const wxPen blue(wxColour(0, 0, 255), 1);
+  // A text's top sits at the given point and it runs down the picture.
+  auto text = [&dc](const wxString& s, int x, int y, bool rightAligned = false) {
+    const wxSize extent = dc.GetTextExtent(s);
+    dc.DrawText(s, rightAligned ? x - extent.x : x, y - extent.y);
+  };
+  text(g_fPTOText(9028), -80, 1080);
+  text(wxString::Format("%u", minSpeed), 20, 180);
+  text(g_fPTOText(9025), 2000, -10, true);
+  const wxPen blue(wxColour(0, 0, 255), 0);
+  const wxPen black(*wxBLACK, 0);
   for (const tagPTOOutlineLine& line : lines) {
-    dc.SetPen(line.current ? blue : *wxBLACK_PEN);
+    dc.SetPen(line.current ? blue : black);
     dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
   }
 }

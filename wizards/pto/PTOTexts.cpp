@@ -138,4 +138,4 @@ const tagWizardTextRow kTexts[] = {
 
 wxString g_fPTOText(int id, int language) { return g_fWizardText(kTexts, id, language); }
 
-wxString g_fPTOText(int id) { return g_fPTOText(id, g_fWizardInterfaceLanguage()); }
+wxString g_fPTOText(int id) { return g_fPTOText(id, g_fProcessInterfaceLanguage()); }
