@@ -7,7 +7,12 @@
 #include "wizards/common/RangeValidator.h"
 
 wxTextCtrl* g_fAddNumberField(wxWindow* parent, wxSizer* sizer, int editId, int spinId,
-                              long long low, long long high, const wxString& message) {
+                              long long low, long long high, const wxString& message,
+                              long long spinLow, long long spinHigh) {
+  if (spinHigh < spinLow) {
+    spinLow = low;
+    spinHigh = high;
+  }
   auto* edit = new wxTextCtrl(parent, editId, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                               CRangeValidator(low, high, message));
   edit->SetMaxLength(20);
@@ -16,9 +21,9 @@ wxTextCtrl* g_fAddNumberField(wxWindow* parent, wxSizer* sizer, int editId, int 
   // The spin button's own range is an int; the value itself comes from the edit.
   spin->SetRange(-1, 1);
   spin->SetValue(0);
-  auto step = [edit, spin, low, high](int delta) {
-    long long value = g_fFieldNumber(edit, low) + delta;
-    value = std::max(low, std::min(high, value));
+  auto step = [edit, spin, spinLow, spinHigh](int delta) {
+    long long value = g_fFieldNumber(edit, spinLow) + delta;
+    value = std::max(spinLow, std::min(spinHigh, value));
     edit->SetValue(wxString::Format("%lld", value));
     spin->SetValue(0);
   };

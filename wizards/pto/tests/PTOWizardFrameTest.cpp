@@ -271,3 +271,37 @@ TEST(PTOOutlineDrawing, TheCurrentStepIsBlueTheOthersBlack) {
   EXPECT_EQ(seen(1000, 700), "white") << "the ground";
   EXPECT_EQ(seen(1990, 225), "black") << "the ramp down at the end";
 }
+
+TEST_F(PTOWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
+  CPTOGuide guide;
+  int runs = 0;
+  bool finish = false;
+  g_fSetWizardModalRunner([&](wxDialog& d) {
+    if (auto* outline = dynamic_cast<CPTOOutLineDefDlg*>(&d)) {
+      outline->OnOK();
+      return outline->GetReturnCode();
+    }
+    ++runs;
+    auto& frame = dynamic_cast<CPTOWizardDlg&>(d);
+    if (!finish) {
+      answers = {true};
+      frame.OnCancel();
+      return frame.GetReturnCode();
+    }
+    for (int page = 0; page < 4; ++page) frame.OnNext();
+    return frame.GetReturnCode();
+  });
+  tagGuideOutputData out;
+  EXPECT_EQ(guide.Instruction(nullptr, 0, &out), 0);
+  EXPECT_EQ(runs, 0) << "nothing opens without input";
+  EXPECT_EQ(guide.Instruction(&input, 0, &out), 0);
+  EXPECT_TRUE(out.m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
+  finish = true;
+  EXPECT_EQ(guide.Instruction(&input, 0, &out), 1);
+  ASSERT_EQ(out.m_mapChildProgram.size(), 2u);
+  EXPECT_EQ(out.m_mapChildProgram.at("PLS_EXE_Y0")->m_lstLine.back()->m_strText, "PLS 3000 0 Y0");
+  for (auto& [name, program] : out.m_mapChildProgram) {
+    for (tagBaseData* line : program->m_lstLine) delete line;
+    delete program;
+  }
+}
