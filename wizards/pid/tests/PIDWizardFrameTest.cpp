@@ -8,6 +8,7 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "wizards/common/WizardMessages.h"
+#include "wizards/common/testing/PluginIdentity.h"
 #include "wizards/pid/PIDGuide.h"
 #include "wizards/pid/PIDWizardFrame.h"
 
@@ -155,3 +156,5 @@ TEST_F(PIDWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
     delete program;
   }
 }
+
+TEST(PIDPlugin, TheProgramFoldersModuleDeclaresItselfAsPID) { ExpectPluginIdentity("PID", 1); }

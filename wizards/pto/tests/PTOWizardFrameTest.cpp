@@ -10,6 +10,7 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "wizards/common/WizardMessages.h"
+#include "wizards/common/testing/PluginIdentity.h"
 #include "wizards/pto/PTOGuide.h"
 #include "wizards/pto/PTOOutlineDlg.h"
 #include "wizards/pto/PTOWizardFrame.h"
@@ -305,3 +306,5 @@ TEST_F(PTOWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
     delete program;
   }
 }
+
+TEST(PTOPlugin, TheProgramFoldersModuleDeclaresItselfAsPLS) { ExpectPluginIdentity("PLS", 2); }
