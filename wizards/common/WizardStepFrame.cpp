@@ -46,6 +46,10 @@ void CWizardStepFrame::Start() {
   m_previous->SetLabel(PreviousText());
   m_cancel->SetLabel(CancelText());
   m_next->SetLabel(m_pages.size() < 2 ? FinishText() : NextText());
+  // The page area takes the size of the largest page.
+  wxSize largest;
+  for (wxWindow* page : m_pages) largest.IncTo(page->GetBestSize());
+  m_area->SetMinSize(largest);
   if (!m_pages.empty()) ShowPage(0);
   Fit();
   SetMinSize(GetSize());

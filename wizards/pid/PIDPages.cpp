@@ -108,7 +108,7 @@ bool CAddrValuePage::SavePage(tagPIDConfigData* config) {
 
 CActPage::CActPage(wxWindow* parent) : CPageBase(parent) {
   auto* grid = Grid(2);
-  grid->AddSpacer(0);
+  Label(this, grid, 10032);
   m_modeField = AddAddressField(grid, 17063);
   const int ids[4] = {17064, 17065, 17083, 17084};
   for (int i = 0; i < 4; ++i) {
