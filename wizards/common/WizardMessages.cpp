@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 
+#include "platform/base/ProcessEntries.h"
+
 namespace {
 constexpr const char* kCaption = "Varnix Vuvovovir";
 
@@ -18,6 +20,8 @@ WizardModalRunner& ModalRunner() {
   static WizardModalRunner runner;
   return runner;
 }
+// The buttons speak the interface language, not the desktop's.
+bool Chinese() { return g_fProcessInterfaceLanguage() != 1033; }
 }  // namespace
 
 void g_fSetWizardMessageSink(WizardMessageSink sink) { MessageSink() = std::move(sink); }
@@ -26,12 +30,18 @@ void g_fSetWizardModalRunner(WizardModalRunner runner) { ModalRunner() = std::mo
 
 void g_fWizardMessage(const wxString& text, bool warning, wxWindow* parent) {
   if (MessageSink()) return MessageSink()(text, warning, parent);
-  wxMessageBox(text, kCaption, wxOK | (warning ? wxICON_EXCLAMATION : wxICON_INFORMATION), parent);
+  wxMessageDialog box(parent, text, kCaption,
+                      wxOK | (warning ? wxICON_EXCLAMATION : wxICON_INFORMATION));
+  box.SetOKLabel(Chinese() ? wxString::FromUTF8("确定") : wxString("OK"));
+  box.ShowModal();
 }
 
 bool g_fWizardAsk(const wxString& text, wxWindow* parent) {
   if (QuestionSink()) return QuestionSink()(text, parent);
-  return wxMessageBox(text, kCaption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent) == wxYES;
+  wxMessageDialog box(parent, text, kCaption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  if (Chinese()) box.SetYesNoLabels(wxString::FromUTF8("是(&Y)"), wxString::FromUTF8("否(&N)"));
+  else box.SetYesNoLabels("&Yes", "&No");
+  return box.ShowModal() == wxID_YES;
 }
 
 int g_fRunWizardModal(wxDialog& dialog) {

@@ -18,7 +18,7 @@ const tagWizardTextRow kTexts[] = {
     {10,
      "The envelop configuration needs %d D elements, please input the initial D element number "
      "below.",
-     "包络配置需要%d个D元件，请在下面输入起始D元件编号。"},
+     "包络配置需要%d个D元件，\n请在下面输入起始D元件编号。"},
     {11, "to D%d", "到 D%d"},
     {12, "D%d", "D%d"},
     {13, "The address range allocated to the initial element is [D%d ~D%d], please enter again.",
@@ -115,8 +115,8 @@ const tagWizardTextRow kTexts[] = {
      "This wizard will configure the envelop high speed pulse output function, and will define "
      "a motion outline for your application. Your configuration will generate an instruction "
      "automatically and store relevant positions in SD and D elements.",
-     "本向导将配置包络高速脉冲输出功能，并为您的应用定义运动轮廓。您的配置将自动生成指令，并把相关"
-     "位置存入SD和D元件。"},
+     "本向导将配置包络高速脉冲输出功能，并为您的应用定义运动轮廓。\n您的配置将自动生成指令，并把"
+     "相关位置存入SD和D元件。"},
     {10012, "Allocate element for the configuration", "为配置分配元件"},
     {10013, "Default Value", "默认值"},
     {10014, "The name of the parameter setting subprogram is:", "参数设置子程序的名称:"},
