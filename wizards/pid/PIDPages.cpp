@@ -8,6 +8,7 @@
 
 #include "wizards/common/NumberField.h"
 #include "wizards/common/RangeValidator.h"
+#include "wizards/common/SummaryList.h"
 #include "wizards/common/WizardMessages.h"
 #include "wizards/pid/PIDPageChecks.h"
 #include "wizards/pid/PIDTexts.h"
@@ -265,18 +266,12 @@ bool CChildProgNamePage::SavePage(tagPIDConfigData* config) {
 // --- page 7: what will be generated -----------------------------------------
 
 CEndPage::CEndPage(wxWindow* parent) : CPageBase(parent) {
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPIDText(10033)), 0, wxALL, 10);
-  m_list = new wxListBox(this, 17049);
-  sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  SetSizer(sizer);
+  m_list = g_fAddSummaryList(this, g_fPIDText(10033));
 }
 
 void CEndPage::OnShowPage(bool show) {
-  if (show) {
-    m_list->Clear();
-    m_list->Append(g_fFillWizardText(g_fPIDText(44), {m_pConfig->m_strSetName}));
-    m_list->Append(g_fFillWizardText(g_fPIDText(45), {m_pConfig->m_strExeName}));
-  }
+  if (show)
+    g_fShowSummary(m_list, g_fFillWizardText(g_fPIDText(44), {m_pConfig->m_strSetName}),
+                   g_fFillWizardText(g_fPIDText(45), {m_pConfig->m_strExeName}));
   CPageBase::OnShowPage(show);
 }

@@ -10,6 +10,7 @@
 
 #include "wizards/common/NumberField.h"
 #include "wizards/common/RangeValidator.h"
+#include "wizards/common/SummaryList.h"
 #include "wizards/common/WizardMessages.h"
 #include "wizards/pto/PTOPageChecks.h"
 #include "wizards/pto/PTOTexts.h"
@@ -183,18 +184,12 @@ bool CSubProgramPage::SavePage(tagPTOConfigData* config) {
 // --- page 4: what will be generated -----------------------------------------
 
 CEndPage::CEndPage(wxWindow* parent) : CPageBase(parent) {
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, g_fPTOText(10026)), 0, wxALL, 10);
-  m_list = new wxListBox(this, 17049);
-  sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-  SetSizer(sizer);
+  m_list = g_fAddSummaryList(this, g_fPTOText(10026));
 }
 
 void CEndPage::OnShowPage(bool show) {
-  if (show) {
-    m_list->Clear();
-    m_list->Append(wxString::Format(g_fPTOText(26), m_pConfig->m_strSetName));
-    m_list->Append(wxString::Format(g_fPTOText(27), m_pConfig->m_strExeName));
-  }
+  if (show)
+    g_fShowSummary(m_list, g_fFillWizardText(g_fPTOText(26), {m_pConfig->m_strSetName}),
+                   g_fFillWizardText(g_fPTOText(27), {m_pConfig->m_strExeName}));
   CPageBase::OnShowPage(show);
 }

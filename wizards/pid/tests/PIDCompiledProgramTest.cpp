@@ -1,11 +1,7 @@
 // The generated subprograms are real programs: the compiler takes them on
 // every series, and the controller fills the PID area before PID (which
 // the simulated controller does not carry out).
-#include "platform/compiler/tests/CompileProjectFixture.h"
-#include "platform/datamodel/image/UCodeCrypt.h"
-#include "platform/link/sim/engine/SimExecutor.h"
-#include "platform/link/sim/engine/tests/SimTestSupport.h"
-#include "wizards/common/testing/GeneratedPrograms.h"
+#include "wizards/common/testing/CompiledPrograms.h"
 #include "wizards/pid/PIDProgram.h"
 
 namespace {
@@ -37,40 +33,16 @@ std::map<std::string, std::vector<std::string>> Generated(int language) {
   return programs;
 }
 
-void AddProgram(CompileProject& project, int language) {
-  project.AddIL("MAIN", 0, 0, {"LD SM0", "CALL PID_SET", "LD SM0", "CALL PID_EXE"});
-  int number = 0;
-  for (const auto& [name, lines] : Generated(language)) project.AddIL(name, 1, number++, lines);
-}
+const std::vector<std::string> kCalls{"PID_SET", "PID_EXE"};
 
-using PIDCompiledProgram = SimControllerTest;
+using PIDCompiledProgram = WizardCompiledProgram;
 
 TEST_F(PIDCompiledProgram, CompilesOnEverySeriesInBothLanguages) {
-  for (const char* series : {"HX5", "HX5E", "HX5S"}) {
-    for (int language : {1033, 2052}) {
-      CompileProject project(series);
-      AddProgram(project, language);
-      const auto finished = project.Compile(CMP_OPTION_PROJECT);
-      ASSERT_TRUE(finished);
-      EXPECT_EQ(finished->lParam, 0)
-          << series << " " << language << ": "
-          << (project.Errors().empty() ? "" : project.Errors()[0].strText.utf8_string());
-    }
-  }
+  ExpectCompilesEverywhere(kCalls, Generated);
 }
 
 TEST_F(PIDCompiledProgram, OneScanFillsTheAreaThenStopsAtPid) {
-  CompileProject project("HX5E");
-  AddProgram(project, 1033);
-  const auto finished = project.Compile(CMP_OPTION_PROJECT);
-  ASSERT_TRUE(finished);
-  ASSERT_EQ(finished->lParam, 0);
-  std::vector<uint8_t> plain;
-  CUCodeCrypt crypt;
-  ASSERT_TRUE(crypt.DecryptToMemory(project.Release(kImageCode), &plain)) << crypt.GetErrorText();
-  ASSERT_EQ(plc.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
-  ASSERT_EQ(plc.Run(), SIM_OK);
-  plc.Step(100000);
+  RunOneScan(kCalls, Generated(1033));
 
   const std::vector<std::pair<const char*, uint16_t>> area{
       {"D20", 0xFFFB}, {"D0", 100},  {"D1", 33},   {"D2", 10},     {"D3", 200},

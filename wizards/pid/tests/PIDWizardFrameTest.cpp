@@ -140,21 +140,18 @@ TEST_F(PIDWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
     for (int page = 0; page < 7; ++page) frame.OnNext();
     return frame.GetReturnCode();
   });
-  tagGuideOutputData out;
-  EXPECT_EQ(guide.Instruction(nullptr, 0, &out), 0);
+  auto* out = new tagGuideOutputData;
+  EXPECT_EQ(guide.Instruction(nullptr, 0, out), 0);
   EXPECT_EQ(runs, 0) << "nothing opens without input";
-  EXPECT_EQ(guide.Instruction(&input, 0, &out), 0);
-  EXPECT_TRUE(out.m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
+  EXPECT_EQ(guide.Instruction(&input, 0, out), 0);
+  EXPECT_TRUE(out->m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
   finish = true;
-  EXPECT_EQ(guide.Instruction(&input, 0, &out), 1);
-  ASSERT_EQ(out.m_mapChildProgram.size(), 2u);
-  EXPECT_EQ(out.m_mapChildProgram.at("PID_SET")->m_lstLine.size(), 14u);
-  EXPECT_TRUE(out.m_mapChildProgram.at("PID_EXE")->m_lstLine.back()->m_strText.StartsWith(
+  EXPECT_EQ(guide.Instruction(&input, 0, out), 1);
+  ASSERT_EQ(out->m_mapChildProgram.size(), 2u);
+  EXPECT_EQ(out->m_mapChildProgram.at("PID_SET")->m_lstLine.size(), 14u);
+  EXPECT_TRUE(out->m_mapChildProgram.at("PID_EXE")->m_lstLine.back()->m_strText.StartsWith(
       "PID D20 D21 D0 D22                //"));
-  for (auto& [name, program] : out.m_mapChildProgram) {
-    for (tagBaseData* line : program->m_lstLine) delete line;
-    delete program;
-  }
+  g_fFreeGuideOutput(out);
 }
 
 TEST(PIDPlugin, TheProgramFoldersModuleDeclaresItselfAsPID) { ExpectPluginIdentity("PID", 1); }

@@ -1,11 +1,7 @@
 // The generated subprograms are real programs: the compiler takes them on
 // every series, and the controller loads the envelope table before PLS
 // (which the simulated controller does not carry out).
-#include "platform/compiler/tests/CompileProjectFixture.h"
-#include "platform/datamodel/image/UCodeCrypt.h"
-#include "platform/link/sim/engine/SimExecutor.h"
-#include "platform/link/sim/engine/tests/SimTestSupport.h"
-#include "wizards/common/testing/GeneratedPrograms.h"
+#include "wizards/common/testing/CompiledPrograms.h"
 #include "wizards/pto/PTOProgram.h"
 
 namespace {
@@ -24,40 +20,16 @@ std::map<std::string, std::vector<std::string>> Generated(int language) {
   return programs;
 }
 
-void AddProgram(CompileProject& project, int language) {
-  project.AddIL("MAIN", 0, 0, {"LD SM0", "CALL PLS_SET_Y0", "LD SM0", "CALL PLS_EXE_Y0"});
-  int number = 0;
-  for (const auto& [name, lines] : Generated(language)) project.AddIL(name, 1, number++, lines);
-}
+const std::vector<std::string> kCalls{"PLS_SET_Y0", "PLS_EXE_Y0"};
 
-using PTOCompiledProgram = SimControllerTest;
+using PTOCompiledProgram = WizardCompiledProgram;
 
 TEST_F(PTOCompiledProgram, CompilesOnEverySeriesInBothLanguages) {
-  for (const char* series : {"HX5", "HX5E", "HX5S"}) {
-    for (int language : {1033, 2052}) {
-      CompileProject project(series);
-      AddProgram(project, language);
-      const auto finished = project.Compile(CMP_OPTION_PROJECT);
-      ASSERT_TRUE(finished);
-      EXPECT_EQ(finished->lParam, 0)
-          << series << " " << language << ": "
-          << (project.Errors().empty() ? "" : project.Errors()[0].strText.utf8_string());
-    }
-  }
+  ExpectCompilesEverywhere(kCalls, Generated);
 }
 
 TEST_F(PTOCompiledProgram, OneScanWritesTheTableThenStopsAtPls) {
-  CompileProject project("HX5E");
-  AddProgram(project, 1033);
-  const auto finished = project.Compile(CMP_OPTION_PROJECT);
-  ASSERT_TRUE(finished);
-  ASSERT_EQ(finished->lParam, 0);
-  std::vector<uint8_t> plain;
-  CUCodeCrypt crypt;
-  ASSERT_TRUE(crypt.DecryptToMemory(project.Release(kImageCode), &plain)) << crypt.GetErrorText();
-  ASSERT_EQ(plc.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
-  ASSERT_EQ(plc.Run(), SIM_OK);
-  plc.Step(100000);
+  RunOneScan(kCalls, Generated(1033));
 
   // Double words low word first: 100000 = 0x0001'86A0.
   const std::vector<std::pair<const char*, uint16_t>> table{

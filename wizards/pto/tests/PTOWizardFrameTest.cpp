@@ -292,19 +292,16 @@ TEST_F(PTOWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
     for (int page = 0; page < 4; ++page) frame.OnNext();
     return frame.GetReturnCode();
   });
-  tagGuideOutputData out;
-  EXPECT_EQ(guide.Instruction(nullptr, 0, &out), 0);
+  auto* out = new tagGuideOutputData;
+  EXPECT_EQ(guide.Instruction(nullptr, 0, out), 0);
   EXPECT_EQ(runs, 0) << "nothing opens without input";
-  EXPECT_EQ(guide.Instruction(&input, 0, &out), 0);
-  EXPECT_TRUE(out.m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
+  EXPECT_EQ(guide.Instruction(&input, 0, out), 0);
+  EXPECT_TRUE(out->m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
   finish = true;
-  EXPECT_EQ(guide.Instruction(&input, 0, &out), 1);
-  ASSERT_EQ(out.m_mapChildProgram.size(), 2u);
-  EXPECT_EQ(out.m_mapChildProgram.at("PLS_EXE_Y0")->m_lstLine.back()->m_strText, "PLS 3000 0 Y0");
-  for (auto& [name, program] : out.m_mapChildProgram) {
-    for (tagBaseData* line : program->m_lstLine) delete line;
-    delete program;
-  }
+  EXPECT_EQ(guide.Instruction(&input, 0, out), 1);
+  ASSERT_EQ(out->m_mapChildProgram.size(), 2u);
+  EXPECT_EQ(out->m_mapChildProgram.at("PLS_EXE_Y0")->m_lstLine.back()->m_strText, "PLS 3000 0 Y0");
+  g_fFreeGuideOutput(out);
 }
 
 TEST(PTOPlugin, TheProgramFoldersModuleDeclaresItselfAsPLS) { ExpectPluginIdentity("PLS", 2); }
