@@ -4,6 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "platform/base/ProcessEntries.h"
+#include "wizards/common/WizardRules.h"
 
 namespace {
 constexpr const char* kCaption = "Varnix Vuvovovir";
@@ -46,4 +47,9 @@ bool g_fWizardAsk(const wxString& text, wxWindow* parent) {
 
 int g_fRunWizardModal(wxDialog& dialog) {
   return ModalRunner() ? ModalRunner()(dialog) : dialog.ShowModal();
+}
+
+void g_fShowRefusal(wxWindow* page, const tagWizardRefusal& refusal) {
+  g_fWizardMessage(refusal.text, refusal.warning, page);
+  if (wxWindow* field = page->FindWindow(refusal.focus)) field->SetFocus();
 }

@@ -8,6 +8,7 @@
 
 class wxDialog;
 class wxWindow;
+struct tagWizardRefusal;
 
 using WizardMessageSink = std::function<void(const wxString& text, bool warning, wxWindow* parent)>;
 using WizardQuestionSink = std::function<bool(const wxString& text, wxWindow* parent)>;
@@ -23,3 +24,5 @@ void g_fWizardMessage(const wxString& text, bool warning, wxWindow* parent);
 bool g_fWizardAsk(const wxString& text, wxWindow* parent);
 // Runs `dialog` modally (or through the installed runner); its end code.
 int g_fRunWizardModal(wxDialog& dialog);
+// Shows a refusal with its icon and puts the focus on its control in `page`.
+void g_fShowRefusal(wxWindow* page, const tagWizardRefusal& refusal);

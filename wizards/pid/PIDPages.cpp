@@ -8,7 +8,7 @@
 
 #include "wizards/common/NumberField.h"
 #include "wizards/common/RangeValidator.h"
-#include "wizards/common/SummaryList.h"
+#include "wizards/common/ClosingPages.h"
 #include "wizards/common/WizardMessages.h"
 #include "wizards/pid/PIDPageChecks.h"
 #include "wizards/pid/PIDTexts.h"
@@ -30,10 +30,7 @@ void Finish(wxWindow* page, wxSizer* grid) {
 wxString Number(long long value) { return wxString::Format("%lld", value); }
 }  // namespace
 
-void CPageBase::Refuse(const tagWizardRefusal& refusal) {
-  g_fWizardMessage(refusal.text, true, this);
-  if (wxWindow* field = FindWindow(refusal.focus)) field->SetFocus();
-}
+void CPageBase::Refuse(const tagWizardRefusal& refusal) { g_fShowRefusal(this, refusal); }
 
 wxTextCtrl* CPageBase::AddAddressField(wxSizer* sizer, int id) {
   auto* field = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
@@ -254,13 +251,8 @@ bool CChildProgNamePage::SavePage(tagPIDConfigData* config) {
   const tagWizardRefusal refusal =
       g_fCheckPIDNames(m_setName->GetValue(), m_exeName->GetValue(),
                        m_input ? m_input->m_lstPOUName : std::vector<wxString>{});
-  if (!refusal.Accepted()) {
-    Refuse(refusal);
-    return false;
-  }
-  config->m_strSetName = m_setName->GetValue();
-  config->m_strExeName = m_exeName->GetValue();
-  return true;
+  return g_fSaveNames(this, refusal, m_setName, m_exeName, &config->m_strSetName,
+                      &config->m_strExeName);
 }
 
 // --- page 7: what will be generated -----------------------------------------

@@ -139,8 +139,7 @@ void CPTOOutLineDefDlg::ShowStep(int n) {
 
 bool CPTOOutLineDefDlg::Refused(const tagWizardRefusal& refusal) {
   if (refusal.Accepted()) return false;
-  g_fWizardMessage(refusal.text, refusal.warning, this);
-  if (wxWindow* field = FindWindow(refusal.focus)) field->SetFocus();
+  g_fShowRefusal(this, refusal);
   return true;
 }
 

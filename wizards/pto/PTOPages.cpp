@@ -10,15 +10,12 @@
 
 #include "wizards/common/NumberField.h"
 #include "wizards/common/RangeValidator.h"
-#include "wizards/common/SummaryList.h"
+#include "wizards/common/ClosingPages.h"
 #include "wizards/common/WizardMessages.h"
 #include "wizards/pto/PTOPageChecks.h"
 #include "wizards/pto/PTOTexts.h"
 
-void CPageBase::Refuse(const tagWizardRefusal& refusal) {
-  g_fWizardMessage(refusal.text, refusal.warning, this);
-  if (wxWindow* field = FindWindow(refusal.focus)) field->SetFocus();
-}
+void CPageBase::Refuse(const tagWizardRefusal& refusal) { g_fShowRefusal(this, refusal); }
 
 // --- page 1: output port, speeds and times ----------------------------------
 
@@ -172,13 +169,8 @@ bool CSubProgramPage::SavePage(tagPTOConfigData* config) {
   const tagWizardRefusal refusal =
       g_fCheckPTONames(m_setName->GetValue(), m_exeName->GetValue(),
                        m_input ? m_input->m_lstPOUName : std::vector<wxString>{});
-  if (!refusal.Accepted()) {
-    Refuse(refusal);
-    return false;
-  }
-  config->m_strSetName = m_setName->GetValue();
-  config->m_strExeName = m_exeName->GetValue();
-  return true;
+  return g_fSaveNames(this, refusal, m_setName, m_exeName, &config->m_strSetName,
+                      &config->m_strExeName);
 }
 
 // --- page 4: what will be generated -----------------------------------------

@@ -1,8 +1,12 @@
-#include "wizards/common/SummaryList.h"
+#include "wizards/common/ClosingPages.h"
 
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "wizards/common/WizardMessages.h"
+#include "wizards/common/WizardRules.h"
 
 wxListBox* g_fAddSummaryList(wxWindow* page, const wxString& caption) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -17,4 +21,15 @@ void g_fShowSummary(wxListBox* list, const wxString& first, const wxString& seco
   list->Clear();
   list->Append(first);
   list->Append(second);
+}
+
+bool g_fSaveNames(wxWindow* page, const tagWizardRefusal& refusal, const wxTextCtrl* setName,
+                  const wxTextCtrl* exeName, wxString* setOut, wxString* exeOut) {
+  if (!refusal.Accepted()) {
+    g_fShowRefusal(page, refusal);
+    return false;
+  }
+  *setOut = setName->GetValue();
+  *exeOut = exeName->GetValue();
+  return true;
 }
