@@ -23,9 +23,9 @@ void g_fDrawPTOOutline(wxDC& dc, const wxSize& size, const std::vector<tagPTOOut
   dc.SetAxisOrientation(true, true);
   // With y running up the toolkit takes the origin's y in that direction too.
   dc.SetLogicalOrigin(-100, -1100);
-  dc.SetPen(wxPen(*wxBLACK, 0, wxPENSTYLE_DOT));
-  dc.DrawLine(0, 200, 2000, 200);
+  // The minimum-speed line dotted by hand: a hairline pen draws no dots.
   dc.SetPen(wxPen(*wxBLACK, 0));
+  for (int x = 0; x < 2000; x += 24) dc.DrawLine(x, 200, x + 12, 200);
   dc.DrawLine(0, 0, 2000, 0);
   dc.DrawLine(0, 0, 0, 1000);
   wxFont font(wxFontInfo(wxSize(0, 80)).Family(wxFONTFAMILY_ROMAN).FaceName(g_fPTOText(9027)));

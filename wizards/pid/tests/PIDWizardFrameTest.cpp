@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include "platform/base/InterfaceLanguage.h"
@@ -68,6 +69,24 @@ TEST_F(PIDWizardFrame, TheDefaultsRunThroughAllSevenPages) {
   for (int page = 0; page < 5; ++page) frame.OnPrevious();
   EXPECT_EQ(frame.GetCurrentPage(), CPidWizardDlg::PAGE_ADDRESS);
   EXPECT_FALSE(frame.GetButton(CWizardStepFrame::ID_PREVIOUS)->IsEnabled());
+}
+
+TEST_F(PIDWizardFrame, SpinsStepWithinTheirRange) {
+  CPidWizardDlg frame(nullptr, &config, &input);
+  auto* addresses = At<CSelectAddrPage>(frame, CPidWizardDlg::PAGE_ADDRESS);
+  auto spin = [&](int id, bool up) {
+    wxSpinEvent event(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, id);
+    frame.Page(CPidWizardDlg::PAGE_ADDRESS)->FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+  };
+  addresses->m_s3->ChangeValue("7983");
+  spin(17037, true);
+  spin(17037, true);
+  EXPECT_EQ(addresses->m_s3->GetValue(), "7984") << "S3 spins up to the highest D less 15";
+  addresses->m_s1->ChangeValue("0");
+  spin(17027, false);
+  EXPECT_EQ(addresses->m_s1->GetValue(), "0");
+  spin(17027, true);
+  EXPECT_EQ(addresses->m_s1->GetValue(), "1");
 }
 
 TEST_F(PIDWizardFrame, EachPageRefusesWhatItMustAndStays) {
