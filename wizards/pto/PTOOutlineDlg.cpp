@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -15,6 +16,8 @@
 
 void g_fDrawPTOOutline(wxDC& dc, const wxSize& size, const std::vector<tagPTOOutlineLine>& lines,
                        uint32_t minSpeed) {
+  // Plain one-pixel lines as the profile always had, and quicker to draw.
+  if (wxGraphicsContext* gc = dc.GetGraphicsContext()) gc->SetAntialiasMode(wxANTIALIAS_NONE);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   if (size.x <= 0 || size.y <= 0) return;
@@ -42,9 +45,16 @@ void g_fDrawPTOOutline(wxDC& dc, const wxSize& size, const std::vector<tagPTOOut
   text(g_fPTOText(9025), 2000, -10, true);
   const wxPen blue(wxColour(0, 0, 255), 0);
   const wxPen black(*wxBLACK, 0);
-  for (const tagPTOOutlineLine& line : lines) {
-    dc.SetPen(line.current ? blue : black);
-    dc.DrawLine(line.x1, line.y1, line.x2, line.y2);
+  // Consecutive lines of one colour go out as one polyline: one stroke each.
+  std::vector<wxPoint> run;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (run.empty()) run.emplace_back(lines[i].x1, lines[i].y1);
+    run.emplace_back(lines[i].x2, lines[i].y2);
+    if (i + 1 == lines.size() || lines[i + 1].current != lines[i].current) {
+      dc.SetPen(lines[i].current ? blue : black);
+      dc.DrawLines(static_cast<int>(run.size()), run.data());
+      run.clear();
+    }
   }
 }
 

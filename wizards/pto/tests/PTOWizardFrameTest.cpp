@@ -270,7 +270,7 @@ TEST(PTOOutlineDrawing, TheCurrentStepIsBlueTheOthersBlack) {
   EXPECT_EQ(seen(1600, 600), "black") << "the second step's level";
   EXPECT_EQ(seen(1000, 0), "black") << "the x axis";
   EXPECT_EQ(seen(1000, 700), "white") << "the ground";
-  EXPECT_EQ(seen(1990, 225), "black") << "the ramp down at the end";
+  EXPECT_EQ(seen(1990, 250), "black") << "the ramp down at the end: (1920, 600) to (2000, 200)";
 }
 
 TEST_F(PTOWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
