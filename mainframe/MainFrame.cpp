@@ -2,6 +2,7 @@
 
 #include "app/find/FindReplaceDlg.h"
 #include "editors/text/TextEditorInstall.h"
+#include "tables/TablesInstall.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 
@@ -141,6 +142,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     g_fInstallLDEditor(m_docManager);
     g_fInstallSFCEditor(m_docManager);
     g_fInstallTextEditors(m_docManager);
+    g_fInstallTableViews(m_docManager);
   }
   m_findDlg = std::make_unique<CFindReplaceDlg>(this);
   m_findDlg->Initialize();
