@@ -9,6 +9,7 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "wizards/common/WizardMessages.h"
+#include "wizards/common/testing/GuideAnswers.h"
 #include "wizards/common/testing/PluginIdentity.h"
 #include "wizards/pid/PIDGuide.h"
 #include "wizards/pid/PIDWizardFrame.h"
@@ -146,27 +147,15 @@ TEST_F(PIDWizardFrame, EachPageRefusesWhatItMustAndStays) {
 
 TEST_F(PIDWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
   CGuide guide;
-  int runs = 0;
-  bool finish = false;
-  g_fSetWizardModalRunner([&](wxDialog& d) {
-    ++runs;
-    auto& frame = dynamic_cast<CPidWizardDlg&>(d);
-    if (!finish) {
-      answers = {true};
-      frame.OnCancel();
-      return frame.GetReturnCode();
-    }
-    for (int page = 0; page < 7; ++page) frame.OnNext();
-    return frame.GetReturnCode();
-  });
-  auto* out = new tagGuideOutputData;
-  EXPECT_EQ(guide.Instruction(nullptr, 0, out), 0);
-  EXPECT_EQ(runs, 0) << "nothing opens without input";
-  EXPECT_EQ(guide.Instruction(&input, 0, out), 0);
-  EXPECT_TRUE(out->m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
-  finish = true;
-  EXPECT_EQ(guide.Instruction(&input, 0, out), 1);
-  ASSERT_EQ(out->m_mapChildProgram.size(), 2u);
+  tagGuideOutputData* out = ExpectGuideAnswers(
+      [&](tagGuideInputData* in, tagGuideOutputData* o) { return guide.Instruction(in, 0, o); },
+      input, [this](wxDialog& d, bool finish) {
+        auto& frame = dynamic_cast<CPidWizardDlg&>(d);
+        answers = {true};
+        if (!finish) frame.OnCancel();
+        for (int page = 0; finish && page < 7; ++page) frame.OnNext();
+        return frame.GetReturnCode();
+      });
   EXPECT_EQ(out->m_mapChildProgram.at("PID_SET")->m_lstLine.size(), 14u);
   EXPECT_TRUE(out->m_mapChildProgram.at("PID_EXE")->m_lstLine.back()->m_strText.StartsWith(
       "PID D20 D21 D0 D22                //"));

@@ -10,6 +10,7 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "wizards/common/WizardMessages.h"
+#include "wizards/common/testing/GuideAnswers.h"
 #include "wizards/common/testing/PluginIdentity.h"
 #include "wizards/pto/PTOGuide.h"
 #include "wizards/pto/PTOOutlineDlg.h"
@@ -275,31 +276,19 @@ TEST(PTOOutlineDrawing, TheCurrentStepIsBlueTheOthersBlack) {
 
 TEST_F(PTOWizardFrame, TheGuideAnswersAndWritesOnlyWhenFinished) {
   CPTOGuide guide;
-  int runs = 0;
-  bool finish = false;
-  g_fSetWizardModalRunner([&](wxDialog& d) {
-    if (auto* outline = dynamic_cast<CPTOOutLineDefDlg*>(&d)) {
-      outline->OnOK();
-      return outline->GetReturnCode();
-    }
-    ++runs;
-    auto& frame = dynamic_cast<CPTOWizardDlg&>(d);
-    if (!finish) {
-      answers = {true};
-      frame.OnCancel();
-      return frame.GetReturnCode();
-    }
-    for (int page = 0; page < 4; ++page) frame.OnNext();
-    return frame.GetReturnCode();
-  });
-  auto* out = new tagGuideOutputData;
-  EXPECT_EQ(guide.Instruction(nullptr, 0, out), 0);
-  EXPECT_EQ(runs, 0) << "nothing opens without input";
-  EXPECT_EQ(guide.Instruction(&input, 0, out), 0);
-  EXPECT_TRUE(out->m_mapChildProgram.empty()) << "a cancelled run leaves the output untouched";
-  finish = true;
-  EXPECT_EQ(guide.Instruction(&input, 0, out), 1);
-  ASSERT_EQ(out->m_mapChildProgram.size(), 2u);
+  tagGuideOutputData* out = ExpectGuideAnswers(
+      [&](tagGuideInputData* in, tagGuideOutputData* o) { return guide.Instruction(in, 0, o); },
+      input, [this](wxDialog& d, bool finish) {
+        if (auto* outline = dynamic_cast<CPTOOutLineDefDlg*>(&d)) {
+          outline->OnOK();
+          return outline->GetReturnCode();
+        }
+        auto& frame = dynamic_cast<CPTOWizardDlg&>(d);
+        answers = {true};
+        if (!finish) frame.OnCancel();
+        for (int page = 0; finish && page < 4; ++page) frame.OnNext();
+        return frame.GetReturnCode();
+      });
   EXPECT_EQ(out->m_mapChildProgram.at("PLS_EXE_Y0")->m_lstLine.back()->m_strText, "PLS 3000 0 Y0");
   g_fFreeGuideOutput(out);
 }
