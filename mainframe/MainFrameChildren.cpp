@@ -109,6 +109,14 @@ void CMainFrame::CloseWithoutQuestion(CMDIDocBase* doc) {
   if (m_docManager) m_docManager->CloseDocument(doc, true);
 }
 
+bool CMainFrame::CloseAskingOnce(CMDIDocBase* doc) {
+  // The toolkit's close asks the document again when its views go, and the
+  // editors' own change state outlives the question: ask here, then close.
+  if (!doc->OnSaveModified()) return false;
+  CloseWithoutQuestion(doc);
+  return true;
+}
+
 void CMainFrame::GetOpenProgramNames(wxArrayString& names, bool activeOnly) {
   names.clear();
   const int count = static_cast<int>(m_notebook->GetPageCount());
@@ -164,8 +172,7 @@ void CMainFrame::CloseAllDocuments(bool holdCurrent) {
     CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
     if (doc && doc != current && !doc->IsEmbeddedLadder()) docs.push_back(doc);
   }
-  for (CMDIDocBase* doc : docs)
-    if (m_docManager) m_docManager->CloseDocument(doc);
+  for (CMDIDocBase* doc : docs) CloseAskingOnce(doc);
 }
 
 void CMainFrame::BroadcastMonitorMode(int mode) {
@@ -297,12 +304,19 @@ void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 }
 
 void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
-  // The document decides; its views take the page with them.
+  // The document decides; its views take the page with them. Not from here:
+  // the tab bar's click handler is still running and goes on using the tab
+  // bar, which the last page's removal destroys at the next idle time, and
+  // the question's modal loop is such a time.
   event.Veto();
-  auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(event.GetSelection()));
-  CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
-  if (doc && m_docManager) m_docManager->CloseDocument(doc);
-  else if (child) DestroyChildFrame(child);
+  wxWindow* page = m_notebook->GetPage(event.GetSelection());
+  CallAfter([this, page] {
+    if (m_notebook->GetPageIndex(page) == wxNOT_FOUND) return;  // gone meanwhile
+    auto* child = dynamic_cast<CChildFrame*>(page);
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc) CloseAskingOnce(doc);
+    else if (child) DestroyChildFrame(child);
+  });
 }
 
 void CMainFrame::OnNotebookTabMenu(wxAuiNotebookEvent& event) {

@@ -335,8 +335,7 @@ void CMainFrame::OnSaveDocument(wxCommandEvent&) {
 }
 
 void CMainFrame::OnCloseDocumentCmd(wxCommandEvent&) {
-  CMDIDocBase* doc = GetActiveDocument();
-  if (doc && m_docManager) m_docManager->CloseDocument(doc);
+  if (CMDIDocBase* doc = GetActiveDocument()) CloseAskingOnce(doc);
 }
 
 void CMainFrame::OnCloseAll(wxCommandEvent& event) {
