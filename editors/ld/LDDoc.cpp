@@ -132,6 +132,8 @@ bool CLDDoc::OnCloseDocument() {
   return CMDIDocBase::OnCloseDocument();
 }
 
+const CGVTList* CLDDoc::GetGlobalVariables() const { return GlobalVariables(); }
+
 CLVTList* CLDDoc::GetLVTList() { return m_pModel ? m_pModel->GetLVTList() : nullptr; }
 
 bool CLDDoc::RedrawMonitorValues() {

@@ -2,6 +2,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 
 #include "app/childframe/ChildFrame.h"
 #include "app/common/ResString.h"
@@ -29,6 +30,8 @@
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/tables/GVTList.h"
 
 namespace {
 // A ladder window of the main program in a real project.
@@ -585,3 +588,58 @@ TEST_F(LDOnlineWindowTest, ToolbarCommandsReachTheViewBeforeTheFrame) {
 }
 
 }  // namespace
+
+// A new project's global variable table is empty: the comment dialog gives
+// an element without a variable a row of its own, the ladder shows the
+// comment, and the project keeps it when it is opened again.
+TEST_F(LDWindowTest, AnElementCommentIsStoredInANewProjectAndShownUnderItsElement) {
+  Place("LD X1", 0, 0);
+  Place("MOV D0 D1", 0, 1);
+  ASSERT_EQ(app_.GetDataManageCenter()->GetGVTList()->GetSize(), 0);
+  view_->GetLogic()->RunCommand(33124);  // View > Element Comment > Display 2 Lines
+  const auto comment = [this](int row, int column, const char* text) {
+    doc_->SetCursorCell(row, column, true);
+    ui_.QueueDialog([text](wxDialog& dialog) {
+      for (wxWindow* child : dialog.GetChildren())
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+          field->ChangeValue(wxString::FromUTF8(text));
+          break;
+        }
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      dialog.ProcessWindowEvent(ok);
+      return wxID_OK;
+    });
+    view_->GetLogic()->RunCommand(33114);  // Ladder > Modify Element Comment
+  };
+  comment(0, 0, "start button");
+  comment(0, 1, "set speed");
+  EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8("元件注释"));
+  EXPECT_TRUE(ui_.Messages().empty()) << ui_.Messages().front().text;
+  const CGVTList* globals = app_.GetDataManageCenter()->GetGVTList();
+  ASSERT_EQ(globals->GetSize(), 2);
+  EXPECT_EQ(globals->GetAt(0)->GetName(), "");
+  EXPECT_EQ(globals->GetAt(0)->GetAddress(), "X1");
+  EXPECT_EQ(globals->GetAt(0)->GetComment(), "start button");
+  EXPECT_EQ(globals->GetAt(1)->GetAddress(), "D0");  // the box's first element operand
+
+  // Drawn in the comment band of the contact's cell.
+  Settle();
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const wxRect cell = g_fLDCellRect(grid, 0, 0);
+  const int bandTop = CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
+  const wxRect band(cell.x + 2, cell.y + bandTop, cell.width - 4, cell.height - bandTop - 1);
+  EXPECT_FALSE(Blank(Render(wxSize(1000, 400)), band));
+
+  // Saved with the project's tables: opened again, the table has them.
+  const wxString project = app_.GetProjectFilePath();
+  doc_->MarkSaved();
+  doc_ = nullptr;
+  app_.CloseProject(false, true);
+  ASSERT_TRUE(app_.OpenProjectPath(project));
+  const CGVTList* reopened = app_.GetDataManageCenter()->GetGVTList();
+  wxString text;
+  ASSERT_TRUE(reopened->GetCommFromAddr("X1", &text));
+  EXPECT_EQ(text, "start button");
+  ASSERT_TRUE(reopened->GetCommFromAddr("D0", &text));
+  EXPECT_EQ(text, "set speed");
+}
