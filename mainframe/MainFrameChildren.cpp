@@ -80,7 +80,10 @@ int CMainFrame::GetActiveViewKind() const {
 bool CMainFrame::FocusActiveChild() {
   CChildFrame* child = GetActiveChild();
   if (!child) return false;
-  child->SetFocus();
+  // The editor itself, not the first control of the page (the local
+  // variable table above a program).
+  wxWindow* editor = child->GetViewWindow();
+  (editor ? editor : child)->SetFocus();
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "editors/ld/entry/LDManualInputDlg.h"
 #include "editors/ld/entry/LDSimpleWizardDlg.h"
 #include "mainframe/instructions/InstructionBar.h"
+#include "mainframe/instructions/InstructionTreeCtrl.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -642,4 +643,36 @@ TEST_F(LDWindowTest, AnElementCommentIsStoredInANewProjectAndShownUnderItsElemen
   EXPECT_EQ(text, "start button");
   ASSERT_TRUE(reopened->GetCommFromAddr("D0", &text));
   EXPECT_EQ(text, "set speed");
+}
+
+// After an instruction from the tree (a double-click or a drop), typing goes
+// on in the ladder, not in the tree or the local variable table above it.
+TEST_F(LDWindowTest, TheLadderTakesTheKeysBackAfterTheInstructionTree) {
+  CInstructionBar* bar = frame_->GetInstructionBar();
+  ASSERT_NE(bar, nullptr);
+  frame_->SyncInstructionTree();
+  CInstructionTreeCtrl* tree = bar->GetTree();
+  const auto item = [tree](const wxString& name) {
+    wxTreeItemIdValue groups, members;
+    for (wxTreeItemId g = tree->GetFirstChild(tree->GetRootItem(), groups); g.IsOk();
+         g = tree->GetNextChild(tree->GetRootItem(), groups))
+      for (wxTreeItemId m = tree->GetFirstChild(g, members); m.IsOk(); m = tree->GetNextChild(g, members))
+        if (tree->GetItemName(m) == name) return m;
+    return wxTreeItemId();
+  };
+  doc_->SetCursorCell(0, 0, true);
+  tree->SetFocus();
+  tree->ActivateItem(item("EU"));  // placed at once, no dialog
+  Settle();
+  EXPECT_TRUE(doc_->GetModel()->GetElemByCoor(0, 0));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas_);
+
+  tree->SetFocus();
+  ASSERT_TRUE(tree->StartDrag(item("ED"), wxPoint(5, 5)));
+  const wxPoint cell = canvas_->ClientToScreen(canvas_->DocToClient(
+      wxPoint(doc_->GetLeftMargin() + CLDElement::m_nGridWidth * 3 / 2, CLDElement::m_nGridHeight * 5 / 2)));
+  tree->FinishDrag(cell);
+  Settle();
+  EXPECT_TRUE(doc_->GetModel()->GetElemByCoor(2, 1));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas_);
 }
