@@ -298,6 +298,8 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
       if (m_canvas) m_canvas->SetFocus();
     });
   }
+  // The box stands next to the cursor cell: the cell comes into view first.
+  EnsureRectVisible(m_logic->GetSelection());
   const tagLDGrid grid = g_fCurrentLDGrid();
   const wxPoint corner = m_canvas->DocToClient(wxPoint(grid.nMargin + m_logic->GetCursorCol() * grid.nWidth,
                                                        (m_logic->GetCursorRow() + 1) * grid.nHeight));
@@ -306,7 +308,7 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
   wxPoint at(corner.x, corner.y + 1);
   if (at.y + size.y > client.y) at.y = corner.y - 2 - grid.nHeight * m_nZoomPercent / 100 - size.y;
   at.x = std::max(0, std::min(at.x, client.x - size.x));
-  at.y = std::max(0, at.y);
+  at.y = std::max(0, std::min(at.y, client.y - size.y));
   m_entry->Open(mode == LDENTRY_REPLACE ? CLDManualInputDlg::MODE_MODIFY : CLDManualInputDlg::MODE_INSERT,
                 kind, wxRect(at, size), text);
 }

@@ -1,6 +1,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
@@ -675,4 +676,54 @@ TEST_F(LDWindowTest, TheLadderTakesTheKeysBackAfterTheInstructionTree) {
   Settle();
   EXPECT_TRUE(doc_->GetModel()->GetElemByCoor(2, 1));
   EXPECT_EQ(wxWindow::FindFocus(), canvas_);
+}
+
+// The entry box stands where the user can see it, whatever row the cursor
+// is on: below the cell, above it on the last rows, and the view scrolls to
+// a cursor out of sight.
+TEST_F(LDWindowTest, TheEntryBoxIsAlwaysInSightAndEscapeClosesItAfterAMousePick) {
+  const int rowsInView = canvas_->GetClientSize().y / CLDElement::m_nGridHeight;
+  ASSERT_GT(rowsInView, 3);
+  const wxRect client(canvas_->GetClientSize());
+  for (int row : {0, rowsInView - 1, rowsInView, rowsInView + 40}) {
+    doc_->SetCursorCell(row, 2, true);
+    wxKeyEvent letter(wxEVT_CHAR);
+    letter.m_keyCode = letter.m_uniChar = 'M';
+    letter.SetEventObject(canvas_);
+    canvas_->ProcessWindowEvent(letter);
+    Settle();
+    ASSERT_TRUE(view_->IsEntryOpen()) << row;
+    EXPECT_TRUE(client.Contains(view_->GetEntry()->GetRect())) << "row " << row;
+    // The box does not hide the cell it is for.
+    const wxPoint cellTop = canvas_->DocToClient(wxPoint(0, row * CLDElement::m_nGridHeight));
+    const wxPoint cellBottom = canvas_->DocToClient(wxPoint(0, (row + 1) * CLDElement::m_nGridHeight));
+    EXPECT_TRUE(view_->GetEntry()->GetRect().GetTop() >= cellBottom.y ||
+                view_->GetEntry()->GetRect().GetBottom() <= cellTop.y) << "row " << row;
+    view_->CloseEntry();
+  }
+
+  // A line picked from the list with the mouse; then Escape.
+  wxListBox* list = view_->GetEntry()->GetPopup()->GetList();
+  wxKeyEvent letter(wxEVT_CHAR);
+  letter.m_keyCode = letter.m_uniChar = 'M';
+  letter.SetEventObject(canvas_);
+  canvas_->ProcessWindowEvent(letter);
+  ASSERT_TRUE(view_->IsEntryOpen());
+  ASSERT_GT(list->GetCount(), 0u);
+  list->SetFocus();  // what the click does
+  list->SetSelection(0);
+  wxCommandEvent picked(wxEVT_LISTBOX, list->GetId());
+  picked.SetEventObject(list);
+  picked.SetInt(0);
+  list->ProcessWindowEvent(picked);
+  Settle();
+  EXPECT_FALSE(view_->GetEntry()->GetEdit()->GetValue().empty());
+  wxWindow* focus = wxWindow::FindFocus();
+  ASSERT_NE(focus, nullptr);
+  wxKeyEvent escape(wxEVT_KEY_DOWN);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(focus);
+  focus->ProcessWindowEvent(escape);
+  Settle();
+  EXPECT_FALSE(view_->IsEntryOpen());
 }
