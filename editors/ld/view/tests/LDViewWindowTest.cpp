@@ -727,3 +727,15 @@ TEST_F(LDWindowTest, TheEntryBoxIsAlwaysInSightAndEscapeClosesItAfterAMousePick)
   Settle();
   EXPECT_FALSE(view_->IsEntryOpen());
 }
+
+// Comment lines change the cells' height: the cursor frame follows its cell.
+TEST_F(LDWindowTest, TheCursorFrameStaysOnItsCellWhenTheCommentLinesChange) {
+  doc_->SetCursorCell(3, 2, true);
+  for (int command : {33125, 33124, 33123}) {  // 4 lines, 2 lines, hidden
+    view_->GetLogic()->RunCommand(command);
+    Settle();
+    const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+    EXPECT_EQ(view_->GetLogic()->GetSelection(), g_fLDCellRect(grid, 3, 2)) << command;
+    EXPECT_EQ(Cursor(), std::make_pair(3, 2)) << command;
+  }
+}
