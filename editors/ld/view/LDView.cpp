@@ -295,6 +295,16 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
   if (!m_entry) {
     m_entry = new CLDManualInputDlg(m_canvas, doc);
     m_entry->SetClosedHandler([this] {
+      // A closed box goes: a hidden window among the canvas's children is
+      // moved at every scroll, which the toolkit refuses with a critical.
+      // Not from inside the box's own handlers: once they are done.
+      if (CLDManualInputDlg* closed = m_entry) {
+        m_entry = nullptr;
+        wxWeakRef<CLDManualInputDlg> later(closed);
+        if (m_canvas) m_canvas->CallAfter([later] {
+          if (later) later->Destroy();
+        });
+      }
       if (m_canvas) m_canvas->SetFocus();
     });
   }
@@ -314,7 +324,11 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
 }
 
 void CLDView::CloseEntry() {
-  if (m_entry && m_entry->IsOpen()) m_entry->Close();
+  // Not called from the box's own handlers: it goes at once.
+  CLDManualInputDlg* entry = m_entry;
+  if (!entry) return;
+  if (entry->IsOpen()) entry->Close();
+  entry->Destroy();
 }
 
 void CLDView::OnCommand(wxCommandEvent& event) {

@@ -703,12 +703,12 @@ TEST_F(LDWindowTest, TheEntryBoxIsAlwaysInSightAndEscapeClosesItAfterAMousePick)
   }
 
   // A line picked from the list with the mouse; then Escape.
-  wxListBox* list = view_->GetEntry()->GetPopup()->GetList();
   wxKeyEvent letter(wxEVT_CHAR);
   letter.m_keyCode = letter.m_uniChar = 'M';
   letter.SetEventObject(canvas_);
   canvas_->ProcessWindowEvent(letter);
   ASSERT_TRUE(view_->IsEntryOpen());
+  wxListBox* list = view_->GetEntry()->GetPopup()->GetList();
   ASSERT_GT(list->GetCount(), 0u);
   list->SetFocus();  // what the click does
   list->SetSelection(0);
