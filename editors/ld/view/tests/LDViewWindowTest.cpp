@@ -278,11 +278,12 @@ TEST_F(LDWindowTest, PrintingPutsTheProjectLinesThenTheLadderInHorizontalParts) 
   Place("OUT Y1", 1, 31);
   doc_->MarkSaved();
 
-  // A page of 8.5 × 11 inches at 100 dots an inch: one document unit a dot.
+  // A page of 8.5 × 11 inches at 100 dots an inch: one document unit a dot;
+  // no margins.
   const wxSize page(850, 1100);
   wxBitmap bitmap(page);
   wxMemoryDC dc(bitmap);
-  CLDPrintout printout(*doc_);
+  CLDPrintout printout(*doc_, wxPageSetupDialogData());
   printout.SetDC(&dc);
   printout.SetPageSizePixels(page.x, page.y);
   printout.SetPPIPrinter(100, 100);
@@ -389,12 +390,13 @@ TEST_F(LDWindowTest, APreviewDrawsThePageScaledIntoItsSmallerBitmap) {
   Place("LD X0", 0, 0);
   Place("OUT Y0", 0, 1);
   doc_->MarkSaved();
-  // The page is 850 × 1100 printer pixels; the preview bitmap half that.
+  // The page is 850 × 1100 printer pixels; the preview bitmap half that;
+  // no margins.
   wxBitmap bitmap(425, 550);
   wxMemoryDC dc(bitmap);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  CLDPrintout printout(*doc_);
+  CLDPrintout printout(*doc_, wxPageSetupDialogData());
   printout.SetDC(&dc);
   printout.SetPageSizePixels(850, 1100);
   printout.SetPPIPrinter(100, 100);
@@ -738,4 +740,35 @@ TEST_F(LDWindowTest, TheCursorFrameStaysOnItsCellWhenTheCommentLinesChange) {
     EXPECT_EQ(view_->GetLogic()->GetSelection(), g_fLDCellRect(grid, 3, 2)) << command;
     EXPECT_EQ(Cursor(), std::make_pair(3, 2)) << command;
   }
+}
+
+// Before any Printing Setup, a printout keeps the printer's margins: nothing
+// lies on the paper's edge.
+TEST_F(LDWindowTest, PrintingKeepsThePrintersMarginsBeforeAnyPageSetup) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  doc_->MarkSaved();
+  wxPoint bottomRight;
+  const wxPoint topLeft = g_fDefaultPrinterMarginsMM(&bottomRight);
+  ASSERT_GT(topLeft.x, 0) << "the desktop gives the default paper printer margins";
+  ASSERT_GT(topLeft.y, 0);
+  EXPECT_EQ(g_fPageSetupData().GetMarginTopLeft(), topLeft);
+  EXPECT_EQ(g_fPageSetupData().GetMarginBottomRight(), bottomRight);
+
+  const wxSize page(850, 1100);  // 8.5 × 11 inches at 100 dots an inch
+  wxBitmap bitmap(page);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CLDPrintout printout(*doc_);
+  printout.SetDC(&dc);
+  printout.SetPageSizePixels(page.x, page.y);
+  printout.SetPPIPrinter(100, 100);
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  const int left = static_cast<int>(topLeft.x * 100 / 25.4);
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, left, 1100)));  // header lines and network labels stay inside
+  EXPECT_FALSE(Blank(image, wxRect(left, 0, 400, 400)));
 }
