@@ -527,7 +527,8 @@ void CMainFrame::RestoreLayout() {
       if (pane.IsShown()) CreateToolbar(id, g_fCommandLabels(*g_fGetCurrentResourceModule()));
     }
   }
-  // The stored layout carries the captions of the language it was saved in.
+  // The stored layout carries the captions of the language it was saved in,
+  // and no pane icons.
   ApplyPaneCaptions();
 }
 
@@ -539,6 +540,8 @@ void CMainFrame::ApplyPaneCaptions() {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(paneId));
     if (pane.IsOk()) pane.Caption(CResString(captionId));
   }
+  if (wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(ID_VIEW_INSTRUCTION_PANE)); pane.IsOk())
+    pane.Icon(CInstructionBar::GetGroupBitmap());
   for (const tagToolbarInfo& info : g_fToolbarTable()) {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(info.controlId));
     if (pane.IsOk()) pane.Caption(CResString(info.captionId));

@@ -222,6 +222,9 @@ class CMainFrame : public wxFrame,
   // Close All (asking for each changed window), keeping the active one with `holdCurrent`.
   void CloseAllDocuments(bool holdCurrent);
   void CloseWithoutQuestion(CMDIDocBase* doc);
+  // The user closes a window: a changed document asks once (Yes, No,
+  // Cancel); false when the user kept it.
+  bool CloseAskingOnce(CMDIDocBase* doc);
   void BroadcastMonitorMode(int mode);
   void InvalidateLDLayouts(int how) override;
   void RelayoutLDViews() override;

@@ -132,6 +132,8 @@ bool CLDDoc::OnCloseDocument() {
   return CMDIDocBase::OnCloseDocument();
 }
 
+const CGVTList* CLDDoc::GetGlobalVariables() const { return GlobalVariables(); }
+
 CLVTList* CLDDoc::GetLVTList() { return m_pModel ? m_pModel->GetLVTList() : nullptr; }
 
 bool CLDDoc::RedrawMonitorValues() {
@@ -222,6 +224,10 @@ bool CLDDoc::GetEncryptFlag() { return m_pModel && m_pModel->GetEncryptFlag() !=
 void CLDDoc::OnCommentLinesChanged() {
   InvalidateElements(0);
   Remeasure();
+  // The cells changed height: the cursor frame moves to the cursor's cell.
+  int row = 0, column = 0;
+  GetCursorCell(row, column);
+  SetCursorCell(row, column, true);
 }
 
 void CLDDoc::SetZoomScale(int percent) {

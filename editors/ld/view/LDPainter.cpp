@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "app/common/GDIObjects.h"
+#include "editors/ld/view/LDElementComment.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -282,13 +283,28 @@ void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPo
       break;
   }
   if (element.HasDownLink() || kind == CLDElement::ELEM_VLINE) DrawVLine(element, offset);
+  if (kind != CLDElement::ELEM_BLOCK_COMMENT) DrawComment(element, x, top);
+  if (viewMode == 1) DrawValues(element, x, top);
+}
+
+void CLDPainter::DrawComment(const CLDElement& element, int x, int top) {
   const int commentTop = top + CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
   const int commentHeight = top + m_grid.nHeight - 1 - commentTop;
-  if (!element.GetComment().empty() && commentHeight >= m_charHeight &&
-      kind != CLDElement::ELEM_BLOCK_COMMENT)
-    DrawText(element.GetComment(), wxRect(x + 2, commentTop, width - 4, m_charHeight),
+  if (m_charHeight <= 0 || commentHeight < m_charHeight) return;  // comment lines hidden
+  wxString comment = element.GetComment();
+  if (comment.empty() && m_globals) comment = g_fLDElementComment(element, *m_globals);
+  if (comment.empty()) return;
+  // Over as many lines as the cell has, the last one cut with "..".
+  const int width = element.GetWidth() * m_grid.nWidth - 4;
+  const int lines = commentHeight / m_charHeight;
+  for (int line = 0; line < lines && !comment.empty(); ++line) {
+    std::size_t take = comment.length();
+    if (line + 1 < lines)
+      while (take > 1 && m_dc.GetTextExtent(comment.Left(take)).x > width) --take;
+    DrawText(comment.Left(take), wxRect(x + 2, commentTop + line * m_charHeight, width, m_charHeight),
              wxALIGN_CENTER, m_style.comment);
-  if (viewMode == 1) DrawValues(element, x, top);
+    comment = comment.Mid(take);
+  }
 }
 
 void CLDPainter::DrawNetworkLabels(const std::vector<int>& networkRows, int firstRow, int lastRow,
