@@ -61,7 +61,7 @@ long CCommunicater::Download(const wxString& path, int command, wxEvtHandler* wi
         return result;
       },
       mode == EXECUTE_WAIT,
-      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); }, JOB_TRANSFER);
 }
 
 long CCommunicater::Upload(const wxString& path, int command, wxEvtHandler* window, int mode, int) {
@@ -75,5 +75,5 @@ long CCommunicater::Upload(const wxString& path, int command, wxEvtHandler* wind
         return result;
       },
       mode == EXECUTE_WAIT,
-      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); }, JOB_TRANSFER);
 }

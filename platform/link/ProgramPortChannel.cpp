@@ -11,7 +11,7 @@ CProgramPortChannel::CProgramPortChannel(std::unique_ptr<IByteTransport> transpo
 
 long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer,
                                    int extraWaitMs) {
-  if (m_broken || !m_transport) return RESULT_PORT_FAILED;
+  if (m_broken || !m_transport) return m_lostResult;
   if (payload.size() > kMaxFramePayload) return RESULT_ERROR;
   const uint8_t sequence = ++m_sequence;
   const std::vector<uint8_t> request = g_fEncodeRequest(sequence, command, payload);
@@ -21,11 +21,11 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
     if (attempt > 0) DropUnframedInput();
     if (!m_transport->Send(request.data(), request.size())) {
       m_broken = true;
-      return RESULT_PORT_FAILED;
+      return m_lostResult;
     }
     m_sent += request.size();
     if (AwaitAnswer(sequence, command, request.size(), answer, extraWaitMs)) return answer->nStatus;
-    if (m_broken) return RESULT_PORT_FAILED;
+    if (m_broken) return m_lostResult;
   }
   return RESULT_TIMEOUT;
 }

@@ -13,9 +13,9 @@ TEST_F(LinkCommands, OpenAndCloseTheProgramPort) {
   // A command after the close opens the port again by itself.
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
 
-  socket.nPort = 1;  // nothing listens there
-  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 4);
-  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 4);
+  socket.nPort = 1;  // nothing listens there: "Connect to server failure"
+  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 12);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 12);
 }
 
 TEST_F(LinkCommands, EverySingleCommandReachesTheControllerOperation) {
