@@ -228,7 +228,7 @@ TEST_F(ControllerFrame, StopWhileOnlineEditingAsksTwiceAndLeavesOnlineEditingEve
                                    "This operation will exit the online editing status, continue?",
                                    "Are you sure to set the PLC to Stop status?",
                                    "This operation will exit the online editing status, continue?"}));
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Connect to server failure"});
 }
 TEST_F(ControllerFrame, UnforceAllEmptiesTheForceTableOnlyWhenTheControllerDidIt) {
   frame_->SetMonitoring(true);

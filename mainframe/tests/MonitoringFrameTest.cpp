@@ -298,7 +298,7 @@ TEST_F(MonitorStart, AFailedReadSwitchesMonitoringOffAndTheLinkReadsUnconnected)
   EXPECT_FALSE(frame_->IsMonitoring());
   EXPECT_FALSE(frame_->IsRunStatePolling());
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Monitoring: Connect to server failure; monitoring stopped"});
   // A late failure from the same link changes nothing more.
   g_fSendWindowMessage(frame_, WM_MONITOR_FAILED, 3, 0);
   EXPECT_EQ(Lines().size(), 1u);
