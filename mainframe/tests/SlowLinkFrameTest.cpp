@@ -4,13 +4,12 @@
 // its answer leaves the window handling events, and stopping monitoring
 // leaves nothing queued.
 #include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/timer.h>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 
+#include "app/testing/EventGaps.h"
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
@@ -46,31 +45,6 @@ class TimedController : public CFakeController {
   }
   Clock::time_point forcedAt{};
   mutable std::atomic<int> reads{0};
-};
-
-// The longest time between two events the window's loop handled; a 20 ms
-// heartbeat keeps events coming whenever the loop runs.
-class EventGaps : public wxEventFilter {
- public:
-  EventGaps() {
-    wxEvtHandler::AddFilter(this);
-    m_heartbeat.Start(20);
-  }
-  ~EventGaps() override {
-    m_heartbeat.Stop();
-    wxEvtHandler::RemoveFilter(this);
-  }
-  int FilterEvent(wxEvent&) override {
-    const Clock::time_point now = Clock::now();
-    if (m_last != Clock::time_point{}) longest = std::max(longest, now - m_last);
-    m_last = now;
-    return Event_Skip;
-  }
-  Clock::duration longest{};
-
- private:
-  Clock::time_point m_last{};
-  wxTimer m_heartbeat;
 };
 
 class SlowLinkFrame : public CommandedFrame, public ::testing::WithParamInterface<int> {
@@ -116,14 +90,6 @@ class SlowLinkFrame : public CommandedFrame, public ::testing::WithParamInterfac
     CErrorCenter::ClearAllMessage();
     CommandedFrame::TearDown();
   }
-  // The window's own loop runs for a while: its timers tick, answers arrive.
-  void RunFor(int ms) {
-    wxGUIEventLoop loop;
-    wxTimer end;
-    end.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.ScheduleExit(); });
-    end.StartOnce(ms);
-    loop.Run();
-  }
   static CSoftAddrMap* ForceM3() {
     auto* map = new CSoftAddrMap;
     tagSoftAddr m3;
@@ -147,16 +113,16 @@ class SlowLinkFrame : public CommandedFrame, public ::testing::WithParamInterfac
 
 TEST_P(SlowLinkFrame, ForceGoesRightAfterTheReadInFlightAndTheWindowKeepsHandlingEvents) {
   const int delay = GetParam();
-  EventGaps gaps;
+  CEventGaps gaps;
   Command(ID_MONITOR);
   ASSERT_TRUE(frame_->IsMonitoring());
   CErrorCenter::ClearAllMessage();
-  RunFor(3 * delay + 300);  // reads on the 50 ms timer, each answered after the delay
+  g_fRunEventsFor(3 * delay + 300);  // reads on the 50 ms timer, each answered after the delay
   EXPECT_LE(link_->QueuedJobs(), 3u);  // one read, one run-state poll, one scan time at most
 
   const Clock::time_point click = Clock::now();
   CCommunicater::Force(ForceM3(), frame_, nullptr, EXECUTE_RETURN_AT_ONCE, LEVEL_QUEUED);
-  RunFor(2 * delay + 300);
+  g_fRunEventsFor(2 * delay + 300);
   ASSERT_NE(controller_.forcedAt, Clock::time_point{});
   // At most the read in flight comes first.
   EXPECT_LT(Ms(controller_.forcedAt - click), delay + 150);
@@ -167,16 +133,16 @@ TEST_P(SlowLinkFrame, ForceGoesRightAfterTheReadInFlightAndTheWindowKeepsHandlin
   Command(ID_PLC_RUN);
   EXPECT_TRUE(controller_.running);
   EXPECT_EQ(Lines().back(), "W2001: Run communication command executed correctly");
-  RunFor(300);
+  g_fRunEventsFor(300);
 
   Command(ID_MONITOR);  // stop
   EXPECT_FALSE(frame_->IsMonitoring());
   EXPECT_LE(link_->QueuedJobs(), 1u);  // the watch list's clear, nothing read
   const int readsAtStop = controller_.reads;
-  RunFor(2 * delay + 100);
+  g_fRunEventsFor(2 * delay + 100);
   EXPECT_LE(controller_.reads - readsAtStop, 1);  // the read that was in flight, if any
   EXPECT_EQ(link_->QueuedJobs(), 0u);
-  EXPECT_LT(Ms(gaps.longest), 100);
+  EXPECT_LT(gaps.LongestMs(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnswerDelays, SlowLinkFrame, ::testing::Values(100, 500),
