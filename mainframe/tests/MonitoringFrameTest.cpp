@@ -320,6 +320,43 @@ TEST_F(MonitorStart, TheScanTimePaneFollowsTheControllersReport) {
 }
 
 
+// ------------------------------ the program check against the simulated engine
+
+class MonitorOtherProgram : public MonitorFrame {
+ protected:
+  void SetUp() override {
+    MonitorFrame::SetUp();
+    hardware_ = HardwareOf("HX5E");
+    ASSERT_TRUE(hardware_);
+    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
+    StartServer(target_);
+    frame_->SetProgramCheckTools({&code_, g_fProgramCheckTools().controller, &age_});
+  }
+  void TearDown() override {
+    MonitorFrame::TearDown();
+    plc_.Close();
+  }
+  HardwarePtr hardware_;
+  CSimController plc_;
+  CSimControllerTarget target_{plc_};
+};
+
+TEST_F(MonitorOtherProgram, AControllerWithoutOrWithAnotherProgramIsSaidToDiffer) {
+  for (bool withProgram : {false, true}) {
+    if (withProgram) {
+      std::lock_guard<std::mutex> guard(server_->ControllerLock());
+      ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X1", "OUT Y1"}).Build()), SIM_OK);
+    }
+    const std::size_t before = ui_.Messages().size();
+    CErrorCenter::ClearAllMessage();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(frame_->IsMonitoring()) << withProgram;
+    ASSERT_EQ(ui_.Messages().size(), before + 1) << withProgram;
+    EXPECT_EQ(ui_.Messages().back().text, "The local file is different from the file in the PLC") << withProgram;
+    EXPECT_TRUE(Lines().empty()) << withProgram;
+  }
+}
+
 // ------------------------------------- a running program on the simulated engine
 
 class MonitorRunningProgram : public MonitorFrame {
