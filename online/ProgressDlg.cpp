@@ -83,7 +83,7 @@ void CProgressDlg::OnMessage(CWindowMessageEvent& event) {
     return;
   }
   if (m_session.State() != TRANSFER_WAITING) return;
-  const EnumTransferState state = m_session.OnFileDone(event.GetWParam());
+  const EnumTransferState state = m_session.OnFileDone(event.GetWParam(), event.GetLParam());
   ShowSteps();
   if (m_session.Plan().nCommand == CMD_DOWNLOAD && event.GetWParam() == 1) ShowPercent(m_session.StepPercent());
   if (state != TRANSFER_WAITING) Finish(state);

@@ -101,4 +101,24 @@ TEST_F(DownloadRoad, AFileTheControllerRefusesFailsTheDownloadWithItsLine) {
   EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "Solidify"), 0);
 }
 
+TEST_F(DownloadRoad, ADownloadWhoseAnswersTimeOutEndsOvertime) {
+  Compiled(true);
+  user.QueueDialog([](wxDialog& d) {
+    auto& options = static_cast<CDownLoadDlg&>(d);
+    options.TryDownload();
+    return options.GetReturnCode();
+  });
+  user.QueueDialog([this](wxDialog& d) {
+    auto& progress = static_cast<CProgressDlg&>(d);
+    faults.nDelayMs = 5000;  // the controller stops answering in time
+    progress.Begin();
+    Drain();
+    faults.nDelayMs = 0;
+    return progress.ResultCode();
+  });
+  EXPECT_FALSE(g_fRunDownload(project));
+  EXPECT_EQ(Boxes(), std::vector<wxString>{"Download failed"});
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2003: Download communication command overtime"});
+}
+
 }  // namespace
