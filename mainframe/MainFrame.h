@@ -460,6 +460,7 @@ class CMainFrame : public wxFrame,
   std::unique_ptr<CMonitorCycle> m_monitorCycle;
   // Waiting link calls keep this window painting (installed for the frame's life).
   std::unique_ptr<class CScopedLinkWaiter> m_linkWaiter;
+  bool m_bModemInPane = false;  // pane 1 shows the modem call
   wxTimer m_watchReadTimer;
   wxTimer m_watchShowTimer;
   wxTimer m_runStateTimer;

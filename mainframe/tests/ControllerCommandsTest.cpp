@@ -52,6 +52,23 @@ TEST_F(ControllerFrame, RunAndStopAskThenSendAndReport) {
   EXPECT_EQ(Lines().size(), 2u);
 }
 
+TEST_F(ControllerFrame, TheConnectPaneFollowsTheLinkAsItIs) {
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+  const auto runCommand = [this] {
+    ui_.QueueAnswer(IDYES);
+    Command(ID_PLC_RUN);
+    link_->Flush();
+    wxTheApp->ProcessPendingEvents();
+  };
+  runCommand();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Connected");
+  EXPECT_EQ(frame_->GetConnectStateColour(), wxColour(47, 118, 8));
+  server_.Stop();
+  runCommand();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+  EXPECT_EQ(frame_->GetConnectStateColour(), wxColour(255, 0, 0));
+}
+
 TEST_F(ControllerFrame, RunWithTheSwitchOffWarnsWithoutALine) {
   controller_.runSwitch = false;
   ui_.QueueAnswer(IDYES);

@@ -7,6 +7,8 @@
 #include <future>
 #include <random>
 
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "platform/link/LinkTypes.h"
 #include "platform/link/ModbusTransport.h"
 #include "platform/link/SerialLine.h"
@@ -135,6 +137,7 @@ long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
     DropChannel();
+    m_reached = -1;  // closed: the window says so itself, the next answer says connected
     done.set_value();
   });
   done.get_future().wait();
@@ -202,14 +205,17 @@ long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent
   task.kind = kind;
   task.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_fReadLinkTiming().nTimeoutMs);
   // A line that broke inside the job reports as the link kind says.
-  auto runJob = [this, job = std::move(job)]() {
-    const long result = job(*m_channel);
-    return result == RESULT_PORT_FAILED ? m_channel->LostResult() : result;
+  auto runJob = [this, kind, job = std::move(job)]() {
+    long result = job(*m_channel);
+    if (result == RESULT_PORT_FAILED) result = m_channel->LostResult();
+    NoteReached(kind, result);
+    return result;
   };
   if (!wait) {
-    task.run = [this, runJob, onUnsent] {
+    task.run = [this, runJob, onUnsent, kind] {
       const long opened = EnsureChannel();
       if (opened != RESULT_OK) {
+        NoteReached(kind, opened);
         if (onUnsent) onUnsent(opened);
         return;
       }
@@ -223,8 +229,9 @@ long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent
   }
   auto result = std::make_shared<std::promise<long>>();
   std::future<long> answer = result->get_future();
-  task.run = [this, runJob, onUnsent, result] {
+  task.run = [this, runJob, onUnsent, result, kind] {
     const long opened = EnsureChannel();
+    if (opened != RESULT_OK) NoteReached(kind, opened);
     if (opened != RESULT_OK && onUnsent) onUnsent(opened);
     result->set_value(opened == RESULT_OK ? runJob() : opened);
   };
@@ -239,6 +246,18 @@ long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent
   if (waiter && wxThread::IsMain())
     waiter->WaitUntil([&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   return answer.get();
+}
+
+void CControllerLink::NoteReached(EnumLinkJob kind, long result) {
+  if (kind == JOB_MODEM) return;
+  const int reached = result == RESULT_TIMEOUT || result == RESULT_PORT_FAILED ||
+                              result == RESULT_SERVER_CONNECT_FAILED || result == RESULT_USB_FAILED
+                          ? 0
+                          : 1;
+  if (reached == m_reached) return;
+  m_reached = reached;
+  g_fPostWindowMessage(GetWindow(), WM_LINK_STATUS, kLinkStatusConnectPane,
+                       reached ? kLinkConnectedText : kLinkUnconnectedText);
 }
 
 void CControllerLink::DropMonitoring() {

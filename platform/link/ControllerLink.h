@@ -28,6 +28,7 @@
 enum EnumLinkJob {
   JOB_COMMAND,   // a user's command: first in line; dropped when it could not start in time
   JOB_TRANSFER,  // a file of a transfer, or the link's own work: first in line, waits its turn
+  JOB_MODEM,     // a command to the modem: as a command, but says nothing of the controller
   // Monitoring: behind every command, at most one of each kind queued or
   // running (a second is not queued: 1 at once); dropped when monitoring
   // stops. A new watch list replaces a queued one.
@@ -36,6 +37,14 @@ enum EnumLinkJob {
   JOB_RUN_STATE,
   JOB_SCAN_TIME,
 };
+
+// The link state the window's connect pane shows: WM_LINK_STATUS with
+// wParam kLinkStatusConnectPane and lParam the text of the state, posted to
+// the link's window when an exchange with the controller went otherwise
+// than the one before (answered, or not reached).
+constexpr int kLinkStatusConnectPane = 160;
+constexpr long kLinkConnectedText = 161;
+constexpr long kLinkUnconnectedText = 162;
 
 // How a waiting call waits on the user-interface thread: the window keeps
 // painting while the link's thread works. Without one the call blocks.
@@ -108,6 +117,9 @@ class CControllerLink {
   // False when a monitoring job of the kind is pending and the task is not queued.
   bool Enqueue(tagTask task);
   long EnsureChannel();
+  // After a job: whether the controller was reached; posts a change.
+  void NoteReached(EnumLinkJob kind, long result);
+  int m_reached = -1;  // communication thread only: -1 not yet known
 
   mutable std::mutex m_configLock;
   int m_protocol = 0;
