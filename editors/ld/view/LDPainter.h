@@ -62,10 +62,14 @@ class CLDPainter {
   void DrawContactShape(const CLDElement& element, int x, int top, bool active);
   void DrawBox(const CLDElement& element, int x, int top, bool active);
   void DrawValues(const CLDElement& element, int x, int top);
+  // While monitoring: a contact that conducts, a coil whose bit is on, a box
+  // or line that power reaches.
+  bool IsEnergised(const CLDElement& element) const;
   wxString Fit(const wxString& text, int width) const;
 
   wxDC& m_dc;
   tagLDGrid m_grid;
   tagLDPaintStyle m_style;
   int m_charHeight = 0;
+  const class CLDPowerFlow* m_flow = nullptr;  // while DrawVisible monitors
 };
