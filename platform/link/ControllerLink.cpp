@@ -277,6 +277,16 @@ void CControllerLink::Flush() {
   m_idleSignal.wait(lock, [this] { return !m_busy && m_commands.empty() && m_monitoring.empty(); });
 }
 
+void CControllerLink::WaitIdle() {
+  ILinkWaiter* waiter = g_waiter;
+  if (waiter && wxThread::IsMain())
+    waiter->WaitUntil([this] {
+      std::lock_guard<std::mutex> guard(m_queueLock);
+      return !m_busy && m_commands.empty() && m_monitoring.empty();
+    });
+  Flush();
+}
+
 void CControllerLink::GetTraffic(std::size_t* sent, std::size_t* received) {
   std::promise<void> done;
   Enqueue([this, sent, received, &done] {

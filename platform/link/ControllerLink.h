@@ -99,6 +99,8 @@ class CControllerLink {
   std::size_t QueuedJobs();
   // Waits until every queued job has run (tests and shutdown).
   void Flush();
+  // The same for a window: on its thread it goes on painting meanwhile.
+  void WaitIdle();
   // Bytes sent and received on the port open now (0 when none is open).
   void GetTraffic(std::size_t* sent, std::size_t* received);
 
