@@ -48,6 +48,7 @@
 #include "platform/link/sim/engine/testing/SimImageBuilder.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
+#include "platform/link/tests/ElementMaps.h"
 #include "platform/link/tests/TcpLinkSetup.h"
 #include "platform/query/HardwareQueryer.h"
 #include "platform/query/IHardwareQueryer.h"
@@ -248,14 +249,8 @@ class CMonitorBenchApp : public wxApp {
     g_fRunEventsFor(3 * delay + 500);
     const std::size_t queuedWhileMonitoring = m_link->QueuedJobs();
 
-    auto* force = new CSoftAddrMap;
-    tagSoftAddr m0;
-    m0.strElemName = "M0";
-    m0.nDataType = 1;
-    m0.strValue = "ON";
-    force->SetAt(wxString(wxUniChar(1)) + "M0", m0);
     const Clock::time_point click = Clock::now();
-    CCommunicater::Force(force, m_frame, nullptr, EXECUTE_RETURN_AT_ONCE, LEVEL_QUEUED);
+    CCommunicater::Force(g_fNewElementMap({g_fTestElement("M0", 1, "ON")}), m_frame, nullptr, EXECUTE_RETURN_AT_ONCE, LEVEL_QUEUED);
     g_fRunEventsFor(2 * delay + 500);
     const double forceMs = answered == Clock::time_point{} ? -1 : Ms(answered - click);
 

@@ -18,6 +18,8 @@
 namespace {
 
 std::atomic<ILinkWaiter*> g_waiter{nullptr};
+// An answer this quick is waited for without handling events meanwhile.
+constexpr std::chrono::milliseconds kQuickAnswer{20};
 
 bool IsMonitoring(EnumLinkJob kind) { return kind >= JOB_WATCH_SET; }
 
@@ -241,9 +243,10 @@ long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent
   };
   task.waiting = result;
   if (!Enqueue(std::move(task))) return RESULT_OK;
-  // On the window's thread the window goes on painting meanwhile.
+  // On the window's thread the window goes on painting meanwhile, unless
+  // the answer comes before anyone could tell.
   ILinkWaiter* waiter = g_waiter;
-  if (waiter && wxThread::IsMain())
+  if (waiter && wxThread::IsMain() && answer.wait_for(kQuickAnswer) != std::future_status::ready)
     waiter->WaitUntil([&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   return answer.get();
 }
@@ -278,11 +281,17 @@ void CControllerLink::Flush() {
 }
 
 void CControllerLink::WaitIdle() {
+  const auto idle = [this] { return !m_busy && m_commands.empty() && m_monitoring.empty(); };
   ILinkWaiter* waiter = g_waiter;
-  if (waiter && wxThread::IsMain())
-    waiter->WaitUntil([this] {
+  bool quick;
+  {
+    std::unique_lock<std::mutex> lock(m_queueLock);
+    quick = m_idleSignal.wait_for(lock, kQuickAnswer, idle);
+  }
+  if (waiter && wxThread::IsMain() && !quick)
+    waiter->WaitUntil([this, idle] {
       std::lock_guard<std::mutex> guard(m_queueLock);
-      return !m_busy && m_commands.empty() && m_monitoring.empty();
+      return idle();
     });
   Flush();
 }

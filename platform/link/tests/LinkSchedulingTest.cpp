@@ -7,6 +7,7 @@
 
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ElemWriteResultEvent.h"
+#include "platform/link/tests/ElementMaps.h"
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -34,12 +35,8 @@ class LinkScheduling : public LinkFixture {
     link = g_fNewLoopbackTcpLink(slow.GetTcpPort(), &collector);
     CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 1000);
     counting.memory["M3"] = {1};
-    CSoftAddrMap watch;
-    tagSoftAddr m3;
-    m3.strElemName = "M3";
-    m3.nDataType = 1;
-    watch.SetAt(wxString(wxUniChar(1)) + "M3", m3);
-    buffer.WriteMonitBuf(&watch);
+    std::unique_ptr<CSoftAddrMap> watch(g_fNewElementMap({g_fTestElement("M3", 1)}));
+    buffer.WriteMonitBuf(watch.get());
     ASSERT_EQ(CCommunicater::WriteWatchElem(0, 0, &buffer, &collector, EXECUTE_WAIT, 0), 1);
     faults.nDelayMs = 100;  // every answer from now on takes 0.1 s
   }
@@ -48,15 +45,6 @@ class LinkScheduling : public LinkFixture {
     link.reset();
     slow.Stop();
     LinkFixture::TearDown();
-  }
-  CSoftAddrMap* ForceM3() {
-    auto* map = new CSoftAddrMap;
-    tagSoftAddr m3;
-    m3.strElemName = "M3";
-    m3.nDataType = 1;
-    m3.strValue = "ON";
-    map->SetAt(wxString(wxUniChar(1)) + "M3", m3);
-    return map;
   }
   std::vector<int> Messages() {
     std::vector<int> seen;
@@ -85,7 +73,7 @@ TEST_F(LinkScheduling, AUserCommandGoesBeforeQueuedMonitoringJobs) {
   CCommunicater::ReadWatchElemValue(&buffer, &collector, 0, 1);  // in flight
   CCommunicater::GetZRDState(&collector, 0, 1);
   CCommunicater::GetZRDScanTime(&collector, 0, 1);
-  CCommunicater::Force(ForceM3(), &collector, nullptr, 0, 1);
+  CCommunicater::Force(g_fNewElementMap({g_fTestElement("M3", 1, "ON")}), &collector, nullptr, 0, 1);
   Drain();
   EXPECT_EQ(Messages(), (std::vector<int>{WM_ELEM_WRITE_RESULT, WM_PLC_STATE_CHANGED, WM_SCAN_TIME}));
   EXPECT_EQ(counting.calls, (std::vector<std::string>{"Force M3"}));
@@ -113,7 +101,7 @@ TEST_F(LinkScheduling, ACommandThatCouldNotStartInTimeIsDroppedAndReportedAsOver
         return long{RESULT_OK};
       },
       false, {}, JOB_TRANSFER);
-  CCommunicater::Force(ForceM3(), &collector, nullptr, 0, 1);
+  CCommunicater::Force(g_fNewElementMap({g_fTestElement("M3", 1, "ON")}), &collector, nullptr, 0, 1);
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, EXECUTE_WAIT, 0), RESULT_TIMEOUT);
   Drain();
   ASSERT_EQ(collector.events.size(), 1u);
