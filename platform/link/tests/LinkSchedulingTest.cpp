@@ -46,6 +46,16 @@ class LinkScheduling : public LinkFixture {
     slow.Stop();
     LinkFixture::TearDown();
   }
+  // The link's thread is busy with work of its own for a while.
+  void HoldLinkThread(int ms) {
+    const auto release = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    link->Run(
+        [release](CProgramPortChannel&) {
+          std::this_thread::sleep_until(release);
+          return long{RESULT_OK};
+        },
+        false, {}, JOB_TRANSFER);
+  }
   std::vector<int> Messages() {
     std::vector<int> seen;
     for (const tagSeenMessage& m : collector.seen) seen.push_back(m.message);
@@ -93,14 +103,7 @@ TEST_F(LinkScheduling, StoppingMonitoringDropsEveryQueuedMonitoringJobAtOnce) {
 
 TEST_F(LinkScheduling, ACommandThatCouldNotStartInTimeIsDroppedAndReportedAsOvertime) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
-  // The link's thread is held past the commands' time-out.
-  const auto release = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
-  link->Run(
-      [release](CProgramPortChannel&) {
-        std::this_thread::sleep_until(release);
-        return long{RESULT_OK};
-      },
-      false, {}, JOB_TRANSFER);
+  HoldLinkThread(60);  // past the commands' time-out
   CCommunicater::Force(g_fNewElementMap({g_fTestElement("M3", 1, "ON")}), &collector, nullptr, 0, 1);
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, EXECUTE_WAIT, 0), RESULT_TIMEOUT);
   Drain();
@@ -116,13 +119,7 @@ TEST_F(LinkScheduling, ACommandThatCouldNotStartInTimeIsDroppedAndReportedAsOver
 TEST_F(LinkScheduling, TheFilesOfATransferWaitTheirTurnWhateverTheTimeOut) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
   faults.nDelayMs = 0;
-  const auto release = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
-  link->Run(
-      [release](CProgramPortChannel&) {
-        std::this_thread::sleep_until(release);
-        return long{RESULT_OK};
-      },
-      false, {}, JOB_TRANSFER);
+  HoldLinkThread(60);
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.SSC", "abc");
   for (int i = 0; i < 3; ++i) CCommunicater::Download(file.string(), CMD_DOWNLOAD_SSC, &collector, 0, 1);
