@@ -6,6 +6,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "platform/link/tests/HoldLinkThread.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "tables/ElemValueDlg.h"
 
@@ -50,6 +51,17 @@ TEST_F(ControllerFrame, RunAndStopAskThenSendAndReport) {
   Command(ID_PLC_RUN);
   EXPECT_FALSE(controller_.running);
   EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(ControllerFrame, ACommandThatCouldNotGoInTimeIsDroppedWithItsOvertimeLine) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
+  g_fHoldLinkThread(*link_, 80);  // past the command's time-out
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RUN);
+  link_->Flush();
+  EXPECT_EQ(Lines(), Texts{"W2003: Run communication command overtime"});
+  EXPECT_FALSE(controller_.running);  // neither then nor later
+  EXPECT_TRUE(controller_.calls.empty());
 }
 
 TEST_F(ControllerFrame, TheConnectPaneFollowsTheLinkAsItIs) {

@@ -1,13 +1,11 @@
 // The link's scheduling on a slow controller: one monitoring read at a
 // time, a user's command before queued monitoring, nothing left queued once
 // monitoring stops, and no command carried out after its time-out.
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ElemWriteResultEvent.h"
 #include "platform/link/tests/ElementMaps.h"
+#include "platform/link/tests/HoldLinkThread.h"
 #include "platform/link/tests/LinkFixture.h"
 
 namespace {
@@ -45,16 +43,6 @@ class LinkScheduling : public LinkFixture {
     link.reset();
     slow.Stop();
     LinkFixture::TearDown();
-  }
-  // The link's thread is busy with work of its own for a while.
-  void HoldLinkThread(int ms) {
-    const auto release = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    link->Run(
-        [release](CProgramPortChannel&) {
-          std::this_thread::sleep_until(release);
-          return long{RESULT_OK};
-        },
-        false, {}, JOB_TRANSFER);
   }
   std::vector<int> Messages() {
     std::vector<int> seen;
@@ -103,7 +91,7 @@ TEST_F(LinkScheduling, StoppingMonitoringDropsEveryQueuedMonitoringJobAtOnce) {
 
 TEST_F(LinkScheduling, ACommandThatCouldNotStartInTimeIsDroppedAndReportedAsOvertime) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
-  HoldLinkThread(60);  // past the commands' time-out
+  g_fHoldLinkThread(*link, 60);  // past the commands' time-out
   CCommunicater::Force(g_fNewElementMap({g_fTestElement("M3", 1, "ON")}), &collector, nullptr, 0, 1);
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, EXECUTE_WAIT, 0), RESULT_TIMEOUT);
   Drain();
@@ -119,7 +107,7 @@ TEST_F(LinkScheduling, ACommandThatCouldNotStartInTimeIsDroppedAndReportedAsOver
 TEST_F(LinkScheduling, TheFilesOfATransferWaitTheirTurnWhateverTheTimeOut) {
   CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
   faults.nDelayMs = 0;
-  HoldLinkThread(60);
+  g_fHoldLinkThread(*link, 60);
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.SSC", "abc");
   for (int i = 0; i < 3; ++i) CCommunicater::Download(file.string(), CMD_DOWNLOAD_SSC, &collector, 0, 1);
