@@ -2,6 +2,7 @@
 
 #include "app/find/FindReplaceDlg.h"
 #include "editors/text/TextEditorInstall.h"
+#include "tables/TablesInstall.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 
@@ -142,6 +143,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     g_fInstallLDEditor(m_docManager);
     g_fInstallSFCEditor(m_docManager);
     g_fInstallTextEditors(m_docManager);
+    g_fInstallTableViews(m_docManager);
   }
   m_findDlg = std::make_unique<CFindReplaceDlg>(this);
   m_findDlg->Initialize();
@@ -311,6 +313,15 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
         wxCommandEvent command(wxEVT_MENU, ID_ZOOM_BOX);
         command.SetInt(e.GetSelection());
         OnZoom(command);
+      });
+      // While the box has the keys, Copy, Cut and Paste are not the editor's.
+      zoom->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = true;
+        e.Skip();
+      });
+      zoom->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = false;
+        e.Skip();
       });
       m_zoomBox = zoom;
       for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));

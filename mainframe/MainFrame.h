@@ -113,6 +113,7 @@ class CMainFrame : public wxFrame,
   wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
                            const wxString& title) override;
   void GoToPositionInActiveView(int a, int b, int c, int d) override;
+  wxDocument* OpenUntitledDocument(int fileType, const wxString& title, const char* icon) override;
   void CloseDocument(int fileId) override;
   bool UpdateDocumentPaths() override;
   void RefreshDocumentName(int fileId, const wxString& newPath) override;
@@ -145,8 +146,9 @@ class CMainFrame : public wxFrame,
   // no job started (the action is then cleared and the user told).
   bool CompileAll();
   bool ConvertActiveProgram(EnumConvertType type);
-  // Commits an open grid cell edit before saving or compiling (no grid yet).
-  void CommitGridEdit() {}
+  // Commits an open cell edit of every grid table before saving, compiling
+  // or closing, so what was typed is not lost.
+  void CommitGridEdit();
 
   // Compares the compiled program with the controller's; true when they
   // agree. The tools are not owned; the program's own by default.
@@ -205,6 +207,7 @@ class CMainFrame : public wxFrame,
   wxAuiToolBar* GetToolbar(int controlId) const;
   // The zoom box of the zoom toolbar; null until that bar is made.
   wxChoice* GetZoomBox() const { return m_zoomBox; }
+  bool IsZoomBoxFocused() const { return m_bZoomBoxFocused; }
 
   CChildFrame* GetActiveChild() const;
   CMDIDocBase* GetActiveDocument() const;
@@ -506,6 +509,7 @@ class CMainFrame : public wxFrame,
   bool m_bOnlineEditing = false;
   bool m_bConverting = false;
   bool m_bRouting = false;  // guards the explicit routing against re-entry
+  bool m_bZoomBoxFocused = false;  // the zoom box has the keyboard focus
 
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries
   int m_recentPosition = -1;       // where the entries start in it

@@ -33,7 +33,9 @@ constexpr int IDS_NOT_AVAILABLE = 64201;
 
 bool CMainFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
-  if (!m_bRouting && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI)) {
+  const int id = event.GetId();
+  const bool clipboardCommand = id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE;
+  if (!m_bRouting && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && !(clipboardCommand && m_bZoomBoxFocused)) {
     CChildFrame* child = GetActiveChild();
     wxView* view = child ? child->GetProgramView() : nullptr;
     if (view) {
@@ -150,6 +152,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
+  CommitGridEdit();
   if (m_services && m_services->IsProjectOpen() && event.CanVeto() && !m_services->SaveModifiedProject()) {
     event.Veto();
     return;
@@ -286,6 +289,7 @@ void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {
 
 void CMainFrame::OnSaveAll(wxCommandEvent& event) {
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CommitGridEdit();
   SaveAllModified();
 }
 
@@ -293,6 +297,7 @@ void CMainFrame::OnProjectCommand(wxCommandEvent& event) {
   if (!m_services) return;
   // The menu and toolbar states are refreshed lazily: check the rule again.
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CommitGridEdit();
   switch (event.GetId()) {
     case ID_NEW_PROJECT:
       if (m_services->NewProject(0, wxString(), 0)) ResetLink();
@@ -319,6 +324,7 @@ void CMainFrame::OnProgramLibrary(wxCommandEvent& event) {
   if (!m_services) return;
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   // The units are read from their files: everything is saved first.
+  CommitGridEdit();
   if (!m_services->SaveAll()) return;
   if (event.GetId() == ID_FILE_EXPORT) {
     CExportPrgdlg dialog(*m_services, this);
@@ -331,15 +337,18 @@ void CMainFrame::OnProgramLibrary(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnSaveDocument(wxCommandEvent&) {
+  CommitGridEdit();
   if (CChildFrame* child = GetActiveChild()) child->SaveActiveDocument();
 }
 
 void CMainFrame::OnCloseDocumentCmd(wxCommandEvent&) {
+  CommitGridEdit();
   CMDIDocBase* doc = GetActiveDocument();
   if (doc && m_docManager) m_docManager->CloseDocument(doc);
 }
 
 void CMainFrame::OnCloseAll(wxCommandEvent& event) {
+  CommitGridEdit();
   CloseAllDocuments(event.GetId() == ID_CLOSE_ALL_HOLD_CURRENT);
 }
 
