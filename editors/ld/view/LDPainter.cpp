@@ -1,7 +1,10 @@
 #include "editors/ld/view/LDPainter.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 #include "app/common/GDIObjects.h"
 #include "editors/ld/view/LDPowerFlow.h"
@@ -13,6 +16,42 @@ constexpr int kFontSlot = 5;
 constexpr int kFocusPen = 0;
 constexpr int kTextPen = 1;
 constexpr int kWatchPen = 2;
+
+// Extents of the texts drawn in the ladder font, each measured once: asking
+// the text layout engine for every element of every frame was most of the
+// time a frame took. Another font or scale starts the table afresh.
+class CTextExtents {
+ public:
+  void Prepare(const wxDC& dc) {
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    const wxFont& font = dc.GetFont();
+    if (m_sized.size() > kMaxTexts || sx != m_scaleX || sy != m_scaleY || !(font == m_font)) {
+      m_sized.clear();
+      m_font = font;
+      m_scaleX = sx;
+      m_scaleY = sy;
+    }
+  }
+  wxSize Get(const wxDC& dc, const wxString& text) {
+    const auto it = m_sized.find(text);
+    if (it != m_sized.end()) return it->second;
+    const wxSize size = dc.GetTextExtent(text);
+    m_sized.emplace(text, size);
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxTexts = 50000;
+  std::unordered_map<wxString, wxSize> m_sized;
+  wxFont m_font;
+  double m_scaleX = 0, m_scaleY = 0;
+};
+
+CTextExtents& TextExtents() {
+  static CTextExtents extents;
+  return extents;
+}
 
 bool IsOn(const wxString& value) {
   return value == "1" || value.CmpNoCase("ON") == 0 || value.CmpNoCase("TRUE") == 0;
@@ -49,6 +88,7 @@ CLDPainter::CLDPainter(wxDC& dc, const tagLDGrid& grid, const tagLDPaintStyle& s
     : m_dc(dc), m_grid(grid), m_style(style) {
   m_dc.SetFont(m_style.font);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  TextExtents().Prepare(m_dc);
   m_charHeight = std::max(1, CLDElement::m_nGridGraph > 0 ? CLDElement::m_nGridGraph : m_dc.GetCharHeight());
 }
 
@@ -56,16 +96,27 @@ int CLDPainter::WireY(int top) const { return top + CLDElement::m_nGridText + m_
 
 wxString CLDPainter::Fit(const wxString& text, int width) const {
   if (width <= 0) return wxString();
-  if (m_dc.GetTextExtent(text).x <= width) return text;
+  if (TextExtents().Get(m_dc, text).x <= width) return text;
   wxString shown = text;
-  while (!shown.empty() && m_dc.GetTextExtent(shown + "..").x > width) shown.RemoveLast();
+  while (!shown.empty() && TextExtents().Get(m_dc, shown + "..").x > width) shown.RemoveLast();
   return shown + "..";
 }
 
+// One line placed in the box as the alignment asks (horizontally centred
+// or left, vertically centred or top).
 void CLDPainter::DrawText(const wxString& text, const wxRect& box, int alignment, const wxColour& colour) {
   if (text.empty() || box.width <= 0) return;
+  const wxString shown = Fit(text, box.width);
+  const wxSize size = TextExtents().Get(m_dc, shown);
+  const int x = alignment & wxALIGN_CENTER_HORIZONTAL ? box.x + (box.width - size.x) / 2 : box.x;
+  const int y = alignment & wxALIGN_CENTER_VERTICAL ? box.y + (box.height - size.y) / 2 : box.y;
   m_dc.SetTextForeground(colour);
-  m_dc.DrawLabel(Fit(text, box.width), box, alignment);
+  // The DC's own DrawText measures the text again for its bounding box,
+  // which nothing here reads.
+  if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+    gc->DrawText(shown, x, y);
+  else
+    m_dc.DrawText(shown, x, y);
 }
 
 void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewMode, const wxPoint& offset) {
@@ -318,5 +369,5 @@ bool CLDPainter::NeedToolTip(const CLDElement& element) const {
       kind == CLDElement::ELEM_BLOCK_COMMENT || element.GetWholeInstruction().empty())
     return false;
   const int available = element.GetWidth() * m_grid.nWidth - 4;
-  return m_dc.GetTextExtent(element.GetText()).x > available || CLDElement::IsWideKind(kind);
+  return TextExtents().Get(m_dc, element.GetText()).x > available || CLDElement::IsWideKind(kind);
 }

@@ -87,6 +87,7 @@ void CLDView::OnActivateView(bool activate, wxView* activeView, wxView* deactive
       if (doc->GetLeftMargin() > 0) CLDElement::m_nLeftMargin = doc->GetLeftMargin();
       if (doc->GetDocKind() != LDDOC_STANDALONE) doc->SyncLocalVariables();
     }
+    m_shownPosition.clear();  // another window may have written the pane
     ShowCursorPosition();
     // Keys go to the ladder as soon as its page comes forward.
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
@@ -155,9 +156,12 @@ void CLDView::EnsureRectVisible(const wxRect& r) {
 
 void CLDView::ShowCursorPosition() {
   if (!m_logic) return;
-  g_fDocumentHost().SetStatusPaneText(
-      ldcmd::kStatusPane,
-      wxString::Format(CResString(IDS_ROW_COL), m_logic->GetCursorRow() + 1, m_logic->GetCursorCol() + 1));
+  // Setting a pane's text redraws the status bar at once: only on a change.
+  const wxString text =
+      wxString::Format(CResString(IDS_ROW_COL), m_logic->GetCursorRow() + 1, m_logic->GetCursorCol() + 1);
+  if (text == m_shownPosition) return;
+  m_shownPosition = text;
+  g_fDocumentHost().SetStatusPaneText(ldcmd::kStatusPane, text);
 }
 
 void CLDView::OnCompileFinished() {
