@@ -32,6 +32,7 @@
 #include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/LinkWaitWindow.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameMonitorSite.h"
 #include "mainframe/FramePlacement.h"
@@ -211,6 +212,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindLinkCommands();
   BindMonitorCommands();
+  m_linkWaiter = std::make_unique<CScopedLinkWaiter>(this);
 
   SetServices(App());
   m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);

@@ -464,6 +464,9 @@ class CMainFrame : public wxFrame,
   void InstallElemMonPane();
   std::unique_ptr<class CFrameMonitorSite> m_monitorSite;
   std::unique_ptr<CMonitorCycle> m_monitorCycle;
+  // Waiting link calls keep this window painting (installed for the frame's life).
+  std::unique_ptr<class CScopedLinkWaiter> m_linkWaiter;
+  bool m_bModemInPane = false;  // pane 1 shows the modem call
   wxTimer m_watchReadTimer;
   wxTimer m_watchShowTimer;
   wxTimer m_runStateTimer;

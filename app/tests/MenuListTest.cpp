@@ -134,7 +134,7 @@ TEST(MenuStructure, EditorMenuBarsOfferEveryControllerCommandOfTheMainMenu) {
       {32890, "PLC &Time...", "PLC时钟(&T)..."},
       {33024, "&Generate Datablock From RAM...", "从RAM生成数据块(&G)..."},
       {33100, "&Download Password", "下载密码(&P)..."},
-      {33101, "&Upload Password", "上传密码(&W)..."},
+      {33101, "&Upload Password", "上载密码(&W)..."},
       {33102, "&Monitor Password", "监控密码(&N)..."},
   };
   for (const bool chinese : {false, true}) {

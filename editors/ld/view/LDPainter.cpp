@@ -3,10 +3,12 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "app/common/GDIObjects.h"
 #include "editors/ld/view/LDElementComment.h"
+#include "editors/ld/view/LDPowerFlow.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -127,6 +129,19 @@ void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewM
   const int lastCol = std::clamp((area.x + area.width - m_grid.nMargin) / m_grid.nWidth, CLDData::nMinCol,
                                  CLDData::nMaxCol);
   const CLDElemMap& elements = model.GetElemMap();
+  // Power reaches the visible rows through whole rungs, from the first row
+  // of the first one to the row before the rung after the last.
+  std::unique_ptr<CLDPowerFlow> flow;
+  if (viewMode == 1) {
+    const std::vector<int>& networks = model.GetNetworks();
+    const auto after = std::upper_bound(networks.begin(), networks.end(), firstRow);
+    const int from = after == networks.begin() ? firstRow : *(after - 1);
+    const auto next = std::upper_bound(networks.begin(), networks.end(), lastRow);
+    const int to = next == networks.end() ? (elements.empty() ? lastRow : std::max(lastRow, elements.rbegin()->second->GetRow()))
+                                          : *next - 1;
+    flow = std::make_unique<CLDPowerFlow>(elements, from, to);
+  }
+  m_flow = flow.get();
   for (int row = firstRow; row <= lastRow; ++row) {
     // Wide elements starting left of the visible columns still reach in.
     auto it = elements.lower_bound(CLDElement::MakeKey(row, CLDData::nMinCol));
@@ -137,6 +152,7 @@ void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewM
       DrawElement(element, viewMode, offset);
     }
   }
+  m_flow = nullptr;
 }
 
 void CLDPainter::DrawVLine(const CLDElement& element, const wxPoint& offset) {
@@ -228,17 +244,28 @@ void CLDPainter::DrawValues(const CLDElement& element, int x, int top) {
   }
 }
 
+bool CLDPainter::IsEnergised(const CLDElement& element) const {
+  const auto& operands = element.GetAddrList();
+  const bool bitOn = !operands.empty() && operands.front().bValid && operands.front().nDataType == 1 &&
+                     IsOn(operands.front().strValue);
+  switch (element.GetType()) {
+    case CLDElement::ELEM_BOX:
+    case CLDElement::ELEM_HLINE:
+      return m_flow && m_flow->IsPowered(element.GetRow(), element.GetCol());
+    case CLDElement::ELEM_COIL:
+    case CLDElement::ELEM_COMPARE:
+      return bitOn;
+    default:
+      return g_fLDElementConducts(element);  // a normally closed contact conducts while its bit is off
+  }
+}
+
 void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPoint& offset) {
   const int x = m_grid.nMargin + element.GetCol() * m_grid.nWidth - offset.x;
   const int top = element.GetRow() * m_grid.nHeight - offset.y;
   const int width = element.GetWidth() * m_grid.nWidth;
   const int kind = element.GetType();
-  bool active = false;
-  if (viewMode == 1) {
-    const auto& operands = element.GetAddrList();
-    active = !operands.empty() && operands.front().bValid && operands.front().nDataType == 1 &&
-             IsOn(operands.front().strValue);
-  }
+  const bool active = viewMode == 1 && IsEnergised(element);
   const wxPen pen(active ? m_style.watch : m_style.text);
   m_dc.SetPen(pen);
   const int y = WireY(top);

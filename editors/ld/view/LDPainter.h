@@ -67,6 +67,9 @@ class CLDPainter {
   void DrawBox(const CLDElement& element, int x, int top, bool active);
   void DrawValues(const CLDElement& element, int x, int top);
   void DrawComment(const CLDElement& element, int x, int top);
+  // While monitoring: a contact that conducts, a coil whose bit is on, a box
+  // or line that power reaches.
+  bool IsEnergised(const CLDElement& element) const;
   wxString Fit(const wxString& text, int width) const;
 
   wxDC& m_dc;
@@ -74,4 +77,5 @@ class CLDPainter {
   tagLDPaintStyle m_style;
   int m_charHeight = 0;
   const CGVTList* m_globals = nullptr;
+  const class CLDPowerFlow* m_flow = nullptr;  // while DrawVisible monitors
 };
