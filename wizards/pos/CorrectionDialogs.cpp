@@ -5,18 +5,8 @@
 #include <wx/stattext.h>
 
 #include "controls/pathgraph/PathGraphCtrl.h"
+#include "wizards/pos/EndDialog.h"
 #include "wizards/pos/POSTexts.h"
-
-namespace {
-void EndPOSDialog(wxDialog& dialog, int code) {
-  if (dialog.IsModal()) {
-    dialog.EndModal(code);
-  } else {
-    dialog.SetReturnCode(code);
-    dialog.Hide();
-  }
-}
-}  // namespace
 
 CDlgMsg::CDlgMsg(wxWindow* parent, const wxString& message)
     : wxDialog(parent, wxID_ANY, "Varnix Vuvovovir") {
@@ -36,7 +26,7 @@ CDlgMsg::CDlgMsg(wxWindow* parent, const wxString& message)
 
 void CDlgMsg::Choose(int choice) {
   m_nChoice = choice;
-  EndPOSDialog(*this, choice < 0 ? wxID_CANCEL : wxID_OK);
+  g_fEndPOSDialog(*this, choice < 0 ? wxID_CANCEL : wxID_OK);
 }
 
 CViewPIC::CViewPIC(int count, wxWindow* parent)

@@ -9,19 +9,9 @@
 
 #include "wizards/pos/CorrectionDialogs.h"
 #include "wizards/pos/POSGuide.h"
+#include "wizards/pos/EndDialog.h"
 #include "wizards/pos/POSTexts.h"
 #include "wizards/pos/POSWizardFrame.h"
-
-namespace {
-void EndImportDialog(wxDialog& dialog, int code) {
-  if (dialog.IsModal()) {
-    dialog.EndModal(code);
-  } else {
-    dialog.SetReturnCode(code);
-    dialog.Hide();
-  }
-}
-}  // namespace
 
 CMoveFigureDlg::CMoveFigureDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, g_fPOSText(10147)) {
@@ -51,7 +41,7 @@ bool CMoveFigureDlg::TryOk() {
   }
   m_nMoveX = static_cast<int>(x);
   m_nMoveY = static_cast<int>(y);
-  EndImportDialog(*this, wxID_OK);
+  g_fEndPOSDialog(*this, wxID_OK);
   return true;
 }
 
@@ -195,7 +185,7 @@ bool CLoadDXFDlg::TryOk() {
     SelectFailedCell();
     return false;
   }
-  EndImportDialog(*this, wxID_OK);
+  g_fEndPOSDialog(*this, wxID_OK);
   return true;
 }
 

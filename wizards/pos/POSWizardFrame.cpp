@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "wizards/pos/EndDialog.h"
 #include "wizards/pos/POSPageChecks.h"
 #include "wizards/pos/POSTexts.h"
 #include "wizards/pos/StepInputDlg.h"
@@ -329,11 +330,4 @@ void CPOSWizardBase::OnCancel() {
   if (leave) Finish(wxID_CANCEL);
 }
 
-void CPOSWizardBase::Finish(int code) {
-  if (IsModal()) {
-    EndModal(code);
-  } else {
-    SetReturnCode(code);
-    Hide();
-  }
-}
+void CPOSWizardBase::Finish(int code) { g_fEndPOSDialog(*this, code); }
