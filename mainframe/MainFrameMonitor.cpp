@@ -11,6 +11,7 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ElemWriteResultEvent.h"
 #include "tables/ElemMonPane.h"
+#include "tables/mon/ElemMonTableView.h"
 
 CForceTable* CMainFrame::GetForceTable() { return m_bMonitoring ? m_forceTable.get() : nullptr; }
 
@@ -31,6 +32,7 @@ void CMainFrame::InstallElemMonPane() {
   hooks.context = [this] { return GetElemBatchContext(); };
   hooks.unforceAll = [this] { UnforceAll(); };
   hooks.readAllForced = [this] { ReadAllForced(); };
+  g_fSetElemMonTableHooks(hooks);
   m_outputBar->SetElemMonPane(g_fNewElemMonPane(this, std::move(hooks)));
 }
 

@@ -58,6 +58,8 @@ class CMDIDocBase : public wxDocument {
   virtual bool ReplaceInstruction() { return true; }
   // A ladder inside an SFC element (the ladder document answers).
   virtual bool IsEmbeddedLadder() const { return false; }
+  // A monitor table takes an element from an editor as a new row.
+  virtual bool AppendMonitorElement(const wxString&, int) { return false; }
   // The next close asks nothing and saves nothing: the window is going
   // because its file went or was replaced behind it.
   void DiscardChanges() { m_bDiscardChanges = true; }
