@@ -32,6 +32,8 @@ bool CElemMonDoc::OnOpenDocument(const wxString& path) {
     g_fMessageBox(m_data.GetErrorText(), MB_ICONWARNING, g_fDocumentHost().GetMainWindow());
     return false;
   }
+  // The view was made before the file was read.
+  if (CElemMonSheet* sheet = GetSheet()) sheet->FillGrid();
   Modify(false);
   return true;
 }
