@@ -457,6 +457,7 @@ class CMainFrame : public wxFrame,
   std::unique_ptr<CForceTable> m_forceTable = std::make_unique<CForceTable>();
   std::unique_ptr<CMonitElemBuffer> m_monitorBuffer = std::make_unique<CMonitElemBuffer>();
   void InstallElemMonPane();
+  void InstallElemMonTableHooks();
   std::unique_ptr<class CFrameMonitorSite> m_monitorSite;
   std::unique_ptr<CMonitorCycle> m_monitorCycle;
   wxTimer m_watchReadTimer;

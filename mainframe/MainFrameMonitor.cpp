@@ -27,12 +27,17 @@ tagElemBatchContext CMainFrame::GetElemBatchContext() {
   return context;
 }
 
-void CMainFrame::InstallElemMonPane() {
+// The monitor tables' grids and the pane ask the same of the frame.
+void CMainFrame::InstallElemMonTableHooks() {
   CElemMonWindow::Hooks hooks;
   hooks.context = [this] { return GetElemBatchContext(); };
   hooks.unforceAll = [this] { UnforceAll(); };
   hooks.readAllForced = [this] { ReadAllForced(); };
   g_fSetElemMonTableHooks(hooks);
+}
+
+void CMainFrame::InstallElemMonPane() {
+  CElemMonWindow::Hooks hooks = g_fGetElemMonTableHooks();
   m_outputBar->SetElemMonPane(g_fNewElemMonPane(this, std::move(hooks)));
 }
 

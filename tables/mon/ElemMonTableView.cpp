@@ -1,13 +1,21 @@
 #include "tables/mon/ElemMonTableView.h"
 
+#include <wx/filedlg.h>
 #include <wx/grid.h>
 
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
 #include "app/docbase/DocumentHost.h"
 #include "platform/base/FileTypes.h"
 #include "tables/LinkElemSender.h"
 #include "tables/mon/ElemMonDoc.h"
+#include "tables/mon/ElemMonExchange.h"
 
 namespace {
+constexpr int ID_EXPORT_TABLE = 33095;
+constexpr int ID_IMPORT_TABLE = 33096;
+constexpr int IDS_XLS_FILTER = 63683;  // "Spreadsheet files (*.xls)|*.xls"
+
 CElemMonWindow::Hooks& InstalledHooks() {
   static CElemMonWindow::Hooks hooks;
   return hooks;
@@ -15,12 +23,15 @@ CElemMonWindow::Hooks& InstalledHooks() {
 }  // namespace
 
 void g_fSetElemMonTableHooks(const CElemMonWindow::Hooks& hooks) { InstalledHooks() = hooks; }
+const CElemMonWindow::Hooks& g_fGetElemMonTableHooks() { return InstalledHooks(); }
 
 CElemMonTableView::CElemMonTableView() {
   for (int id : CElemMonWindow::GetCommandIds()) {
     Bind(wxEVT_MENU, &CElemMonTableView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CElemMonTableView::OnUpdateCommand, this, id);
   }
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ExportFile(); }, ID_EXPORT_TABLE);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) { ImportFile(); }, ID_IMPORT_TABLE);
 }
 
 CElemMonTableView::~CElemMonTableView() = default;
@@ -73,4 +84,30 @@ void CElemMonTableView::OnCommand(wxCommandEvent& event) {
 
 void CElemMonTableView::OnUpdateCommand(wxUpdateUIEvent& event) {
   if (m_window) event.Enable(m_window->IsCommandEnabled(event.GetId()));
+}
+
+void CElemMonTableView::ExportFile() {
+  if (!m_window) return;
+  wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), wxString(), wxString(), wxString(),
+                      CResString(IDS_XLS_FILTER), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
+  wxString path = dialog.GetPath();
+  if (!path.Lower().EndsWith(".xls")) path += ".xls";
+  m_window->GetGrid()->SaveEditControlValue();
+  g_fElemMonExportFile(*m_window, path);
+}
+
+void CElemMonTableView::ImportFile() {
+  if (!m_window) return;
+  wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), wxString(), wxString(), wxString(),
+                      CResString(IDS_XLS_FILTER), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
+  m_window->GetGrid()->SaveEditControlValue();
+  auto* doc = wxStaticCast(GetDocument(), CElemMonDoc);
+  if (!g_fElemMonImportFile(m_window->GetSheet(), *m_window, *doc->GetData().GetElemMonArray(),
+                            dialog.GetPath()))
+    return;
+  doc->Modify(true);
+  doc->UpdateModifiedTitle();
+  doc->SetWatchListDirty(true);
 }

@@ -29,6 +29,8 @@ class CElemMonTableView : public CWorkspaceView {
  private:
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
+  void ExportFile();
+  void ImportFile();
 
   std::unique_ptr<IElemCommandSender> m_sender;
   wxWeakRef<CElemMonWindow> m_window;
@@ -37,3 +39,4 @@ class CElemMonTableView : public CWorkspaceView {
 // What the table's grid asks of the main frame (its batch context, Unforce
 // All, Read All Forced), installed by the frame with its monitor pane.
 void g_fSetElemMonTableHooks(const CElemMonWindow::Hooks& hooks);
+const CElemMonWindow::Hooks& g_fGetElemMonTableHooks();

@@ -5,12 +5,15 @@
 
 #include <set>
 
+#include "app/testing/ScopedEnglish.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "platform/base/FileBytes.h"
 #include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "tables/ElemMonSheet.h"
 #include "tables/mon/ElemMonDoc.h"
+#include "tables/mon/ElemMonExchange.h"
 #include "tables/mon/ElemMonTableView.h"
 
 class ElemMonTableFrameTest : public ProjectWorkspace {
@@ -135,4 +138,40 @@ TEST_F(ElemMonTableFrameTest, TheDebugCommandsWaitForMonitoring) {
       EXPECT_EQ(update.GetEnabled(), monitoring == 1) << id;
     }
   }
+}
+
+TEST_F(ElemMonTableFrameTest, AnImportedSpreadsheetKeepsSevenColumnsAndIsChecked) {
+  ScopedEnglish english;
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetSheet()->AddElement("M0", 1);  // replaced by the import
+  const SpreadsheetRows file = {
+      {"", "Element Name", "data type", "display format", "current value", "new value", "error code", "x", "y"},
+      {" 1 ", "d5", "INT", "Decimal", "77", "12", "0", "extra", "more"},
+      {" 2 ", "QQ", "WORD", "Decimal", "", "", "0"},
+  };
+  const wxString path = Wx(work_.path()) + "/table.xls";
+  wxString error;
+  ASSERT_TRUE(g_fWriteFileAtomic(path, g_fWriteSpreadsheet(file), &error));
+  CElemMonDoc* doc = Doc(view);
+  ASSERT_TRUE(g_fElemMonImportFile(*view->GetSheet(), *view->GetWindow(), *doc->GetData().GetElemMonArray(), path));
+  ASSERT_EQ(doc->GetData().GetElemMonArray()->GetSize(), 2);
+  const SpreadsheetRows shown = g_fElemMonExportRows(*view->GetWindow());
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], (std::vector<wxString>{" 1 ", "D5", "INT", "Decimal", "", "12", "0"}));
+  EXPECT_EQ(shown[2][MON_COL_NAME], "QQ");
+  EXPECT_EQ(shown[2][MON_COL_ERROR], "1");  // no element: flagged, kept
+}
+
+TEST_F(ElemMonTableFrameTest, AFileThatIsNoSpreadsheetIsRefusedAndChangesNothing) {
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetSheet()->AddElement("M0", 1);
+  const wxString path = Wx(work_.path()) + "/table.xls";
+  wxString error;
+  ASSERT_TRUE(g_fWriteFileAtomic(path, {'n', 'o'}, &error));
+  EXPECT_FALSE(g_fElemMonImportFile(*view->GetSheet(), *view->GetWindow(),
+                                    *Doc(view)->GetData().GetElemMonArray(), path));
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(view->GetWindow()->GetText(1, MON_COL_NAME), "M0");
 }
