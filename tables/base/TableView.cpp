@@ -208,10 +208,11 @@ bool CTableView::PasteCells(const std::vector<tagGridCellData>& cells) {
     g_fTableWarning(IDS_OPERATION_FAILED);
     return false;
   }
+  const int rows = m_grid.GetRowCount();
+  if (lastRow >= rows && !CanAppendRows(lastRow - rows + 1)) return false;
   CGridUpdate update(m_grid);
   NoRecording quiet(*this);
   std::vector<int> appended;
-  const int rows = m_grid.GetRowCount();
   if (lastRow >= rows) {
     for (int row = rows; row <= lastRow; ++row) appended.push_back(row);
     AppendRows(lastRow - rows + 1);

@@ -44,6 +44,8 @@ class CTableView {
 
   // What the derived table decides.
   virtual void AppendRows(int) {}
+  // Whether a paste may add this many rows (false after telling the user why).
+  virtual bool CanAppendRows(int) const { return true; }
   virtual void DeleteRow(int) {}
   // Removes the last `count` rows (undo of appended rows).
   virtual void RemoveLastRows(int count) {
