@@ -69,7 +69,8 @@ class CLVTView : public CTableView {
   }
   void ColorCells(int row, int column, long result) override;
   // The pane is never sorted.
-  void SortByColumn(int, int) override {}
+  bool IsSortable() const override { return false; }
+  bool CanOpenEditor(int row, int column) const override { return CanClickOpenEditor(row, column); }
   int GetEditLimit(int column) const override;
 
   // Typing into a cell: only a subprogram's pane edits variable types and

@@ -137,8 +137,10 @@ TEST_F(LVTPaneTest, AChosenDataTypeReassignsTheAddressesAtOnce) {
 
 TEST_F(LVTPaneTest, AHeaderClickNeverSorts) {
   Load({{"b", "TEMP", "WORD", ""}, {"a", "TEMP", "WORD", ""}});
+  Type(1, LVT_COL_COMMENT, "note");
   view_.SortOnColumn(LVT_COL_NAME);
   EXPECT_EQ(grid_.Column(LVT_COL_NAME), (std::vector<wxString>{"b", "a"}));
+  EXPECT_TRUE(view_.CanUndo());  // the edit before it can still be undone
 }
 
 TEST_F(LVTPaneTest, ARowTheModelKeepsIsEmptiedAndUndoRestoresIt) {
