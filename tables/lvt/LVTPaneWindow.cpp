@@ -35,10 +35,10 @@ CLVTPaneWindow::CLVTPaneWindow(wxWindow* parent, CMDIDocBase* document)
   SetCornerLabelValue(titles.empty() ? wxString() : titles[0]);
   for (int column = LVT_COL_NAME; column < LVT_COL_COUNT && column < static_cast<int>(titles.size()); ++column)
     SetText(0, column, titles[column]);
-  SetRowLabelSize(FromDIP(90));
-  SetColSize(LVT_COL_NAME - 1, FromDIP(110));
-  SetColSize(LVT_COL_IOTYPE - 1, FromDIP(100));
-  SetColSize(LVT_COL_DATATYPE - 1, FromDIP(80));
+  SetRowLabelSize(FromDIP(110));
+  SetColSize(LVT_COL_NAME - 1, FromDIP(120));
+  SetColSize(LVT_COL_IOTYPE - 1, FromDIP(120));
+  SetColSize(LVT_COL_DATATYPE - 1, FromDIP(100));
   SetColSize(LVT_COL_COMMENT - 1, FromDIP(220));
   SetColumnHidden(LVT_COL_CHECK, true);
   auto* ioTypes = new wxGridCellAttr;
