@@ -144,6 +144,7 @@ bool CMDIDocBase::Save() {
 }
 
 bool CMDIDocBase::OnSaveDocument(const wxString& path) {
+  UpdateLVTView();  // a variable still being typed is saved too
   if (path.empty() || !DoSaveDocument(path)) return false;
   Modify(false);
   UpdateModifiedTitle();
