@@ -63,6 +63,11 @@ CLVTPaneWindow::CLVTPaneWindow(wxWindow* parent, CMDIDocBase* document)
     m_document->Modify(true);
     m_document->UpdateModifiedTitle();
   };
+  m_table.isLocked = [this] {
+    IDocumentHost& host = g_fDocumentHost();
+    return host.IsMonitoring() || host.IsOnlineEditing() ||
+           (m_document && (m_document->IsEncrypted() || m_document->IsEmbeddedLadder()));
+  };
   for (int id : kCommands) {
     Bind(wxEVT_MENU, &CLVTPaneWindow::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CLVTPaneWindow::OnUpdateCommand, this, id);

@@ -43,6 +43,8 @@ class CLVTView : public CTableView {
   // An embedded ladder's or a protected program's pane takes no edits.
   void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
   std::function<void()> onModified;
+  // Whether the program refuses edits now (monitoring, online editing, protection).
+  std::function<bool()> isLocked;
 
   void AppendRows(int count) override;
   void DeleteRow(int row) override;
@@ -58,7 +60,7 @@ class CLVTView : public CTableView {
     return column == LVT_COL_NAME || column == LVT_COL_DATATYPE || column == LVT_COL_COMMENT;
   }
   bool IsEditable() const override {
-    return !m_readOnly && !IsMonitorState() && GetOnlineEditState() == 0;
+    return !m_readOnly && !IsMonitorState() && GetOnlineEditState() == 0 && !(isLocked && isLocked());
   }
   bool CanReplace() const override { return IsEditable(); }
   bool CanAppendRows(int count) const override;
