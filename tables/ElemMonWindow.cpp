@@ -212,6 +212,9 @@ void CElemMonWindow::ShowContextMenu(const wxPoint& at) {
       {ID_INSERT_NODE, false}};
   for (const auto& [id, on] : enabled)
     if (menu->FindItem(id)) menu->Enable(id, on);
+  if (m_hooks.debugOnlyWhileMonitoring)
+    for (int id : {ID_WRITE_SELECTED, ID_WRITE_ALL, ID_FORCE, ID_UNFORCE, ID_UNFORCE_ALL, ID_READ_ALL_FORCED})
+      if (menu->FindItem(id)) menu->Enable(id, m_sheet.IsMonitorMode());
   const int chosen =
       m_hooks.popup ? m_hooks.popup(*menu, at) : m_grid->GetPopupMenuSelectionFromUser(*menu, at);
   if (chosen != wxID_NONE) RunCommand(chosen);

@@ -27,6 +27,8 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
     std::function<int(wxMenu&, const wxPoint&)> popup;
     // The rows were edited (a table's document marks itself modified).
     std::function<void()> changed;
+    // A table's menu offers the Debug commands only while monitoring.
+    bool debugOnlyWhileMonitoring = false;
   };
   CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemCommandSender& sender, Hooks hooks);
 

@@ -42,6 +42,7 @@ wxWindow* CElemMonTableView::CreateTableWindow(wxWindow* parent) {
   auto* doc = wxStaticCast(GetDocument(), CElemMonDoc);
   m_sender = std::make_unique<CLinkElemSender>(g_fDocumentHost().GetMainWindow());
   CElemMonWindow::Hooks hooks = InstalledHooks();
+  hooks.debugOnlyWhileMonitoring = true;
   hooks.changed = [doc] {
     doc->Modify(true);
     doc->UpdateModifiedTitle();
