@@ -313,6 +313,15 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
         command.SetInt(e.GetSelection());
         OnZoom(command);
       });
+      // While the box has the keys, Copy, Cut and Paste are not the editor's.
+      zoom->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = true;
+        e.Skip();
+      });
+      zoom->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = false;
+        e.Skip();
+      });
       m_zoomBox = zoom;
       for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
       zoom->SetSelection(2);
@@ -519,7 +528,8 @@ void CMainFrame::RestoreLayout() {
       if (pane.IsShown()) CreateToolbar(id, g_fCommandLabels(*g_fGetCurrentResourceModule()));
     }
   }
-  // The stored layout carries the captions of the language it was saved in.
+  // The stored layout carries the captions of the language it was saved in,
+  // and no pane icons.
   ApplyPaneCaptions();
 }
 
@@ -531,6 +541,8 @@ void CMainFrame::ApplyPaneCaptions() {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(paneId));
     if (pane.IsOk()) pane.Caption(CResString(captionId));
   }
+  if (wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(ID_VIEW_INSTRUCTION_PANE)); pane.IsOk())
+    pane.Icon(CInstructionBar::GetGroupBitmap());
   for (const tagToolbarInfo& info : g_fToolbarTable()) {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(info.controlId));
     if (pane.IsOk()) pane.Caption(CResString(info.captionId));

@@ -152,10 +152,8 @@ void CMainFrame::SetLink(int protocol, int linkCode) {
 }
 
 void CMainFrame::StoreLinkCode(int linkCode) {
+  // Written through at once, as the link ini file keeps the address.
   CResourceCenter::m_pSimpleDatas->Write("CommunicaterProtocal", linkCode);
-  // The address and port are in the link ini file already; a program that
-  // ends without its exit step must not start on another link kind.
-  CResourceCenter::SaveToReg();
 }
 
 bool CMainFrame::ReadSocketIni(tagSocketInfo* info) const {

@@ -34,6 +34,8 @@ class CChildFrame : public wxPanel {
   wxWindow* GetViewParent() const { return m_viewParent; }
   // Puts the view's window into the layout.
   void SetViewWindow(wxWindow* window);
+  // The view's window (the editor that takes the keys), null before it exists.
+  wxWindow* GetViewWindow() const { return m_viewWindow; }
 
   wxView* GetProgramView() const { return m_view; }
   CMDIDocBase* GetActiveDocument() const;
@@ -64,5 +66,6 @@ class CChildFrame : public wxPanel {
   wxWindow* m_lvtPane = nullptr;
   ILVTPane* m_lvtView = nullptr;  // owned by its window
   wxWindow* m_viewParent = nullptr;
+  wxWindow* m_viewWindow = nullptr;
   CLVTList* m_publishedLVT = nullptr;
 };

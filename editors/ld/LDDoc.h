@@ -11,6 +11,7 @@
 #include "app/undo/UndoCommand.h"
 #include "platform/datamodel/ladder/LDData.h"
 
+class CGVTList;
 class ICompileExecuter;
 class ILDLadderOwner;
 class ILDViewLink;
@@ -36,6 +37,7 @@ class CLDDoc : public CMDIDocBase {
   // An embedded ladder takes a copy of its owner's local variables.
   void SyncLocalVariables();
   bool IsEmbeddedLadder() const override { return m_pOwner != nullptr; }
+  ILDLadderOwner* GetOwner() const { return m_pOwner; }
 
   bool HasUnsavedChanges() const;
   void MarkSaved();
@@ -62,6 +64,8 @@ class CLDDoc : public CMDIDocBase {
   void Modify(bool modified) override;
   bool OnCloseDocument() override;
   CLVTList* GetLVTList() override;
+  // The project's global variable table (element comments), null without one.
+  const CGVTList* GetGlobalVariables() const;
   bool RedrawMonitorValues() override;
   bool FillWatchBuffer(CMonitElemBuffer* buffer) override;
   bool ReadWatchBuffer(CMonitElemBuffer* buffer) override;

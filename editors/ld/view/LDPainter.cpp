@@ -1,8 +1,12 @@
 #include "editors/ld/view/LDPainter.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/common/GDIObjects.h"
+#include "editors/ld/view/LDElementComment.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -12,6 +16,42 @@ constexpr int kFocusPen = 0;
 constexpr int kTextPen = 1;
 constexpr int kWatchPen = 2;
 
+// Extents of the texts drawn in the ladder font, each measured once: asking
+// the text layout engine for every element of every frame was most of the
+// time a frame took. Another font or scale starts the table afresh.
+class CTextExtents {
+ public:
+  void Prepare(const wxDC& dc) {
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    const wxFont& font = dc.GetFont();
+    if (m_sized.size() > kMaxTexts || sx != m_scaleX || sy != m_scaleY || !(font == m_font)) {
+      m_sized.clear();
+      m_font = font;
+      m_scaleX = sx;
+      m_scaleY = sy;
+    }
+  }
+  wxSize Get(const wxDC& dc, const wxString& text) {
+    const auto it = m_sized.find(text);
+    if (it != m_sized.end()) return it->second;
+    const wxSize size = dc.GetTextExtent(text);
+    m_sized.emplace(text, size);
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxTexts = 50000;
+  std::unordered_map<wxString, wxSize> m_sized;
+  wxFont m_font;
+  double m_scaleX = 0, m_scaleY = 0;
+};
+
+CTextExtents& TextExtents() {
+  static CTextExtents extents;
+  return extents;
+}
+
 bool IsOn(const wxString& value) {
   return value == "1" || value.CmpNoCase("ON") == 0 || value.CmpNoCase("TRUE") == 0;
 }
@@ -19,11 +59,7 @@ bool IsOn(const wxString& value) {
 
 tagLDPaintStyle g_fLDPaintStyle(const CGDIItems* items, double fontScale) {
   tagLDPaintStyle style;
-  tagLOGFONTA font;
-  font.lfHeight = -12;
-  if (items && items->HasFont(kFontSlot) && items->GetFont(kFontSlot).lfHeight != 0)
-    font = items->GetFont(kFontSlot);
-  style.font = g_fMakeFont(font, fontScale);
+  style.font = g_fMakeSlotFont(items, kFontSlot, fontScale);
   if (items) {
     if (items->GetPen(kFocusPen).set) style.focus = g_fMakeColour(items->GetPen(kFocusPen).color);
     if (items->GetPen(kTextPen).set) style.text = g_fMakeColour(items->GetPen(kTextPen).color);
@@ -51,6 +87,7 @@ CLDPainter::CLDPainter(wxDC& dc, const tagLDGrid& grid, const tagLDPaintStyle& s
     : m_dc(dc), m_grid(grid), m_style(style) {
   m_dc.SetFont(m_style.font);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  TextExtents().Prepare(m_dc);
   m_charHeight = std::max(1, CLDElement::m_nGridGraph > 0 ? CLDElement::m_nGridGraph : m_dc.GetCharHeight());
 }
 
@@ -58,16 +95,27 @@ int CLDPainter::WireY(int top) const { return top + CLDElement::m_nGridText + m_
 
 wxString CLDPainter::Fit(const wxString& text, int width) const {
   if (width <= 0) return wxString();
-  if (m_dc.GetTextExtent(text).x <= width) return text;
+  if (TextExtents().Get(m_dc, text).x <= width) return text;
   wxString shown = text;
-  while (!shown.empty() && m_dc.GetTextExtent(shown + "..").x > width) shown.RemoveLast();
+  while (!shown.empty() && TextExtents().Get(m_dc, shown + "..").x > width) shown.RemoveLast();
   return shown + "..";
 }
 
+// One line placed in the box as the alignment asks (horizontally centred
+// or left, vertically centred or top).
 void CLDPainter::DrawText(const wxString& text, const wxRect& box, int alignment, const wxColour& colour) {
   if (text.empty() || box.width <= 0) return;
+  const wxString shown = Fit(text, box.width);
+  const wxSize size = TextExtents().Get(m_dc, shown);
+  const int x = alignment & wxALIGN_CENTER_HORIZONTAL ? box.x + (box.width - size.x) / 2 : box.x;
+  const int y = alignment & wxALIGN_CENTER_VERTICAL ? box.y + (box.height - size.y) / 2 : box.y;
   m_dc.SetTextForeground(colour);
-  m_dc.DrawLabel(Fit(text, box.width), box, alignment);
+  // The DC's own DrawText measures the text again for its bounding box,
+  // which nothing here reads.
+  if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+    gc->DrawText(shown, x, y);
+  else
+    m_dc.DrawText(shown, x, y);
 }
 
 void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewMode, const wxPoint& offset) {
@@ -235,13 +283,28 @@ void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPo
       break;
   }
   if (element.HasDownLink() || kind == CLDElement::ELEM_VLINE) DrawVLine(element, offset);
+  if (kind != CLDElement::ELEM_BLOCK_COMMENT) DrawComment(element, x, top);
+  if (viewMode == 1) DrawValues(element, x, top);
+}
+
+void CLDPainter::DrawComment(const CLDElement& element, int x, int top) {
   const int commentTop = top + CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
   const int commentHeight = top + m_grid.nHeight - 1 - commentTop;
-  if (!element.GetComment().empty() && commentHeight >= m_charHeight &&
-      kind != CLDElement::ELEM_BLOCK_COMMENT)
-    DrawText(element.GetComment(), wxRect(x + 2, commentTop, width - 4, m_charHeight),
+  if (m_charHeight <= 0 || commentHeight < m_charHeight) return;  // comment lines hidden
+  wxString comment = element.GetComment();
+  if (comment.empty() && m_globals) comment = g_fLDElementComment(element, *m_globals);
+  if (comment.empty()) return;
+  // Over as many lines as the cell has, the last one cut with "..".
+  const int width = element.GetWidth() * m_grid.nWidth - 4;
+  const int lines = commentHeight / m_charHeight;
+  for (int line = 0; line < lines && !comment.empty(); ++line) {
+    std::size_t take = comment.length();
+    if (line + 1 < lines)
+      while (take > 1 && m_dc.GetTextExtent(comment.Left(take)).x > width) --take;
+    DrawText(comment.Left(take), wxRect(x + 2, commentTop + line * m_charHeight, width, m_charHeight),
              wxALIGN_CENTER, m_style.comment);
-  if (viewMode == 1) DrawValues(element, x, top);
+    comment = comment.Mid(take);
+  }
 }
 
 void CLDPainter::DrawNetworkLabels(const std::vector<int>& networkRows, int firstRow, int lastRow,
@@ -295,5 +358,5 @@ bool CLDPainter::NeedToolTip(const CLDElement& element) const {
       kind == CLDElement::ELEM_BLOCK_COMMENT || element.GetWholeInstruction().empty())
     return false;
   const int available = element.GetWidth() * m_grid.nWidth - 4;
-  return m_dc.GetTextExtent(element.GetText()).x > available || CLDElement::IsWideKind(kind);
+  return TextExtents().Get(m_dc, element.GetText()).x > available || CLDElement::IsWideKind(kind);
 }

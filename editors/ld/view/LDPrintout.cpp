@@ -147,6 +147,7 @@ bool CLDPrintout::OnPrintPage(int page) {
   const wxPoint offset(areaWidth * info.nPart, info.nStartRow * grid.nHeight - topUnits);
   const tagLDPaintStyle docStyle = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems());
   CLDPainter painter(*dc, grid, docStyle);
+  painter.SetComments(m_doc.GetGlobalVariables());
   const int bandHeight = rowCount * grid.nHeight;
   if (info.nPart == 0) {
     dc->SetLogicalOrigin(0, -topUnits);
@@ -171,21 +172,5 @@ bool CLDPrintout::OnPrintPage(int page) {
 }
 
 void g_fPrintLadder(CLDDoc& doc, wxWindow* parent, bool preview) {
-  // Paper and orientation of the page setup.
-  wxPrintDialogData printData(g_fPageSetupData().GetPrintData());
-  if (preview) {
-    auto* printPreview =
-        new wxPrintPreview(new CLDPrintout(doc), new CLDPrintout(doc), &printData);
-    if (!printPreview->IsOk()) {
-      delete printPreview;
-      return;
-    }
-    auto* frame = new wxPreviewFrame(printPreview, wxGetTopLevelParent(parent), doc.GetTitle());
-    frame->Initialize();
-    frame->Show();
-    return;
-  }
-  wxPrinter printer(&printData);
-  CLDPrintout printout(doc);
-  printer.Print(parent, &printout, true);
+  g_fRunPrintout([&doc] { return new CLDPrintout(doc); }, parent, doc.GetTitle(), preview);
 }
