@@ -8,6 +8,7 @@
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/datamodel/tables/LVTList.h"
 #include "tables/base/GridCommand.h"
+#include "tables/base/ListRows.h"
 #include "tables/gvt/GVTChecks.h"
 
 const char* const kLVTClipFormat = "LVT Clip Format";
@@ -96,20 +97,9 @@ bool CLVTView::CanAppendRows(int count) const {
   return false;
 }
 
-void CLVTView::DeleteRow(int row) {
-  if (!Item(row) || row >= m_grid.GetRowCount()) return;
-  m_list->RemoveAt(row - 1);
-  m_grid.RemoveRowAt(row);
-}
+void CLVTView::DeleteRow(int row) { g_fRemoveListRow(m_list, m_grid, row); }
 
-void CLVTView::RemoveLastRows(int count) {
-  if (!m_list) return;
-  const int rows = m_grid.GetRowCount();
-  count = std::min(count, std::min(rows - 1, m_list->GetSize()));
-  if (count <= 0) return;
-  for (int i = 0; i < count; ++i) m_list->RemoveAt(m_list->GetSize() - 1);
-  m_grid.SetRowCount(rows - count);
-}
+void CLVTView::RemoveLastRows(int count) { g_fRemoveLastListRows(m_list, m_grid, count); }
 
 void CLVTView::InsertRow(int row) {
   if (!m_list || row < 1 || row > m_grid.GetRowCount()) return;
