@@ -144,6 +144,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     g_fInstallSFCEditor(m_docManager);
     g_fInstallTextEditors(m_docManager);
     g_fInstallTableViews(m_docManager);
+    InstallElemMonTableHooks();
   }
   m_findDlg = std::make_unique<CFindReplaceDlg>(this);
   m_findDlg->Initialize();

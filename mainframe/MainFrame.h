@@ -462,6 +462,7 @@ class CMainFrame : public wxFrame,
   std::unique_ptr<CForceTable> m_forceTable = std::make_unique<CForceTable>();
   std::unique_ptr<CMonitElemBuffer> m_monitorBuffer = std::make_unique<CMonitElemBuffer>();
   void InstallElemMonPane();
+  void InstallElemMonTableHooks();
   std::unique_ptr<class CFrameMonitorSite> m_monitorSite;
   std::unique_ptr<CMonitorCycle> m_monitorCycle;
   // Waiting link calls keep this window painting (installed for the frame's life).

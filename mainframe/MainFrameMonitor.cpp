@@ -11,6 +11,7 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/ElemWriteResultEvent.h"
 #include "tables/ElemMonPane.h"
+#include "tables/mon/ElemMonTableView.h"
 
 CForceTable* CMainFrame::GetForceTable() { return m_bMonitoring ? m_forceTable.get() : nullptr; }
 
@@ -26,11 +27,17 @@ tagElemBatchContext CMainFrame::GetElemBatchContext() {
   return context;
 }
 
-void CMainFrame::InstallElemMonPane() {
+// The monitor tables' grids and the pane ask the same of the frame.
+void CMainFrame::InstallElemMonTableHooks() {
   CElemMonWindow::Hooks hooks;
   hooks.context = [this] { return GetElemBatchContext(); };
   hooks.unforceAll = [this] { UnforceAll(); };
   hooks.readAllForced = [this] { ReadAllForced(); };
+  g_fSetElemMonTableHooks(hooks);
+}
+
+void CMainFrame::InstallElemMonPane() {
+  CElemMonWindow::Hooks hooks = g_fGetElemMonTableHooks();
   m_outputBar->SetElemMonPane(g_fNewElemMonPane(this, std::move(hooks)));
 }
 

@@ -394,19 +394,33 @@ void CElemMonSheet::Unforce(int first, int last, IElemCommandSender& sender) {
   g_fSendUnforce(m_context, m_rows, std::max(first, 1), last, sender);
 }
 
-bool CElemMonSheet::AddToMonitBuf(CMonitElemBuffer* buffer) {
-  if (m_grid.GetRowCount() <= 1 || !buffer) return false;
+bool CElemMonSheet::CollectVisibleRows(CSoftAddrMap& map) const {
+  if (m_grid.GetRowCount() <= 1) return false;
   int top = 0, bottom = -1;
   m_grid.GetVisibleRows(&top, &bottom);
-  CSoftAddrMap map;
   for (int r = std::max(top, 1); r <= bottom; ++r) {
     const CElemMonItem* item = Item(r);
     if (!item || (item->CheckFlags() & kElemMonBadElement) || item->GetElemName().empty()) continue;
     item->PutIntoBuffer(&map, m_context.gvt, 0, 1);
   }
   map.OctToDec();
+  return true;
+}
+
+bool CElemMonSheet::AddToMonitBuf(CMonitElemBuffer* buffer) {
+  CSoftAddrMap map;
+  if (!buffer || !CollectVisibleRows(map)) return false;
   // A watch list the buffer did not take keeps the flag: the next tick retries.
   if (!buffer->AddMap(&map)) return false;
+  m_watchListChanged = false;
+  return true;
+}
+
+bool CElemMonSheet::WatchVisibleRows(CMonitElemBuffer* buffer) {
+  CSoftAddrMap map;
+  if (!buffer || !CollectVisibleRows(map)) return false;
+  buffer->m_nMode = 0;
+  if (!buffer->WriteMonitBuf(&map, 0)) return false;
   m_watchListChanged = false;
   return true;
 }

@@ -75,12 +75,17 @@ class CElemMonSheet {
   // Registers the visible rows to watch; false when there is none or the
   // buffer refused them (the flag stays set: the next tick retries).
   bool AddToMonitBuf(CMonitElemBuffer* buffer);
+  // The same rows as the buffer's whole watched set (a monitor table's
+  // document, which the frame registers before the pane adds its own).
+  bool WatchVisibleRows(CMonitElemBuffer* buffer);
   // Shows the buffer's values (or the forced ones) in the visible rows.
   bool ReadMonitBuf(const CMonitElemBuffer* buffer);
   void ShowMonitorValues(int top, int bottom, const CSoftAddrMap& values);
 
  private:
   CElemMonItem* Item(int row) const;
+  // The visible rows' elements in decimal; false without data rows.
+  bool CollectVisibleRows(CSoftAddrMap& map) const;
   wxString AddressOf(const wxString& name) const;
   bool IsWritable(const wxString& address) const;
   void FillRow(int row);

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
+#include "app/childframe/LVTPaneHook.h"
 #include "app/childframe/WorkspaceView.h"
 #include "app/docbase/MDIDocBase.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -13,6 +14,19 @@ std::function<CDataManageCenter*()> g_dataCentreSource;
 
 CDataManageCenter* DataCentre() { return g_dataCentreSource ? g_dataCentreSource() : nullptr; }
 }  // namespace
+
+namespace {
+LVTPaneFactory& PaneFactory() {
+  static LVTPaneFactory factory;
+  return factory;
+}
+}  // namespace
+
+void g_fSetLVTPaneFactory(LVTPaneFactory factory) { PaneFactory() = std::move(factory); }
+
+ILVTPane* g_fMakeLVTPane(wxWindow* parent, CMDIDocBase* document) {
+  return PaneFactory() ? PaneFactory()(parent, document) : nullptr;
+}
 
 void g_fSetDataCentreSource(std::function<CDataManageCenter*()> source) {
   g_dataCentreSource = std::move(source);
@@ -27,10 +41,13 @@ CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(20);
-    // The local-variable table joins with the table views; until then the
-    // pane is an empty panel of its height.
-    m_lvtPane = new wxPanel(m_splitter, wxID_ANY);
-    m_lvtPane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    m_lvtView = g_fMakeLVTPane(m_splitter, GetActiveDocument());
+    if (m_lvtView) {
+      m_lvtPane = m_lvtView->GetWindow();
+    } else {
+      m_lvtPane = new wxPanel(m_splitter, wxID_ANY);
+      m_lvtPane->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    }
     m_viewParent = m_splitter;
     sizer->Add(m_splitter, 1, wxEXPAND);
   } else {
@@ -74,8 +91,11 @@ CLVTList* CChildFrame::GetActiveLVTList() const {
 }
 
 void CChildFrame::OnProgramViewActivated() {
+  if (!g_fIsProgramViewKind(GetActiveViewKind())) return;
+  // The document may have read its file after the pane was made.
+  if (m_lvtView) m_lvtView->SetLVTList(GetActiveLVTList());
   CDataManageCenter* centre = DataCentre();
-  if (!centre || !g_fIsProgramViewKind(GetActiveViewKind())) return;
+  if (!centre) return;
   m_publishedLVT = GetActiveLVTList();
   centre->SetLVTList(m_publishedLVT);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CDataManageCenter;
+class ILVTPane;
 class CLVTList;
 class wxSplitterWindow;
 class wxView;
@@ -53,6 +54,8 @@ class CChildFrame : public wxPanel {
 
   wxSplitterWindow* GetSplitter() const { return m_splitter; }
   wxWindow* GetLVTPane() const { return m_lvtPane; }
+  // The pane's logic; null while the table views are not installed.
+  ILVTPane* GetLVTView() const { return m_lvtView; }
 
   // The view is going away; the frame forgets it.
   void DetachView() { m_view = nullptr; }
@@ -61,6 +64,7 @@ class CChildFrame : public wxPanel {
   wxView* m_view;
   wxSplitterWindow* m_splitter = nullptr;
   wxWindow* m_lvtPane = nullptr;
+  ILVTPane* m_lvtView = nullptr;  // owned by its window
   wxWindow* m_viewParent = nullptr;
   wxWindow* m_viewWindow = nullptr;
   CLVTList* m_publishedLVT = nullptr;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/childframe/ChildFrame.h"
+#include "app/childframe/LVTPaneHook.h"
 #include "app/childframe/WorkspaceView.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
@@ -49,7 +50,21 @@ void CMDIDocBase::SetPathName(const wxString& path) {
 
 void CMDIDocBase::SetFileID(int id) {
   m_nFileID = id;
-  // The local variable pane takes the program's role once it exists.
+  tagDocFileInfo info;
+  if (ILVTPane* pane = GetLVTView(); pane && g_fDocumentHost().GetFileInfo(id, &info) && info.nRole <= 2)
+    pane->SetProgramRole(info.nRole);
+}
+
+ILVTPane* CMDIDocBase::GetLVTView() const {
+  for (wxView* view : GetViewsVector())
+    if (auto* workspace = dynamic_cast<CWorkspaceView*>(view))
+      if (CChildFrame* frame = workspace->GetChildFrame())
+        if (ILVTPane* pane = frame->GetLVTView()) return pane;
+  return nullptr;
+}
+
+void CMDIDocBase::UpdateLVTView() {
+  if (ILVTPane* pane = GetLVTView()) pane->SaveGridToData();
 }
 
 int CMDIDocBase::GetProgType() {
@@ -129,6 +144,7 @@ bool CMDIDocBase::Save() {
 }
 
 bool CMDIDocBase::OnSaveDocument(const wxString& path) {
+  UpdateLVTView();  // a variable still being typed is saved too
   if (path.empty() || !DoSaveDocument(path)) return false;
   Modify(false);
   UpdateModifiedTitle();

@@ -12,7 +12,7 @@
 #include "app/docbase/DocumentHost.h"
 
 class CLVTList;
-class CLVTView;
+class ILVTPane;
 class CMonitElemBuffer;
 
 class CMDIDocBase : public wxDocument {
@@ -58,6 +58,8 @@ class CMDIDocBase : public wxDocument {
   virtual bool ReplaceInstruction() { return true; }
   // A ladder inside an SFC element (the ladder document answers).
   virtual bool IsEmbeddedLadder() const { return false; }
+  // A monitor table takes an element from an editor as a new row.
+  virtual bool AppendMonitorElement(const wxString&, int) { return false; }
   // The next close asks nothing and saves nothing: the window is going
   // because its file went or was replaced behind it.
   void DiscardChanges() { m_bDiscardChanges = true; }
@@ -75,7 +77,10 @@ class CMDIDocBase : public wxDocument {
   bool ActivateDocFrame();
   // File > Save (57603) is enabled exactly when CanSave() is true.
   void OnUpdateFileSave(wxUpdateUIEvent& event);
-  void UpdateLVTView() {}
+  // The local variable pane above the program's view; null when none.
+  ILVTPane* GetLVTView() const;
+  // The pane's rows go back into the program's list (before a save or compile).
+  void UpdateLVTView();
 
   // Whether the instruction (name, class, element kind) may stand in this
   // document's program in `context`. On refusal `message` gets the text

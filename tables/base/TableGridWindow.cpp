@@ -147,7 +147,7 @@ void CTableGridWindow::CommitEdit() {
 
 void CTableGridWindow::OnEditorShown(wxGridEvent& event) {
   const int row = event.GetRow() + 1, column = event.GetCol() + 1;
-  if (!m_table || !m_table->IsEditable() || !m_table->IsCellEditable(row, column)) {
+  if (!m_table || !m_table->CanOpenEditor(row, column)) {
     event.Veto();
     return;
   }

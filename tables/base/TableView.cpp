@@ -208,10 +208,11 @@ bool CTableView::PasteCells(const std::vector<tagGridCellData>& cells) {
     g_fTableWarning(IDS_OPERATION_FAILED);
     return false;
   }
+  const int rows = m_grid.GetRowCount();
+  if (lastRow >= rows && !CanAppendRows(lastRow - rows + 1)) return false;
   CGridUpdate update(m_grid);
   NoRecording quiet(*this);
   std::vector<int> appended;
-  const int rows = m_grid.GetRowCount();
   if (lastRow >= rows) {
     for (int row = rows; row <= lastRow; ++row) appended.push_back(row);
     AppendRows(lastRow - rows + 1);
@@ -257,7 +258,7 @@ void CTableView::SortByColumn(int column, int lastRow) {
 }
 
 void CTableView::SortOnColumn(int column) {
-  if (column <= 0 || column >= m_grid.GetColumnCount()) return;
+  if (!IsSortable() || column <= 0 || column >= m_grid.GetColumnCount()) return;
   m_sortAscending = !m_sortAscending;
   int lastRow = 1;
   for (int row = m_grid.GetRowCount() - 1; row >= 2; --row)

@@ -44,6 +44,8 @@ class CTableView {
 
   // What the derived table decides.
   virtual void AppendRows(int) {}
+  // Whether a paste may add this many rows (false after telling the user why).
+  virtual bool CanAppendRows(int) const { return true; }
   virtual void DeleteRow(int) {}
   // Removes the last `count` rows (undo of appended rows).
   virtual void RemoveLastRows(int count) {
@@ -68,6 +70,10 @@ class CTableView {
   // rows moving; keys compare as texts in any letter case.
   virtual void SortByColumn(int column, int lastRow);
   virtual wxString SortKey(int, const wxString& text) const { return text; }
+  // A table that is never sorted ignores header clicks.
+  virtual bool IsSortable() const { return true; }
+  // Whether an editor may open on a cell now.
+  virtual bool CanOpenEditor(int row, int column) const { return IsEditable() && IsCellEditable(row, column); }
   // The rows 1..order.size() were sorted: row i + 1 now holds what row
   // order[i] + 1 held. The default writes the grid back into the data.
   virtual void OnRowsSorted(const std::vector<int>&) { SaveGridToData(); }

@@ -11,6 +11,7 @@
 #include "platform/datamodel/ElemAddressSort.h"
 #include "platform/datamodel/tables/GVTList.h"
 #include "tables/base/GridCommand.h"
+#include "tables/base/ListRows.h"
 #include "tables/base/SpreadsheetFile.h"
 #include "tables/gvt/GVTChecks.h"
 
@@ -187,20 +188,9 @@ void CGVTView::AppendRows(int count) {
   for (int row = rows; row < rows + count; ++row) ShowItem(row);
 }
 
-void CGVTView::DeleteRow(int row) {
-  if (!m_list || row < 1 || row > m_list->GetSize() || row >= m_grid.GetRowCount()) return;
-  m_list->RemoveAt(row - 1);
-  m_grid.RemoveRowAt(row);
-}
+void CGVTView::DeleteRow(int row) { g_fRemoveListRow(m_list, m_grid, row); }
 
-void CGVTView::RemoveLastRows(int count) {
-  if (!m_list) return;
-  const int rows = m_grid.GetRowCount();
-  count = std::min(count, std::min(rows - 1, m_list->GetSize()));
-  if (count <= 0) return;
-  for (int i = 0; i < count; ++i) m_list->RemoveAt(m_list->GetSize() - 1);
-  m_grid.SetRowCount(rows - count);
-}
+void CGVTView::RemoveLastRows(int count) { g_fRemoveLastListRows(m_list, m_grid, count); }
 
 void CGVTView::InsertRow(int row) {
   if (!m_list || row < 1 || row > m_grid.GetRowCount()) return;
