@@ -9,7 +9,7 @@
 #include "platform/link/ProgramPortCommands.h"
 #include "platform/link/ProgramPortFrame.h"
 #include "platform/link/tests/LinkFixture.h"
-#include "platform/link/tests/RawPortConnection.h"
+#include "platform/link/testing/RawPortConnection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A computer on the simulated controller's programming port over loopback
 // TCP that writes request frames and reads answer frames itself, for tests
-// that need requests cut, withheld or left unread.
+// and benchmarks that need requests cut, withheld or left unread.
 #pragma once
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -29,6 +29,7 @@ class CRawConnection {
   CRawConnection(const CRawConnection&) = delete;
   CRawConnection& operator=(const CRawConnection&) = delete;
   bool Connected() const { return m_connected; }
+  int Fd() const { return m_fd; }
   bool Send(const std::vector<uint8_t>& bytes) {
     return write(m_fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
   }
