@@ -453,8 +453,13 @@ long CProgramPortService::FileChunk(std::span<const uint8_t> in) {
                : long{RESULT_ERROR};
   }
   if (length > m_downloadSize - m_download.size()) return RESULT_ERROR;
+  // A download silent so long that another took the controller over ends.
+  if (!m_target.DownloadSlot().Touch(this)) {
+    m_downloadFile = -1;
+    m_download = {};
+    return RESULT_ERROR;
+  }
   m_download.insert(m_download.end(), in.begin() + 4, in.end());
-  m_target.DownloadSlot().Touch(this);
   return RESULT_OK;
 }
 

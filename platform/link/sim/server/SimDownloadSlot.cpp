@@ -9,9 +9,11 @@ bool CSimDownloadSlot::Take(const void* holder) {
   return true;
 }
 
-void CSimDownloadSlot::Touch(const void* holder) {
+bool CSimDownloadSlot::Touch(const void* holder) {
   std::lock_guard<std::mutex> guard(m_lock);
-  if (m_holder == holder) m_lastUse = std::chrono::steady_clock::now();
+  if (m_holder != holder) return false;
+  m_lastUse = std::chrono::steady_clock::now();
+  return true;
 }
 
 void CSimDownloadSlot::Release(const void* holder) {

@@ -12,8 +12,9 @@ class CSimDownloadSlot {
   static constexpr std::chrono::seconds kIdleTakeover{30};
   // True when `holder` holds the slot now.
   bool Take(const void* holder);
-  // The holder is still at work (a chunk came).
-  void Touch(const void* holder);
+  // The holder is still at work (a chunk came); false when `holder` no
+  // longer holds the slot (another took it over after its silence).
+  bool Touch(const void* holder);
   void Release(const void* holder);
 
  private:
