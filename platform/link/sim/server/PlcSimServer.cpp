@@ -59,6 +59,8 @@ struct CPlcSimServer::tagConnection {
   std::unique_ptr<CModbusService> modbus;
   bool bRtu = false;
   std::vector<uint8_t> pending;
+  // `pending` holds whole requests left for the computer's next turn.
+  bool bMoreToServe = false;
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
 
@@ -433,7 +435,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   // read; only an incomplete rest waits in `pending`, and only the bytes
   // that complete it join it.
   if (!c.bModem && !c.modbus) {
-    while (!c.pending.empty() && size > 0 && !c.answers.Full()) {
+    while (!c.pending.empty() && size > 0 && !c.bMoreToServe) {
       const std::size_t take = std::min(size, BytesToCompleteRequest(c.pending));
       c.pending.insert(c.pending.end(), bytes, bytes + take);
       bytes += take;
@@ -444,7 +446,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
       if (!ok) return false;
     }
     if (size == 0) return true;
-    if (c.answers.Full()) {  // the rest waits until the computer reads its answers
+    if (c.bMoreToServe) {  // the rest waits for the computer's next turn
       c.pending.insert(c.pending.end(), bytes, bytes + size);
       return true;
     }
@@ -484,10 +486,12 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
   std::vector<uint8_t> out;
   auto flush = [&] { return out.empty() || Send(c, std::exchange(out, {})); };
   for (;;) {
-    // A computer that does not read its answers gets no more for now; the
-    // requests left wait until it has taken them.
-    if (out.size() >= CSimAnswerQueue::kMostBytes && !flush()) return false;
-    if (c.answers.Full()) return flush();
+    // A computer's turn ends after a slice of answers, or once its queue is
+    // full: the other computers are served before its further requests.
+    if (out.size() >= kTurnBytes || c.answers.Full()) {
+      c.bMoreToServe = true;
+      return flush();
+    }
     const uint8_t* at = data + *used;
     const std::size_t left = size - *used;
     if (left >= search.size() && std::equal(search.begin(), search.end(), at)) {
@@ -496,6 +500,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
       out.insert(out.end(), answer.begin(), answer.end());
       continue;
     }
+    c.bMoreToServe = false;
     if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
       return flush();  // the rest of a search request is on its way
     tagPortFrameView request;
@@ -520,6 +525,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
 bool CPlcSimServer::ServePending(tagConnection& c) {
   // Only requests of the programming-port protocol wait unserved; the other
   // protocols answer all of a read at once.
+  c.bMoreToServe = false;
   if (c.bModem || c.modbus || c.pending.empty()) return true;
   std::size_t used = 0;
   const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
@@ -594,6 +600,10 @@ void CPlcSimServer::Loop() {
     }
     if (terminal && terminal->answers.Waiting())
       wakeAt = std::min(wakeAt, now + stallLimit - terminal->answers.StalledFor(now));
+    // A computer whose turn ended with requests left is served again at once.
+    auto turnLeft = [](const tagConnection& c) { return !c.answers.Waiting() && c.bMoreToServe; };
+    if (std::any_of(connections.begin(), connections.end(), turnLeft) || (terminal && turnLeft(*terminal)))
+      wakeAt = now;
     const int timeout =
         wakeAt == Clock::time_point::max()
             ? -1
@@ -622,6 +632,8 @@ void CPlcSimServer::Loop() {
           setsockopt(it->fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
           keep = false;
         }
+      } else if (it->bMoreToServe) {
+        keep = ServePending(*it);
       } else if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
         const ssize_t n = read(it->fd, buffer, readSize(*it));
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) keep = true;
@@ -660,6 +672,8 @@ void CPlcSimServer::Loop() {
       tagConnection& t = *terminal;
       if (t.answers.Waiting() && (fds[k].revents & (POLLOUT | POLLERR | POLLHUP))) {
         if (t.answers.SendQueued() && !t.answers.Waiting()) ServePending(t);
+      } else if (turnLeft(t)) {
+        ServePending(t);
       } else if (fds[k].revents & POLLIN) {
         const ssize_t n = read(m_ptyMaster, buffer, readSize(t));
         // Bytes sent at another speed are noise to a real controller.

@@ -122,6 +122,8 @@ class CPlcSimServer {
   dev_t m_usbSocketDevice = 0;  // the USB socket this server bound (inode 0: none)
   ino_t m_usbSocketInode = 0;
   int m_wake[2] = {-1, -1};
+  // The answers one computer is given before the others have their turn.
+  static constexpr std::size_t kTurnBytes = 64 * 1024;
   // Listening pauses this long after the descriptor table was full.
   static constexpr std::chrono::milliseconds kAcceptPause{100};
   Clock::time_point m_acceptPausedUntil{};
