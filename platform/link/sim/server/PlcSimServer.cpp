@@ -604,11 +604,11 @@ void CPlcSimServer::Loop() {
     auto turnLeft = [](const tagConnection& c) { return !c.answers.Waiting() && c.bMoreToServe; };
     if (std::any_of(connections.begin(), connections.end(), turnLeft) || (terminal && turnLeft(*terminal)))
       wakeAt = now;
-    const int timeout =
-        wakeAt == Clock::time_point::max()
-            ? -1
-            : static_cast<int>(std::clamp<int64_t>(
-                  std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1, 0, INT_MAX));
+    int timeout = -1;
+    if (wakeAt <= now) timeout = 0;
+    else if (wakeAt != Clock::time_point::max())  // rounded up: waking early would only poll again
+      timeout = static_cast<int>(std::min<int64_t>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1, INT_MAX));
     if (poll(fds.data(), fds.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       break;
