@@ -2,9 +2,9 @@
 // server: (1) a full-capacity download beside a raw TCP copy of the same
 // bytes and a copy that checks every piece as the download does, (2) one
 // watch cycle of 1,000 elements. Prints each figure beside
-// its aim. BENCH_LINK_ROUNDS sets the number of rounds of (1) (the best
-// counts; thousands give a profiler enough samples), BENCH_LINK_DOWNLOAD_ONLY
-// skips (2).
+// its aim. BENCH_LINK_ROUNDS sets the number of rounds of (1) (at least ten;
+// the medians count; thousands give a profiler enough samples),
+// BENCH_LINK_DOWNLOAD_ONLY skips (2).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -41,10 +41,12 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // A raw copy through one loopback TCP connection kept open across rounds,
 // as the download's link keeps its connection and the controller its
 // serving thread: a round times the bytes and the one-byte answer that
-// says they all arrived, nothing of the set-up. A checked copy is the least
-// any checked transfer does: the sender adds a CRC-16/MODBUS to every piece
-// of a download chunk's size, the receiver keeps the bytes and checks each
-// piece.
+// says they all arrived, nothing of the set-up. Both ends set TCP_NODELAY,
+// as the link and the controller do. A checked copy is the least any
+// checked transfer does: the sender adds a CRC-16/MODBUS to every piece of
+// a download chunk's size and hands a window of pieces to one writev (the
+// download sends its window in one write); the receiver reads what has
+// arrived into the kept bytes in large reads and checks each piece.
 class CRawTcpCopy {
  public:
   CRawTcpCopy(std::size_t bytes, bool checked) : m_bytes(bytes), m_checked(checked) {
@@ -59,12 +61,14 @@ class CRawTcpCopy {
     m_reader = std::thread([listener, bytes, checked] {
       const int fd = accept(listener, nullptr, nullptr);
       close(listener);
+      NoDelay(fd);
       if (checked) ServeChecked(fd, bytes);
       else ServeRaw(fd, bytes);
       close(fd);
     });
     m_fd = socket(AF_INET, SOCK_STREAM, 0);
     connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    NoDelay(m_fd);
   }
   ~CRawTcpCopy() {
     close(m_fd);
@@ -83,7 +87,12 @@ class CRawTcpCopy {
 
  private:
   static constexpr std::size_t kPiece = kFileChunkBytes;
+  static constexpr std::size_t kWindow = 8;  // pieces a writev
 
+  static void NoDelay(int fd) {
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  }
   static bool WriteAll(int fd, const char* data, std::size_t size) {
     for (std::size_t sent = 0; sent < size;) {
       const ssize_t n = write(fd, data + sent, size - sent);
@@ -92,16 +101,8 @@ class CRawTcpCopy {
     }
     return true;
   }
-  static bool ReadAll(int fd, char* data, std::size_t size) {
-    for (std::size_t got = 0; got < size;) {
-      const ssize_t n = read(fd, data + got, size - got);
-      if (n <= 0) return false;
-      got += static_cast<std::size_t>(n);
-    }
-    return true;
-  }
   static void ServeRaw(int fd, std::size_t bytes) {
-    std::vector<char> buffer(65536);
+    std::vector<char> buffer(512 * 1024);
     for (bool open = true; open;) {
       for (std::size_t got = 0; got < bytes;) {
         const ssize_t n = read(fd, buffer.data(), buffer.size());
@@ -113,26 +114,55 @@ class CRawTcpCopy {
     }
   }
   static void ServeChecked(int fd, std::size_t bytes) {
-    std::vector<char> stored(bytes);
+    // The stream is pieces of kPiece bytes (the last one shorter), each
+    // followed by its check word; the bytes are kept as they arrive.
+    const std::size_t pieces = (bytes + kPiece - 1) / kPiece;
+    std::vector<char> stored(bytes + 2 * pieces);
     for (bool open = true; open;) {
       char ok = 1;
-      for (std::size_t at = 0; open && at < bytes; at += kPiece) {
-        const std::size_t n = std::min(kPiece, bytes - at);
-        uint8_t check[2];
-        open = ReadAll(fd, stored.data() + at, n) && ReadAll(fd, reinterpret_cast<char*>(check), 2);
-        const uint16_t crc = g_fCrc16Modbus(reinterpret_cast<const uint8_t*>(stored.data() + at), n);
-        if (check[0] != (crc & 0xFF) || check[1] != (crc >> 8)) ok = 0;
+      std::size_t got = 0, checkedPieces = 0, at = 0;
+      while (open && checkedPieces < pieces) {
+        const ssize_t n = read(fd, stored.data() + got, stored.size() - got);
+        open = n > 0;
+        if (!open) break;
+        got += static_cast<std::size_t>(n);
+        for (;;) {  // every piece that is whole
+          const std::size_t size = std::min(kPiece, bytes - checkedPieces * kPiece);
+          if (got < at + size + 2) break;
+          const auto* p = reinterpret_cast<const uint8_t*>(stored.data() + at);
+          const uint16_t crc = g_fCrc16Modbus(p, size);
+          if (p[size] != (crc & 0xFF) || p[size + 1] != (crc >> 8)) ok = 0;
+          at += size + 2;
+          if (++checkedPieces == pieces) break;
+        }
       }
       open = open && write(fd, &ok, 1) == 1;
     }
   }
   void SendChecked(const std::vector<char>& data) {
-    for (std::size_t at = 0; at < m_bytes; at += kPiece) {
-      const std::size_t n = std::min(kPiece, m_bytes - at);
-      const uint16_t crc = g_fCrc16Modbus(reinterpret_cast<const uint8_t*>(data.data() + at), n);
-      uint8_t check[2] = {static_cast<uint8_t>(crc & 0xFF), static_cast<uint8_t>(crc >> 8)};
-      iovec pieces[2] = {{const_cast<char*>(data.data() + at), n}, {check, 2}};
-      if (writev(m_fd, pieces, 2) != static_cast<ssize_t>(n + 2)) return;  // loopback takes it whole
+    uint8_t checks[kWindow][2];
+    for (std::size_t at = 0; at < m_bytes;) {
+      iovec vectors[2 * kWindow];
+      std::size_t count = 0, total = 0;
+      for (std::size_t k = 0; k < kWindow && at < m_bytes; ++k, at += kPiece) {
+        const std::size_t n = std::min(kPiece, m_bytes - at);
+        const uint16_t crc = g_fCrc16Modbus(reinterpret_cast<const uint8_t*>(data.data() + at), n);
+        checks[k][0] = static_cast<uint8_t>(crc & 0xFF);
+        checks[k][1] = static_cast<uint8_t>(crc >> 8);
+        vectors[count++] = {const_cast<char*>(data.data() + at), n};
+        vectors[count++] = {checks[k], 2};
+        total += n + 2;
+      }
+      for (iovec* v = vectors; total > 0;) {
+        ssize_t n = writev(m_fd, v, static_cast<int>(vectors + count - v));
+        if (n <= 0) return;
+        total -= static_cast<std::size_t>(n);
+        while (n > 0 && static_cast<std::size_t>(n) >= v->iov_len) n -= static_cast<ssize_t>((v++)->iov_len);
+        if (n > 0) {
+          v->iov_base = static_cast<char*>(v->iov_base) + n;
+          v->iov_len -= static_cast<std::size_t>(n);
+        }
+      }
     }
   }
 
@@ -141,6 +171,12 @@ class CRawTcpCopy {
   int m_fd = -1;
   std::thread m_reader;
 };
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 }  // namespace
 
@@ -164,32 +200,34 @@ int main() {
   constexpr std::size_t kImage = 1024 * 1024;
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.UCD", std::string(kImage, '\x5A'));
-  double best = 0;
-  // The best of several rounds for both figures: on a shared machine a
-  // single round mostly measures the neighbours.
-  const int rounds = getenv("BENCH_LINK_ROUNDS") ? std::max(1, atoi(getenv("BENCH_LINK_ROUNDS"))) : 20;
-  for (int round = 0; round < rounds; ++round) {
-    const auto start = Clock::now();
-    if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
-      std::fprintf(stderr, "bench_link: the download failed\n");
-      return 1;
-    }
-    best = std::max(best, static_cast<double>(kImage) / Seconds(Clock::now() - start));
-  }
-  double raw = 0, checked = 0;
+  // Each round times the download, the raw copy and the checked copy back
+  // to back, so that a busy moment of the neighbours falls on all three;
+  // the figures are the medians over the rounds.
+  const int rounds = getenv("BENCH_LINK_ROUNDS") ? std::max(10, atoi(getenv("BENCH_LINK_ROUNDS"))) : 20;
+  std::vector<double> download, raw, checked, toRaw, toChecked;
   {
     const std::vector<char> image(kImage, '\x5A');  // the downloaded bytes
     CRawTcpCopy copy(kImage, false), checkedCopy(kImage, true);
     for (int round = 0; round < rounds; ++round) {
-      raw = std::max(raw, copy.Round(image));
-      checked = std::max(checked, checkedCopy.Round(image));
+      const auto start = Clock::now();
+      if (CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, nullptr, 1, 0) != 1) {
+        std::fprintf(stderr, "bench_link: the download failed\n");
+        return 1;
+      }
+      download.push_back(static_cast<double>(kImage) / Seconds(Clock::now() - start));
+      raw.push_back(copy.Round(image));
+      checked.push_back(checkedCopy.Round(image));
+      toRaw.push_back(download.back() / raw.back());
+      toChecked.push_back(download.back() / checked.back());
     }
   }
-  std::printf("download of %zu bytes over loopback TCP: %.1f MB/s; raw TCP copy %.1f MB/s; ratio %.2f "
-              "(aim: at least 0.50)\n",
-              kImage, best / 1e6, raw / 1e6, best / raw);
-  std::printf("checked copy (a check word per %u bytes, bytes kept): %.1f MB/s; ratio to the raw copy %.2f\n",
-              static_cast<unsigned>(kFileChunkBytes), checked / 1e6, checked / raw);
+  std::printf("download of %zu bytes over loopback TCP, median of %d rounds: %.1f MB/s; raw TCP copy %.1f MB/s; "
+              "checked copy (a check word per %u bytes, bytes kept) %.1f MB/s\n",
+              kImage, rounds, Median(download) / 1e6, Median(raw) / 1e6, static_cast<unsigned>(kFileChunkBytes),
+              Median(checked) / 1e6);
+  std::printf("download / raw copy: %.2f (aim: at least 0.50)\n", Median(toRaw));
+  std::printf("download / checked copy: %.2f; checked copy / raw copy: %.2f\n", Median(toChecked),
+              Median(checked) / Median(raw));
 
   if (getenv("BENCH_LINK_DOWNLOAD_ONLY")) return 0;
   // (2) One watch cycle of 1,000 word elements.

@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 #include <time.h>
 #include <wx/app.h>
-#include <wx/docview.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 
@@ -23,15 +22,12 @@
 #include <vector>
 
 #include "app/common/CommandIds.h"
-#include "app/common/ScriptedUserInteraction.h"
-#include "app/project/ProjProperty.h"
 #include "app/services/AppServices.h"
-#include "app/startup/DocTemplates.h"
+#include "bench/BenchFrameProject.h"
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
 #include "platform/base/ProgramPaths.h"
-#include "platform/base/Registry.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -109,26 +105,8 @@ class CMonitorBenchApp : public wxApp {
 
  private:
   bool SetUp() {
-    m_work = wxFileName::CreateTempFileName("vv-bench-monitor");
-    wxRemoveFile(m_work);
-    wxFileName::Mkdir(m_work, 0700, wxPATH_MKDIR_FULL);
-    wxSetEnv("VARNIX_SETTINGS_DIR", m_work + "/settings");
-    CRegistry::Reload();
-    CResourceCenter::LoadFromReg();
-
-    m_manager = std::make_unique<wxDocManager>();
-    g_fRegisterDocTemplates(m_manager.get());
-    m_frame = new CMainFrame(m_manager.get());
-    m_frame->SetServices(&m_services);
-    m_script.QueueDialog([this](wxDialog& d) {
-      auto& dialog = dynamic_cast<CProjProperty&>(d);
-      dialog.SetBaseFolder(m_work);
-      dialog.SetProjectName("Bench");
-      dialog.SelectModel("HX5E");
-      dialog.SelectEditor(0);
-      return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
-    });
-    if (!m_services.NewProject(0, "", 0)) return Fail("cannot make the benchmark project");
+    if (!m_project.Open("vv-bench-monitor", "HX5E", 0)) return Fail("cannot make the benchmark project");
+    m_frame = m_project.frame;
     m_frame->SetSize(1600, 1100);
     m_frame->Show();
     auto* doc = dynamic_cast<CLDDoc*>(m_services.OpenProjectFile(1));
@@ -228,18 +206,13 @@ class CMonitorBenchApp : public wxApp {
     m_stop = true;
     if (m_stepper.joinable()) m_stepper.join();
     if (m_link) m_link->Flush();
-    if (m_frame) {
-      if (m_services.IsProjectOpen()) m_services.CloseProject(false, true);
-      m_manager->CloseDocuments(true);
-      delete m_frame;
-      m_frame = nullptr;
-    }
+    m_project.Close();
+    m_frame = nullptr;
     CCommunicater::SetCurrentLink(nullptr);
     m_link.reset();
     m_server.Stop();
     m_plc.Close();
     if (m_hardware) m_hardware->Release();
-    if (!m_work.empty()) wxFileName::Rmdir(m_work, wxPATH_RMDIR_RECURSIVE);
   }
 
   bool Fail(const std::string& why) {
@@ -248,10 +221,8 @@ class CMonitorBenchApp : public wxApp {
   }
 
   double m_seconds = 10;
-  wxString m_work;
-  ScriptedUserInteraction m_script;  // answers every box with its default button
-  CAppServices m_services;
-  std::unique_ptr<wxDocManager> m_manager;
+  CBenchFrameProject m_project;
+  CAppServices& m_services = m_project.services;
   CMainFrame* m_frame = nullptr;
   Agreed m_agreed;
   IHardwareQueryer* m_hardware = nullptr;

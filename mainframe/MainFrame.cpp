@@ -2,6 +2,7 @@
 
 #include "app/find/FindReplaceDlg.h"
 #include "editors/text/TextEditorInstall.h"
+#include "tables/TablesInstall.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 
@@ -17,6 +18,7 @@
 
 #include "app/childframe/PlaceholderUnits.h"
 #include "editors/ld/LDEditorInstall.h"
+#include "editors/sfc/SFCEditorInstall.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/childframe/ChildFrame.h"
@@ -138,7 +140,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   if (m_docManager) {
     g_fInstallPlaceholderUnits(m_docManager);
     g_fInstallLDEditor(m_docManager);
+    g_fInstallSFCEditor(m_docManager);
     g_fInstallTextEditors(m_docManager);
+    g_fInstallTableViews(m_docManager);
   }
   m_findDlg = std::make_unique<CFindReplaceDlg>(this);
   m_findDlg->Initialize();
@@ -148,6 +152,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_FIND); }, ID_FIND);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_REPLACE); }, ID_REPLACE);
   Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowFindReplace(FIND_PAGE_GOTO); }, ID_GOTO);
+  Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    if (m_services) m_services->RunInstructionWizard();
+  }, ID_INSTRUCTION_WIZARD);
   m_aui.SetManagedWindow(this);
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);

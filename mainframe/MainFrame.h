@@ -145,8 +145,9 @@ class CMainFrame : public wxFrame,
   // no job started (the action is then cleared and the user told).
   bool CompileAll();
   bool ConvertActiveProgram(EnumConvertType type);
-  // Commits an open grid cell edit before saving or compiling (no grid yet).
-  void CommitGridEdit() {}
+  // Commits an open cell edit of every grid table before saving, compiling
+  // or closing, so what was typed is not lost.
+  void CommitGridEdit();
 
   // Compares the compiled program with the controller's; true when they
   // agree. The tools are not owned; the program's own by default.

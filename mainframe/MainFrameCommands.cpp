@@ -150,6 +150,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
+  CommitGridEdit();
   if (m_services && m_services->IsProjectOpen() && event.CanVeto() && !m_services->SaveModifiedProject()) {
     event.Veto();
     return;
@@ -286,6 +287,7 @@ void CMainFrame::OnToggleOverwrite(wxCommandEvent&) {
 
 void CMainFrame::OnSaveAll(wxCommandEvent& event) {
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CommitGridEdit();
   SaveAllModified();
 }
 
@@ -293,6 +295,7 @@ void CMainFrame::OnProjectCommand(wxCommandEvent& event) {
   if (!m_services) return;
   // The menu and toolbar states are refreshed lazily: check the rule again.
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CommitGridEdit();
   switch (event.GetId()) {
     case ID_NEW_PROJECT:
       if (m_services->NewProject(0, wxString(), 0)) ResetLink();
@@ -319,6 +322,7 @@ void CMainFrame::OnProgramLibrary(wxCommandEvent& event) {
   if (!m_services) return;
   if (g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
   // The units are read from their files: everything is saved first.
+  CommitGridEdit();
   if (!m_services->SaveAll()) return;
   if (event.GetId() == ID_FILE_EXPORT) {
     CExportPrgdlg dialog(*m_services, this);
@@ -331,15 +335,18 @@ void CMainFrame::OnProgramLibrary(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnSaveDocument(wxCommandEvent&) {
+  CommitGridEdit();
   if (CChildFrame* child = GetActiveChild()) child->SaveActiveDocument();
 }
 
 void CMainFrame::OnCloseDocumentCmd(wxCommandEvent&) {
+  CommitGridEdit();
   CMDIDocBase* doc = GetActiveDocument();
   if (doc && m_docManager) m_docManager->CloseDocument(doc);
 }
 
 void CMainFrame::OnCloseAll(wxCommandEvent& event) {
+  CommitGridEdit();
   CloseAllDocuments(event.GetId() == ID_CLOSE_ALL_HOLD_CURRENT);
 }
 

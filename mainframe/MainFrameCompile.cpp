@@ -227,6 +227,7 @@ void CMainFrame::OnCompileFinished(CWindowMessageEvent& event) {
 
 void CMainFrame::OnProgramCompare(wxCommandEvent& event) {
   if (!m_services || g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
+  CommitGridEdit();
   if (!m_services->SaveAll()) return;
   if (!AreCompiledFilesTired()) {
     ValidateProgram();

@@ -56,6 +56,7 @@ void CMainFrame::OnMonitor(wxCommandEvent& event) {
     StopMonitoring();
     return;
   }
+  CommitGridEdit();
   if (!m_services->SaveAll()) return;
   if (!AreCompiledFilesTired()) {
     BeginMonitoring();

@@ -99,6 +99,7 @@ void CMainFrame::OnDownload(wxCommandEvent&) {
   } else if (!g_fPrepareDownload(model)) {
     return;
   }
+  CommitGridEdit();
   if (!m_services->SaveAll()) return;
   const tagDownloadProject project = ProjectFacts(m_services);
   const bool compiledBefore = wxFileExists(g_fProjectImagePath(project.strFolder, kReleaseFolder, kImageCode));

@@ -10,7 +10,7 @@ PACKAGES=(
   libpugixml-dev libsodium-dev libusb-dev libmd-dev libmodbus-dev
   libgtest-dev libgmock-dev
   xvfb xauth
-  python3-pymodbus python3-serial python3-serial-asyncio socat
+  python3-pymodbus python3-serial python3-serial-asyncio socat python3-ezdxf
   fonts-noto-cjk
 )
 

@@ -4,14 +4,17 @@
 
 #include "app/crossref/ILCrossRef.h"
 #include "app/crossref/LDCrossRef.h"
+#include "app/crossref/SFCCrossRef.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 namespace {
 std::map<int, CrossRefFileBuilder>& Builders() {
   static std::map<int, CrossRefFileBuilder> builders = {{FILE_TYPE_IL, &g_fAddILFileToCrossRef},
-                                                         {FILE_TYPE_LD, &g_fAddLDFileToCrossRef}};
+                                                         {FILE_TYPE_LD, &g_fAddLDFileToCrossRef},
+                                                         {FILE_TYPE_SFC, &g_fAddSFCFileToCrossRef}};
   return builders;
 }
 }  // namespace
@@ -39,5 +42,13 @@ bool g_fAddLDFileToCrossRef(const wxString& path, const wxString& fileName, CCro
   CLDData ladder;
   if (!ladder.OpenFile(path)) return false;
   g_fAddLDToCrossRef(&ladder, fileName, &data, std::nullopt, verifier, globals);
+  return true;
+}
+
+bool g_fAddSFCFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
+                             ICompileExecuter* verifier, const CGVTList* globals) {
+  CSFCData chart;
+  if (!chart.OpenFile(path)) return false;
+  g_fAddSFCToCrossRef(&chart, fileName, &data, verifier, globals);
   return true;
 }

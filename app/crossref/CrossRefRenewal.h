@@ -1,7 +1,7 @@
 // What rebuilding the whole cross reference does with each program file:
 // load it into a model of its own and add its entries. One builder per
-// file type; the instruction list's and the ladder's are built in, the
-// chart's joins through g_fSetCrossRefFileBuilder once its model exists.
+// file type; the instruction list's, the ladder's and the chart's are built
+// in (tests replace them through g_fSetCrossRefFileBuilder).
 #pragma once
 #include <wx/string.h>
 
@@ -26,3 +26,6 @@ bool g_fAddILFileToCrossRef(const wxString& path, const wxString& fileName, CCro
 // The ladder builder over a file.
 bool g_fAddLDFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
                             ICompileExecuter* verifier, const CGVTList* globals);
+// The chart builder over a file.
+bool g_fAddSFCFileToCrossRef(const wxString& path, const wxString& fileName, CCrossRefData& data,
+                             ICompileExecuter* verifier, const CGVTList* globals);

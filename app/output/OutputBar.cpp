@@ -57,22 +57,59 @@ int COutputBar::PageOfList(const wxObject* list) const {
 void COutputBar::RefreshList(int page) {
   wxListBox* list = GetList(page);
   if (!list) return;
-  wxArrayString lines;
-  for (const wxString& line : m_pages.Lines(page)) lines.Add(line);
+  const std::vector<wxString>& lines = m_pages.Lines(page);
+  int& shown = m_shownLines[page - 1];
   list->Freeze();
-  list->Set(lines);
+  if (shown < 0 || shown > static_cast<int>(lines.size()) ||
+      static_cast<int>(list->GetCount()) != shown) {
+    wxArrayString all;
+    all.reserve(lines.size());
+    for (const wxString& line : lines) all.Add(line);
+    list->Set(all);
+  } else if (shown < static_cast<int>(lines.size())) {
+    wxArrayString added;
+    added.reserve(lines.size() - shown);
+    for (size_t i = shown; i < lines.size(); ++i) added.Add(lines[i]);
+    list->Append(added);
+  }
+  shown = static_cast<int>(lines.size());
   const int selection = m_pages.GetSelection(page);
   if (selection >= 0) list->SetSelection(selection);
   list->Thaw();
 }
 
+void COutputBar::MarkListStale(int page, bool appendedOnly) {
+  if (page < 1 || page > COutputPages::kPageCount) return;
+  if (!appendedOnly) m_shownLines[page - 1] = -1;
+  m_staleLists[page - 1] = true;
+  if (m_refreshPending) return;
+  m_refreshPending = true;
+  CallAfter([this] { RefreshStaleLists(); });
+}
+
+void COutputBar::RefreshStaleLists() {
+  m_refreshPending = false;
+  for (int page = 1; page <= COutputPages::kPageCount; ++page) {
+    if (!m_staleLists[page - 1]) continue;
+    m_staleLists[page - 1] = false;
+    RefreshList(page);
+  }
+}
+
 void COutputBar::OnOutputMessage(COutputMessageEvent& event) {
   m_bDelivering = true;
   const bool shown = m_hooks.isBarShown ? m_hooks.isBarShown() : IsShownOnScreen();
-  const COutputPages::Delivery d =
-      m_pages.Deliver(event.GetRequest(), &event.GetMessageRecord(), shown);
+  const tagErrorMessage& message = event.GetMessageRecord();
+  const int request = event.GetRequest();
+  // A line added at the end (the common case) only needs appending.
+  const bool appended = request == OUTPUT_INSERT && message.nPage >= 1 &&
+                        message.nPage <= COutputPages::kPageCount &&
+                        message.nIndex >= static_cast<int>(m_pages.Lines(message.nPage).size());
+  const COutputPages::Delivery d = m_pages.Deliver(request, &message, shown);
   if (d.showBar && m_hooks.showBar) m_hooks.showBar(true);
-  if (d.changed) RefreshList(d.page);
+  // A compile or a conversion delivers its lines one by one on this thread:
+  // the list takes them all at once when the loop runs again.
+  if (d.changed) MarkListStale(d.page, appended);
   if (d.tabToFront != COutputPages::kNoTab && d.tabToFront != m_tabs->GetSelection())
     m_tabs->ChangeSelection(d.tabToFront);
   m_bDelivering = false;
@@ -80,6 +117,9 @@ void COutputBar::OnOutputMessage(COutputMessageEvent& event) {
 
 void COutputBar::ClearPage(int page) {
   m_pages.ClearPage(page);
+  if (page < 1 || page > COutputPages::kPageCount) return;
+  m_staleLists[page - 1] = false;
+  m_shownLines[page - 1] = -1;
   RefreshList(page);
 }
 

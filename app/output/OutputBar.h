@@ -68,6 +68,10 @@ class COutputBar : public wxPanel {
   void OnListDoubleClick(wxCommandEvent& event);
   void OnListContextMenu(wxContextMenuEvent& event);
   void RefreshList(int page);
+  // The page's list is renewed once the event loop runs again (lines come
+  // in bursts); `appendedOnly`: lines were only added at its end.
+  void MarkListStale(int page, bool appendedOnly);
+  void RefreshStaleLists();
   int PageOfList(const wxObject* list) const;
 
   COutputPages m_pages;
@@ -78,4 +82,7 @@ class COutputBar : public wxPanel {
   std::unique_ptr<IElemMonPane> m_elemMonPane;
   bool m_bElemMonDirty = false;
   bool m_bDelivering = false;
+  bool m_refreshPending = false;
+  bool m_staleLists[COutputPages::kPageCount] = {};
+  int m_shownLines[COutputPages::kPageCount] = {0, 0, 0, 0};  // -1: renew whole
 };

@@ -11,7 +11,6 @@
 #include "app/common/ResString.h"
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
-#include "app/services/PlaceholderProgramData.h"
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/base/FileTypes.h"
 #include "platform/base/XmlSettings.h"
@@ -22,6 +21,7 @@
 #include "platform/datamodel/crossref/CrossRefData.h"
 #include "platform/datamodel/ladder/LDData.h"
 #include "platform/datamodel/monitor/ElemMonData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 #include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/datamodel/tables/GVTTable.h"
 #include "platform/datamodel/tables/LinkedData.h"
@@ -168,7 +168,7 @@ std::unique_ptr<CBaseData> CAppServices::CreateDataObject(int fileType) const {
   switch (fileType) {
     case FILE_TYPE_IL: return std::make_unique<CILData>();
     case FILE_TYPE_LD: return std::make_unique<CLDData>();
-    case FILE_TYPE_SFC: return std::make_unique<CPlaceholderProgramData>("SFC ");
+    case FILE_TYPE_SFC: return std::make_unique<CSFCData>();
     case FILE_TYPE_GVT: return std::make_unique<CGVTTable>();
     case FILE_TYPE_DB: return std::make_unique<CDBData>();
     case FILE_TYPE_SYSBLOCK: {

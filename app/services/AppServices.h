@@ -138,6 +138,11 @@ class CAppServices {
   void RemoveProjectFile(int fileId);
   // Runs the system block sheet on a node's pages; false without a record.
   bool OpenSystemBlock(int startNode);
+  // Instruction wizards (app/wizardhost/): Tool > Instruction Wizard, and
+  // changing a generated positioning subprogram through its wizard (true
+  // when the unit was written again).
+  int RunInstructionWizard();
+  bool ModifyPOSProgram(const tagFileProp& record);
   // The computer's network endpoint for the controller, handed to the frame.
   void SetSocketInfo(const tagSocketInfo& endpoint);
 

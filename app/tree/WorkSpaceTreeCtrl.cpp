@@ -262,8 +262,7 @@ wxDocument* CWorkSpaceTreeCtrl::OpenSelected() {
     return nullptr;
   }
   if (kind == NODE_GUIDE) {
-    // The instruction wizard comes with its own work.
-    g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
+    m_services->RunInstructionWizard();
     return nullptr;
   }
   if (kind == NODE_TRAJECTORY)
@@ -274,8 +273,7 @@ wxDocument* CWorkSpaceTreeCtrl::OpenSelected() {
   if (record.nFileType == FILE_TYPE_IL && record.nProgType == 1 && record.nNumber > 256 &&
       !record.bEncrypted &&
       g_fMessageBoxYesNo(CResString(63284), MB_ICONQUESTION) == IDYES) {
-    // Changing a positioning program in the wizard arrives with the wizard host.
-    g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION);
+    m_services->ModifyPOSProgram(record);
     return nullptr;
   }
   return m_services->OpenProjectFile(record.nId, kOwnFileDocType);

@@ -60,6 +60,7 @@ CZRDTextCtrl::CZRDTextCtrl(wxWindow* parent) : wxStyledTextCtrl(parent, wxID_ANY
   Bind(wxEVT_STC_SAVEPOINTREACHED, &CZRDTextCtrl::OnSavePoint, this);
   Bind(wxEVT_STC_DWELLSTART, &CZRDTextCtrl::OnDwellStart, this);
   Bind(wxEVT_STC_DWELLEND, &CZRDTextCtrl::OnDwellEnd, this);
+  Bind(wxEVT_KEY_DOWN, &CZRDTextCtrl::OnKeyDown, this);
 }
 
 CZRDTextCtrl::~CZRDTextCtrl() = default;
@@ -327,6 +328,23 @@ void CZRDTextCtrl::OnModified(wxStyledTextEvent& event) {
   if ((type & wxSTC_MOD_BEFOREINSERT) && (type & wxSTC_PERFORMED_USER) && m_tracking) {
     const wxString text = event.GetText();
     if (!text.empty()) OnTypedChar(text[0]);
+  }
+}
+
+void CZRDTextCtrl::OnKeyDown(wxKeyEvent& event) {
+  // The control's own paste, undo and redo keys would check no line: they
+  // run the commands of the Edit menu instead.
+  const int key = event.GetKeyCode();
+  const int modifiers = event.GetModifiers();
+  if ((key == 'V' && modifiers == wxMOD_CONTROL) || (key == WXK_INSERT && modifiers == wxMOD_SHIFT)) {
+    PasteChecked();
+  } else if ((key == 'Z' && modifiers == wxMOD_CONTROL) || (key == WXK_BACK && modifiers == wxMOD_ALT)) {
+    UndoChecked();
+  } else if ((key == 'Y' && modifiers == wxMOD_CONTROL) ||
+             (key == 'Z' && modifiers == (wxMOD_CONTROL | wxMOD_SHIFT))) {
+    RedoChecked();
+  } else {
+    event.Skip();
   }
 }
 

@@ -104,6 +104,7 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   void OnSavePoint(wxStyledTextEvent& event);
   void OnDwellStart(wxStyledTextEvent& event);
   void OnDwellEnd(wxStyledTextEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
   void StyleLineText(int line, int mode);
   void RecomputeMarkersChanged();
   void ReplaceLineText(int line, const wxString& text);

@@ -174,6 +174,7 @@ TEST_F(MainFrameTest, HiddenBarsAndTheOutputWindowAreMadeWhenFirstShown) {
   ASSERT_TRUE(CErrorCenter::AddMessage(line));
   ASSERT_NE(frame_->GetOutputBar(), nullptr);
   EXPECT_TRUE(frame_->IsPaneShown(ID_VIEW_OUTPUT_PANE));
+  wxTheApp->ProcessPendingEvents();
   wxListBox* compile = frame_->GetOutputBar()->GetList(PAGE_COMPILE);
   ASSERT_NE(compile, nullptr);
   ASSERT_EQ(compile->GetCount(), 1u);

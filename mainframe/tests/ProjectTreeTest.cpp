@@ -529,7 +529,6 @@ bool Activate(wxTreeCtrl* tree, const wxTreeItemId& item) {
 TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
   NewProject("Fixed");
   const wxString sheetLater = wxString::FromUTF8("系统块设置尚不可用。");
-  const wxString notYet = wxString::FromUTF8("此功能尚不可用。");
   struct Case {
     wxTreeItemId item;
     wxString message;
@@ -541,22 +540,26 @@ TEST_F(ProjectWorkspace, DoubleClickOnFixedNodesReachesTheirActions) {
        c = Tree()->GetNextChild(sysBlock, cookie))
     cases.push_back({c, sheetLater});
   ASSERT_EQ(cases.size(), 10u);
-  cases.push_back({Tree()->GetFixedNode(NODE_GUIDE), notYet});
   for (const Case& c : cases) {
     const std::size_t before = ui_.Messages().size();
     EXPECT_FALSE(Activate(Tree(), c.item));
     ASSERT_EQ(ui_.Messages().size(), before + 1) << Tree()->GetItemText(c.item);
     EXPECT_EQ(ui_.Messages().back().text, c.message) << Tree()->GetItemText(c.item);
   }
-  // Enter on the selected node does the same.
+  // The instruction guide node opens the wizard chooser, by a double click
+  // and by Enter on the selected node.
+  const wxString chooser = wxString::FromUTF8("指令向导");
+  EXPECT_FALSE(Activate(Tree(), Tree()->GetFixedNode(NODE_GUIDE)));
+  ASSERT_FALSE(ui_.DialogTitles().empty());
+  EXPECT_EQ(ui_.DialogTitles().back(), chooser);
   Tree()->SelectItem(Tree()->GetFixedNode(NODE_GUIDE));
   wxKeyEvent enter(wxEVT_CHAR);
   enter.m_keyCode = WXK_RETURN;
   enter.SetEventObject(Tree());
-  const std::size_t before = ui_.Messages().size();
+  const std::size_t before = ui_.DialogTitles().size();
   Tree()->ProcessWindowEvent(enter);
-  ASSERT_EQ(ui_.Messages().size(), before + 1);
-  EXPECT_EQ(ui_.Messages().back().text, notYet);
+  ASSERT_EQ(ui_.DialogTitles().size(), before + 1);
+  EXPECT_EQ(ui_.DialogTitles().back(), chooser);
   // The serial port node opens the serial link dialog, as the PLC menu does.
   EXPECT_FALSE(Activate(Tree(), Tree()->GetFixedNode(NODE_SERIAL)));
   ASSERT_FALSE(ui_.DialogTitles().empty());

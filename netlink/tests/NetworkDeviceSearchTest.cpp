@@ -89,7 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                                1})},
                    151,
                    {}},
-        SearchCase{"SevenBytesAreNoAnswer", {WithCheck({0xF7, 18, 0, 0x1A, 0x2B})}, 151, {}}),
+        SearchCase{"SevenBytesAreNoAnswer", {WithCheck({0xF7, 18, 0, 0x1A, 0x2B})}, 151, {}},
+        // A right check word after more bytes than the length byte says.
+        SearchCase{"BytesBeyondTheLengthAreNoAnswer",
+                   {WithCheck({0xF7, 18, 0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 10, 0, 0, 2, 255, 255, 255, 0, 10, 0, 0,
+                               1, 0xEE})},
+                   151,
+                   {}},
+        SearchCase{"ALongerRecordOfItsExactSizeCounts",
+                   {WithCheck({0xF7, 20, 0, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 10, 0, 0, 2, 255, 255, 255, 0, 10, 0, 0,
+                               1, 0xEE, 0xEF})},
+                   153,
+                   {"10.0.0.2 255.255.255.0 10.0.0.1 00:1A:2B:3C:4D:5E"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetworkSearchWithoutNetworks, NoLocalAddressEndsInTimeout) {

@@ -44,6 +44,12 @@ TEST(StreamSearch, AnswersAndWhatTheyGive) {
   seven.push_back(crc >> 8);
   std::vector<uint8_t> corrupt = whole;
   corrupt[10] ^= 0x40;
+  // The answer's 20 bytes and one more, the check word over all 21.
+  std::vector<uint8_t> oneTooMany(whole.begin(), whole.end() - 2);
+  oneTooMany.push_back(0xEE);
+  const uint16_t longCrc = g_fCrc16Modbus(oneTooMany.data(), oneTooMany.size());
+  oneTooMany.push_back(longCrc & 0xFF);
+  oneTooMany.push_back(longCrc >> 8);
   struct Case {
     const char* name;
     std::deque<std::vector<uint8_t>> pieces;
@@ -53,6 +59,7 @@ TEST(StreamSearch, AnswersAndWhatTheyGive) {
       {"answer in two pieces", {{whole.begin(), whole.begin() + 5}, {whole.begin() + 5, whole.end()}}, true},
       {"seven bytes", {seven}, false},
       {"bad check word", {corrupt}, false},
+      {"a byte beyond the length", {oneTooMany}, false},
       {"silence", {}, false},
   };
   for (const Case& c : cases) {

@@ -36,10 +36,12 @@ uint16_t g_fCrc16ModbusTables(const uint8_t* data, std::size_t size, uint16_t in
 
 uint16_t g_fCrc16Modbus(const uint8_t* data, std::size_t size, uint16_t initial) {
   // Files and transfer frames run through here by the megabyte: the tables
-  // manage about 1 GB/s, carry-less folding ten times that, and four lanes
-  // at once as much again.
-  static const bool folding = g_fHasCarrylessMultiply(), wide = g_fHasWideCarrylessMultiply();
+  // manage about 1 GB/s, carry-less folding ten times that, two lanes at
+  // once about twice as much and four lanes more again.
+  static const bool folding = g_fHasCarrylessMultiply(), paired = g_fHasPairedCarrylessMultiply(),
+                    wide = g_fHasWideCarrylessMultiply();
   if (wide && size >= kCrc16WideFoldMinimum) return g_fCrc16ModbusFoldedWide(data, size, initial);
+  if (paired && size >= kCrc16PairFoldMinimum) return g_fCrc16ModbusFoldedPairs(data, size, initial);
   if (folding && size >= kCrc16FoldMinimum) return g_fCrc16ModbusFolded(data, size, initial);
   return g_fCrc16ModbusTables(data, size, initial);
 }

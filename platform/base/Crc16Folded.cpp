@@ -3,7 +3,8 @@
 // polynomial), are folded into one at the end, and the tables finish the
 // last 16 bytes and the tail. Where the processor multiplies four 16-byte
 // lanes at once (VPCLMULQDQ on 64-byte registers), four such registers
-// move 256 bytes a step first. The bits are reflected throughout, as the
+// move 256 bytes a step first; where it multiplies two (VPCLMULQDQ on
+// 32-byte registers, without AVX-512), four of those move 128 bytes a step. The bits are reflected throughout, as the
 // CRC itself is.
 #include "platform/base/Crc16Forms.h"
 
@@ -79,6 +80,17 @@ __attribute__((target("avx512f,vpclmulqdq"))) __m512i FoldBlocksOf256(const uint
                           _mm512_xor_si512(FoldLanes(z2, kBy512), z3));
 }
 
+// Each 16-byte lane of a 32-byte register folded as Fold does one.
+__attribute__((target("avx2,vpclmulqdq"))) inline __m256i FoldPairs(__m256i x, const tagFoldFactors& k) {
+  const auto low = static_cast<long long>(k.low), high = static_cast<long long>(k.high);
+  const __m256i f = _mm256_set_epi64x(high, low, high, low);
+  return _mm256_xor_si256(_mm256_clmulepi64_epi128(x, f, 0x00), _mm256_clmulepi64_epi128(x, f, 0x11));
+}
+
+__attribute__((target("avx2"))) inline __m256i LoadPairs(const uint8_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 __attribute__((target("pclmul,sse2"))) uint16_t FinishFolding(__m128i a0, __m128i a1, __m128i a2, __m128i a3,
                                                               const uint8_t* data, std::size_t size) {
   __m128i x = _mm_xor_si128(_mm_xor_si128(Fold(a0, kBy384), Fold(a1, kBy256)), _mm_xor_si128(Fold(a2, kBy128), a3));
@@ -96,6 +108,11 @@ bool g_fHasCarrylessMultiply() {
   return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
 }
 
+bool g_fHasPairedCarrylessMultiply() {
+  __builtin_cpu_init();
+  return g_fHasCarrylessMultiply() && __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq");
+}
+
 bool g_fHasWideCarrylessMultiply() {
   __builtin_cpu_init();
   return g_fHasCarrylessMultiply() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
@@ -108,6 +125,31 @@ __attribute__((target("avx512f,vpclmulqdq,pclmul,sse2"))) uint16_t g_fCrc16Modbu
   const __m512i z = FoldBlocksOf256(data, size, initial);
   return FinishFolding(_mm512_extracti32x4_epi32(z, 0), _mm512_extracti32x4_epi32(z, 1),
                        _mm512_extracti32x4_epi32(z, 2), _mm512_extracti32x4_epi32(z, 3), data, size);
+}
+
+__attribute__((target("avx2,vpclmulqdq,pclmul,sse2"))) uint16_t g_fCrc16ModbusFoldedPairs(const uint8_t* data,
+                                                                                         std::size_t size,
+                                                                                         uint16_t initial) {
+  if (size < kCrc16PairFoldMinimum || !g_fHasPairedCarrylessMultiply()) return g_fCrc16ModbusFolded(data, size, initial);
+  const __m256i first = _mm256_inserti128_si256(_mm256_setzero_si256(), _mm_cvtsi32_si128(initial), 0);
+  __m256i y0 = _mm256_xor_si256(LoadPairs(data), first);
+  __m256i y1 = LoadPairs(data + 32), y2 = LoadPairs(data + 64), y3 = LoadPairs(data + 96);
+  data += 128;
+  size -= 128;
+  for (; size >= 128; data += 128, size -= 128) {
+    y0 = _mm256_xor_si256(FoldPairs(y0, kBy1024), LoadPairs(data));
+    y1 = _mm256_xor_si256(FoldPairs(y1, kBy1024), LoadPairs(data + 32));
+    y2 = _mm256_xor_si256(FoldPairs(y2, kBy1024), LoadPairs(data + 64));
+    y3 = _mm256_xor_si256(FoldPairs(y3, kBy1024), LoadPairs(data + 96));
+  }
+  // The eight lanes in the message's order; the first four move 64 bytes
+  // on onto the last four.
+  const __m128i l0 = _mm256_castsi256_si128(y0), l1 = _mm256_extracti128_si256(y0, 1);
+  const __m128i l2 = _mm256_castsi256_si128(y1), l3 = _mm256_extracti128_si256(y1, 1);
+  const __m128i l4 = _mm256_castsi256_si128(y2), l5 = _mm256_extracti128_si256(y2, 1);
+  const __m128i l6 = _mm256_castsi256_si128(y3), l7 = _mm256_extracti128_si256(y3, 1);
+  return FinishFolding(_mm_xor_si128(Fold(l0, kBy512), l4), _mm_xor_si128(Fold(l1, kBy512), l5),
+                       _mm_xor_si128(Fold(l2, kBy512), l6), _mm_xor_si128(Fold(l3, kBy512), l7), data, size);
 }
 
 __attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size,
@@ -132,7 +174,12 @@ __attribute__((target("pclmul,sse2"))) uint16_t g_fCrc16ModbusFolded(const uint8
 #else
 
 bool g_fHasCarrylessMultiply() { return false; }
+bool g_fHasPairedCarrylessMultiply() { return false; }
 bool g_fHasWideCarrylessMultiply() { return false; }
+
+uint16_t g_fCrc16ModbusFoldedPairs(const uint8_t* data, std::size_t size, uint16_t initial) {
+  return g_fCrc16ModbusTables(data, size, initial);
+}
 
 uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size, uint16_t initial) {
   return g_fCrc16ModbusTables(data, size, initial);

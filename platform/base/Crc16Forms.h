@@ -12,6 +12,13 @@ bool g_fHasCarrylessMultiply();
 // kCrc16FoldMinimum bytes and only where g_fHasCarrylessMultiply().
 constexpr std::size_t kCrc16FoldMinimum = 64;
 uint16_t g_fCrc16ModbusFolded(const uint8_t* data, std::size_t size, uint16_t initial);
+// True when the processor also multiplies two 16-byte lanes at once
+// (VPCLMULQDQ on 32-byte registers).
+bool g_fHasPairedCarrylessMultiply();
+// Folds 128 bytes a step in 32-byte registers; at least
+// kCrc16PairFoldMinimum bytes and only where g_fHasPairedCarrylessMultiply().
+constexpr std::size_t kCrc16PairFoldMinimum = 128;
+uint16_t g_fCrc16ModbusFoldedPairs(const uint8_t* data, std::size_t size, uint16_t initial);
 // True when the processor also multiplies four 16-byte lanes at once
 // (AVX-512 with VPCLMULQDQ).
 bool g_fHasWideCarrylessMultiply();

@@ -1,4 +1,5 @@
 #include "platform/base/Registry.h"
+#include "platform/base/SharedSettings.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -183,4 +184,17 @@ CRegistry::DamagedFile CRegistry::TakeDamagedFile() {
   if (g_damageReported) return DamagedFile();
   g_damageReported = true;
   return g_damaged;
+}
+
+// The C entries of SharedSettings.h; here so that every program using the
+// settings tree links them.
+
+extern "C" int VvReadSettingDword(const char* name, long* out) {
+  return name && out && CRegistry::ReadDword(kRegistrySettingsKey, wxString::FromUTF8(name), out)
+             ? 1
+             : 0;
+}
+
+extern "C" void VvWriteSettingDword(const char* name, long value) {
+  if (name) CRegistry::WriteDword(kRegistrySettingsKey, wxString::FromUTF8(name), value);
 }

@@ -1,7 +1,31 @@
 #include "platform/compiler/CompileReport.h"
 
+#include <algorithm>
+
+#include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/datamodel/ErrorCenter.h"
+
+namespace {
+// The compile job's codes (E1250-E1299, W1272) name the unit first.
+bool NamesTheUnitFirst(const wxString& code) {
+  long number = 0;
+  return code.length() == 5 && code.Mid(1).ToLong(&number) && number >= 1250 && number <= 1299;
+}
+}  // namespace
+
+wxString g_fSourcePlaceText(const tagSourcePlace& place) {
+  if (place.nLine >= 0)
+    return wxString::Format(g_fLocalText("%s, line %d", "%s，第 %d 行"), place.strUnit, place.nLine + 1);
+  if (place.nNetwork > 0)
+    return wxString::Format(g_fLocalText("%s, network %d", "%s，网络 %d"), place.strUnit, place.nNetwork);
+  return place.strUnit;
+}
+
+int g_fNetworkOfRow(const std::vector<int>& networkRows, int row) {
+  const auto after = std::upper_bound(networkRows.begin(), networkRows.end(), row);
+  return after == networkRows.begin() ? -1 : static_cast<int>(after - networkRows.begin());
+}
 
 void CCompileReport::Error(const wxString& code, const wxArrayString& params,
                            const wxString& filePath, const tagSourcePlace& place) {
@@ -9,6 +33,13 @@ void CCompileReport::Error(const wxString& code, const wxArrayString& params,
   line.strCode = code;
   line.strFilePath = filePath;
   line.nPage = PAGE_COMPILE;
+  wxArrayString shown = params;
+  if (!place.strUnit.empty()) {
+    if (NamesTheUnitFirst(code) && !shown.empty() && shown[0] == place.strUnit)
+      shown[0] = g_fSourcePlaceText(place);
+    else
+      line.strPlace = g_fSourcePlaceText(place);
+  }
   if (place.nLDRow >= 0) {
     line.nLocateKind = 0;
     line.nLDRow = place.nLDRow;
@@ -17,7 +48,7 @@ void CCompileReport::Error(const wxString& code, const wxArrayString& params,
     line.nLocateKind = 3;
     line.nLine = place.nLine;
   }
-  CErrorCenter::AddMessage(line, params);
+  CErrorCenter::AddMessage(line, shown);
   ++m_errors;
 }
 

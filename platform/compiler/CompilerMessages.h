@@ -76,11 +76,11 @@
 #define E_CONV_WRITE "E1222"            // file, reason
 #define E_CONV_CHART "E1223"            // unit
 #define E_CONV_NOT_A_UNIT "E1224"       // unit
-#define E_CONV_NO_ELEMENT "E1225"       // line text, line number
-#define E_CONV_OUT_OF_PLACE "E1226"     // line text, line number
-#define E_CONV_NO_OUTPUT "E1227"        // line text, line number
-#define E_CONV_TOO_WIDE "E1228"         // line text, line number
-#define E_CONV_BAD_LINE "E1229"         // line text, line number, the checker's message
+#define E_CONV_NO_ELEMENT "E1225"       // line text
+#define E_CONV_OUT_OF_PLACE "E1226"     // line text
+#define E_CONV_NO_OUTPUT "E1227"        // line text
+#define E_CONV_TOO_WIDE "E1228"         // line text
+#define E_CONV_BAD_LINE "E1229"         // line text, the checker's message
 
 // Adds the codes above to the error centre's catalogue; only the first call does.
 void g_fRegisterCompilerMessages();

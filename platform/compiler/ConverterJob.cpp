@@ -11,6 +11,7 @@
 
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
+#include "platform/compiler/CompileReport.h"
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/compiler/ICompileExecuter.h"
@@ -60,25 +61,32 @@ class CConverterJob : public ICompileExecuter {
   template <class Unit>
   bool Save(Unit& unit, const wxString& target);
 
-  // One line on the conversion page about the unit's file.
-  bool Report(const char* code, const std::vector<wxString>& params, int ldRow = -1, int ldCol = -1,
-              int line = -1) {
+  // One line on the conversion page about the unit's file; one with a
+  // place in the unit names the unit and its line or network.
+  bool Report(const wxString& code, const std::vector<wxString>& params,
+              const tagSourcePlace& place = {}) {
     tagErrorMessage message;
     message.strCode = code;
     message.nPage = PAGE_CONVERSION;
     message.strFilePath = m_files.empty() ? wxString() : m_files.front().strPath;
-    if (ldRow >= 0) {
+    if (place.nLDRow >= 0) {
       message.nLocateKind = 0;
-      message.nLDRow = ldRow;
-      message.nLDCol = ldCol;
-    } else if (line >= 0) {
+      message.nLDRow = place.nLDRow;
+      message.nLDCol = place.nLDCol;
+    } else if (place.nLine >= 0) {
       message.nLocateKind = 3;
-      message.nLine = line;
+      message.nLine = place.nLine;
     }
+    if (place.nLDRow >= 0 || place.nLine >= 0) message.strPlace = g_fSourcePlaceText(place);
     wxArrayString list;
     for (const wxString& p : params) list.Add(p);
     CErrorCenter::AddMessage(message, list);
     return false;
+  }
+
+  wxString UnitName() const {
+    const tagProjFileEntry& unit = m_files.front();
+    return unit.strName.empty() ? unit.strPath : unit.strName;
   }
 
   const std::vector<tagProjFileEntry> m_files;
@@ -126,7 +134,10 @@ bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
   if (!Open(ladder, path)) return false;
   if (m_type == CONVERT_TO_LD) return Save(ladder, target);
   const tagLadderToIL read = g_fLadderToIL(ladder);
-  for (const tagLadderFault& fault : read.faults) Report(fault.strCode, fault.params, fault.nLDRow, fault.nLDCol);
+  const std::vector<int>& networks = ladder.GetNetworks();
+  for (const tagLadderFault& fault : read.faults)
+    Report(fault.strCode, fault.params,
+           {-1, fault.nLDRow, fault.nLDCol, g_fNetworkOfRow(networks, fault.nLDRow), UnitName()});
   if (!read.Ok()) return false;
 
   // Block comment rows become comment lines before the rung that follows
@@ -175,7 +186,8 @@ bool CConverterJob::ToLadder(const wxString& path, const wxString& target) {
   const std::vector<tagConversionFault> faults = g_fILToLadder(lines, *verifier, il.GetAddressWay() == 1, ladder);
   verifier.reset();
   m_center->SetLVTList(active);
-  for (const tagConversionFault& fault : faults) Report(fault.strCode, fault.params, -1, -1, fault.nLine);
+  for (const tagConversionFault& fault : faults)
+    Report(fault.strCode, fault.params, {fault.nLine, -1, -1, -1, UnitName()});
   if (!faults.empty()) return false;
   ladder.SetAddressWayFlag(il.GetAddressWay());
   *ladder.GetLVTList() = *il.GetLVTList();

@@ -20,7 +20,7 @@ bool g_fCompileDataBlock(const wxString& path, const wxString& name, ICompileExe
   tagCheckResult result;
   tagDataRun* run = nullptr;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const tagSourcePlace place{static_cast<int>(i), -1, -1};
+    const tagSourcePlace place{static_cast<int>(i), -1, -1, -1, name};
     if (!checker.Verify(lines[i], &result, 0)) {
       for (const tagCheckMessage& message : result.messages)
         report.CheckerError(message, path, place);

@@ -13,7 +13,7 @@
 namespace {
 
 tagConversionFault LineFault(const char* code, const wxString& text, int line) {
-  return tagConversionFault{code, {text, wxString::Format("%d", line + 1)}, line};
+  return tagConversionFault{code, {text}, line};
 }
 
 // A line's comment without its "//".

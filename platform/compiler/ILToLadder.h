@@ -14,8 +14,8 @@ class CLDData;
 class ICompileExecuter;
 
 // A line no ladder can show: an E code of CompilerMessages.h with its
-// parameters (the line's text first, then its number from 1) and the line
-// index from 0.
+// parameters (the line's text first) and the line index from 0, which the
+// message names with its unit.
 struct tagConversionFault {
   wxString strCode;
   std::vector<wxString> params;

@@ -73,7 +73,7 @@ class CRungParser {
   }
   bool Refuse(const char* code, const tagRungLine& line) {
     m_fault.strCode = code;
-    m_fault.params = {line.strText, wxString::Format("%d", line.nLine + 1)};
+    m_fault.params = {line.strText};
     m_fault.nLine = line.nLine;
     return false;
   }

@@ -111,7 +111,8 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
       return nullptr;
     }
     wxString line;
-    for (int i = 0; il->GetLineText(i, line); ++i) text->lines.push_back({line, {i, -1, -1}});
+    for (int i = 0; il->GetLineText(i, line); ++i)
+      text->lines.push_back({line, {i, -1, -1, -1, file.strName}});
     text->locals = il->GetLVTList();
     text->strVerifier = il->GetPassword();
     return il;
@@ -122,14 +123,18 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
     return nullptr;
   }
   const tagLadderToIL read = g_fLadderToIL(*ld);
+  const std::vector<int>& networks = ld->GetNetworks();
+  auto cell = [&](int row, int column) {
+    return tagSourcePlace{-1, row, column, g_fNetworkOfRow(networks, row), file.strName};
+  };
   for (const tagLadderFault& fault : read.faults) {
     wxArrayString params;
     for (const wxString& p : fault.params) params.Add(p);
-    report.Error(fault.strCode, params, file.strPath, {-1, fault.nLDRow, fault.nLDCol});
+    report.Error(fault.strCode, params, file.strPath, cell(fault.nLDRow, fault.nLDCol));
   }
   if (!read.Ok()) return nullptr;
   for (const tagILLine& line : read.lines)
-    text->lines.push_back({line.strText, {-1, line.nLDRow, line.nLDCol}});
+    text->lines.push_back({line.strText, cell(line.nLDRow, line.nLDCol)});
   text->locals = ld->GetLVTList();
   text->strVerifier = ld->GetPassword();
   return ld;

@@ -22,6 +22,7 @@ wxEvent* COutputMessageEvent::Clone() const {
   copy->m_message.strCode = m_message.strCode.Clone();
   copy->m_message.strFilePath = m_message.strFilePath.Clone();
   copy->m_message.strText = m_message.strText.Clone();
+  copy->m_message.strPlace = m_message.strPlace.Clone();
   return copy;
 }
 
@@ -117,6 +118,7 @@ bool CErrorCenter::AddMessage(const tagErrorMessage& message, const wxArrayStrin
       text = wxJoin(params, ' ', 0);
     }
     if (!ValidPage(line.nPage)) line.nPage = PAGE_COMPILE;
+    if (!line.strPlace.empty()) text = line.strPlace + g_fLocalText(": ", "：") + text;
     line.strText = text.empty() ? line.strCode : line.strCode + ": " + text;
   } else if (line.strText.empty() || !ValidPage(line.nPage)) {
     return false;

@@ -4,7 +4,8 @@
 // A sender either fills text and page (a plain line) or fills a code and
 // passes its parameters: the centre then takes the text from the catalogue
 // (the record's sender mark chooses a variant, variant 0 when there is no
-// such variant) and the page from the code. Parameters are substituted for
+// such variant) and the page from the code; the record's place, when it has
+// one, goes between the code and the text. Parameters are substituted for
 // "%s" and "%d" in order; nothing in them is ever read as a format.
 //
 // Every added line, and every clear of a page, reaches the handler

@@ -29,6 +29,9 @@ struct tagErrorMessage {
   wxString strCode;      // "E...", "W..."; empty for a plain line
   wxString strFilePath;  // program file the line refers to, or empty
   wxString strText;      // the line as shown
+  // Where a coded line belongs ("MAIN, line 5"): the centre puts it between
+  // the code and the text.
+  wxString strPlace;
   int nPage = PAGE_COMPILE;
   // Set by some senders: the variant of a coded text (the number of
   // parameter pairs of a controller command result), 2 for verifier errors.

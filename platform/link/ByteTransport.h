@@ -21,6 +21,10 @@ class IByteTransport {
   // Bytes received within the time-out: > 0 the count, 0 nothing came,
   // < 0 the stream is broken.
   virtual int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) = 0;
+  // After a failed Send or Receive: the other end is there and answered,
+  // but refused the request (a Modbus exception to the mailbox), so the
+  // line is not broken; the request failed.
+  virtual bool Refused() const { return false; }
   // Drops input that arrived before a new request.
   virtual void DiscardInput() {}
   // True when the other end is known to have gone while the line was idle

@@ -69,8 +69,10 @@ bool g_fCheckSearchFrame(const std::vector<uint8_t>& bytes) {
 }
 
 bool g_fParseSearchAnswer(const std::vector<uint8_t>& bytes, tagSocketInfo* device) {
-  // The data must hold what the length byte announces, and that at least 18.
-  if (bytes.size() < 4 || bytes[1] < 18 || bytes.size() < 2u + bytes[1] + 2u) return false;
+  // Exactly what the length byte announces (at least 18) and the check word:
+  // bytes before or after it are no part of this answer, and a check word
+  // found at the wrong place proves nothing.
+  if (bytes.size() < 4 || bytes[1] < 18 || bytes.size() != 2u + bytes[1] + 2u) return false;
   wxString mac;
   for (int i = 2; i < 8; ++i) mac += wxString::Format(i == 2 ? "%02X" : ":%02X", bytes[i]);
   *device = tagSocketInfo();

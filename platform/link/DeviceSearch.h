@@ -21,7 +21,8 @@ bool g_fIsSearchRequest(const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> g_fMakeSearchAnswer(const uint8_t mac[6], uint32_t ip, uint32_t mask, uint32_t gateway);
 // The check word of the whole frame is right (at least 3 bytes).
 bool g_fCheckSearchFrame(const std::vector<uint8_t>& bytes);
-// Fills the four texts of the record; false when the answer is too short.
+// Fills the four texts of the record; false unless the answer is exactly
+// 2 + length + 2 bytes with a length of at least 18.
 bool g_fParseSearchAnswer(const std::vector<uint8_t>& bytes, tagSocketInfo* device);
 // Answers in order: a wrong check word is skipped; an answer that cannot be
 // parsed ends the collection (false), keeping the devices before it.

@@ -50,16 +50,31 @@ EnumModbusScan g_fScanRtu(const uint8_t* bytes, std::size_t size, bool request, 
   *consumed = 0;
   if (size < 2) return MODBUS_INCOMPLETE;
   const long length = PduLength(bytes + 1, size - 1, request);
-  if (length < 0) {
+  std::size_t total = 0;
+  if (length < 0 && request) {
+    // A function we do not know: its frame ends at the first place where a
+    // right check word closes it (RTU frames are told apart by the line,
+    // not by their bytes), and it is answered with exception 1.
+    const std::size_t most = size < kMaxRtuFrame ? size : kMaxRtuFrame;
+    uint16_t crc = g_fCrc16Modbus(bytes, 2);  // of the bytes before the check word tried, one more each step
+    for (std::size_t n = 4; n <= most && total == 0; crc = g_fCrc16Modbus(bytes + n - 2, 1, crc), ++n)
+      if (bytes[n - 2] == (crc & 0xFF) && bytes[n - 1] == (crc >> 8)) total = n;
+    if (total == 0) {
+      if (size < kMaxRtuFrame) return MODBUS_INCOMPLETE;
+      *consumed = size;
+      return MODBUS_BAD;
+    }
+  } else if (length < 0) {
     *consumed = 1;
     return MODBUS_BAD;
-  }
-  if (length == 0 || size < 1u + static_cast<std::size_t>(length) + 2u) return MODBUS_INCOMPLETE;
-  const std::size_t total = 1 + static_cast<std::size_t>(length) + 2;
-  const uint16_t crc = g_fCrc16Modbus(bytes, total - 2);
-  if (bytes[total - 2] != (crc & 0xFF) || bytes[total - 1] != (crc >> 8)) {
-    *consumed = 1;
-    return MODBUS_BAD;
+  } else {
+    if (length == 0 || size < 1u + static_cast<std::size_t>(length) + 2u) return MODBUS_INCOMPLETE;
+    total = 1 + static_cast<std::size_t>(length) + 2;
+    const uint16_t crc = g_fCrc16Modbus(bytes, total - 2);
+    if (bytes[total - 2] != (crc & 0xFF) || bytes[total - 1] != (crc >> 8)) {
+      *consumed = request ? total : 1;
+      return MODBUS_BAD;
+    }
   }
   *station = bytes[0];
   pdu->assign(bytes + 1, bytes + total - 2);

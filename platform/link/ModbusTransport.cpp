@@ -13,13 +13,20 @@
 
 namespace {
 
+// How a register access ended.
+enum EnumRegisterAccess {
+  REGISTERS_DONE,
+  REGISTERS_UNANSWERED,  // nothing (usable) came in time: a wrong station or speed, a lost frame
+  REGISTERS_REFUSED,     // an exception answer: the device is there but has no such mailbox
+  REGISTERS_BROKEN,      // the connection failed, or the answer was of another request
+};
+
 // Register access of one Modbus link.
 class IModbusRegisters {
  public:
   virtual ~IModbusRegisters() = default;
-  virtual bool Write(uint16_t first, const std::vector<uint16_t>& values) = 0;
-  // 1 read, 0 no answer in time, -1 the link is broken or answered wrong.
-  virtual int Read(uint16_t first, int count, uint16_t* values) = 0;
+  virtual EnumRegisterAccess Write(uint16_t first, const std::vector<uint16_t>& values) = 0;
+  virtual EnumRegisterAccess Read(uint16_t first, int count, uint16_t* values) = 0;
   virtual bool PeerClosed() = 0;
 };
 
@@ -30,13 +37,12 @@ class CLibModbusRegisters : public IModbusRegisters {
     modbus_close(m_context);
     modbus_free(m_context);
   }
-  bool Write(uint16_t first, const std::vector<uint16_t>& values) override {
-    return modbus_write_registers(m_context, first, static_cast<int>(values.size()), values.data()) ==
-           static_cast<int>(values.size());
+  EnumRegisterAccess Write(uint16_t first, const std::vector<uint16_t>& values) override {
+    const int n = static_cast<int>(values.size());
+    return modbus_write_registers(m_context, first, n, values.data()) == n ? REGISTERS_DONE : Failure();
   }
-  int Read(uint16_t first, int count, uint16_t* values) override {
-    if (modbus_read_registers(m_context, first, count, values) == count) return 1;
-    return errno == ETIMEDOUT ? 0 : -1;
+  EnumRegisterAccess Read(uint16_t first, int count, uint16_t* values) override {
+    return modbus_read_registers(m_context, first, count, values) == count ? REGISTERS_DONE : Failure();
   }
   bool PeerClosed() override {
     const int fd = modbus_get_socket(m_context);
@@ -46,6 +52,12 @@ class CLibModbusRegisters : public IModbusRegisters {
  private:
   modbus_t* m_context;
   bool m_tcp;
+
+  static EnumRegisterAccess Failure() {
+    if (errno == ETIMEDOUT || errno == EMBBADCRC) return REGISTERS_UNANSWERED;
+    if (errno >= EMBXILFUN && errno <= EMBXGTAR) return REGISTERS_REFUSED;
+    return REGISTERS_BROKEN;
+  }
 };
 
 class CFramedRegisters : public IModbusRegisters {
@@ -53,7 +65,7 @@ class CFramedRegisters : public IModbusRegisters {
   CFramedRegisters(std::unique_ptr<IByteTransport> raw, EnumModbusFraming framing, int station, int timeoutMs)
       : m_raw(std::move(raw)), m_framing(framing), m_station(static_cast<uint8_t>(station)), m_timeoutMs(timeoutMs) {}
 
-  bool Write(uint16_t first, const std::vector<uint16_t>& values) override {
+  EnumRegisterAccess Write(uint16_t first, const std::vector<uint16_t>& values) override {
     std::vector<uint8_t> pdu{16, static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first & 0xFF), 0,
                              static_cast<uint8_t>(values.size()), static_cast<uint8_t>(values.size() * 2)};
     for (uint16_t v : values) {
@@ -61,30 +73,32 @@ class CFramedRegisters : public IModbusRegisters {
       pdu.push_back(static_cast<uint8_t>(v & 0xFF));
     }
     std::vector<uint8_t> answer;
-    return Transact(pdu, &answer) == 1 && answer.size() == 5 && answer[0] == 16;
+    const EnumRegisterAccess r = Transact(pdu, &answer);
+    if (r != REGISTERS_DONE) return r;
+    return answer.size() == 5 && answer[0] == 16 ? REGISTERS_DONE : REGISTERS_BROKEN;
   }
 
-  int Read(uint16_t first, int count, uint16_t* values) override {
+  EnumRegisterAccess Read(uint16_t first, int count, uint16_t* values) override {
     const std::vector<uint8_t> pdu{3, static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first & 0xFF), 0,
                                    static_cast<uint8_t>(count)};
     std::vector<uint8_t> answer;
-    const int r = Transact(pdu, &answer);
-    if (r != 1) return r;
+    const EnumRegisterAccess r = Transact(pdu, &answer);
+    if (r != REGISTERS_DONE) return r;
     if (answer.size() != 2u + 2u * static_cast<std::size_t>(count) || answer[0] != 3 || answer[1] != 2 * count)
-      return -1;
+      return REGISTERS_BROKEN;
     for (int i = 0; i < count; ++i) values[i] = static_cast<uint16_t>((answer[2 + 2 * i] << 8) | answer[3 + 2 * i]);
-    return 1;
+    return REGISTERS_DONE;
   }
 
   bool PeerClosed() override { return m_raw->PeerClosed(); }
 
  private:
-  int Transact(const std::vector<uint8_t>& pdu, std::vector<uint8_t>* answer) {
+  EnumRegisterAccess Transact(const std::vector<uint8_t>& pdu, std::vector<uint8_t>* answer) {
     ++m_transaction;
     const std::vector<uint8_t> frame =
         m_framing == MODBUS_FRAMING_RTU ? g_fRtuFrame(m_station, pdu) : g_fMbapFrame(m_transaction, m_station, pdu);
     m_raw->DiscardInput();
-    if (!m_raw->Send(frame.data(), frame.size())) return -1;
+    if (!m_raw->Send(frame.data(), frame.size())) return REGISTERS_BROKEN;
     using Clock = std::chrono::steady_clock;
     // On a slow line the request and the answer (at most 256 bytes) take their time too.
     const int bytesPerSecond = m_raw->LineBytesPerSecond();
@@ -103,13 +117,13 @@ class CFramedRegisters : public IModbusRegisters {
       pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(consumed));
       if (scan == MODBUS_FRAME && station == m_station &&
           (m_framing == MODBUS_FRAMING_RTU || transaction == m_transaction))
-        return ((*answer)[0] & 0x80) ? -1 : 1;
+        return ((*answer)[0] & 0x80) ? REGISTERS_REFUSED : REGISTERS_DONE;
       if (scan == MODBUS_FRAME || scan == MODBUS_BAD) continue;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      if (left <= 0) return 0;
+      if (left <= 0) return REGISTERS_UNANSWERED;
       uint8_t buffer[512];
       const int n = m_raw->Receive(buffer, sizeof buffer, static_cast<int>(left));
-      if (n < 0) return -1;
+      if (n < 0) return REGISTERS_BROKEN;
       pending.insert(pending.end(), buffer, buffer + n);
     }
   }
@@ -126,10 +140,18 @@ class CModbusMailboxTransport : public IByteTransport {
   explicit CModbusMailboxTransport(std::unique_ptr<IModbusRegisters> registers)
       : m_registers(std::move(registers)) {}
 
+  // A write nobody answered counts as sent: the request then goes
+  // unanswered as on any line, and the link's time-out and resends decide.
   bool Send(const uint8_t* data, std::size_t size) override {
+    m_refused = false;
     while (size > 0) {
       const std::size_t n = size < kMailboxBytes ? size : kMailboxBytes;
-      if (!m_registers->Write(kMailboxRegister, g_fPackMailbox(data, n))) return false;
+      const EnumRegisterAccess r = m_registers->Write(kMailboxRegister, g_fPackMailbox(data, n));
+      if (r == REGISTERS_UNANSWERED) return true;
+      if (r != REGISTERS_DONE) {
+        m_refused = r == REGISTERS_REFUSED;
+        return false;
+      }
       data += n;
       size -= n;
     }
@@ -137,14 +159,20 @@ class CModbusMailboxTransport : public IByteTransport {
   }
 
   bool PeerClosed() override { return m_registers->PeerClosed(); }
+  bool Refused() const override { return m_refused; }
 
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    m_refused = false;
     for (;;) {
       uint16_t registers[kMailboxRegisters];
-      const int r = m_registers->Read(kMailboxRegister, kMailboxRegisters, registers);
-      if (r <= 0) return r;
+      const EnumRegisterAccess r = m_registers->Read(kMailboxRegister, kMailboxRegisters, registers);
+      if (r == REGISTERS_UNANSWERED) return 0;
+      if (r != REGISTERS_DONE) {
+        m_refused = r == REGISTERS_REFUSED;
+        return -1;
+      }
       std::vector<uint8_t> bytes;
       if (!g_fUnpackMailbox(registers, kMailboxRegisters, &bytes) || bytes.size() > capacity) return -1;
       if (!bytes.empty()) {
@@ -159,6 +187,7 @@ class CModbusMailboxTransport : public IByteTransport {
 
  private:
   std::unique_ptr<IModbusRegisters> m_registers;
+  bool m_refused = false;
 };
 
 bool IsLibModbusSpeed(int baud) {

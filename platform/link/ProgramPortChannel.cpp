@@ -19,23 +19,29 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   DropUnframedInput();
   for (int attempt = 0; attempt <= m_timing.nRetries; ++attempt) {
     if (attempt > 0) DropUnframedInput();
-    if (!m_transport->Send(request.data(), request.size())) {
-      m_broken = true;
-      return RESULT_PORT_FAILED;
-    }
+    if (!m_transport->Send(request.data(), request.size())) return Failed();
     m_sent += request.size();
     if (AwaitAnswer(sequence, command, request.size(), answer, extraWaitMs)) return answer->nStatus;
-    if (m_broken) return RESULT_PORT_FAILED;
+    if (m_broken) return Failed();
   }
   return RESULT_TIMEOUT;
 }
 
+long CProgramPortChannel::Failed() {
+  if (m_transport->Refused()) {
+    m_broken = false;
+    return RESULT_ERROR;
+  }
+  m_broken = true;
+  return RESULT_PORT_FAILED;
+}
+
 long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMaker& requestOf,
-                                            std::size_t window,
+                                            std::size_t window, std::size_t gather,
                                             const std::function<void(std::size_t)>& onAnswer) {
   constexpr std::size_t kMaxWindow = 64;
   if (m_broken || !m_transport) return RESULT_PORT_FAILED;
-  if (window == 0 || window > kMaxWindow) return RESULT_ERROR;
+  if (window == 0 || window > kMaxWindow || gather == 0) return RESULT_ERROR;
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
   m_sequence = static_cast<uint8_t>(m_sequence + count);
   auto sequenceOf = [first](std::size_t i) { return static_cast<uint8_t>(first + i); };
@@ -51,11 +57,12 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
   int attempts = 0;
   while (base < count) {
     // The window's free places are filled while no answer waits in the
-    // buffer, and their requests go out in one gathered write: a burst of
-    // answers is taken in one read and answered by one write.
+    // buffer, `gather` requests to a write: the controller works on one
+    // write while the next is made, and a burst of answers is taken in one
+    // read.
     if (next == base || !AnswerBuffered()) {
       pieces.clear();
-      for (; next < count && next - base < window; ++next) {
+      for (std::size_t k = 0; k < gather && next < count && next - base < window; ++next, ++k) {
         tagRequest r;
         if (!requestOf(next, &r) || r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
         const std::size_t place = next % window;
@@ -66,10 +73,8 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
         m_sent += size;
         inFlight += size;
       }
-      if (!pieces.empty() && !m_transport->SendPieces(pieces)) {
-        m_broken = true;
-        return RESULT_PORT_FAILED;
-      }
+      if (!pieces.empty() && !m_transport->SendPieces(pieces)) return Failed();
+      if (next < count && next - base < window) continue;
     }
     tagPortFrame answer;
     if (AwaitAnswer(sequenceOf(base), commands[base % window], inFlight, &answer)) {
@@ -80,7 +85,7 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
       attempts = 0;
       continue;
     }
-    if (m_broken) return RESULT_PORT_FAILED;
+    if (m_broken) return Failed();
     if (++attempts > m_timing.nRetries) return RESULT_TIMEOUT;
     next = base;  // go back to the first unanswered request
     inFlight = 0;

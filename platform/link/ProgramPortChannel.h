@@ -21,7 +21,8 @@ class CProgramPortChannel {
                       uint8_t lastSequence = 0);
 
   // The answer's status (the result code) or RESULT_TIMEOUT when no valid
-  // answer came after the resends, RESULT_PORT_FAILED when the stream broke.
+  // answer came after the resends, RESULT_PORT_FAILED when the stream broke,
+  // RESULT_ERROR when the line refused the request (Refused()).
   // `extraWaitMs` lengthens the answer time-out for a command the
   // controller needs long for.
   long Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer, int extraWaitMs = 0);
@@ -33,15 +34,15 @@ class CProgramPortChannel {
     std::span<const uint8_t> body;
   };
   // Sends `count` requests back to back, at most `window` (1..64) of them
-  // unanswered, those that fit the window in one write; answers come in
-  // order. `requestOf(i, &r)` makes request i
+  // unanswered, up to `gather` of those that fit the window in one write;
+  // answers come in order. `requestOf(i, &r)` makes request i
   // when it is first sent and again for a resend (it must give the same
   // bytes then); false (its source failed) ends it with RESULT_ERROR. After
   // a lost answer it goes back to the first unanswered request (the
   // receiver must take a repeated one as done). `onAnswer` runs per
   // accepted answer. The first status other than 1 ends it.
   using RequestMaker = std::function<bool(std::size_t, tagRequest*)>;
-  long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window,
+  long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window, std::size_t gather,
                          const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
   uint8_t LastSequence() const { return m_sequence; }
@@ -59,6 +60,8 @@ class CProgramPortChannel {
   // bytes arriving keep the wait going, up to a bound.
   // Before a resend: the bytes buffered since the last whole frame are dropped.
   void DropUnframedInput();
+  // The result of a failed send or receive: a refusal leaves the line usable.
+  long Failed();
   bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer,
                    int extraWaitMs = 0);
   // True when the buffer holds a whole frame (or bytes to drop) to take

@@ -13,6 +13,7 @@
 #include "platform/datamodel/tests/FakeHardwareQueryer.h"
 #include "platform/query/tests/InstructionTestSupport.h"
 #include "tables/ElemValueCheck.h"
+#include "tables/tests/ShownMessages.h"
 
 class RangedHardwareQueryer : public FakeHardwareQueryer {
  public:
@@ -33,11 +34,7 @@ class ElemModelFixture : public testing::Test {
     model_.instructions = instructions_.get();
   }
   // Messages shown so far, as the user read them.
-  std::vector<wxString> Shown() const {
-    std::vector<wxString> texts;
-    for (const auto& m : ui_.Messages()) texts.push_back(m.text);
-    return texts;
-  }
+  std::vector<wxString> Shown() const { return g_fShownTexts(ui_); }
 
   ScopedEnglish english_;
   ScriptedUserInteraction ui_;

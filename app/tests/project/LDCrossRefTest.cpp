@@ -2,6 +2,7 @@
 // elements, and its rebuild for a project's ladder units.
 #include "app/crossref/LDCrossRef.h"
 #include "app/project/ProjCenter.h"
+#include "app/tests/project/CrossRefEntries.h"
 #include "app/tests/project/ProjectTestSupport.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/Crypter.h"
@@ -12,31 +13,9 @@
 
 namespace {
 
-struct Entry {
-  std::string element, context, file;
-  int row, column;
-  std::string chartElem = "";
-  int chartRow = -1, chartColumn = -1;
-  bool encrypted = false;
-  bool operator==(const Entry&) const = default;
-};
+using Entry = CrossRefEntry;
 
-void PrintTo(const Entry& e, std::ostream* os) {
-  *os << e.file << ":" << e.row << "," << e.column << " " << e.element << " (" << e.context << ")";
-  if (!e.chartElem.empty() || e.chartRow != -1 || e.chartColumn != -1)
-    *os << " in " << e.chartElem << "@" << e.chartRow << "," << e.chartColumn;
-  if (e.encrypted) *os << " protected";
-}
-
-std::vector<Entry> Entries(const CCrossRefData& data) {
-  std::vector<Entry> entries;
-  for (const auto& info : data.GetCrossRefArray())
-    entries.push_back({info->GetElemName().ToStdString(), info->GetConText().ToStdString(),
-                       info->GetFileName().ToStdString(), info->m_nRow, info->m_nCol,
-                       info->GetSFCName().ToStdString(), info->m_nSFCRow, info->m_nSFCCol,
-                       info->m_bEncrypted});
-  return entries;
-}
+std::vector<Entry> Entries(const CCrossRefData& data) { return CrossRefEntries(data); }
 
 // Contacts (one of them a rising edge), a comparison with a constant, a
 // coil, a box with a constant and an element, a box naming one element

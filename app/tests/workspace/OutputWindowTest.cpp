@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -154,12 +155,50 @@ TEST_F(OutputWindow, ErrorCentreLinesAppearOnTheirPageAndShowThePane) {
   m.nPage = PAGE_CONVERSION;
   ASSERT_TRUE(CErrorCenter::AddMessage(m));
   EXPECT_TRUE(shown_);
+  wxTheApp->ProcessPendingEvents();  // the list takes a burst of lines at once
   ASSERT_EQ(bar_->GetList(PAGE_CONVERSION)->GetCount(), 1u);
   EXPECT_EQ(bar_->GetList(PAGE_CONVERSION)->GetString(0), "MAIN: 1 error");
   EXPECT_EQ(bar_->GetTabs()->GetSelection(), 2);
   bar_->ClearPage(PAGE_CONVERSION);
   EXPECT_EQ(bar_->GetList(PAGE_CONVERSION)->GetCount(), 0u);
   EXPECT_EQ(CErrorCenter::GetMessageCount(PAGE_CONVERSION), 0);
+}
+
+TEST_F(OutputWindow, LinesOfABurstReachTheListInOrderAcrossClearsAndReplacements) {
+  auto add = [](const wxString& text) {
+    tagErrorMessage m;
+    m.strText = text;
+    m.nPage = PAGE_COMPILE;
+    ASSERT_TRUE(CErrorCenter::AddMessage(m));
+  };
+  auto shown = [this] {
+    wxTheApp->ProcessPendingEvents();
+    std::vector<wxString> lines;
+    for (const wxString& line : bar_->GetList(PAGE_COMPILE)->GetStrings()) lines.push_back(line);
+    return lines;
+  };
+  for (int i = 0; i < 2000; ++i) add(wxString::Format("line %d", i));
+  std::vector<wxString> lines = shown();
+  ASSERT_EQ(lines.size(), 2000u);
+  EXPECT_EQ(lines.front(), "line 0");
+  EXPECT_EQ(lines.back(), "line 1999");
+  EXPECT_EQ(bar_->GetList(PAGE_COMPILE)->GetSelection(), 1999);
+  add("after");
+  EXPECT_EQ(shown().back(), "after");
+  EXPECT_EQ(shown().size(), 2001u);
+  // A clear in the middle of a burst: only what came after it stays.
+  add("gone");
+  CErrorCenter::ClearMessage(PAGE_COMPILE);
+  add("kept");
+  EXPECT_EQ(shown(), std::vector<wxString>{"kept"});
+  // A replacement of the selected line takes its place.
+  tagErrorMessage replacement;
+  replacement.strText = "replaced";
+  replacement.nPage = PAGE_COMPILE;
+  replacement.nIndex = 0;
+  COutputMessageEvent event(OUTPUT_REPLACE, replacement);
+  bar_->ProcessWindowEvent(event);
+  EXPECT_EQ(shown(), std::vector<wxString>{"replaced"});
 }
 
 TEST_F(OutputWindow, DoubleClickingACompileLineJumpsToItsLocation) {
@@ -171,6 +210,7 @@ TEST_F(OutputWindow, DoubleClickingACompileLineJumpsToItsLocation) {
   m.nLDRow = 2;
   m.nLDCol = 5;
   ASSERT_TRUE(CErrorCenter::AddMessage(m));
+  wxTheApp->ProcessPendingEvents();
   wxListBox* list = bar_->GetList(PAGE_COMPILE);
   list->SetSelection(0);
   wxCommandEvent dclick(wxEVT_LISTBOX_DCLICK, list->GetId());

@@ -1,5 +1,7 @@
 #include "editors/text/logic/ILLexer.h"
 
+#include "platform/compiler/OperandForm.h"
+
 namespace {
 
 bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
@@ -149,6 +151,29 @@ bool g_fIsIPv4Text(const wxString& t) {
   return parts == 4;
 }
 
+namespace {
+// Every operand form the line checker reads is coloured as what it reads:
+// K and H constants (the form the converter writes), reals with an exponent
+// but no point, data-register bits. An IP address stays coloured by its
+// position (the eighth token of MODTCP and FREETCP) alone.
+int CheckerStyle(const wxString& token) {
+  const tagOperandForm form = g_fReadOperandForm(token);
+  switch (form.nForm) {
+    case FORM_ELEMENT:
+    case FORM_GROUP:
+    case FORM_DATA_BIT:
+      return ILSTYLE_ADDRESS;
+    case FORM_INTEGER:
+      return Upper(token[0]) == 'H' ? ILSTYLE_HEX : ILSTYLE_NUMBER;
+    case FORM_REAL:
+    case FORM_STRING:
+      return ILSTYLE_NUMBER;
+    default:
+      return ILSTYLE_ERROR;
+  }
+}
+}  // namespace
+
 int CILLexer::ClassifyToken(const wxString& token, int mode) const {
   switch (mode) {
     case ILTOKEN_CALL_TARGET:
@@ -167,6 +192,8 @@ int CILLexer::ClassifyToken(const wxString& token, int mode) const {
   if (mode == ILTOKEN_ALIAS)
     return m_names && m_names->IsAlias(token) ? ILSTYLE_ALIAS : ILSTYLE_ERROR;
   if (m_names && m_names->IsInstructionName(token)) return ILSTYLE_INSTRUCTION;
+  const int checked = CheckerStyle(token);
+  if (checked != ILSTYLE_ERROR) return checked;
   if (g_fIsElemAddress(token) || g_fIsComplexElemAddress(token)) return ILSTYLE_ADDRESS;
   if (m_showSymbols && m_names) {
     if (token.StartsWith("#")) {

@@ -86,6 +86,70 @@ TEST_F(ILEditing, PasteChecksEveryLineItAddsAndNoneWithoutALineBreak) {
   EXPECT_EQ(editor->GetText(), "ld x3\n");
 }
 
+// A key pressed in the editor as the toolkit delivers it.
+void PressKey(wxWindow* window, int key, int modifiers) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = key;
+  down.m_controlDown = (modifiers & wxMOD_CONTROL) != 0;
+  down.m_shiftDown = (modifiers & wxMOD_SHIFT) != 0;
+  down.m_altDown = (modifiers & wxMOD_ALT) != 0;
+  down.SetEventObject(window);
+  window->ProcessWindowEvent(down);
+}
+
+TEST_F(ILEditing, PasteKeysCheckThePastedLinesAsTheMenuDoes) {
+  const struct {
+    int key;
+    int modifiers;
+  } keys[] = {{'V', wxMOD_CONTROL}, {WXK_INSERT, wxMOD_SHIFT}};
+  for (const auto& k : keys) {
+    Load("\n");
+    editor->CopyText(12, "ld x0\nLD Q0\n");
+    editor->SetFocus();
+    PressKey(editor, k.key, k.modifiers);
+    EXPECT_EQ(editor->GetText(), "LD\t\t X0\nLD Q0\n\n") << k.key;
+    EXPECT_FALSE(Marked(0));
+    EXPECT_TRUE(Marked(1)) << k.key;
+    // Ctrl+Z takes the whole paste back as Edit > Undo does, and Ctrl+Y redoes it checked.
+    PressKey(editor, 'Z', wxMOD_CONTROL);
+    EXPECT_EQ(editor->GetText(), "\n");
+    PressKey(editor, 'Y', wxMOD_CONTROL);
+    EXPECT_EQ(editor->GetText(), "LD\t\t X0\nLD Q0\n\n");
+    EXPECT_TRUE(Marked(1)) << k.key;
+  }
+}
+
+TEST_F(ILEditing, ThirtyThousandPastedLinesShowEveryWrongLineMarked) {
+  ViewOnDocument shown(doc.get());
+  CILTextCtrl* own = shown.view.GetEditor();
+  own->SetTextQuietly("\n");
+  own->EmptyUndoBuffer();
+  constexpr int kLines = 30000;
+  wxString text;
+  for (int i = 0; i < kLines; ++i) text << (i % 3 == 1 ? "LD Q" : "ld x") << i % 8 << "\n";
+  own->CopyText(static_cast<int>(text.length()), text);
+  own->SetFocus();
+  PressKey(own, 'V', wxMOD_CONTROL);
+  ASSERT_EQ(own->GetLineCount(), kLines + 2);
+  int wrong = 0, rewritten = 0;
+  for (int line = 0; line < kLines; ++line) {
+    const bool bad = line % 3 == 1;
+    ASSERT_EQ(own->GetErrorMark(line) == kLineMarked, bad) << line;
+    wrong += bad;
+    rewritten += own->GetLineText(line).StartsWith("LD\t\t X");
+  }
+  EXPECT_EQ(wrong, kLines / 3);
+  EXPECT_EQ(rewritten, kLines - kLines / 3);
+  // A wrong line is red wherever the user looks, first screen or last.
+  for (int line : {1, kLines - 2}) {
+    own->ScrollToLine(line);
+    own->Colourise(0, own->GetLineEndPosition(line + 1));
+    own->StyleSkippedLinesInView();
+    EXPECT_EQ(own->GetStyleAt(own->PositionFromLine(line)), ILSTYLE_ERROR) << line;
+    EXPECT_EQ(own->GetStyleAt(own->PositionFromLine(line - 1)), ILSTYLE_INSTRUCTION) << line;
+  }
+}
+
 TEST_F(ILEditing, ErrorTipShowsEveryMessageWithItsParameters) {
   EXPECT_EQ(editor->GetLineErrorText("LD Q0"),
             "\"Q0\" is not a variable of the global or local variable table\n");
@@ -271,6 +335,36 @@ TEST_F(ILEditing, InstructionFromTheTreeLandsAtTheCaretWithASpace) {
   host.monitoring = true;
   doc->InsertInstruction("SUB");
   EXPECT_EQ(editor->GetText(), "MOV ADD \n");
+}
+
+TEST_F(ILEditing, EveryOperandTheCheckerTakesIsColouredAsWhatItIs) {
+  // Lines as the converter writes them, and the other constant forms.
+  const struct {
+    const char* line;
+    const char* token;
+    int style;
+  } cases[] = {
+      {"MOV\t\t K10 D0", "K10", ILSTYLE_NUMBER},  {"ADD\t\t K1 D0 D1", "K1", ILSTYLE_NUMBER},
+      {"MOV\t\t K-5 D0", "K-5", ILSTYLE_NUMBER},  {"MOV\t\t H1F D0", "H1F", ILSTYLE_HEX},
+      {"RMOV\t\t -2e3 D0", "-2e3", ILSTYLE_NUMBER}, {"RMOV\t\t 1.5 D0", "1.5", ILSTYLE_NUMBER},
+      {"MOV\t\t K4M0 D0", "K4M0", ILSTYLE_ADDRESS}, {"MOV\t\t 16#FF D0", "16#FF", ILSTYLE_HEX},
+  };
+  wxString text;
+  for (const auto& c : cases) {
+    tagCheckResult result;
+    ASSERT_TRUE(app.GetILVerifier()->Verify(c.line, &result, 0)) << c.line;
+    text << c.line << "\n";
+  }
+  Load(text);
+  MoveTo(static_cast<int>(std::size(cases)));
+  editor->Colourise(0, -1);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const int start = editor->PositionFromLine(static_cast<int>(i));
+    const int at = start + Line(static_cast<int>(i)).Find(cases[i].token);
+    for (int pos = start; pos < editor->GetLineEndPosition(static_cast<int>(i)); ++pos)
+      ASSERT_NE(editor->GetStyleAt(pos), ILSTYLE_ERROR) << cases[i].line;
+    EXPECT_EQ(editor->GetStyleAt(at), cases[i].style) << cases[i].line;
+  }
 }
 
 TEST_F(ILEditing, CaretLineElementsLeaveOutConstantsAndTheCalledProgram) {

@@ -226,9 +226,11 @@ ROLES = {
     "dog": ("Near-point Signal", "近点信号"),
     "ctrl": ("Control Output", "控制输出"),
     "pos": ("Position", "位置"),
-    "posx": ("Target X", "目标X"),
-    "posy": ("Target Y", "目标Y"),
-    "center": ("Center Data", "圆心数据"),
+    "segment": ("Segment Parameters", "段参数"),
+    "xpout": ("X Pulse Output", "X脉冲输出"),
+    "xdir": ("X Direction Output", "X方向输出"),
+    "ypout": ("Y Pulse Output", "Y脉冲输出"),
+    "ydir": ("Y Direction Output", "Y方向输出"),
     "axis": ("Axis Parameters", "轴参数"),
     "freqv": ("Frequency Value", "频率值"),
     "pno": ("Parameter Number", "参数号"),
@@ -429,7 +431,7 @@ PID      |A|2|5   |3    |wi:sv wi:pvin tbl:param wo:out|14|PID control|PID控制
 RAMP     |A|4|5   |3    |wi:src1 wi:src2 wo:out n:n|14|Ramp signal|斜坡信号
 HACKLE   |A|2|5   |3    |wi:amp wi:period wo:out|14|Sawtooth signal|锯齿波信号
 TRIANGLE |A|2|5   |3    |wi:amp wi:period wo:out|14|Triangle signal|三角波信号
-LIN      |X|2|5   |3    |di:posx di:posy di:speed yout:pout|24|Linear interpolation|直线插补
+LIN      |X|2|5   |3    |tbl:segment yout:xpout yout:xdir yout:ypout yout:ydir|24|Linear interpolation|直线插补
 PAB      |X|2|5   |3    |tbl:axis di:pos di:speed yout:pout|24|Absolute positioning of several axes|多轴绝对定位
 SEG      |A|2|5   |3    |wi:src wo:dst          |15|Seven-segment decode|七段译码
 VRRD     |A|2|5   |3    |k:potno wo:dst         |15|Read an analog potentiometer|模拟电位器读取
@@ -507,8 +509,8 @@ DDRVA    |S|2|5   |3    |di:pos di:speed yout:pout yout:dir tbl:axis|24|Absolute
 PLSB     |A|2|5   |3    |tbl:profile yout:pout yout:dir|24|Pulse output by segments|分段脉冲输出
 DPLSB    |X|2|5   |3    |tbl:profile yout:pout yout:dir n:n|24|Pulse output by segments (32-bit)|分段脉冲输出（32位）
 PLSA     |X|2|5   |3    |tbl:profile yout:pout yout:dir|24|Pulse output with S-curve acceleration|S曲线加减速脉冲输出
-CW       |X|2|5   |3    |di:posx di:posy tbl:center di:speed|24|Clockwise circular interpolation|顺时针圆弧插补
-CCW      |X|2|5   |3    |di:posx di:posy tbl:center di:speed|24|Counter-clockwise circular interpolation|逆时针圆弧插补
+CW       |X|2|5   |3    |tbl:segment yout:xpout yout:xdir yout:ypout yout:ydir|24|Clockwise circular interpolation|顺时针圆弧插补
+CCW      |X|2|5   |3    |tbl:segment yout:xpout yout:xdir yout:ypout yout:ydir|24|Counter-clockwise circular interpolation|逆时针圆弧插补
 CMP      |X|2|5   |3    |wi:src1 wi:src2 bo:res |25|Compare two integers|整数比较
 DCMP     |X|2|5   |3    |di:src1 di:src2 bo:res |25|Compare two double integers|双整数比较
 RCMP     |X|2|5   |3    |ri:src1 ri:src2 bo:res |25|Compare two real numbers|实数比较

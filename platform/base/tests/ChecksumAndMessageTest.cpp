@@ -64,6 +64,7 @@ TEST(Crc16Modbus, EveryFoldingFormTheProcessorHasGivesTheTablesCheckValuesAtAnyA
     uint16_t (*crc)(const uint8_t*, std::size_t, uint16_t);
   } forms[] = {
       {"16-byte lanes", g_fHasCarrylessMultiply(), kCrc16FoldMinimum, g_fCrc16ModbusFolded},
+      {"two lanes at once", g_fHasPairedCarrylessMultiply(), kCrc16PairFoldMinimum, g_fCrc16ModbusFoldedPairs},
       {"four lanes at once", g_fHasWideCarrylessMultiply(), kCrc16WideFoldMinimum, g_fCrc16ModbusFoldedWide},
   };
   const std::vector<uint8_t> data = CrcCaseData();

@@ -54,58 +54,58 @@ TEST(CompileErrors, EachFaultIsOneLineWithItsCodeParametersAndPlace) {
   const ErrorCase cases[] = {
       {"a line the checker refuses",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "LD X9"}); },
-       "E1006: \"X9\": X and Y elements are numbered in octal (digits 0 to 7)", "POUS/MAIN.il", 1},
+       "E1006: MAIN, line 2: \"X9\": X and Y elements are numbered in octal (digits 0 to 7)", "POUS/MAIN.il", 1},
       {"a main program instruction in a subprogram",
        [](CompileProject& p) {
          p.AddIL("MAIN", 0, 0, {"CALL Sub"});
          p.AddIL("Sub", 1, 0, {"LD X0", "MC 0"});
        },
-       "E1112: The instruction \"MC\" is not allowed here (main program only)", "POUS/Sub.il", 1},
+       "E1112: Sub, line 2: The instruction \"MC\" is not allowed here (main program only)", "POUS/Sub.il", 1},
       {"a call in an interrupt program",
        [](CompileProject& p) {
          p.AddIL("MAIN", 0, 0, {"LD X0"});
          p.AddIL("Sub", 1, 0, {"LD X0"});
          p.AddIL("Int", 2, 4, {"CALL Sub"});
        },
-       "E1118: This instruction cannot be used in an interrupt program", "POUS/Int.il", 0},
+       "E1118: Int, line 1: This instruction cannot be used in an interrupt program", "POUS/Int.il", 0},
       {"a structural word written in a unit",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "OUT Y0", "FEND"}); },
-       "E0001: \"FEND\" is not an instruction that can be placed in a program", "POUS/MAIN.il", 2},
+       "E0001: MAIN, line 3: \"FEND\" is not an instruction that can be placed in a program", "POUS/MAIN.il", 2},
       {"an undefined subprogram",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "CALL Nowhere"}); },
-       "E1262: MAIN: CALL Nowhere names no subprogram of the project", "POUS/MAIN.il", 1},
+       "E1262: MAIN, line 2: CALL Nowhere names no subprogram of the project", "POUS/MAIN.il", 1},
       {"a label set twice",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LBL 3", "LBL K3"}); },
-       "E1254: MAIN: the label 3 is set more than once", "POUS/MAIN.il", 1},
+       "E1254: MAIN, line 2: the label 3 is set more than once", "POUS/MAIN.il", 1},
       {"a jump to a label of another unit",
        [](CompileProject& p) {
          p.AddIL("MAIN", 0, 0, {"LD X0", "CJ 4", "CALL Sub"});
          p.AddIL("Sub", 1, 0, {"LBL 4"});
        },
-       "E1255: MAIN: no LBL 4 in this program unit for the jump", "POUS/MAIN.il", 1},
+       "E1255: MAIN, line 2: no LBL 4 in this program unit for the jump", "POUS/MAIN.il", 1},
       {"a jump past the labels of the model",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "CJ 200"}); },
-       "E1256: MAIN: the label 200 is outside the labels of this PLC model (0 to 127)",
+       "E1256: MAIN, line 2: the label 200 is outside the labels of this PLC model (0 to 127)",
        "POUS/MAIN.il", 1},
       {"FOR without NEXT",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"FOR K3", "LD X0", "OUT Y0"}); },
-       "E1257: MAIN: FOR without NEXT", "POUS/MAIN.il", 0},
+       "E1257: MAIN, line 1: FOR without NEXT", "POUS/MAIN.il", 0},
       {"NEXT without FOR",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "NEXT"}); },
-       "E1258: MAIN: NEXT without FOR", "POUS/MAIN.il", 1},
+       "E1258: MAIN, line 2: NEXT without FOR", "POUS/MAIN.il", 1},
       {"FOR nested deeper than the model allows",
        [](CompileProject& p) {
          Lines lines = Repeat("FOR K2", 9);
          for (const std::string& next : Repeat("NEXT", 9)) lines.push_back(next);
          p.AddIL("MAIN", 0, 0, lines);
        },
-       "E1259: MAIN: FOR loops are nested deeper than 8", "POUS/MAIN.il", 8},
+       "E1259: MAIN, line 9: FOR loops are nested deeper than 8", "POUS/MAIN.il", 8},
       {"MC left open",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "MC 0", "LD X1", "OUT Y1"}); },
-       "E1260: MAIN: MC 0 is not closed by an MCR", "POUS/MAIN.il", 1},
+       "E1260: MAIN, line 2: MC 0 is not closed by an MCR", "POUS/MAIN.il", 1},
       {"MCR without its MC",
        [](CompileProject& p) { p.AddIL("MAIN", 0, 0, {"LD X0", "MC 0", "MCR 1", "MCR 0"}); },
-       "E1261: MAIN: MCR 1 without an MC of that level before it", "POUS/MAIN.il", 2},
+       "E1261: MAIN, line 3: MCR 1 without an MC of that level before it", "POUS/MAIN.il", 2},
       {"calls nested deeper than the model allows",
        [](CompileProject& p) {
          p.AddIL("MAIN", 0, 0, {"CALL Pump0"});
@@ -161,13 +161,13 @@ TEST(CompileErrors, EachFaultIsOneLineWithItsCodeParametersAndPlace) {
          p.AddIL("MAIN", 0, 0, {"LD X0"});
          p.AddDataBlock("// values\n5 6");
        },
-       "E1050: \"5\" is not a data register address (D or R)", "DATA/DatBlock.DB", 1},
+       "E1050: Datablock, line 2: \"5\" is not a data register address (D or R)", "DATA/DatBlock.DB", 1},
       {"a data block run past the last register",
        [](CompileProject& p) {
          p.AddIL("MAIN", 0, 0, {"LD X0"});
          p.AddDataBlock("D11999 1\n2");
        },
-       "E1054: \"2\" would be stored in D12000, outside the data block range (D0-D11999)",
+       "E1054: Datablock, line 2: \"2\" would be stored in D12000, outside the data block range (D0-D11999)",
        "DATA/DatBlock.DB", 1},
   };
   for (const ErrorCase& c : cases) {

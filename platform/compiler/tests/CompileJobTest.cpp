@@ -138,22 +138,30 @@ TEST(CompileJob, LadderUnitsAreReadAsTheirInstructionLines) {
   EXPECT_EQ(CodeText(code), expected);
 }
 
-TEST(CompileJob, ALadderFaultIsALineAtItsCell) {
-  ScopedLanguage english(1033);
-  CompileProject project;
-  project.AddLD("MAIN", 0, 0, {"LD:X0 OUT:Y0", "LD:X0 AND:X1"});
-  const auto finished = project.Compile(CMP_OPTION_PROJECT);
-  ASSERT_TRUE(finished);
-  EXPECT_EQ(finished->lParam, 1);
-  const auto errors = CompileProject::Errors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].strText.utf8_string(),
-            "E1201: \"AND X1\" leads to no coil or application instruction");
-  EXPECT_TRUE(errors[0].strFilePath.EndsWith("POUS/MAIN.ld"));
-  EXPECT_EQ(errors[0].nLocateKind, 0);
-  EXPECT_EQ(errors[0].nLDRow, 1);
-  EXPECT_EQ(errors[0].nLDCol, 1);
-  EXPECT_EQ(errors[0].nLine, -1);
+TEST(CompileJob, ALadderFaultIsALineAtItsCellNamingItsUnitAndNetwork) {
+  const struct {
+    int language;
+    const char* text;
+  } cases[] = {
+      {1033, "E1201: MAIN, network 2: \"AND X1\" leads to no coil or application instruction"},
+      {2052, "E1201: MAIN，网络 2：“AND X1”之后没有线圈或应用指令"},
+  };
+  for (const auto& c : cases) {
+    ScopedLanguage language(c.language);
+    CompileProject project;
+    project.AddLD("MAIN", 0, 0, {"LD:X0 OUT:Y0", "LD:X0 AND:X1"});
+    const auto finished = project.Compile(CMP_OPTION_PROJECT);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->lParam, 1);
+    const auto errors = CompileProject::Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].strText.utf8_string(), c.text);
+    EXPECT_TRUE(errors[0].strFilePath.EndsWith("POUS/MAIN.ld"));
+    EXPECT_EQ(errors[0].nLocateKind, 0);
+    EXPECT_EQ(errors[0].nLDRow, 1);
+    EXPECT_EQ(errors[0].nLDCol, 1);
+    EXPECT_EQ(errors[0].nLine, -1);
+  }
 }
 
 TEST(CompileJob, AnInterruptProgramWithoutAnEventIsCheckedButLeftOut) {

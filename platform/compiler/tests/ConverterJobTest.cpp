@@ -152,11 +152,20 @@ TEST_F(ConverterJobTest, ARefusedLineIsReportedWithItsPlaceAndNothingIsWritten) 
   ASSERT_EQ(Run(unit, CONVERT_TO_LD), 1);
   const std::vector<tagErrorMessage> lines = Messages();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].strText, "E1225: \"NOP\" (line 3) has no ladder element");
+  EXPECT_EQ(lines[0].strText, "E1225: Main, line 3: \"NOP\" has no ladder element");
   EXPECT_EQ(lines[0].strFilePath, unit.strPath);
   EXPECT_EQ(lines[0].nLocateKind, 3);
   EXPECT_EQ(lines[0].nLine, 2);
   EXPECT_FALSE(wxFileExists(Converted()));
+  // The same place in Chinese.
+  CErrorCenter::ClearMessage(PAGE_CONVERSION);
+  m_finished.clear();
+  {
+    ScopedLanguage chinese(LANGID_CHINESE_PRC);
+    ASSERT_EQ(Run(unit, CONVERT_TO_LD), 1);
+  }
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].strText, wxString::FromUTF8("E1225: Main，第 3 行：“NOP”没有对应的梯形图元件"));
 }
 
 TEST_F(ConverterJobTest, AnUnreadableLadderIsReportedAtItsCells) {
@@ -164,11 +173,11 @@ TEST_F(ConverterJobTest, AnUnreadableLadderIsReportedAtItsCells) {
   ASSERT_EQ(Run(unit, CONVERT_TO_IL), 1);
   const std::vector<tagErrorMessage> lines = Messages();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].strText, "E1201: \"AND X1\" leads to no coil or application instruction");
+  EXPECT_EQ(lines[0].strText, "E1201: Main, network 1: \"AND X1\" leads to no coil or application instruction");
   EXPECT_EQ(lines[0].nLocateKind, 0);
   EXPECT_EQ(lines[0].nLDRow, 0);
   EXPECT_EQ(lines[0].nLDCol, 1);
-  EXPECT_EQ(lines[1].strText, "E1200: \"INV\" is not connected to the left power rail");
+  EXPECT_EQ(lines[1].strText, "E1200: Main, network 3: \"INV\" is not connected to the left power rail");
   EXPECT_EQ(lines[1].nLDRow, 2);
   EXPECT_FALSE(wxFileExists(Converted()));
 }

@@ -114,9 +114,8 @@ TEST_F(ILToLadderTest, ALineNoLadderCanShowIsRefusedByNumberAndTheLadderKeepsIts
     const std::vector<tagConversionFault> faults = Draw(Lines(c.lines), ladder);
     ASSERT_EQ(faults.size(), 1u) << c.lines.back();
     EXPECT_EQ(faults[0].strCode, c.code) << c.lines.back();
-    ASSERT_EQ(faults[0].params.size(), 2u) << c.lines.back();
+    ASSERT_EQ(faults[0].params.size(), 1u) << c.lines.back();
     EXPECT_EQ(faults[0].params[0], c.text) << c.lines.back();
-    EXPECT_EQ(faults[0].params[1], wxString::Format("%d", c.line)) << c.lines.back();
     EXPECT_EQ(faults[0].nLine, c.line - 1) << c.lines.back();
     EXPECT_TRUE(ladder.SameProgram(before)) << c.lines.back();
   }
@@ -129,9 +128,9 @@ TEST_F(ILToLadderTest, AnInvalidLineIsRefusedWithTheCheckersMessage) {
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_EQ(faults[0].strCode, "E1229");
   EXPECT_EQ(faults[0].nLine, 1);
+  EXPECT_EQ(faults[1].nLine, 2);
   EXPECT_EQ(faults[1].params[0], "MOVE D0 D1");
-  EXPECT_EQ(faults[1].params[1], "3");
-  EXPECT_EQ(faults[1].params[2], "\"MOVE\" is not an instruction of this PLC model");
+  EXPECT_EQ(faults[1].params[1], "\"MOVE\" is not an instruction of this PLC model");
   EXPECT_TRUE(ladder.IsEmpty());
 }
 

@@ -98,6 +98,19 @@ std::unique_ptr<CGVTItem> CGVTList::RemoveAt(int index) {
   return item;
 }
 
+void CGVTList::Reorder(const std::vector<int>& order) {
+  if (order.size() > m_items.size()) return;
+  std::vector<bool> seen(order.size(), false);
+  for (int from : order) {
+    if (from < 0 || from >= static_cast<int>(order.size()) || seen[from]) return;
+    seen[from] = true;
+  }
+  std::vector<std::unique_ptr<CGVTItem>> moved;
+  moved.reserve(order.size());
+  for (int from : order) moved.push_back(std::move(m_items[from]));
+  std::move(moved.begin(), moved.end(), m_items.begin());
+}
+
 void CGVTList::ReleaseAll() {
   m_items.clear();
   m_byName.clear();
@@ -202,6 +215,7 @@ void CGVTList::Unindex(CGVTItem* item) {
 
 template <class Map>
 void CGVTList::Erase(Map& map, const wxString& key, CGVTItem* item) {
+  if (key.empty()) return;  // empty texts are never indexed
   auto [first, last] = map.equal_range(key);
   for (auto it = first; it != last; ++it)
     if (it->second == item) {

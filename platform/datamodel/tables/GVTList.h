@@ -75,6 +75,9 @@ class CGVTList {
   // Takes the item out of the list; the caller owns it.
   std::unique_ptr<CGVTItem> RemoveAt(int index);
   void ReleaseAll();
+  // Puts item order[i] at place i for every i of `order` (a permutation of
+  // 0..order.size()-1); the items after them stay.
+  void Reorder(const std::vector<int>& order);
 
   // Recompute the duplicate bits of every item (empty texts never clash).
   void CheckNameUnique();

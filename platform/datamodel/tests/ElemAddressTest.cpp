@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/datamodel/ElemAddress.h"
+#include "platform/datamodel/ElemAddressSort.h"
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/SymbolNameParser.h"
 #include "platform/datamodel/tests/FakeHardwareQueryer.h"
@@ -141,4 +142,33 @@ TEST(ElemAddress, WriteAndForceFollowTheModelAndTheElementKind) {
   g_fSetElemQueryer(&hx5);
   EXPECT_EQ(CanForceOrWrite(CSymbolNameParser("D100", 1), 0), 1);
   g_fSetElemQueryer(nullptr);
+}
+
+TEST(ElemAddressSort, SortKeysOrderElementsByRegisterThenNumber) {
+  struct Case {
+    const char* text;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"D5", "D00005"},          {"d0100", "D00100"},          {"X17", "X00017"},
+      {"K2Y10Z3", "K00002Y00010Z00003"}, {"k4m10", "K00004M00010"}, {"D10Z2", "D00010Z00002"},
+      {"Motor", "Motor"},        {"", ""},                     {"D100.5", "D100.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(g_fMakeSortKey(c.text), c.key) << c.text;
+  // Text order of the keys is element order, past four digits too.
+  EXPECT_LT(g_fMakeSortKey("D2"), g_fMakeSortKey("D10"));
+  EXPECT_LT(g_fMakeSortKey("D9999"), g_fMakeSortKey("D10000"));
+  EXPECT_LT(g_fMakeSortKey("M10239"), g_fMakeSortKey("SM0"));
+}
+
+TEST(ElemAddressSort, AddressFormsAndLocalRegisters) {
+  for (const char* text : {"D100", "x17", "K4M0", "D10Z2", "K2Y0Z1", "LM0"})
+    EXPECT_TRUE(g_fIsElemAddressForm(text)) << text;
+  for (const char* text : {"Motor", "", "100", "D100.5", "a b"})
+    EXPECT_FALSE(g_fIsElemAddressForm(text)) << text;
+  for (const char* text : {"LM0", "lm5", "V10", "v0"}) EXPECT_TRUE(g_fIsLMOrVAddress(text)) << text;
+  for (const char* text : {"D100", "M0", "SM0", "Motor", ""}) EXPECT_FALSE(g_fIsLMOrVAddress(text)) << text;
+  int a = 7, b = 3;
+  g_fOrderPair(a, b);
+  EXPECT_EQ(std::make_pair(a, b), std::make_pair(3, 7));
 }

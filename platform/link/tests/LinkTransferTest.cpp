@@ -102,6 +102,8 @@ TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
   } cases[] = {{nullptr, 0},
                {&faults.nDropAnswer, 9},  // the last chunk of the first read, when the next read is out
                {&faults.nCorruptRequest, 10},
+               {&faults.nDropAnswer, 17},  // the last chunk of the first piece read from the file
+               {&faults.nDropAnswer, 18},  // the first of the next
                {&faults.nDropAnswer, 19},
                {&faults.nCorruptRequest, 20},
                {&faults.nDropAnswer, 22}};

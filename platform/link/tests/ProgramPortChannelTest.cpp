@@ -61,7 +61,7 @@ TEST(ProgramPortChannel, ADamagedAnswerLookingLikeALongFrameDoesNotHideTheResent
             r->nCommand = kCommand;
             return true;
           },
-          1, [&](std::size_t) { ++answered; });
+          1, 1, [&](std::size_t) { ++answered; });
       EXPECT_EQ(answered, 1);
     } else {
       tagPortFrame frame;

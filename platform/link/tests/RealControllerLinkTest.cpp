@@ -296,4 +296,32 @@ TEST_F(RealControllerLink, TheInformationRecordIsTheEnginesOwn) {
   EXPECT_EQ(info.nRunState, 0);
 }
 
+// The record tells the unit's own inputs and outputs (16 points: 8 and 8)
+// and the speed its serial port serves, also after the computer changed it.
+TEST_F(RealControllerLink, TheInformationRecordTellsTheLocalPointsAndTheSpeedServed) {
+  server.Stop();
+  tagSimServerOptions options;
+  options.nTcpPort = -1;
+  options.strPtyLink = wxString::FromUTF8((places / "plc-tty").string());
+  options.nPtyBaud = 19200;
+  wxString error;
+  ASSERT_TRUE(server.Start(options, &error)) << error;
+  CResourceCenter::m_pSimpleDatas->Write(wxString("LinkComDevice3"), options.strPtyLink);
+  CCommunicater::SetProtocal(PROTOCAL_PROGRAM_PORT, LINK_SERIAL_PROGRAM_PORT);
+  tagSerialInfo serial;
+  serial.nPort = 3;
+  for (const auto& [baud, portWord] : {std::pair{19200, 1}, std::pair{115200, 7}}) {
+    serial.nBaud = baud;
+    CCommunicater::SetCommunicatCPPCfg(&serial, nullptr);
+    ASSERT_EQ(CCommunicater::OpenCPPCommunicatPort(&serial), 1) << baud;
+    tagZRDInfo info;
+    ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1) << baud;
+    EXPECT_EQ(info.nLocalInputs, 8) << baud;
+    EXPECT_EQ(info.nLocalOutputs, 8) << baud;
+    EXPECT_EQ(info.nPort1, portWord) << baud;
+    ASSERT_EQ(CCommunicater::SettingSerialBaud(115200, 1, 0), 1) << baud;
+    CCommunicater::CloseCPPCommunicatPort();
+  }
+}
+
 }  // namespace

@@ -226,11 +226,12 @@ class ModbusSerialLink : public SerialLink {
     Start(baud, false, true);
     CCommunicater::SetProtocal(PROTOCAL_MODBUS, LINK_SERIAL_MODBUS);
   }
-  long OpenRtuAt(int baud) {
+  long OpenRtuAt(int baud, int station = 1) {
     tagModbusSerialInfo modbus;
     modbus.nPort = 3;
     modbus.nBaud = baud;
-    modbus.nStation = 1;
+    modbus.nStation = station;
+    CCommunicater::SetCommunicatModbusCfg(&modbus, nullptr);
     return CCommunicater::OpenModbusCommunicaterPort(&modbus);
   }
 };
@@ -243,6 +244,21 @@ TEST_F(ModbusSerialLink, RtuAtAStandardSpeedAndAt76800) {
     tagZRDInfo info;
     ASSERT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 1) << baud;
     EXPECT_EQ(info.nType, 11);
+    CCommunicater::CloseModbusCommunicatPort();
+  }
+}
+
+// Nobody answers a wrong station or a wrong speed: the request times out,
+// as on the programming port, and the line is not taken for a broken one.
+TEST_F(ModbusSerialLink, AControllerThatDoesNotAnswerIsOvertime) {
+  const struct {
+    int controllerBaud, linkBaud, station;
+  } cases[] = {{19200, 19200, 2}, {76800, 76800, 2}, {19200, 9600, 1}};
+  for (const auto& c : cases) {
+    StartRtu(c.controllerBaud);
+    ASSERT_EQ(OpenRtuAt(c.linkBaud, c.station), 1);
+    tagZRDInfo info;
+    EXPECT_EQ(CCommunicater::GetZRDInfo(&info, 1, 0), 3) << c.linkBaud << " " << c.station;
     CCommunicater::CloseModbusCommunicatPort();
   }
 }

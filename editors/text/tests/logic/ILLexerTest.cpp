@@ -91,6 +91,17 @@ TEST(ILLexer, ColoursEachTokenOfALineByWhatItIs) {
       {"ASC \"A,B\" D0", "\"A,B\"", ILSTYLE_NUMBER},
       {"LD \"A,B // x", "\"A,B // x", ILSTYLE_ERROR},
       {"LD X0,X1", ",", ILSTYLE_PLAIN},
+      // The forms the line checker reads as well.
+      {"MOV K10 D0", "K10", ILSTYLE_NUMBER},
+      {"MOV k-5 D0", "k-5", ILSTYLE_NUMBER},
+      {"MOV H1F D0", "H1F", ILSTYLE_HEX},
+      {"MOV h10 D0", "h10", ILSTYLE_HEX},
+      {"MOV -2e3 D0", "-2e3", ILSTYLE_NUMBER},
+      {"MOV 1E5 D0", "1E5", ILSTYLE_NUMBER},
+      {"LD D100.15", "D100.15", ILSTYLE_ADDRESS},
+      {"MOV K1X D0", "K1X", ILSTYLE_ERROR},
+      {"MOV HG D0", "HG", ILSTYLE_ERROR},
+      {"MOV K D0", "K", ILSTYLE_ERROR},
   };
   for (const LexCase& c : cases)
     EXPECT_EQ(StyleOf(lexer, wxString::FromUTF8(c.line), wxString::FromUTF8(c.token),

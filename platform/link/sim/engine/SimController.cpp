@@ -11,6 +11,7 @@
 #include "platform/link/sim/engine/SimClock.h"
 #include "platform/link/sim/engine/SimExecutor.h"
 #include "platform/link/sim/engine/SimForces.h"
+#include "platform/link/sim/engine/SimMainUnit.h"
 #include "platform/link/sim/engine/SimMemory.h"
 #include "platform/link/sim/engine/SimPasswords.h"
 #include "platform/link/sim/engine/SimProgramLoader.h"
@@ -34,6 +35,7 @@ class CSimState {
   int typeId = 0;
   int variant = 0;
   uint16_t version = 0;
+  int serialBaud = 0;
 
   CSimMemory memory;
   CSimForces forces;
@@ -394,6 +396,10 @@ long CSimController::SetClock(const tagSimClock& clock) {
   return m_state->clock.Set(clock) ? SIM_OK : SIM_ERROR;
 }
 
+void CSimController::SetSerialSpeed(int baud) {
+  if (m_state) m_state->serialBaud = baud;
+}
+
 long CSimController::GetInfo(tagSimInfo* info) const {
   if (!m_state || !info) return SIM_ERROR;
   const CSimState& s = *m_state;
@@ -411,6 +417,10 @@ long CSimController::GetInfo(tagSimInfo* info) const {
   info->scanMinimum = ms(s.scanMinMicros);
   info->scanMaximum = ms(s.scanMaxMicros);
   info->runState = s.running ? 1 : 0;
+  const tagSimLocalPoints points = g_fSimLocalPoints(s.variant);
+  info->localInputs = points.inputs;
+  info->localOutputs = points.outputs;
+  if (s.serialBaud > 0) info->port1 = g_fSimSerialPortWord(s.typeId, s.serialBaud);
   info->ipAddress = kLoopbackAddress;
   return SIM_OK;
 }

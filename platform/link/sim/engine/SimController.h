@@ -106,6 +106,9 @@ class CSimController {
   // Clock, information record, scan time (microseconds, the last scan's
   // execution), byte order of the
   // model (bit 0: big-endian words).
+  // The speed the controller serves on its serial port (0: none), which
+  // the information record reports.
+  void SetSerialSpeed(int baud);
   long GetClock(tagSimClock* clock) const;
   long SetClock(const tagSimClock& clock);
   long GetInfo(tagSimInfo* info) const;

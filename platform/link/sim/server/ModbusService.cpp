@@ -1,5 +1,7 @@
 #include "platform/link/sim/server/ModbusService.h"
 
+#include <algorithm>
+
 #include "platform/link/ModbusFrames.h"
 #include "platform/link/ModbusMailbox.h"
 
@@ -41,18 +43,65 @@ bool CModbusService::HandleMbap(std::vector<uint8_t>* pending, std::vector<uint8
   }
 }
 
-void CModbusService::HandleRtu(std::vector<uint8_t>* pending, std::vector<uint8_t>* out) {
+void CModbusService::HandleRtu(std::vector<uint8_t>* pending, std::vector<uint8_t>* out, Clock::time_point now) {
+  // The rest kept last time, unless the caller dropped it meanwhile.
+  const auto rest = static_cast<std::ptrdiff_t>(m_rtuRest.size());
+  if (rest > 0 && now - m_rtuRestSince >= std::chrono::milliseconds(kRtuSilenceMs) &&
+      pending->size() >= m_rtuRest.size() && std::equal(m_rtuRest.begin(), m_rtuRest.end(), pending->begin()))
+    pending->erase(pending->begin(), pending->begin() + rest);
+  const std::size_t used = AnswerRtuFrames(pending->data(), pending->size(), out);
+  pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(used));
+  m_rtuRest = *pending;  // less than one frame
+  m_rtuRestSince = now;
+}
+
+void CModbusService::HandleRtuDatagram(const uint8_t* bytes, std::size_t size, std::vector<uint8_t>* out) {
+  AnswerRtuFrames(bytes, size, out);
+}
+
+std::size_t CModbusService::AnswerRtuFrames(const uint8_t* bytes, std::size_t size, std::vector<uint8_t>* out) {
+  std::size_t used = 0;
   for (;;) {
     uint8_t station = 0;
     std::vector<uint8_t> pdu;
     std::size_t consumed = 0;
-    const EnumModbusScan scan = g_fScanRtu(pending->data(), pending->size(), true, &station, &pdu, &consumed);
-    if (scan == MODBUS_INCOMPLETE) return;
-    pending->erase(pending->begin(), pending->begin() + static_cast<std::ptrdiff_t>(consumed));
-    if (scan == MODBUS_BAD || station != m_station) continue;
+    const EnumModbusScan scan = g_fScanRtu(bytes + used, size - used, true, &station, &pdu, &consumed);
+    if (scan == MODBUS_INCOMPLETE) return used;
+    if (scan == MODBUS_BAD) return size;
+    used += consumed;
+    if (station != m_station) continue;
     const std::vector<uint8_t> answer = g_fRtuFrame(station, Answer(pdu.data(), pdu.size()));
     out->insert(out->end(), answer.begin(), answer.end());
   }
+}
+
+void CModbusService::QueueMailboxAnswer(std::vector<uint8_t> answer) {
+  if (answer.empty()) return;
+  m_mailboxOutBytes += answer.size();
+  m_mailboxOut.push_back(std::move(answer));
+  while (m_mailboxOut.size() > 1 &&
+         (m_mailboxOut.size() > kMostUnreadAnswers || m_mailboxOutBytes > kMostUnreadBytes)) {
+    m_mailboxOutBytes -= m_mailboxOut.front().size() - m_mailboxOutAt;
+    m_mailboxOut.pop_front();
+    m_mailboxOutAt = 0;
+  }
+}
+
+std::vector<uint8_t> CModbusService::TakeMailboxBytes(std::size_t most) {
+  std::vector<uint8_t> bytes;
+  while (bytes.size() < most && !m_mailboxOut.empty()) {
+    const std::vector<uint8_t>& front = m_mailboxOut.front();
+    const std::size_t n = std::min(most - bytes.size(), front.size() - m_mailboxOutAt);
+    bytes.insert(bytes.end(), front.begin() + static_cast<std::ptrdiff_t>(m_mailboxOutAt),
+                 front.begin() + static_cast<std::ptrdiff_t>(m_mailboxOutAt + n));
+    m_mailboxOutAt += n;
+    m_mailboxOutBytes -= n;
+    if (m_mailboxOutAt == front.size()) {
+      m_mailboxOut.pop_front();
+      m_mailboxOutAt = 0;
+    }
+  }
+  return bytes;
 }
 
 bool CModbusService::ReadBit(uint16_t address, bool input, bool* value) {
@@ -98,12 +147,9 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
       if (count == 0 || count > 125) return Exception(function, 3);
       std::vector<uint16_t> registers;
       if (function == 3 && first == kMailboxRegister) {
-        std::vector<uint8_t> bytes;
-        const std::size_t n = std::min<std::size_t>(m_mailboxOut.size(), (count - 1u) * 2);
-        for (std::size_t i = 0; i < n; ++i) {
-          bytes.push_back(m_mailboxOut.front());
-          m_mailboxOut.pop_front();
-        }
+        // What the registers after the count carry, and at most what the
+        // count can name; the rest waits for the next read.
+        const std::vector<uint8_t> bytes = TakeMailboxBytes(std::min<std::size_t>((count - 1u) * 2u, kMailboxBytes));
         registers = g_fPackMailbox(bytes.data(), bytes.size());
         registers.resize(count, 0);
       } else {
@@ -165,8 +211,7 @@ std::vector<uint8_t> CModbusService::Answer(const uint8_t* pdu, std::size_t size
           const EnumFrameScan scan = g_fScanFrameView(m_mailboxIn.data(), m_mailboxIn.size(), false, &request, &consumed);
           if (scan == FRAME_INCOMPLETE) break;
           if (scan == FRAME_COMPLETE) {
-            const std::vector<uint8_t> answer = m_port.Answer(request);  // before the bytes it reads go
-            m_mailboxOut.insert(m_mailboxOut.end(), answer.begin(), answer.end());
+            QueueMailboxAnswer(m_port.Answer(request));  // before the bytes it reads go
           }
           m_mailboxIn.erase(m_mailboxIn.begin(), m_mailboxIn.begin() + static_cast<std::ptrdiff_t>(consumed));
         }

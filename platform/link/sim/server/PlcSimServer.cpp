@@ -248,7 +248,14 @@ bool CPlcSimServer::OpenTerminal(const tagSimServerOptions& options, wxString* e
     return false;
   }
   m_ptyLinked = true;
+  ServeAtSpeed(options.nPtyBaud);
   return true;
+}
+
+void CPlcSimServer::ServeAtSpeed(int baud) {
+  m_ptyBaud = baud;
+  std::lock_guard<std::mutex> guard(m_controllerLock);
+  m_target.SetSerialSpeed(baud);  // the information record tells it
 }
 
 int CPlcSimServer::OpenUdp(int port, int* chosen, wxString* error) {
@@ -274,10 +281,14 @@ void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
   socklen_t length = sizeof from;
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
   if (n <= 0) return;
-  std::vector<uint8_t> pending(buffer, buffer + n), out;
+  std::vector<uint8_t> out;
   CModbusService& peer = UdpPeer(fd, from);
-  if (rtu) peer.HandleRtu(&pending, &out);
-  else peer.HandleMbap(&pending, &out);
+  if (rtu) {
+    peer.HandleRtuDatagram(buffer, static_cast<std::size_t>(n), &out);
+  } else {
+    std::vector<uint8_t> pending(buffer, buffer + n);
+    peer.HandleMbap(&pending, &out);
+  }
   if (!out.empty()) sendto(fd, out.data(), out.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
 }
 
@@ -517,7 +528,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     out.insert(out.end(), answer.begin(), answer.end());
     if (const uint32_t baud = c.service->TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
       if (!flush()) return false;  // the answer goes out at the old speed
-      m_ptyBaud = static_cast<int>(baud);
+      ServeAtSpeed(static_cast<int>(baud));
     }
   }
 }

@@ -89,6 +89,8 @@ class CPlcSimServer {
   bool OpenSearchPort(const tagSimServerOptions& options, wxString* error);
   bool OpenUsbSocket(const tagSimServerOptions& options, wxString* error);
   bool OpenTerminal(const tagSimServerOptions& options, wxString* error);
+  // The terminal's speed from now on.
+  void ServeAtSpeed(int baud);
   void AnswerModbusDatagram(int fd, bool rtu);
   int Listen(int port, int* chosen, wxString* error);
 

@@ -31,6 +31,7 @@ class CSimControllerTarget : public ISimTarget {
   long GetClock(tagSimClock* clock) const override;
   long SetClock(const tagSimClock& clock) override;
   long GetInfo(tagSimInfo* info) const override;
+  void SetSerialSpeed(int baud) override { m_controller.SetSerialSpeed(baud); }
   long GetScanTime(uint32_t* microseconds) const override;
   long GetEndianState(uint8_t* state) const override;
   long ReadElement(const wxString& address, int dataType, std::vector<uint16_t>* words) const override;

@@ -37,6 +37,8 @@ class ISimTarget {
   virtual long GetClock(tagSimClock* clock) const = 0;
   virtual long SetClock(const tagSimClock& clock) = 0;
   virtual long GetInfo(tagSimInfo* info) const = 0;
+  // The speed served on the serial terminal; a stand-in may ignore it.
+  virtual void SetSerialSpeed(int) {}
   virtual long GetScanTime(uint32_t* microseconds) const = 0;
   virtual long GetEndianState(uint8_t* state) const = 0;
   virtual long ReadElement(const wxString& address, int dataType, std::vector<uint16_t>* words) const = 0;

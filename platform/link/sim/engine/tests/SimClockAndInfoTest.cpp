@@ -74,8 +74,8 @@ TEST_F(SimClockAndInfo, InformationRecordFieldByField) {
   EXPECT_LE(info.scanCurrent, info.scanMaximum);
   EXPECT_EQ(info.runState, 1);
   EXPECT_EQ(info.batteryState, 0);
-  EXPECT_EQ(info.localOutputs, 0);
-  EXPECT_EQ(info.localInputs, 0);
+  EXPECT_EQ(info.localOutputs, 8);  // variant 3: 16 points
+  EXPECT_EQ(info.localInputs, 8);
   EXPECT_EQ(info.expansionOutputs, 0);
   EXPECT_EQ(info.expansionInputs, 0);
   for (uint16_t module : info.expansionModules) EXPECT_EQ(module, 0);
@@ -91,6 +91,33 @@ TEST_F(SimClockAndInfo, InformationRecordFieldByField) {
   ASSERT_EQ(plc.Stop(), SIM_OK);
   ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
   EXPECT_EQ(info.runState, 0);
+}
+
+TEST_F(SimClockAndInfo, TheVariantGivesTheLocalPointsAndTheServedSpeedThePortWord) {
+  const struct {
+    int variant;
+    uint8_t inputs, outputs;
+  } units[] = {{1, 8, 6}, {2, 8, 6}, {4, 8, 8}, {5, 14, 10}, {8, 16, 16}, {9, 24, 16}, {12, 36, 24}};
+  for (const auto& u : units) {
+    plc.Close();
+    ASSERT_TRUE(plc.Open(hardware.get(), kTypeHX5E, u.variant, 0x0123));
+    tagSimInfo info;
+    ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
+    EXPECT_EQ(info.localInputs, u.inputs) << u.variant;
+    EXPECT_EQ(info.localOutputs, u.outputs) << u.variant;
+  }
+  const struct {
+    int typeId, baud;
+    uint16_t word;
+  } ports[] = {{12, 38400, 0}, {12, 19200, 1}, {12, 9600, 2}, {12, 4800, 3}, {12, 2400, 4}, {12, 76800, 5},
+               {10, 1200, 5},  {12, 57600, 6}, {12, 115200, 7}};
+  for (const auto& p : ports) {
+    OpenSeries(p.typeId == 10 ? "HX5" : "HX5E", p.typeId);
+    plc.SetSerialSpeed(p.baud);
+    tagSimInfo info;
+    ASSERT_EQ(plc.GetInfo(&info), SIM_OK);
+    EXPECT_EQ(info.port1, p.word) << p.baud;
+  }
 }
 
 TEST_F(SimClockAndInfo, SeriesDecidesTypeCapacityAndByteOrder) {

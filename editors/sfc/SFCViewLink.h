@@ -1,0 +1,21 @@
+// What the chart document needs of the view that shows it: inserting or
+// dropping an element of a kind, drag feedback, the zoom setting and a
+// redraw after a change. The chart view implements it; the document works
+// without one.
+#pragma once
+
+class ISFCViewLink {
+ public:
+  virtual ~ISFCViewLink() = default;
+  // Kinds 0 initial step, 1 step, 2 ladder block, 3 transition, 4 jump,
+  // 5 reset; -1 for an instruction the chart does not know.
+  virtual void InsertElementOfKind(int kind) = 0;
+  virtual void DropElementAt(int screenX, int screenY, int kind) = 0;
+  virtual bool CanDropAt(int screenX, int screenY) = 0;
+  // Takes the zoom from the setting "nZoomScale".
+  virtual void ApplyZoomSetting() = 0;
+  // The chart changed: re-read the selection, resize and repaint.
+  virtual void Refresh() = 0;
+  virtual void Print() {}
+  virtual void PrintPreview() {}
+};

@@ -1,0 +1,270 @@
+#include "tables/gvt/GVTWorkspaceView.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/tokenzr.h>
+
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/docbase/MDIDocBase.h"
+#include "app/find/FindReplaceDlg.h"
+#include "app/services/AppServices.h"
+#include "app/services/EditorContextMenu.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "tables/base/TableGridWindow.h"
+#include "tables/base/TablePrintout.h"
+
+namespace {
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+constexpr int ID_EDIT_CLEAR = 57632;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_FIND = 57636;
+constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_REPLACE = 57641;
+constexpr int ID_EDIT_SELECT_ALL = 57642;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
+constexpr int ID_EDIT_GOTO = 32866;
+constexpr int ID_INSERT_ROW = 32864;
+constexpr int ID_DELETE_ROW = 32865;
+constexpr int ID_APPEND_ROW = 33013;
+constexpr int ID_INSERT_NODE = 34000;
+constexpr int ID_EXPORT_GVT = 33093;
+constexpr int ID_IMPORT_GVT = 33094;
+constexpr int ID_INDICATOR_POSITION = 59139;
+constexpr int IDR_GVT_CONTEXT = 190;
+
+constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
+constexpr int IDS_PROJECT_NAME = 63104; // "Project name: "
+constexpr int IDS_PROGRAM_NAME = 62813; // "Program name: "
+constexpr int IDS_EXPORT_TITLE = 63681;
+constexpr int IDS_IMPORT_TITLE = 63682;
+constexpr int IDS_XLS_FILTER = 63683;   // "Spreadsheet files (*.xls)|*.xls"
+
+constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
+                             ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
+                             ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
+                             ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
+                             ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
+
+// Printed widths in characters: row numbers, name, address, comment, hidden.
+const std::vector<int> kPrintWidths = {10, 22, 22, 40, 0};
+
+CAppServices* Services() { return g_fDocumentHost().GetServices(); }
+}  // namespace
+
+CGVTWorkspaceView::CGVTWorkspaceView() {
+  for (int id : kCommands) {
+    Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
+    Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
+  }
+  Bind(EVT_WINDOW_MESSAGE, &CGVTWorkspaceView::OnFindRequest, this, WM_FIND_REQUEST);
+}
+
+CGVTWorkspaceView::~CGVTWorkspaceView() {
+  // The grid window may outlive the view until its frame is deleted.
+  if (m_grid) {
+    m_grid->SetTable(nullptr);
+    m_grid->onCellEdited = nullptr;
+    m_grid->onKey = nullptr;
+    m_grid->onContextMenu = nullptr;
+  }
+}
+
+wxWindow* CGVTWorkspaceView::CreateGridWindow(wxWindow* parent) {
+  m_grid = new CTableGridWindow(parent, GVT_COL_COUNT);
+  m_table = std::make_unique<CGVTView>(*m_grid);
+  m_grid->SetTable(m_table.get());
+  wxArrayString titles = wxStringTokenize(CResString(IDS_GVT_HEADER), "|", wxTOKEN_RET_EMPTY_ALL);
+  for (int column = GVT_COL_NAME; column < GVT_COL_COUNT && column < static_cast<int>(titles.size()); ++column)
+    m_grid->SetText(0, column, titles[column].Trim(false));
+  m_grid->SetRowLabelSize(m_grid->FromDIP(53));
+  m_grid->SetColSize(GVT_COL_NAME - 1, m_grid->FromDIP(120));
+  m_grid->SetColSize(GVT_COL_ADDRESS - 1, m_grid->FromDIP(120));
+  m_grid->SetColSize(GVT_COL_COMMENT - 1, m_grid->FromDIP(260));
+  m_grid->SetColumnHidden(GVT_COL_CHECK, true);
+  m_grid->onCellEdited = [this](int row, int column) { m_table->AfterEdit(row, column); };
+  m_grid->onKey = [this](int key) { return m_table->OnKeyDown(key); };
+  m_grid->onContextMenu = [this](const wxPoint& at) { ShowContextMenu(at); };
+  m_table->onModified = [this] {
+    if (auto* doc = dynamic_cast<CMDIDocBase*>(GetDocument())) {
+      doc->Modify(true);
+      doc->UpdateModifiedTitle();
+    }
+    if (CAppServices* services = Services())
+      if (CDataManageCenter* center = services->GetDataManageCenter()) center->SetModifyFlag(true);
+  };
+  SetMonitorState(g_fDocumentHost().IsMonitoring());
+  SetOnlineEditState(g_fDocumentHost().IsOnlineEditing() ? 1 : 0);
+  Refill();
+  return m_grid;
+}
+
+void CGVTWorkspaceView::Refill() {
+  if (!m_table) return;
+  CAppServices* services = Services();
+  CDataManageCenter* center = services ? services->GetDataManageCenter() : nullptr;
+  m_table->SetContext(center ? center->GetGVTList() : nullptr, services ? services->GetKeyWord() : nullptr,
+                      center ? center->GetHardwareQueryer() : nullptr);
+  m_table->FillGrid();
+  m_table->BeginCellEdit();
+}
+
+void CGVTWorkspaceView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
+  if (activate && m_table) {
+    // Another table may have renamed variables meanwhile.
+    SetMonitorState(g_fDocumentHost().IsMonitoring());
+    SetOnlineEditState(g_fDocumentHost().IsOnlineEditing() ? 1 : 0);
+    CommitCellEdit();
+    Refill();
+  }
+  CTableWorkspaceView::OnActivateView(activate, activeView, deactiveView);
+}
+
+void CGVTWorkspaceView::SetMonitorState(bool on) {
+  if (!m_table) return;
+  if (on) CommitCellEdit();
+  m_table->SetMonitorState(on);
+}
+
+void CGVTWorkspaceView::SetOnlineEditState(int mode) {
+  if (!m_table) return;
+  if (mode) CommitCellEdit();
+  m_table->SetOnlineEditState(mode);
+}
+
+wxTextCtrl* CGVTWorkspaceView::EditorText() const {
+  if (!m_grid || !m_grid->IsCellEditControlShown()) return nullptr;
+  wxGridCellEditor* editor = m_grid->GetCellEditor(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
+  auto* text = wxDynamicCast(editor->GetWindow(), wxTextCtrl);
+  editor->DecRef();
+  return text;
+}
+
+void CGVTWorkspaceView::OnCommand(wxCommandEvent& event) {
+  if (!m_table) return;
+  IDocumentHost& host = g_fDocumentHost();
+  wxTextCtrl* editor = EditorText();
+  switch (event.GetId()) {
+    case ID_EDIT_UNDO: m_table->Undo(); break;
+    case ID_EDIT_REDO: m_table->Redo(); break;
+    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
+    case ID_EDIT_COPY:
+      if (editor) editor->Copy();
+      else m_table->Copy();
+      break;
+    case ID_EDIT_CUT:
+      if (editor) editor->Cut();
+      else m_table->Cut();
+      break;
+    case ID_EDIT_CLEAR:
+      if (editor) editor->RemoveSelection();
+      else m_table->Delete();
+      break;
+    case ID_EDIT_PASTE:
+      if (editor) editor->Paste();
+      else m_table->Paste();
+      break;
+    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
+    case ID_EDIT_REPLACE: host.ShowFindReplace(FIND_PAGE_REPLACE); break;
+    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
+    case ID_INSERT_ROW: m_table->InsertRowCommand(); break;
+    case ID_DELETE_ROW: m_table->DeleteRowsCommand(); break;
+    case ID_APPEND_ROW: m_table->AppendRowCommand(); break;
+    case ID_EXPORT_GVT: ExportFile(); break;
+    case ID_IMPORT_GVT: ImportFile(); break;
+    case ID_FILE_PRINT: Print(false); break;
+    case ID_FILE_PRINT_PREVIEW: Print(true); break;
+    default: event.Skip();
+  }
+}
+
+void CGVTWorkspaceView::OnUpdateCommand(wxUpdateUIEvent& event) {
+  if (!m_table) return;
+  const bool editing = m_grid->IsEditing();
+  const bool editable = m_table->IsEditable();
+  switch (event.GetId()) {
+    case ID_EDIT_UNDO: event.Enable(m_table->CanUndo()); break;
+    case ID_EDIT_REDO: event.Enable(m_table->CanRedo()); break;
+    case ID_EDIT_SELECT_ALL: event.Enable(m_grid->GetRowCount() > 1); break;
+    case ID_EDIT_REPLACE: event.Enable(m_table->CanReplace()); break;
+    case ID_EDIT_COPY:
+      if (!editing) event.Enable(m_table->CanCopy());
+      break;
+    case ID_EDIT_CUT:
+    case ID_EDIT_CLEAR:
+      if (!editing) event.Enable(editable);
+      break;
+    case ID_EDIT_PASTE:
+      if (!editing) event.Enable(m_table->CanPaste());
+      break;
+    case ID_INSERT_ROW:
+    case ID_DELETE_ROW:
+    case ID_APPEND_ROW:
+    case ID_IMPORT_GVT: event.Enable(editable && m_table->GetList()); break;
+    case ID_INSERT_NODE: event.Enable(false); break;
+    case ID_INDICATOR_POSITION:
+      event.SetText(wxString());
+      event.Enable(true);
+      break;
+    default: event.Enable(true);
+  }
+}
+
+void CGVTWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
+  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
+  if (!m_table || !sheet || !sheet->HasWindow()) return;
+  CommitCellEdit();
+  tagTableFindOptions options;
+  options.find = sheet->GetFindString();
+  options.replace = sheet->GetReplaceString();
+  options.down = sheet->SearchDown();
+  options.matchCase = sheet->MatchCase();
+  options.wholeWord = sheet->MatchWholeWord();
+  m_table->HandleFindRequest(static_cast<int>(event.GetWParam()), options);
+}
+
+void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) {
+  std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(IDR_GVT_CONTEXT, nullptr, false));
+  if (!menu || !m_grid) return;
+  // The commands go through the frame's routing, as the menu bar's do.
+  wxWindow* grid = m_grid.get();
+  wxWindow* top = wxGetTopLevelParent(grid);
+  wxWindow* owner = top ? top : grid;
+  owner->PopupMenu(menu.get(), owner->ScreenToClient(m_grid->GetGridWindow()->ClientToScreen(at)));
+}
+
+void CGVTWorkspaceView::ExportFile() {
+  wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), CResString(IDS_EXPORT_TITLE), wxString(), wxString(),
+                      CResString(IDS_XLS_FILTER), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
+  wxString path = dialog.GetPath();
+  if (!path.Lower().EndsWith(".xls")) path += ".xls";
+  CommitCellEdit();
+  m_table->ExportFile(path);
+}
+
+void CGVTWorkspaceView::ImportFile() {
+  if (!m_table->IsEditable()) return;
+  wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), CResString(IDS_IMPORT_TITLE), wxString(), wxString(),
+                      CResString(IDS_XLS_FILTER), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
+  CommitCellEdit();
+  m_table->ImportFile(dialog.GetPath());
+}
+
+void CGVTWorkspaceView::Print(bool preview) {
+  CommitCellEdit();
+  wxString project, program;
+  if (CAppServices* services = Services()) project = services->GetProjectFileName();
+  if (auto* doc = dynamic_cast<CMDIDocBase*>(GetDocument()))
+    program = g_fDocumentHost().GetFileDisplayName(doc->GetFileID());
+  const wxString title = GetDocument() ? GetDocument()->GetTitle() : wxString();
+  g_fPrintTable(*m_table, m_grid, preview, title, kPrintWidths, CResString(IDS_PROJECT_NAME) + project,
+                CResString(IDS_PROGRAM_NAME) + program);
+}
