@@ -13,6 +13,7 @@
 #include "wizards/pos/POSPageChecks.h"
 #include "wizards/pos/POSTexts.h"
 #include "wizards/pos/StepInputDlg.h"
+#include "wizards/pos/TableInputDlg.h"
 
 namespace {
 
@@ -30,19 +31,6 @@ POSAskSink& AskSink() {
   static POSAskSink sink;
   return sink;
 }
-
-// The page behind the table and segment entry, until they are built.
-class CPendingPage : public CPageBase {
- public:
-  CPendingPage(wxWindow* parent, tagPOSConfigData* config, bool modify, int textId)
-      : CPageBase(parent, config, modify) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new wxStaticText(this, wxID_ANY, g_fPOSText(textId));
-    text->Wrap(FromDIP(320));
-    sizer->Add(text, 0, wxALL, 10);
-    SetSizer(sizer);
-  }
-};
 
 // The whole number of a field; false when the text is none.
 bool FieldNumber(wxTextCtrl* field, long* value) {
@@ -224,7 +212,7 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   auto* area = new wxBoxSizer(wxVERTICAL);
   m_pages = {new CInputItemDlg(this, config, modify),
              new CStepInputDlg(this, config, modify),
-             new CPendingPage(this, config, modify, 10113),
+             new CTableInputDlg(this, config, modify),
              new CProNameDlg(this, config, modify, input), new CEndDlg(this, config, modify)};
   for (CPageBase* page : m_pages) area->Add(page, 1, wxEXPAND);
 
@@ -258,6 +246,10 @@ CPOSWizardBase::CPOSWizardBase(tagPOSConfigData* config, bool modify, wxWindow* 
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });
 }
 
+CTableInputDlg* CPOSWizardBase::GetTablePage() const {
+  return static_cast<CTableInputDlg*>(m_pages[PAGE_TABLE]);
+}
+
 CStepInputDlg* CPOSWizardBase::GetStepPage() const {
   return static_cast<CStepInputDlg*>(m_pages[PAGE_STEP]);
 }
@@ -283,12 +275,13 @@ void CPOSWizardBase::OnNext() {
       m_nInputMode = static_cast<CInputItemDlg*>(m_pages[PAGE_INPUT])->GetInputMode();
       ShowPage(m_nInputMode == 2 ? PAGE_TABLE : PAGE_STEP);
       if (m_nInputMode != 2) GetStepPage()->Enter();
+      else GetTablePage()->Enter();
       return;
     case PAGE_STEP:
       GetStepPage()->Next();  // the path is entered here until End
       return;
     case PAGE_TABLE:
-      if (m_pages[PAGE_TABLE]->SavePage()) ShowPage(PAGE_NAME);
+      if (GetTablePage()->Save(false)) ShowPage(PAGE_NAME);
       return;
     case PAGE_NAME:
       if (!m_pages[PAGE_NAME]->SavePage()) return;
@@ -309,7 +302,7 @@ void CPOSWizardBase::OnPrevious() {
       return;
     }
     case PAGE_TABLE:
-      if (m_pages[m_nPage]->SavePage()) ShowPage(PAGE_INPUT);
+      if (GetTablePage()->Save(true)) ShowPage(PAGE_INPUT);
       return;
     case PAGE_NAME:
       ShowPage(m_nInputMode == 2 ? PAGE_TABLE : PAGE_STEP);

@@ -44,6 +44,7 @@ class CPageBase : public wxPanel {
 };
 
 class CStepInputDlg;
+class CTableInputDlg;
 
 class CInputItemDlg : public CPageBase {
  public:
@@ -89,6 +90,7 @@ class CPOSWizardBase : public wxDialog {
 
   int GetCurrentPage() const { return m_nPage; }
   CStepInputDlg* GetStepPage() const;
+  CTableInputDlg* GetTablePage() const;
   CPageBase* GetPage(int index) const { return m_pages[index]; }
   wxButton* GetButton(int id) const;
 

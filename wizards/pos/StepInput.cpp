@@ -9,14 +9,11 @@
 
 #include "platform/base/ProcessEntries.h"
 #include "wizards/pos/POSGeometry.h"
+#include "wizards/pos/POSNumberField.h"
 #include "wizards/pos/POSTexts.h"
 
 namespace {
 
-constexpr int kFieldEmpty = 10013;
-constexpr int kFieldNegative = 10015;
-constexpr int kFieldIllegal = 10016;
-constexpr int kFieldInvalid = 10017;
 constexpr int kMaxSegments = 10023;
 constexpr int kRangeExceeded = 10024;
 constexpr int kEndOffArc = 10025;
@@ -56,23 +53,7 @@ wxString g_fStepFieldCaption(int field) {
 }
 
 bool CStepInput::CheckNumberField(int field, bool negativeAllowed, int* value) {
-  const wxString& text = fields.Text(field);
-  int refusal = 0;
-  if (text.empty()) {
-    refusal = kFieldEmpty;
-  } else if (text.find_first_not_of("0123456789-") != wxString::npos) {
-    refusal = kFieldIllegal;
-  } else if (text.find('-', 1) != wxString::npos) {
-    refusal = kFieldInvalid;
-  } else if (text[0] == '-' && !negativeAllowed) {
-    refusal = kFieldNegative;
-  } else {
-    // A sign alone, or a number no field can hold, is no number either.
-    errno = 0;
-    const long long v = std::strtoll(text.utf8_str(), nullptr, 10);
-    if (text == "-" || errno == ERANGE || v > INT_MAX || v < INT_MIN) refusal = kFieldInvalid;
-    else *value = static_cast<int>(v);
-  }
+  const int refusal = g_fPOSNumberRefusal(fields.Text(field), negativeAllowed, value);
   if (!refusal) return true;
   wxString message = g_fPOSText(refusal);
   message.Replace("%s", g_fStepFieldCaption(field));

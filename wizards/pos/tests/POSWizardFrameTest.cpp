@@ -9,6 +9,7 @@
 #include "platform/base/InterfaceLanguage.h"
 #include "wizards/pos/POSGuide.h"
 #include "wizards/pos/POSWizardFrame.h"
+#include "wizards/pos/TableInputDlg.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ TEST_F(POSWizardFrame, TheFirstPageRefusesRangesAndRepeatedOutputs) {
   First(frame)->m_table->SetValue(true);
   frame.OnNext();
   EXPECT_EQ(frame.GetCurrentPage(), CPOSWizardBase::PAGE_TABLE);
+  CTableInput& table = frame.GetTablePage()->Logic();
+  table.rows[0][TC_TYPE] = "Straight line";
+  table.TypeChosen(0);
   frame.OnNext();
   EXPECT_EQ(frame.GetCurrentPage(), CPOSWizardBase::PAGE_NAME);
   frame.OnPrevious();
