@@ -1,5 +1,6 @@
 // The simulated controller on a 64,000-step program (the HX5E's whole
-// capacity): steps per second on one core and the scan time, beside the aim.
+// capacity): steps per second on one core and the scan time; then its
+// server under hostile computers (PlcSimServing.h); each beside its aim.
 // Run from the program folder (build/bin), where the model libraries are.
 #include <wx/init.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlcSimServing.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/link/sim/engine/SimController.h"
 #include "platform/link/sim/engine/testing/SimImageBuilder.h"
@@ -80,6 +82,8 @@ int main() {
                 kAimStepsPerSecond / 1e6, stepsPerSecond >= kAimStepsPerSecond ? "met" : "NOT met");
     std::printf("scan time: %.1f us average, %u us shortest, %u us longest (aim <= %.0f us)\n",
                 seconds * 1e6 / kScans, shortest, longest, kProgramSteps / kAimStepsPerSecond * 1e6);
+    plc.UnforceAll();
+    if (!g_fBenchServingUnderHostilePeers(plc)) return 1;
   }
   hardware->Release();
   return 0;

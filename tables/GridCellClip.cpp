@@ -29,8 +29,9 @@ bool g_fReadCellClip(const std::vector<uint8_t>& bytes, std::vector<tagGridCellD
       cell.newText = ar.ReadString();
       // A copy holds rows from 1 in order and leaves none out; a paste adds
       // rows up to the last one, so a jump would add rows without bound.
-      const bool inOrder = cells->empty() ? cell.row >= 1
-                                          : cell.row == cells->back().row || cell.row == cells->back().row + 1;
+      // Rows no table holds are refused before any arithmetic on them.
+      if (cell.row < 1 || cell.row > kMostCellClipRow) return false;
+      const bool inOrder = cells->empty() || cell.row == cells->back().row || cell.row == cells->back().row + 1;
       if (!inOrder) return false;
       cells->push_back(cell);
     }

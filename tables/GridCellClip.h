@@ -15,8 +15,12 @@ struct tagGridCellData {
 };
 
 extern const char* const kElemMonClipFormat;  // "ElemMon Clip Format"
+// The highest row a clip may name: far beyond any table a person keeps,
+// far below where row arithmetic could overflow.
+constexpr int kMostCellClipRow = 1'000'000;
 
 std::vector<uint8_t> g_fWriteCellClip(const std::vector<tagGridCellData>& cells);
 // False for damaged data; records read before the damage are kept. Rows
-// start at 1 and come in order without a gap, as a copy writes them.
+// start at 1 and come in order without a gap, as a copy writes them, up
+// to kMostCellClipRow.
 bool g_fReadCellClip(const std::vector<uint8_t>& bytes, std::vector<tagGridCellData>* cells);

@@ -18,6 +18,34 @@ const char* const kUsbSection = "UsbInfo";
 
 using Section = std::pair<wxString, std::vector<std::pair<wxString, wxString>>>;
 
+// A profile value loses the blanks around it, and one pair of quotes
+// around it: a value that has either is written quoted, so it reads back
+// as it was.
+bool IsQuote(wxUniChar c) { return c == '"' || c == '\''; }
+
+wxString Unquoted(const wxString& value) {
+  if (value.length() >= 2 && IsQuote(value[0]) && value.Last() == value[0]) return value.Mid(1, value.length() - 2);
+  return value;
+}
+
+wxString Quoted(const wxString& value) {
+  if (value.empty()) return value;
+  const bool blankAround = wxIsspace(value[0]) || wxIsspace(value.Last());
+  const bool quotedAlready = value.length() >= 2 && IsQuote(value[0]) && value.Last() == value[0];
+  return blankAround || quotedAlready ? "\"" + value + "\"" : value;
+}
+
+// The length of the longest start of `data` (`size` bytes) that ends on a
+// character boundary: a multi-byte character cut short is left out.
+std::size_t WholeCharacters(const char* data, std::size_t size) {
+  std::size_t lead = size;  // back over the continuation bytes to the last character's first byte
+  while (lead > 0 && size - lead < 3 && (static_cast<uint8_t>(data[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead-- == 0) return 0;
+  const uint8_t first = static_cast<uint8_t>(data[lead]);
+  const std::size_t needed = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  return lead + needed > size ? lead : size;
+}
+
 // The file's sections in order; lines that are neither a header nor a
 // "key=value" are dropped, as the profile reader ignores them.
 std::vector<Section> ReadSections(const wxString& path) {
@@ -40,8 +68,7 @@ std::vector<Section> ReadSections(const wxString& path) {
     const int eq = line.Find('=');
     if (eq <= 0 || sections.empty()) continue;
     wxString key = line.Left(eq).Trim(true);
-    wxString value = line.Mid(eq + 1).Trim(false);
-    sections.back().second.push_back({key, value});
+    sections.back().second.push_back({key, Unquoted(line.Mid(eq + 1).Trim(false))});
   }
   return sections;
 }
@@ -73,14 +100,16 @@ template <std::size_t N>
 void ReadText(const Section* section, const wxString& key, char (&field)[N]) {
   wxString text;
   FindValue(section, key, &text);
+  // Cut at the field, but never inside a character: a broken character
+  // would make the whole value unreadable, and the next write store it empty.
   const wxScopedCharBuffer utf8 = text.utf8_str();
-  const std::size_t length = std::min(utf8.length(), N - 1);
+  const std::size_t length = WholeCharacters(utf8.data(), std::min(utf8.length(), N - 1));
   std::memcpy(field, utf8.data(), length);
   field[length] = '\0';
 }
 
 wxString FieldText(const char* field, std::size_t size) {
-  return wxString::FromUTF8(field, strnlen(field, size));
+  return wxString::FromUTF8(field, WholeCharacters(field, strnlen(field, size)));
 }
 
 bool WriteSection(const wxString& path, Section replacement) {
@@ -95,7 +124,7 @@ bool WriteSection(const wxString& path, Section replacement) {
   wxString text;
   for (const Section& s : sections) {
     text << "[" << s.first << "]\n";
-    for (const auto& [k, v] : s.second) text << k << "=" << v << "\n";
+    for (const auto& [k, v] : s.second) text << k << "=" << Quoted(v) << "\n";
   }
   const wxScopedCharBuffer utf8 = text.utf8_str();
   int errorCode = 0;

@@ -77,6 +77,51 @@ TEST(CommunicaterIni, OverlongTextsAreCutAtTheirField) {
   EXPECT_EQ(info.nPort, 502);
 }
 
+// A value that does not fit its field loses whole characters only, so the
+// next write stores what was read instead of an empty value.
+TEST(CommunicaterIni, AValueCutAtItsFieldKeepsWholeCharactersThroughARoundTrip) {
+  ScopedSettingsFolder settings;
+  const wxString path = g_fCommunicaterIniPath();
+  // 14 letters and a two-byte letter: the field holds 15 bytes.
+  WriteText(path, wxString::FromUTF8("[SocketInfo]\nipStr=aaaaaaaaaaaaaa\xC3\xA9\n"
+                                     "gateStr=\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\n"));
+  tagSocketInfo info;
+  g_fReadSocketIni(path, &info);
+  EXPECT_STREQ(info.ipStr, "aaaaaaaaaaaaaa");
+  EXPECT_STREQ(info.gateStr, "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD");  // five of six
+  ASSERT_TRUE(g_fWriteSocketIni(path, info));
+  const wxString text = FileText(path);
+  EXPECT_NE(text.Find("\nipStr=aaaaaaaaaaaaaa\n"), wxNOT_FOUND) << text;
+  EXPECT_NE(text.Find(wxString::FromUTF8("\ngateStr=\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\n")),
+            wxNOT_FOUND)
+      << text;
+
+  // A field that ends inside a character (filled elsewhere) is written
+  // without the broken character, not emptied.
+  std::memcpy(info.macStr, "ab\xC3", 4);
+  ASSERT_TRUE(g_fWriteSocketIni(path, info));
+  EXPECT_NE(FileText(path).Find("\nmacStr=ab\n"), wxNOT_FOUND) << FileText(path);
+}
+
+TEST(CommunicaterIni, ValuesKeepTheirBlanksAndQuotesThroughARoundTrip) {
+  ScopedSettingsFolder settings;
+  const wxString path = g_fCommunicaterIniPath();
+  const char* const serials[] = {"  /dev/hid raw  ", "\"quoted\"", "'x'", " ", "a b"};
+  for (const char* serial : serials) {
+    tagUsbInfo usb;
+    std::strcpy(usb.serialNumber, serial);
+    ASSERT_TRUE(g_fWriteUsbIni(path, usb));
+    tagUsbInfo back;
+    g_fReadUsbIni(path, &back);
+    EXPECT_STREQ(back.serialNumber, serial);
+  }
+  EXPECT_EQ(FileText(path), "[UsbInfo]\nserialNumber=a b\n");
+  WriteText(path, "[UsbInfo]\nserialNumber = \" two blanks \" \n");
+  tagUsbInfo usb;
+  g_fReadUsbIni(path, &usb);
+  EXPECT_STREQ(usb.serialNumber, " two blanks ");
+}
+
 // Bytes the toolkit decodes into text it cannot encode again make the file
 // unreadable as a whole; writing a section then gives a sound file.
 TEST(CommunicaterIni, AFileWithMalformedTextReadsAsMissingAndIsWrittenAnew) {

@@ -22,11 +22,14 @@ std::shared_ptr<CControllerLink> g_link;
 
 bool Waits(int mode) { return mode == EXECUTE_WAIT; }
 
-// One exchange whose answer carries no payload of interest.
+// One exchange whose answer is a status alone.
 long Simple(CProgramPortChannel& channel, uint8_t command, const std::vector<uint8_t>& payload = {},
             int extraWaitMs = 0) {
+  // These commands are answered with a status alone: an answer "done" with
+  // a payload is no answer of this command's.
   tagPortFrame answer;
-  return channel.Exchange(command, payload, &answer, extraWaitMs);
+  const long result = channel.Exchange(command, payload, &answer, extraWaitMs);
+  return result == RESULT_OK && !answer.payload.empty() ? long{RESULT_ERROR} : result;
 }
 
 // A first password reaches the controller in clear and the controller

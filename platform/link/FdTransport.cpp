@@ -8,7 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <iterator>
+
+namespace {
+constexpr std::size_t kMostDiscardedBytes = 1u << 20;
+constexpr std::chrono::milliseconds kLongestDiscard{20};
+}  // namespace
 
 CFdTransport::~CFdTransport() { close(m_fd); }
 
@@ -103,7 +109,16 @@ void CFdTransport::DiscardInput() {
     ioctl(m_fd, TCFLSH, 0);  // TCIFLUSH
     return;
   }
-  uint8_t scratch[512];
-  while (recv(m_fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0) {
+  // Only what lay waiting when the discard began, and never for long: a
+  // peer that streams without end must not keep the request from going out.
+  int waiting = 0;
+  if (ioctl(m_fd, FIONREAD, &waiting) < 0 || waiting <= 0) return;
+  std::size_t left = std::min<std::size_t>(static_cast<std::size_t>(waiting), kMostDiscardedBytes);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestDiscard;
+  uint8_t scratch[4096];
+  while (left > 0 && std::chrono::steady_clock::now() < deadline) {
+    const ssize_t n = recv(m_fd, scratch, std::min(left, sizeof scratch), MSG_DONTWAIT);
+    if (n <= 0) return;
+    left -= static_cast<std::size_t>(n);
   }
 }

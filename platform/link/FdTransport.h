@@ -16,6 +16,8 @@ class CFdTransport : public IByteTransport {
   bool Send(const uint8_t* data, std::size_t size) override;
   bool SendPieces(std::span<const std::span<const uint8_t>> pieces) override;
   int Receive(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;
+  // Drops at most the bytes waiting when it is called (1 MiB at most), for
+  // at most 20 ms.
   void DiscardInput() override;
   bool PeerClosed() override;
   int LineBytesPerSecond() const override { return m_bytesPerSecond; }

@@ -16,7 +16,7 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
   const uint8_t sequence = ++m_sequence;
   const std::vector<uint8_t> request = g_fEncodeRequest(sequence, command, payload);
   m_transport->DiscardInput();
-  m_pending.clear();
+  DropUnframedInput();
   for (int attempt = 0; attempt <= m_timing.nRetries; ++attempt) {
     if (attempt > 0) DropUnframedInput();
     if (!m_transport->Send(request.data(), request.size())) return Failed();
@@ -52,7 +52,7 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
   uint8_t checks[kMaxWindow][2];
   std::vector<std::span<const uint8_t>> pieces;
   m_transport->DiscardInput();
-  m_pending.clear();
+  DropUnframedInput();
   std::size_t base = 0, next = 0, inFlight = 0;
   int attempts = 0;
   while (base < count) {
@@ -99,12 +99,29 @@ void CProgramPortChannel::DropUnframedInput() {
   // answer can hold a byte that looks like a frame start with a length
   // running past the answers still to come, and would hide them all.
   m_pending.clear();
+  m_pendingFrom = 0;
+}
+
+void CProgramPortChannel::TakePending(std::size_t count) {
+  m_pendingFrom += count;
+  if (m_pendingFrom >= m_pending.size()) DropUnframedInput();
+}
+
+void CProgramPortChannel::AppendPending(const uint8_t* bytes, std::size_t count) {
+  // What was taken leaves the front once it is most of the buffer, not a
+  // byte at a time: a stream of garbage costs each byte once.
+  if (m_pendingFrom > 0 && m_pendingFrom >= m_pending.size() / 2) {
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pendingFrom));
+    m_pendingFrom = 0;
+  }
+  m_pending.insert(m_pending.end(), bytes, bytes + count);
 }
 
 bool CProgramPortChannel::AnswerBuffered() const {
   tagPortFrameView frame;
   std::size_t consumed = 0;
-  return g_fScanFrameView(m_pending.data(), m_pending.size(), true, &frame, &consumed) != FRAME_INCOMPLETE;
+  return g_fScanFrameView(m_pending.data() + m_pendingFrom, m_pending.size() - m_pendingFrom, true, &frame,
+                         &consumed) != FRAME_INCOMPLETE;
 }
 
 bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes,
@@ -120,16 +137,20 @@ bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::si
   const auto limit = deadline + std::chrono::milliseconds(longest);
   uint8_t buffer[65536];
   for (;;) {
-    // Whole frames already buffered first: a stale or corrupt one is dropped.
+    // Whole frames already buffered first: a stale or corrupt one is
+    // dropped. The deadline holds here too: each candidate frame of a
+    // stream of garbage costs a check over up to 32 KiB.
     std::size_t consumed = 0;
     tagPortFrame frame;
-    const EnumFrameScan scan = g_fScanFrame(m_pending.data(), m_pending.size(), true, &frame, &consumed);
+    const EnumFrameScan scan = g_fScanFrame(m_pending.data() + m_pendingFrom, m_pending.size() - m_pendingFrom,
+                                            true, &frame, &consumed);
     if (scan != FRAME_INCOMPLETE) {
-      m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+      TakePending(consumed);
       if (scan == FRAME_COMPLETE && frame.nSequence == sequence && frame.nCommand == command) {
         *answer = std::move(frame);
         return true;
       }
+      if (Clock::now() >= deadline) return false;
       continue;
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -140,7 +161,7 @@ bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::si
       return false;
     }
     m_received += static_cast<std::size_t>(n);
-    m_pending.insert(m_pending.end(), buffer, buffer + n);
+    AppendPending(buffer, static_cast<std::size_t>(n));
     if (n > 0 && bytesPerSecond > 0)
       deadline = std::min(limit, Clock::now() + std::chrono::milliseconds(m_timing.nTimeoutMs));
   }

@@ -77,7 +77,11 @@ class CProgramPortChannel {
   uint8_t m_sequence = 0;
   bool m_broken = false;
   long m_lostResult = 4;
+  // Received bytes not yet taken start at `m_pendingFrom`.
+  void TakePending(std::size_t count);
+  void AppendPending(const uint8_t* bytes, std::size_t count);
   std::vector<uint8_t> m_pending;
+  std::size_t m_pendingFrom = 0;
   std::vector<std::vector<uint8_t>> m_heads;  // each window place's frame start, storage reused
   std::size_t m_sent = 0;
   std::size_t m_received = 0;

@@ -43,6 +43,9 @@ TEST(GridCellClip, RowsOutOfOrderOrOutsideTheTableEndTheClip) {
       {"a row going back", {{5, 1, "D0"}, {4, 1, "D1"}}, 1},
       {"the header row", {{0, 1, "D0"}, {1, 1, "D1"}}, 0},
       {"the lowest row number", {{INT_MIN, 1, "D0"}, {INT_MIN + 1, 1, "D1"}}, 0},
+      {"the highest row number twice", {{INT_MAX, 1, "D0"}, {INT_MAX, 2, "D1"}}, 0},
+      {"the highest row number after the one before", {{INT_MAX - 1, 1, "D0"}, {INT_MAX, 1, "D1"}}, 0},
+      {"a row past the limit after the last one allowed", {{1000000, 1, "D0"}, {1000001, 1, "D1"}}, 1},
   };
   for (const auto& c : cases) {
     Cells read;

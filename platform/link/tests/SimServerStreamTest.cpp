@@ -2,12 +2,6 @@
 // arrives: a request cut anywhere (in its header, its payload, its check
 // word, or after a stray byte) is answered once its rest arrives, exactly
 // as when it came whole.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -15,50 +9,9 @@
 #include "platform/link/ProgramPortCommands.h"
 #include "platform/link/ProgramPortFrame.h"
 #include "platform/link/tests/LinkFixture.h"
+#include "platform/link/testing/RawPortConnection.h"
 
 namespace {
-
-class CRawConnection {
- public:
-  explicit CRawConnection(int port) {
-    m_fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    m_connected = connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  }
-  ~CRawConnection() { close(m_fd); }
-  bool Connected() const { return m_connected; }
-  bool Send(const std::vector<uint8_t>& bytes) {
-    return write(m_fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  }
-  // Reads until `count` answers in all arrived (or nothing came for 5 s);
-  // the statuses of the answers taken.
-  std::vector<int> Answers(std::size_t count) {
-    while (m_statuses.size() < count) {
-      tagPortFrame frame;
-      std::size_t used = 0;
-      const EnumFrameScan scan = g_fScanFrame(m_input.data(), m_input.size(), true, &frame, &used);
-      m_input.erase(m_input.begin(), m_input.begin() + static_cast<std::ptrdiff_t>(used));
-      if (scan == FRAME_COMPLETE) m_statuses.push_back(frame.nStatus);
-      if (scan != FRAME_INCOMPLETE) continue;
-      pollfd p{m_fd, POLLIN, 0};
-      if (poll(&p, 1, 5000) <= 0) break;
-      uint8_t buffer[4096];
-      const ssize_t n = read(m_fd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      m_input.insert(m_input.end(), buffer, buffer + n);
-    }
-    return m_statuses;
-  }
-
- private:
-  int m_fd = -1;
-  bool m_connected = false;
-  std::vector<uint8_t> m_input;
-  std::vector<int> m_statuses;
-};
 
 class SimServerStream : public LinkFixture {};
 

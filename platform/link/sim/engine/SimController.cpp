@@ -57,6 +57,17 @@ class CSimState {
 
   bool HasProgram() const { return files[SIM_FILE_UCD].has_value(); }
 
+  // The watchdog time of the downloaded system block (100 to 1000 ms), or
+  // of a new block when none was downloaded.
+  uint32_t watchdogMs = tagSysBlockInfo().bytes.wWatchdog;
+  void ReadWatchdog() {
+    tagSysBlockInfo defaults;
+    watchdogMs = defaults.bytes.wWatchdog;
+    CSysBlockData block;
+    if (files[SIM_FILE_SSC] && block.LoadFromBytes(*files[SIM_FILE_SSC]))
+      watchdogMs = std::clamp<uint32_t>(block.GetSysBlockInfoPtr()->bytes.wWatchdog, 100, 1000);
+  }
+
   // Decodes a program image and, when it decodes, makes it the one that runs.
   bool InstallProgram(const std::vector<uint8_t>& image) {
     tagSimProgram decoded;
@@ -221,7 +232,7 @@ void CSimController::Step(uint32_t elapsedMicroseconds) {
   const auto start = std::chrono::steady_clock::now();
   s.RefreshInputs();
   s.RefreshSpecialBits();
-  const tagSimScanResult result = s.executor.Scan(s.memory, elapsedMicroseconds);
+  const tagSimScanResult result = s.executor.Scan(s.memory, elapsedMicroseconds, s.watchdogMs * 1000);
   s.forces.Apply(s.memory);
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - start);
@@ -259,6 +270,7 @@ long CSimController::ClearProgram() {
 long CSimController::RestoreDefaultConfig() {
   if (!m_state) return SIM_ERROR;
   m_state->files[SIM_FILE_SSC].reset();
+  m_state->ReadWatchdog();
   return SIM_OK;
 }
 
@@ -274,6 +286,7 @@ long CSimController::Format() {
   CSimState& s = *m_state;
   s.DropProgram();
   for (auto& file : s.files) file.reset();
+  s.ReadWatchdog();
   s.forces.Clear();
   s.memory.ClearAll();
   s.executor.ResetState();
@@ -306,6 +319,7 @@ long CSimController::DownloadFile(EnumSimFile file, const std::vector<uint8_t>& 
     if (!s.InstallProgram(bytes)) return SIM_ERROR;
   }
   s.files[file] = bytes;
+  if (file == SIM_FILE_SSC) s.ReadWatchdog();
   return SIM_OK;
 }
 
@@ -527,6 +541,7 @@ long CSimController::LoadCardDataToPlc(int* outcome) {
     return SIM_OK;
   }
   s.files = std::move(files);
+  s.ReadWatchdog();
   return SIM_OK;
 }
 

@@ -1,15 +1,17 @@
 #include "platform/link/sim/engine/SimExecutor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/link/sim/engine/SimMemory.h"
 
 namespace {
 
-// Backward jumps (loops, jumps, calls) a scan may take before it counts as
-// hung: error 61 instead of a controller that never answers again.
-constexpr uint64_t kJumpBudget = 10'000'000;
+// The scan's time is looked at every so many executed steps: often enough
+// that a scan ends within a millisecond of its watchdog time, rarely enough
+// to cost nothing.
+constexpr uint64_t kStepsBetweenWatchdogChecks = 1024;
 constexpr int kCallDepth = 32;
 constexpr int kForDepth = 16;
 constexpr int32_t kCountMax = 32767;
@@ -79,7 +81,7 @@ void CSimExecutor::ResetState() {
   std::fill(m_residual.begin(), m_residual.end(), 0);
 }
 
-tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
+tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed, uint32_t watchdog) {
   tagSimScanResult result;
   if (!m_program) return result;
   const tagSimOp* const ops = m_program->ops.data();
@@ -101,8 +103,9 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
     int32_t left;
   } loops[kForDepth];
   int loopDepth = 0;
-  uint64_t jumps = 0;
   uint64_t steps = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + std::chrono::microseconds(watchdog);
 
   auto fail = [&](uint16_t code, uint32_t at) {
     result.error = code;
@@ -112,7 +115,11 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
   uint32_t pc = 0;
   while (pc < count) {
     const tagSimOp& o = ops[pc];
-    ++steps;
+    // Every step counts against the watchdog, straight code as much as loops.
+    if (++steps % kStepsBetweenWatchdogChecks == 0 && std::chrono::steady_clock::now() > deadline) {
+      fail(kSimErrOvertime, pc);
+      goto done;
+    }
     switch (o.op) {
       case OP_NOP:
         break;
@@ -371,10 +378,6 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
         break;
       case OP_CJ:
         if (acc) {
-          if (o.a <= pc && ++jumps > kJumpBudget) {
-            fail(kSimErrOvertime, pc);
-            goto done;
-          }
           pc = o.a;
           continue;
         }
@@ -383,10 +386,6 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
         if (acc) {
           if (callDepth == kCallDepth) {
             fail(kSimErrCallStack, pc);
-            goto done;
-          }
-          if (++jumps > kJumpBudget) {
-            fail(kSimErrOvertime, pc);
             goto done;
           }
           callStack[callDepth++] = pc + 1;
@@ -418,10 +417,6 @@ tagSimScanResult CSimExecutor::Scan(CSimMemory& memory, uint32_t elapsed) {
         if (loopDepth > 0) {
           Loop& loop = loops[loopDepth - 1];
           if (--loop.left > 0) {
-            if (++jumps > kJumpBudget) {
-              fail(kSimErrOvertime, pc);
-              goto done;
-            }
             pc = loop.body;
             continue;
           }

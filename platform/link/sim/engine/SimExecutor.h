@@ -27,7 +27,9 @@ class CSimExecutor {
   void Load(const tagSimProgram* program, int timers, int counters);
   // Forgets edges, timing and loop state (a new run).
   void ResetState();
-  tagSimScanResult Scan(CSimMemory& memory, uint32_t elapsedMicroseconds);
+  // A scan that runs longer than `watchdogMicroseconds` stops with
+  // kSimErrOvertime: the controller's watchdog.
+  tagSimScanResult Scan(CSimMemory& memory, uint32_t elapsedMicroseconds, uint32_t watchdogMicroseconds);
 
   // Time base of a timer by its number, in microseconds.
   static uint32_t TimeBase(int timer);

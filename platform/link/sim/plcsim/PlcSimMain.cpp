@@ -16,6 +16,7 @@
 #include "platform/link/sim/server/PlcSimArguments.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
+#include "platform/link/sim/server/SimScanThread.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
 #include "platform/query/IQueryerCreater.h"
@@ -96,14 +97,9 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   // The controller scans on its own clock while the servers answer.
-  auto last = std::chrono::steady_clock::now();
-  while (!g_stop) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto now = std::chrono::steady_clock::now();
-    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
-    last = now;
-    std::lock_guard<std::mutex> guard(server.ControllerLock());
-    controller.Step(static_cast<uint32_t>(elapsed));
+  {
+    CSimScanThread scanning(controller, server.ControllerLock());
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   server.Stop();
   controller.Close();

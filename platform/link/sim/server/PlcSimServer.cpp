@@ -26,6 +26,7 @@
 #include "platform/link/SerialLine.h"
 #include "platform/link/sim/server/ModbusService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
+#include "platform/link/sim/server/SimServerAnswerQueue.h"
 
 namespace {
 // How many more bytes the incomplete rest of a read (a request frame or a
@@ -43,7 +44,7 @@ std::size_t BytesToCompleteRequest(const std::vector<uint8_t>& rest) {
 
 struct CPlcSimServer::tagConnection {
   tagConnection(int f, ISimTarget& target, std::mutex& lock, tagFaultPlan& faults, bool isModbus, bool isRtu)
-      : fd(f), bRtu(isRtu), m_target(target), m_lock(lock), m_faults(faults), m_isModbus(isModbus) {
+      : fd(f), answers(f), bRtu(isRtu), m_target(target), m_lock(lock), m_faults(faults), m_isModbus(isModbus) {
     StartSession();
   }
   // A new computer on the line: nothing the previous one proved, and no
@@ -53,10 +54,13 @@ struct CPlcSimServer::tagConnection {
     if (m_isModbus) modbus = std::make_unique<CModbusService>(m_target, m_lock, m_faults);
   }
   int fd;
+  CSimAnswerQueue answers;
   std::unique_ptr<CProgramPortService> service;
   std::unique_ptr<CModbusService> modbus;
   bool bRtu = false;
   std::vector<uint8_t> pending;
+  // `pending` holds whole requests left for the computer's next turn.
+  bool bMoreToServe = false;
   bool bModem = false;         // a modem line
   bool bModemCommands = true;  // in command state (no call up)
 
@@ -395,31 +399,13 @@ void CPlcSimServer::AnswerSearch() {
   if (!answer.empty()) sendto(m_search, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
 }
 
-bool CPlcSimServer::Send(int fd, const std::vector<uint8_t>& bytes) {
+bool CPlcSimServer::Send(tagConnection& c, const std::vector<uint8_t>& bytes) {
   // The hold ends early when the server is told to stop.
   if (const int delay = m_faults.nDelayMs.load(); delay > 0) {
     pollfd wake{m_wake[0], POLLIN, 0};
     poll(&wake, 1, delay);
   }
-  std::size_t sent = 0;
-  while (sent < bytes.size()) {
-    // A computer that went away must not end the whole process by SIGPIPE:
-    // sockets are written without it, the terminal as a file.
-    ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-    if (n < 0 && errno == ENOTSOCK) n = write(fd, bytes.data() + sent, bytes.size() - sent);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      // A computer that stops reading its answers is given a second, then
-      // left: the one thread serves every other computer too. Stopping the
-      // server ends the wait at once.
-      pollfd p[2] = {{fd, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
-      if (poll(p, 2, 1000) <= 0 || p[1].revents) return false;
-      continue;
-    }
-    if (n <= 0) return false;
-    sent += static_cast<std::size_t>(n);
-  }
-  return true;
+  return c.answers.Send(bytes.data(), bytes.size());
 }
 
 bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
@@ -447,7 +433,7 @@ bool CPlcSimServer::ServeModemCommands(tagConnection& c) {
         c.StartSession();  // each call may come from another computer
       }
     }
-    if (!Send(c.fd, std::vector<uint8_t>(reply.begin(), reply.end()))) return false;
+    if (!Send(c, std::vector<uint8_t>(reply.begin(), reply.end()))) return false;
     if (!c.bModemCommands) {
       // The call is up: what follows is the protocol.
       return Serve(c, nullptr, 0);
@@ -460,7 +446,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   // read; only an incomplete rest waits in `pending`, and only the bytes
   // that complete it join it.
   if (!c.bModem && !c.modbus) {
-    while (!c.pending.empty() && size > 0) {
+    while (!c.pending.empty() && size > 0 && !c.bMoreToServe) {
       const std::size_t take = std::min(size, BytesToCompleteRequest(c.pending));
       c.pending.insert(c.pending.end(), bytes, bytes + take);
       bytes += take;
@@ -471,6 +457,10 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
       if (!ok) return false;
     }
     if (size == 0) return true;
+    if (c.bMoreToServe) {  // the rest waits for the computer's next turn
+      c.pending.insert(c.pending.end(), bytes, bytes + size);
+      return true;
+    }
     std::size_t used = 0;
     const bool ok = ServeFrames(c, bytes, size, &used);
     c.pending.assign(bytes + used, bytes + size);
@@ -483,7 +473,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     c.pending.erase(c.pending.begin(), c.pending.begin() + 3);
     c.bModemCommands = true;
     const std::string ok = "\r\nOK\r\n";
-    if (!Send(c.fd, std::vector<uint8_t>(ok.begin(), ok.end()))) return false;
+    if (!Send(c, std::vector<uint8_t>(ok.begin(), ok.end()))) return false;
     return ServeModemCommands(c);
   }
   if (c.modbus) {
@@ -491,7 +481,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
     bool ok = true;
     if (c.bRtu) c.modbus->HandleRtu(&c.pending, &out);
     else ok = c.modbus->HandleMbap(&c.pending, &out);
-    return (out.empty() || Send(c.fd, out)) && ok;
+    return (out.empty() || Send(c, out)) && ok;
   }
   std::size_t used = 0;
   const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
@@ -505,8 +495,14 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
   // The answers to the frames of one read leave together: one write, and one
   // wake-up of the computer, instead of one per frame.
   std::vector<uint8_t> out;
-  auto flush = [&] { return out.empty() || Send(c.fd, std::exchange(out, {})); };
+  auto flush = [&] { return out.empty() || Send(c, std::exchange(out, {})); };
   for (;;) {
+    // A computer's turn ends after a slice of answers, or once its queue is
+    // full: the other computers are served before its further requests.
+    if (out.size() >= kTurnBytes || c.answers.Full()) {
+      c.bMoreToServe = true;
+      return flush();
+    }
     const uint8_t* at = data + *used;
     const std::size_t left = size - *used;
     if (left >= search.size() && std::equal(search.begin(), search.end(), at)) {
@@ -515,6 +511,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
       out.insert(out.end(), answer.begin(), answer.end());
       continue;
     }
+    c.bMoreToServe = false;
     if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
       return flush();  // the rest of a search request is on its way
     tagPortFrameView request;
@@ -536,6 +533,46 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
   }
 }
 
+bool CPlcSimServer::ServePending(tagConnection& c) {
+  // Only requests of the programming-port protocol wait unserved; the other
+  // protocols answer all of a read at once.
+  c.bMoreToServe = false;
+  if (c.bModem || c.modbus || c.pending.empty()) return true;
+  std::size_t used = 0;
+  const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
+  c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
+  return ok;
+}
+
+void CPlcSimServer::Notice(const std::string& text) {
+  if (m_options.onNotice) m_options.onNotice(text);
+  else std::fprintf(stderr, "plcsim: %s\n", text.c_str());
+}
+
+// A listener's next computer, or none: refused (and closed at once) past
+// the connection limit; with the descriptor table full, listening pauses
+// instead of polling a listener that stays readable.
+int CPlcSimServer::AcceptConnection(int listener, std::size_t connected, Clock::time_point now) {
+  const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) {
+    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+      m_acceptPausedUntil = now + kAcceptPause;
+      if (!std::exchange(m_descriptorsNoticed, true))
+        Notice("no file descriptor is free for a new connection; connections wait until one is");
+    }
+    return -1;
+  }
+  m_descriptorsNoticed = false;
+  if (connected >= static_cast<std::size_t>(m_options.nMostConnections)) {
+    close(fd);
+    if (!std::exchange(m_limitNoticed, true))
+      Notice(std::to_string(connected) + " computers are connected: a further connection was refused");
+    return -1;
+  }
+  m_limitNoticed = false;
+  return fd;
+}
+
 void CPlcSimServer::Loop() {
   std::list<tagConnection> connections;
   std::unique_ptr<tagConnection> terminal;
@@ -544,33 +581,87 @@ void CPlcSimServer::Loop() {
                                                m_options.bPtyModbus, m_options.bPtyModbus);
   if (terminal) terminal->bModem = m_options.bPtyModem;
   // A read takes a whole window of download chunks, so their answers leave
-  // in one write.
+  // in one write. A Modbus read is kept small: all its answers are made at once.
   std::vector<uint8_t> received(512 * 1024);
+  constexpr std::size_t kModbusRead = 8192;
   uint8_t* const buffer = received.data();
+  const auto stallLimit = std::chrono::milliseconds(m_options.nStalledPeerMs);
+  // A computer whose answers wait is asked only whether it takes them now.
+  auto events = [](const tagConnection& c) -> short { return c.answers.Waiting() ? POLLOUT : POLLIN; };
+  auto readSize = [&](const tagConnection& c) { return c.modbus ? kModbusRead : received.size(); };
   for (;;) {
+    const Clock::time_point now = Clock::now();
+    const bool accepting = now >= m_acceptPausedUntil;
     std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
-    if (m_listen >= 0) fds.push_back({m_listen, POLLIN, 0});
-    if (m_modbusListen >= 0) fds.push_back({m_modbusListen, POLLIN, 0});
-    if (m_usbListen >= 0) fds.push_back({m_usbListen, POLLIN, 0});
-    if (m_rtuListen >= 0) fds.push_back({m_rtuListen, POLLIN, 0});
+    // A paused listener stays in the list with a negative descriptor, which poll passes over.
+    for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen})
+      if (listener >= 0) fds.push_back({accepting ? listener : -1, POLLIN, 0});
     if (m_modbusUdp >= 0) fds.push_back({m_modbusUdp, POLLIN, 0});
     if (m_rtuUdp >= 0) fds.push_back({m_rtuUdp, POLLIN, 0});
     if (m_search >= 0) fds.push_back({m_search, POLLIN, 0});
-    if (terminal) fds.push_back({m_ptyMaster, POLLIN, 0});
-    for (const tagConnection& c : connections) fds.push_back({c.fd, POLLIN, 0});
-    if (poll(fds.data(), fds.size(), -1) < 0) {
+    if (terminal) fds.push_back({m_ptyMaster, events(*terminal), 0});
+    // The wait ends in time to resume listening, or to let go of a computer
+    // that has read nothing for too long.
+    Clock::time_point wakeAt = Clock::time_point::max();
+    if (!accepting) wakeAt = m_acceptPausedUntil;
+    const std::size_t firstConnection = fds.size();
+    for (const tagConnection& c : connections) {
+      fds.push_back({c.fd, events(c), 0});
+      if (c.answers.Waiting()) wakeAt = std::min(wakeAt, now + stallLimit - c.answers.StalledFor(now));
+    }
+    if (terminal && terminal->answers.Waiting())
+      wakeAt = std::min(wakeAt, now + stallLimit - terminal->answers.StalledFor(now));
+    // A computer whose turn ended with requests left is served again at once.
+    auto turnLeft = [](const tagConnection& c) { return !c.answers.Waiting() && c.bMoreToServe; };
+    if (std::any_of(connections.begin(), connections.end(), turnLeft) || (terminal && turnLeft(*terminal)))
+      wakeAt = now;
+    int timeout = -1;
+    if (wakeAt <= now) timeout = 0;
+    else if (wakeAt != Clock::time_point::max())  // rounded up: waking early would only poll again
+      timeout = static_cast<int>(std::min<int64_t>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(wakeAt - now).count() + 1, INT_MAX));
+    if (poll(fds.data(), fds.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       break;
     }
     if (fds[0].revents) break;
-    // Connections accepted below join the next poll, not this one.
+    const Clock::time_point after = Clock::now();
+    // The computers first: one that left frees its place for one waiting
+    // to connect. Connections accepted below join the next poll.
+    std::size_t k = firstConnection;
     std::size_t polled = connections.size();
-    std::size_t k = 1;
+    for (auto it = connections.begin(); polled > 0; ++k, --polled) {
+      bool keep = true;
+      if (it->answers.Waiting()) {
+        if (fds[k].revents & (POLLOUT | POLLERR | POLLHUP))
+          keep = it->answers.SendQueued() && (it->answers.Waiting() || ServePending(*it));
+        // A computer that leaves its answers unread this long has gone
+        // astray: it is reset, so that the answers the system still holds
+        // for it go at once, not when it reads them.
+        if (keep && it->answers.StalledFor(after) > stallLimit) {
+          const linger reset{1, 0};
+          setsockopt(it->fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+          keep = false;
+        }
+      } else if (it->bMoreToServe) {
+        keep = ServePending(*it);
+      } else if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
+        const ssize_t n = read(it->fd, buffer, readSize(*it));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) keep = true;
+        else keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
+      }
+      if (keep) {
+        ++it;
+      } else {
+        close(it->fd);
+        it = connections.erase(it);
+      }
+    }
+    k = 1;
     for (const int listener : {m_listen, m_modbusListen, m_usbListen, m_rtuListen}) {
       if (listener < 0) continue;
       if (fds[k].revents & POLLIN) {
-        const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd >= 0) {
+        if (const int fd = AcceptConnection(listener, connections.size(), after); fd >= 0) {
           const int one = 1;
           if (listener != m_usbListen) setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
           connections.emplace_back(fd, m_target, m_controllerLock, m_faults,
@@ -589,29 +680,25 @@ void CPlcSimServer::Loop() {
       ++k;
     }
     if (terminal) {
-      if (fds[k].revents & POLLIN) {
-        const ssize_t n = read(m_ptyMaster, buffer, received.size());
+      tagConnection& t = *terminal;
+      if (t.answers.Waiting() && (fds[k].revents & (POLLOUT | POLLERR | POLLHUP))) {
+        if (t.answers.SendQueued() && !t.answers.Waiting()) ServePending(t);
+      } else if (turnLeft(t)) {
+        ServePending(t);
+      } else if (fds[k].revents & POLLIN) {
+        const ssize_t n = read(m_ptyMaster, buffer, readSize(t));
         // Bytes sent at another speed are noise to a real controller.
         if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
-          Serve(*terminal, buffer, static_cast<std::size_t>(n));
+          Serve(t, buffer, static_cast<std::size_t>(n));
         else if (n > 0)
-          terminal->pending.clear();
+          t.pending.clear();
+      }
+      // The terminal stays; answers nobody takes are given up.
+      if (t.answers.StalledFor(after) > stallLimit) {
+        t.answers.Clear();
+        t.pending.clear();
       }
       ++k;
-    }
-    for (auto it = connections.begin(); polled > 0; ++k, --polled) {
-      bool keep = true;
-      if (fds[k].revents & (POLLIN | POLLHUP | POLLERR)) {
-        const ssize_t n = read(it->fd, buffer, received.size());
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) keep = true;
-        else keep = n > 0 && Serve(*it, buffer, static_cast<std::size_t>(n));
-      }
-      if (keep) {
-        ++it;
-      } else {
-        close(it->fd);
-        it = connections.erase(it);
-      }
     }
   }
   for (tagConnection& c : connections) close(c.fd);

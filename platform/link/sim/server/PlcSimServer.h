@@ -2,16 +2,23 @@
 // a pseudo-terminal that behaves as the controller's serial port (it
 // answers only when the line is set to the controller's own speed). One
 // thread serves both; every connection has its own protocol state and its
-// own proven passwords.
+// own proven passwords. No computer holds up another: answers a computer
+// does not read wait in its own bounded queue (SimServerAnswerQueue.h) while
+// its further requests wait unread, and one that takes nothing for a while
+// is disconnected; connections past a limit are refused, and a full
+// descriptor table pauses listening.
 #pragma once
 #include <wx/string.h>
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +37,14 @@ struct tagSimServerOptions {
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
   bool bPtyModem = false;  // the terminal is a modem: AT commands until a dial connects
   bool bPtyModbus = false;  // the terminal speaks Modbus RTU instead of the programming-port protocol
+  // Computers connected at once over the stream ports; one more is refused.
+  int nMostConnections = 64;
+  // A computer that takes none of its waiting answers for this long is
+  // disconnected (the terminal's answers are given up).
+  int nStalledPeerMs = 10000;
+  // What the server has to say (a refused connection, a full descriptor
+  // table); unset: printed on the standard error.
+  std::function<void(const std::string&)> onNotice;
 };
 
 class CPlcSimServer {
@@ -54,11 +69,16 @@ class CPlcSimServer {
 
  private:
   struct tagConnection;
+  using Clock = std::chrono::steady_clock;
   void Loop();
+  int AcceptConnection(int listener, std::size_t connected, Clock::time_point now);
+  // Serves the requests that waited while the computer's answers did.
+  bool ServePending(tagConnection& connection);
+  void Notice(const std::string& text);
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
   // Answers the whole frames in `data`; `used` says how many bytes they took.
   bool ServeFrames(tagConnection& connection, const uint8_t* data, std::size_t size, std::size_t* used);
-  bool Send(int fd, const std::vector<uint8_t>& bytes);
+  bool Send(tagConnection& connection, const std::vector<uint8_t>& bytes);
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
   std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
@@ -104,5 +124,12 @@ class CPlcSimServer {
   dev_t m_usbSocketDevice = 0;  // the USB socket this server bound (inode 0: none)
   ino_t m_usbSocketInode = 0;
   int m_wake[2] = {-1, -1};
+  // The answers one computer is given before the others have their turn.
+  static constexpr std::size_t kTurnBytes = 64 * 1024;
+  // Listening pauses this long after the descriptor table was full.
+  static constexpr std::chrono::milliseconds kAcceptPause{100};
+  Clock::time_point m_acceptPausedUntil{};
+  bool m_descriptorsNoticed = false;  // said once until a connection is taken again
+  bool m_limitNoticed = false;
   std::thread m_thread;
 };

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr uint32_t kMaxFileBytes = 64u * 1024 * 1024;
+constexpr uint32_t kFirstDownloadReserve = 1024 * 1024;
 
 int PasswordKindOfCheck(int command) {
   switch (command) {
@@ -130,6 +131,8 @@ bool g_fValueTextToWords(const wxString& text, int dataType, std::vector<uint16_
 
 CProgramPortService::CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults)
     : m_target(target), m_faults(faults), m_session(target, lock) {}
+
+CProgramPortService::~CProgramPortService() { m_target.DownloadSlot().Release(this); }
 
 std::vector<uint8_t> CProgramPortService::Answer(const tagPortFrameView& request) {
   if (m_hasLast && request.nSequence == m_lastSequence && request.nCommand == m_lastCommand)
@@ -424,12 +427,16 @@ long CProgramPortService::FileBegin(const std::vector<uint8_t>& in) {
   uint8_t command = 0;
   uint32_t size = 0;
   m_downloadFile = -1;
-  m_download.clear();
+  m_download = {};
+  m_target.DownloadSlot().Release(this);
   if (!(r.U8(&command) && r.U32(&size) && r.AtEnd())) return RESULT_ERROR;
   if (command < CMD_DOWNLOAD || command > CMD_DOWNLOAD_DATBLOCK || size > kMaxFileBytes) return RESULT_ERROR;
+  // Another computer's download runs: this one is refused until it ends.
+  if (!m_target.DownloadSlot().Take(this)) return RESULT_ERROR;
   m_downloadFile = FileOfCommand(command);
   m_downloadSize = size;
-  m_download.reserve(size);
+  // The buffer grows with the chunks that come, not with the size announced.
+  m_download.reserve(std::min<uint32_t>(size, kFirstDownloadReserve));
   return RESULT_OK;
 }
 
@@ -446,6 +453,12 @@ long CProgramPortService::FileChunk(std::span<const uint8_t> in) {
                : long{RESULT_ERROR};
   }
   if (length > m_downloadSize - m_download.size()) return RESULT_ERROR;
+  // A download silent so long that another took the controller over ends.
+  if (!m_target.DownloadSlot().Touch(this)) {
+    m_downloadFile = -1;
+    m_download = {};
+    return RESULT_ERROR;
+  }
   m_download.insert(m_download.end(), in.begin() + 4, in.end());
   return RESULT_OK;
 }
@@ -453,9 +466,13 @@ long CProgramPortService::FileChunk(std::span<const uint8_t> in) {
 long CProgramPortService::FileEnd() {
   const int file = m_downloadFile;
   m_downloadFile = -1;
-  if (file < 0 || m_download.size() != m_downloadSize) return RESULT_ERROR;
+  m_target.DownloadSlot().Release(this);
+  if (file < 0 || m_download.size() != m_downloadSize) {
+    m_download = {};
+    return RESULT_ERROR;
+  }
   const long r = m_target.DownloadFile(static_cast<EnumSimFile>(file), std::move(m_download));
-  m_download.clear();  // moved from: empty it for the next file
+  m_download = {};  // moved from: empty it for the next file
   return r;
 }
 

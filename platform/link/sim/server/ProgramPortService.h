@@ -21,6 +21,9 @@ class CProgramPortService {
  public:
   // `lock` serialises every call into the controller across connections.
   CProgramPortService(ISimTarget& target, std::mutex& lock, tagFaultPlan& faults);
+  ~CProgramPortService();  // a download begun and never ended frees the controller's slot
+  CProgramPortService(const CProgramPortService&) = delete;
+  CProgramPortService& operator=(const CProgramPortService&) = delete;
 
   // The bytes to send back for a request; empty when the answer is dropped.
   // The request's payload is read where it was received, never kept.

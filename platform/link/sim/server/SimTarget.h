@@ -3,6 +3,7 @@
 // tested against a small stand-in as well as against the engine.
 #pragma once
 #include "platform/link/sim/engine/SimRecords.h"
+#include "platform/link/sim/server/SimDownloadSlot.h"
 
 class ISimTarget {
  public:
@@ -53,4 +54,10 @@ class ISimTarget {
   virtual long EnterOnlineEdit() = 0;
   virtual long ExitOnlineEdit() = 0;
   virtual long Solidify() = 0;
+
+  // The controller takes one download at a time, whichever link it comes over.
+  CSimDownloadSlot& DownloadSlot() { return m_downloadSlot; }
+
+ private:
+  CSimDownloadSlot m_downloadSlot;
 };

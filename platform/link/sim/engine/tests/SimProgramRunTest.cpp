@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/link/sim/engine/tests/SimTestSupport.h"
 
 namespace {
@@ -347,6 +348,36 @@ TEST_F(SimProgramRun, AnEndlessLoopEndsWithTheOvertimeError) {
   plc.Step(k100ms);
   EXPECT_FALSE(plc.IsRunning());
   EXPECT_EQ(ExecutionError(), 61);
+}
+
+// Every executed step counts against the watchdog time of the system
+// block, straight code in nested loops as much as a jump back: a scan ends
+// with error 61 once it passes that time, never long after.
+TEST_F(SimProgramRun, AScanPastTheWatchdogTimeStopsTheProgramWithTheOvertimeError) {
+  std::vector<std::string> lines{"LD SM0", "FOR K32767", "FOR K32767"};
+  lines.insert(lines.end(), 2000, "MOV K1 D0");
+  lines.insert(lines.end(), {"NEXT", "NEXT", "LD SM0", "OUT Y0"});
+  CSysBlockData block;
+  block.GetSysBlockInfoPtr()->bytes.wWatchdog = 300;
+  const struct {
+    const char* what;
+    std::vector<uint8_t> systemBlock;
+    uint32_t watchdogMicros;
+  } cases[] = {{"no system block: a new block's 200 ms", {}, 200000},
+               {"a system block with 300 ms", block.SaveToBytes(), 300000}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(plc.Format(), SIM_OK);
+    if (!c.systemBlock.empty()) ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, c.systemBlock), SIM_OK);
+    RunProgram(CSimImageBuilder().Main(lines));
+    plc.Step(k100ms);
+    EXPECT_FALSE(plc.IsRunning()) << c.what;
+    EXPECT_EQ(ExecutionError(), 61) << c.what;
+    EXPECT_FALSE(Bit("Y0")) << c.what;
+    uint32_t scan = 0;
+    ASSERT_EQ(plc.GetScanTime(&scan), SIM_OK);
+    EXPECT_GE(scan, c.watchdogMicros) << c.what;
+    EXPECT_LT(scan, c.watchdogMicros + 1000000) << c.what;
+  }
 }
 
 TEST_F(SimProgramRun, EndlessRecursionEndsWithTheStackError) {
