@@ -1,5 +1,7 @@
 #include "editors/text/DBTextCtrl.h"
 
+#include <wx/clipbrd.h>
+
 #include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "editors/text/logic/ILLineFormat.h"
@@ -78,6 +80,15 @@ wxString CDBTextCtrl::GetLineErrorText(const wxString& line) {
   return error;
 }
 
+void CDBTextCtrl::PasteClipboard() {
+  wxTextDataObject data;
+  {
+    wxClipboardLocker lock;
+    if (!lock || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(data)) return;
+  }
+  ReplaceSelection(data.GetText());
+}
+
 void CDBTextCtrl::OnInsertCheck(wxStyledTextEvent& event) {
   event.Skip();
   if (!(event.GetModificationType() & wxSTC_MOD_INSERTCHECK)) return;
@@ -91,19 +102,25 @@ void CDBTextCtrl::OnInsertCheck(wxStyledTextEvent& event) {
 }
 
 void CDBTextCtrl::OnKeyDown(wxKeyEvent& event) {
-  // Enter in overwrite mode overwrites no line end: it goes to the next
-  // line's start, and on the last line appends a line.
-  if (event.GetKeyCode() == WXK_RETURN && event.GetModifiers() == wxMOD_NONE && GetOvertype() && !GetReadOnly()) {
-    const int line = GetCurrentLine();
-    if (line + 1 < GetLineCount()) {
-      GotoPos(PositionFromLine(line + 1));
-    } else {
-      GotoPos(GetLength());
-      NewLine();
-    }
+  if (event.GetKeyCode() != WXK_RETURN || event.GetModifiers() != wxMOD_NONE || GetReadOnly()) {
+    event.Skip();
     return;
   }
-  event.Skip();
+  // The break and the rewrite of the line it ends are one undo step.
+  BeginUndoAction();
+  const int line = GetCurrentLine();
+  if (!GetOvertype()) {
+    NewLine();
+  } else if (line + 1 < GetLineCount()) {
+    // Enter in overwrite mode overwrites no line end: it goes to the next
+    // line's start, and on the last line appends a line.
+    GotoPos(PositionFromLine(line + 1));
+  } else {
+    GotoPos(GetLength());
+    NewLine();
+  }
+  NoteCaretLine();
+  EndUndoAction();
 }
 
 void CDBTextCtrl::OnKeyUp(wxKeyEvent& event) {

@@ -23,6 +23,9 @@ class CDBTextCtrl : public CZRDTextCtrl {
   bool FormatLine(wxString& text, const tagCheckResult& result) override;
   void SetupStyles() override;
   bool IsCheckingLocked() override;
+  // The clipboard's text as it is: the toolkit's paste would turn a lone
+  // "\r" into a line end.
+  void PasteClipboard() override;
 
  private:
   void OnInsertCheck(wxStyledTextEvent& event);

@@ -432,7 +432,7 @@ void CZRDTextCtrl::PasteChecked() {
   m_tracking = false;
   BeginUndoAction();
   m_changedFirst = m_changedEnd = -1;
-  Paste();
+  PasteClipboard();
   {
     CQuietEdits quiet(this);
     for (int line = m_changedFirst; line >= 0 && line < m_changedEnd; ++line) CheckLine(line, false);

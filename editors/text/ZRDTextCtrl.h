@@ -97,6 +97,8 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   // True while the document is locked (monitoring): lines are neither
   // checked nor rewritten.
   virtual bool IsCheckingLocked() { return false; }
+  // The clipboard's text into the selection (PasteChecked's insertion).
+  virtual void PasteClipboard() { Paste(); }
   virtual void OnCaretLineChanged(int newLine, int oldLine);
   void OnTypedChar(wxUniChar c);
 
