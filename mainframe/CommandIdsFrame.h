@@ -26,6 +26,10 @@ constexpr int ID_SYMBOL_ADDRESSING = 32938;
 constexpr int ID_ZOOM_FIRST = 32874;  // 50%
 constexpr int ID_ZOOM_LAST = 32880;   // 200%
 constexpr int ID_ZOOM_BOX = 32997;
+// Copy, Cut and Paste of the editors.
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_VIEW_PROJECT_PANE = 32803;
 constexpr int ID_VIEW_INSTRUCTION_PANE = 33037;
 constexpr int ID_VIEW_OUTPUT_PANE = 32804;

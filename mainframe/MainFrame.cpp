@@ -312,6 +312,15 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
         command.SetInt(e.GetSelection());
         OnZoom(command);
       });
+      // While the box has the keys, Copy, Cut and Paste are not the editor's.
+      zoom->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = true;
+        e.Skip();
+      });
+      zoom->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        m_bZoomBoxFocused = false;
+        e.Skip();
+      });
       m_zoomBox = zoom;
       for (int percent : kZoomPercents) zoom->Append(wxString::Format("%d%%", percent));
       zoom->SetSelection(2);

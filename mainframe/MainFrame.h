@@ -113,6 +113,7 @@ class CMainFrame : public wxFrame,
   wxDocument* OpenDocument(int fileId, int fileType, const wxString& path,
                            const wxString& title) override;
   void GoToPositionInActiveView(int a, int b, int c, int d) override;
+  wxDocument* OpenUntitledDocument(int fileType, const wxString& title, const char* icon) override;
   void CloseDocument(int fileId) override;
   bool UpdateDocumentPaths() override;
   void RefreshDocumentName(int fileId, const wxString& newPath) override;
@@ -206,6 +207,7 @@ class CMainFrame : public wxFrame,
   wxAuiToolBar* GetToolbar(int controlId) const;
   // The zoom box of the zoom toolbar; null until that bar is made.
   wxChoice* GetZoomBox() const { return m_zoomBox; }
+  bool IsZoomBoxFocused() const { return m_bZoomBoxFocused; }
 
   CChildFrame* GetActiveChild() const;
   CMDIDocBase* GetActiveDocument() const;
@@ -504,6 +506,7 @@ class CMainFrame : public wxFrame,
   bool m_bOnlineEditing = false;
   bool m_bConverting = false;
   bool m_bRouting = false;  // guards the explicit routing against re-entry
+  bool m_bZoomBoxFocused = false;  // the zoom box has the keyboard focus
 
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries
   int m_recentPosition = -1;       // where the entries start in it

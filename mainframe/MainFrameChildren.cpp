@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "app/childframe/ChildFrame.h"
+#include "app/childframe/WorkspaceView.h"
+#include "app/common/IconBundle.h"
 #include "app/docbase/MDIDocBase.h"
 #include "app/language/MenuBarBuilder.h"
 #include "app/language/ResMenuList.h"
@@ -257,6 +259,19 @@ wxDocument* CMainFrame::OpenDocument(int fileId, int fileType, const wxString& p
   base->SetTitle(title);
   if (CChildFrame* child = FindChildByFileId(fileId)) RefreshChildTitle(child);
   return base;
+}
+
+wxDocument* CMainFrame::OpenUntitledDocument(int fileType, const wxString& title, const char* icon) {
+  wxDocument* doc = OpenDocument(-1, fileType, wxString(), title);
+  wxView* view = doc ? doc->GetFirstView() : nullptr;
+  auto* workspaceView = dynamic_cast<CWorkspaceView*>(view);
+  CChildFrame* child = workspaceView ? workspaceView->GetChildFrame() : nullptr;
+  const int index = child ? m_notebook->GetPageIndex(child) : wxNOT_FOUND;
+  if (index != wxNOT_FOUND) {
+    m_notebook->SetPageText(index, doc->GetTitle());
+    if (icon) m_notebook->SetPageBitmap(index, g_fIconBundle(icon));
+  }
+  return doc;
 }
 
 void CMainFrame::GoToPositionInActiveView(int a, int b, int c, int d) {

@@ -33,7 +33,9 @@ constexpr int IDS_NOT_AVAILABLE = 64201;
 
 bool CMainFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
-  if (!m_bRouting && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI)) {
+  const int id = event.GetId();
+  const bool clipboardCommand = id == ID_EDIT_COPY || id == ID_EDIT_CUT || id == ID_EDIT_PASTE;
+  if (!m_bRouting && (type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && !(clipboardCommand && m_bZoomBoxFocused)) {
     CChildFrame* child = GetActiveChild();
     wxView* view = child ? child->GetProgramView() : nullptr;
     if (view) {

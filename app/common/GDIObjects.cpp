@@ -46,6 +46,13 @@ wxFont MakeFont(const tagFontKey& key, const wxFont& normal) {
 }
 }  // namespace
 
+wxFont g_fMakeSlotFont(const CGDIItems* items, int slot, double scale) {
+  tagLOGFONTA font;
+  font.lfHeight = -12;
+  if (items && items->HasFont(slot) && items->GetFont(slot).lfHeight != 0) font = items->GetFont(slot);
+  return g_fMakeFont(font, scale);
+}
+
 wxFont g_fMakeFont(const tagLOGFONTA& font, double scale) {
   const wxFont normal = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
   int pixels = 0;

@@ -16,3 +16,6 @@ wxBrush g_fMakeBrush(const tagGDIBrush& brush);
 // height; 0 (or an empty face) takes the toolkit's normal font size/face.
 // `scale` multiplies the height (printing).
 wxFont g_fMakeFont(const tagLOGFONTA& font, double scale = 1.0);
+// The font of a slot of the GDI items; 12 pixels of the normal face when the
+// slot (or the items) gives no size.
+wxFont g_fMakeSlotFont(const CGDIItems* items, int slot, double scale = 1.0);

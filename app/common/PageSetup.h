@@ -5,6 +5,9 @@
 #pragma once
 #include <wx/cmndata.h>
 
+#include <functional>
+
+class wxPrintout;
 class wxWindow;
 
 wxPageSetupDialogData& g_fPageSetupData();
@@ -12,6 +15,12 @@ wxPageSetupDialogData& g_fPageSetupData();
 // "Printing Setup...": the toolkit's page setup dialog on those data; they
 // change only on OK.
 void g_fRunPageSetup(wxWindow* parent);
+
+// Prints a document (the print dialog first) or opens its preview window
+// on the paper and orientation of the page setup; `make` gives a new
+// printout each time it is called (a preview takes two).
+void g_fRunPrintout(const std::function<wxPrintout*()>& make, wxWindow* parent, const wxString& title,
+                    bool preview);
 
 // Margins in printer pixels.
 struct tagPageMargins {

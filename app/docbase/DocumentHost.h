@@ -11,6 +11,7 @@ class CFindReplaceDlg;
 class CForceTable;
 class CGDIItems;
 class CSoftAddrMap;
+class wxDocument;
 class wxWindow;
 
 // The fields of a project file record that documents read.
@@ -76,6 +77,10 @@ class IDocumentHost {
   virtual void ShowElemValueDialog(int, const CSoftAddrMap*) {}
   virtual void ReadAllForced() {}
   virtual void UnforceAll() {}
+  // A new untitled document of the file type in a child window of its own,
+  // with the title and the tab icon (an icon resource name); null without
+  // a main frame or when the template makes none.
+  virtual wxDocument* OpenUntitledDocument(int, const wxString&, const char*) { return nullptr; }
 };
 
 IDocumentHost& g_fDocumentHost();

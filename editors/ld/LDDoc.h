@@ -36,6 +36,7 @@ class CLDDoc : public CMDIDocBase {
   // An embedded ladder takes a copy of its owner's local variables.
   void SyncLocalVariables();
   bool IsEmbeddedLadder() const override { return m_pOwner != nullptr; }
+  ILDLadderOwner* GetOwner() const { return m_pOwner; }
 
   bool HasUnsavedChanges() const;
   void MarkSaved();

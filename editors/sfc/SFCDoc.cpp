@@ -41,6 +41,9 @@ CSFCDoc::CSFCDoc() : m_pData(std::make_unique<CSFCData>()) {
 }
 
 CSFCDoc::~CSFCDoc() {
+  // A ladder window must not outlive the chart that owns its network.
+  m_bClosingLadders = true;
+  CloseEmbeddedLadders();
   // The global list belongs to the open project; without a chart document
   // nothing may keep pointing at it once the project closes.
   if (--s_nLiveDocuments == 0) CSFCElemBase::SetGVTList(nullptr);

@@ -9,6 +9,11 @@
 
 #include "app/docbase/MDIDocBase.h"
 #include "app/undo/UndoCommand.h"
+#include <wx/weakref.h>
+
+#include <vector>
+
+#include "editors/ld/LDDoc.h"
 #include "editors/ld/LDLadderOwner.h"
 #include "platform/datamodel/sfc/SFCData.h"
 
@@ -79,14 +84,27 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   // its address otherwise; true when the text changed.
   bool ConvertEnteredText(wxString& text) const;
 
-  // The embedded ladder windows come with the chart view; until then there
-  // are none to close, ask or mark.
-  void CloseEmbeddedLadder(const SmartPtr<CSFCElemBase>&) {}
-  void CloseEmbeddedLaddersOf(const CSFCElemList&) {}
-  void CloseEmbeddedLadders() {}
-  bool HasUnsavedEmbeddedLadder() const { return false; }
-  void MarkEmbeddedLaddersSaved() {}
-  void MarkEmbeddedForUpdate() {}
+  // The ladder windows of elements (SFCDocEmbedded.cpp). A window is kept
+  // by its element, whose handle it holds while open, so rows moving the
+  // element keep it found and a removed element outlives its window.
+  // Opens the element's ladder in a window of its own, or activates the one
+  // open; null for an element without a ladder or without a ladder template.
+  CLDDoc* OpenEmbeddedLadder(const SmartPtr<CSFCElemBase>& element);
+  // The same for the element under `key`; a ladder cell (both not negative)
+  // gets the ladder's cursor.
+  CLDDoc* OpenEmbeddedLadderAt(uint32_t key, int ladderRow = -1, int ladderColumn = -1);
+  CLDDoc* FindEmbeddedLadder(const SmartPtr<CSFCElemBase>& element);
+  // "Embed-<address>" for steps and ladder blocks, the transition's title,
+  // empty otherwise.
+  static wxString GetEmbeddedLadderTitle(const CSFCElemBase& element);
+  static EnumLDDocKind GetEmbeddedLadderKind(int elementType);
+  bool CloseEmbeddedLadder(const SmartPtr<CSFCElemBase>& element);
+  void CloseEmbeddedLaddersOf(const CSFCElemList& list);
+  void CloseEmbeddedLadders();
+  bool HasUnsavedEmbeddedLadder() const;
+  void MarkEmbeddedLaddersSaved();
+  void MarkEmbeddedForUpdate();
+  int GetEmbeddedLadderCount() const;
 
   // Cell size from the settings, and the project's globals, for all charts.
   static void InitElementStatics();
@@ -109,8 +127,13 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   bool GetEncryptFlag() override { return m_pData->GetEncryptFlag() != 0; }
 
   // Owner of the embedded ladders.
-  void SetModifiedFlag(bool modified) override { Modify(modified); }
-  void OnEmbeddedLadderClosed(CLDDoc*) override {}
+  // A ladder marks the chart changed but never saved: only the chart's own
+  // save clears it (a closing ladder document clears its flag as it goes).
+  void SetModifiedFlag(bool modified) override {
+    if (modified) Modify(true);
+  }
+  void OnEmbeddedLadderClosed(CLDDoc* ladder) override;
+  void LocateOwnerElement(CLDDoc* ladder) override;
 
  protected:
   bool DoSaveDocument(const wxString& path) override;
@@ -119,6 +142,15 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   void RenewCrossReference(const wxString& path);
 
   static inline int s_nLiveDocuments = 0;
+
+  struct tagEmbeddedLadder {
+    SmartPtr<CSFCElemBase> element;
+    wxWeakRef<CLDDoc> ladder;
+  };
+  // Drops the entries whose window has gone.
+  void PruneEmbeddedLadders();
+  std::vector<tagEmbeddedLadder> m_embedded;
+  bool m_bClosingLadders = false;
 
   UNDO::CommandHistory m_history{kHistoryCapacity};
   std::unordered_map<wxString, int> m_instructionKinds;

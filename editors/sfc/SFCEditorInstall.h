@@ -1,5 +1,4 @@
-// Plugs the chart document into the program's SFC template. The view stays
-// the placeholder until the chart view exists.
+// Plugs the chart document and view into the program's SFC template.
 #pragma once
 
 class wxDocManager;

@@ -67,6 +67,8 @@ bool DelRowCommand::Execute() {
   m_kept.clear();
   for (const auto& [key, element] : map)
     if (element->GetRow() == m_nRow) m_kept.push_back(element);
+  // As Delete does: the row's elements take their ladder windows with them.
+  m_pDoc->CloseEmbeddedLaddersOf(m_kept);
   for (const auto& element : m_kept) map.RemoveKey(KeyOf(*element));
   ShiftRows(map, m_nRow + 1, -1);
   return true;

@@ -16,6 +16,9 @@ class ISFCViewLink {
   virtual void ApplyZoomSetting() = 0;
   // The chart changed: re-read the selection, resize and repaint.
   virtual void Refresh() = 0;
+  // "Position SFC Element": the view's window comes forward with the cursor
+  // on the cell.
+  virtual void ShowCell(int, int) {}
   virtual void Print() {}
   virtual void PrintPreview() {}
 };

@@ -88,22 +88,7 @@ bool CTablePrintout::OnPrintPage(int page) {
 void g_fPrintTable(const CTableView& table, wxWindow* parent, bool preview, const wxString& title,
                    const std::vector<int>& widths, const wxString& projectLine,
                    const wxString& programLine) {
-  wxPrintDialogData printData(g_fPageSetupData().GetPrintData());
-  auto make = [&] {
-    return new CTablePrintout(table, title, widths, projectLine, programLine, g_fPageSetupData());
-  };
-  if (preview) {
-    auto* printPreview = new wxPrintPreview(make(), make(), &printData);
-    if (!printPreview->IsOk()) {
-      delete printPreview;
-      return;
-    }
-    auto* frame = new wxPreviewFrame(printPreview, wxGetTopLevelParent(parent), title);
-    frame->Initialize();
-    frame->Show();
-    return;
-  }
-  wxPrinter printer(&printData);
-  std::unique_ptr<CTablePrintout> printout(make());
-  printer.Print(parent, printout.get(), true);
+  g_fRunPrintout(
+      [&] { return new CTablePrintout(table, title, widths, projectLine, programLine, g_fPageSetupData()); },
+      parent, title, preview);
 }

@@ -104,7 +104,9 @@ class FakeOwner : public ILDLadderOwner {
   void SetModifiedFlag(bool modified) override { flags.push_back(modified); }
   CLVTList* GetLVTList() override { return &locals; }
   void OnEmbeddedLadderClosed(CLDDoc* ladder) override { closed.push_back(ladder); }
+  void LocateOwnerElement(CLDDoc* ladder) override { located.push_back(ladder); }
   std::vector<bool> flags;
   CLVTList locals;
   std::vector<CLDDoc*> closed;
+  std::vector<CLDDoc*> located;
 };

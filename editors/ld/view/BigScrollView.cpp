@@ -67,6 +67,15 @@ bool CBigScrollView::HandleWheel(int delta, bool ctrl, bool shift) {
   return true;
 }
 
+void CBigScrollView::ScrollLineANotch(const wxMouseEvent& event) {
+  const int notches = event.GetWheelRotation() / 120;
+  if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && notches != 0) {
+    ScrollByPixels(0, -notches * GetLineSize().y);
+    Refresh(false);
+  }
+  HandleWheel(event.GetWheelRotation(), event.ControlDown(), event.ShiftDown());
+}
+
 void CBigScrollView::OnWheel(wxMouseEvent& event) {
   if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL ||
       !HandleWheel(event.GetWheelRotation(), event.ControlDown(), event.ShiftDown()))

@@ -30,6 +30,9 @@ class CBigScrollView : public wxScrolled<wxWindow> {
   // Part of the wheel handling a derived view may call: false when the
   // wheel is not this class's to handle (Ctrl or Shift, or in a splitter).
   bool HandleWheel(int delta, bool ctrl, bool shift);
+  // The editors' wheel: one line a notch, then HandleWheel (which does
+  // nothing in the splitter the editors sit in).
+  void ScrollLineANotch(const wxMouseEvent& event);
 
  protected:
   // Draws with the zoom applied and (0, 0) at the visible top-left corner.

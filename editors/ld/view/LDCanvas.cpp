@@ -181,12 +181,5 @@ void CLDCanvas::OnScrolled(wxScrollWinEvent& event) {
 }
 
 void CLDCanvas::OnWheel(wxMouseEvent& event) {
-  // One line a notch; the base's own rule does nothing in the splitter the
-  // view sits in.
-  const int notches = event.GetWheelRotation() / 120;
-  if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && notches != 0) {
-    ScrollByPixels(0, -notches * GetLineSize().y);
-    Refresh(false);
-  }
-  HandleWheel(event.GetWheelRotation(), event.ControlDown(), event.ShiftDown());
+  ScrollLineANotch(event);
 }

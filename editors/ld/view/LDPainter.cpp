@@ -19,11 +19,7 @@ bool IsOn(const wxString& value) {
 
 tagLDPaintStyle g_fLDPaintStyle(const CGDIItems* items, double fontScale) {
   tagLDPaintStyle style;
-  tagLOGFONTA font;
-  font.lfHeight = -12;
-  if (items && items->HasFont(kFontSlot) && items->GetFont(kFontSlot).lfHeight != 0)
-    font = items->GetFont(kFontSlot);
-  style.font = g_fMakeFont(font, fontScale);
+  style.font = g_fMakeSlotFont(items, kFontSlot, fontScale);
   if (items) {
     if (items->GetPen(kFocusPen).set) style.focus = g_fMakeColour(items->GetPen(kFocusPen).color);
     if (items->GetPen(kTextPen).set) style.text = g_fMakeColour(items->GetPen(kTextPen).color);

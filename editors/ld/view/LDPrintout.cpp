@@ -171,21 +171,5 @@ bool CLDPrintout::OnPrintPage(int page) {
 }
 
 void g_fPrintLadder(CLDDoc& doc, wxWindow* parent, bool preview) {
-  // Paper and orientation of the page setup.
-  wxPrintDialogData printData(g_fPageSetupData().GetPrintData());
-  if (preview) {
-    auto* printPreview =
-        new wxPrintPreview(new CLDPrintout(doc), new CLDPrintout(doc), &printData);
-    if (!printPreview->IsOk()) {
-      delete printPreview;
-      return;
-    }
-    auto* frame = new wxPreviewFrame(printPreview, wxGetTopLevelParent(parent), doc.GetTitle());
-    frame->Initialize();
-    frame->Show();
-    return;
-  }
-  wxPrinter printer(&printData);
-  CLDPrintout printout(doc);
-  printer.Print(parent, &printout, true);
+  g_fRunPrintout([&doc] { return new CLDPrintout(doc); }, parent, doc.GetTitle(), preview);
 }

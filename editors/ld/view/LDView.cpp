@@ -11,6 +11,7 @@
 #include "app/find/FindRequestRules.h"
 #include "app/services/EditorContextMenu.h"
 #include "editors/ld/LDDoc.h"
+#include "editors/ld/LDLadderOwner.h"
 #include "editors/ld/view/LDCanvas.h"
 #include "editors/ld/view/LDCommandIds.h"
 #include "editors/ld/view/LDPainter.h"
@@ -337,6 +338,9 @@ void CLDView::OnCommand(wxCommandEvent& event) {
       return;
     case ldcmd::kPrintSetup:
       g_fRunPageSetup(m_canvas);
+      return;
+    case ldcmd::kPositionSFCElement:
+      if (CLDDoc* doc = GetLDDoc(); doc && doc->GetOwner()) doc->GetOwner()->LocateOwnerElement(doc);
       return;
     case ldcmd::kStatusPane:
       event.Skip();

@@ -1,0 +1,66 @@
+// Draws a chart on a wxDC in chart units (the caller sets scale and origin):
+// the grid dots, the selection outline, every element look (initial step,
+// step, ladder block, transition, jump, reset, lines, connector) in its
+// normal, selected, forced and monitored form, and the notice of a
+// protected chart.
+#pragma once
+#include <wx/dc.h>
+
+#include "editors/sfc/view/SFCViewGeometry.h"
+
+class CGDIItems;
+
+struct tagSFCPaintStyle {
+  wxFont font;
+  wxPen line{wxColour(0, 128, 128)};         // element outlines and lines
+  wxPen thickLine{wxColour(0, 128, 128), 3}; // transition bars
+  wxPen focusLine{wxColour(25, 10, 1)};      // selected outlines
+  wxPen thickFocusLine{wxColour(25, 10, 1), 3};
+  wxPen watchLine{wxColour(0, 128, 255)};    // "clrLDWatchElem": monitored outlines
+  wxBrush solid{wxColour(220, 240, 254)};
+  wxBrush focusSolid{wxColour(0, 120, 215)};
+  wxBrush shadow{wxColour(128, 128, 128)};
+  wxBrush watchSolid{wxColour(0, 128, 255)};
+  wxBrush arrow{wxColour(0, 128, 128)};
+  wxColour text{0, 0, 0};
+  wxColour focusText{255, 255, 255};
+  wxColour watchText{0, 128, 255};
+  wxColour notice{0, 0, 0};  // "clrLDCommText"
+};
+
+// From the chart slots of the shared GDI items (pens 6-12, brushes 13-19,
+// font 20), "clrLDWatchElem" and "clrLDCommText"; defaults where unset.
+// `fontScale` multiplies the font (printing).
+tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale = 1.0);
+
+// How one element shows while monitored.
+struct tagSFCElemState {
+  bool monitored = false;  // draw the value
+  bool active = false;     // the step is on
+  bool forced = false;
+};
+
+class CSFCPainter {
+ public:
+  CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style);
+
+  // One black pixel at every cell corner of the shown grid inside `area`.
+  void DrawGridDots(const tagSFCRect& area);
+  void DrawSelection(const tagSFCRect& selection);
+  void DrawElement(const CSFCElemBase& element, const tagSFCElemState& state = {});
+  void DrawEncryptedNotice(const wxString& notice);
+  // Printing: every element in its normal look.
+  void SetPlain() { m_bPlain = true; }
+
+ private:
+  void DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state, int kind);
+  void DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
+  void DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset);
+  void DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
+  void DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, int align);
+
+  wxDC& m_dc;
+  tagSFCGrid m_grid;
+  const tagSFCPaintStyle& m_style;
+  bool m_bPlain = false;
+};

@@ -1,0 +1,196 @@
+#include "editors/sfc/view/SFCView.h"
+
+#include "app/common/PageSetup.h"
+#include "app/docbase/DocumentHost.h"
+#include "editors/sfc/SFCDoc.h"
+#include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPrintout.h"
+#include "platform/datamodel/ResourceCenter.h"
+
+namespace {
+constexpr int kPrint = 57607;
+constexpr int kPrintDirect = 57608;
+constexpr int kPrintPreview = 57609;
+constexpr int kEmbeddedLadder = 32953;
+
+int ZoomSettingPercent(int fallback) {
+  long value = fallback;
+  if (CResourceCenter::m_pSimpleDatas) CResourceCenter::m_pSimpleDatas->Read("nZoomScale", &value);
+  return value > 0 ? static_cast<int>(value) : fallback;
+}
+}  // namespace
+
+CSFCView::CSFCView() {
+  Bind(wxEVT_MENU, &CSFCView::OnCommand, this);
+  Bind(wxEVT_UPDATE_UI, &CSFCView::OnUpdateCommand, this);
+}
+
+CSFCView::~CSFCView() {
+  if (m_canvas) m_canvas->Detach();
+  if (CSFCDoc* doc = GetSFCDoc(); doc && doc->GetSFCView() == this) doc->SetSFCView(nullptr);
+}
+
+CSFCDoc* CSFCView::GetSFCDoc() const { return dynamic_cast<CSFCDoc*>(GetDocument()); }
+
+bool CSFCView::OnCreate(wxDocument* doc, long flags) {
+  auto* sfc = dynamic_cast<CSFCDoc*>(doc);
+  if (!sfc) return false;
+  m_logic = std::make_unique<CSFCViewLogic>(*sfc->GetSFCMap(), *this);
+  m_logic->SetCellSize(CSFCElemBase::GetWidth(), CSFCElemBase::GetHeight());
+  m_nZoomPercent = ZoomSettingPercent(100);
+  sfc->SetSFCView(this);
+  if (!CWorkspaceView::OnCreate(doc, flags)) return false;
+  if (m_canvas) m_canvas->SetZoom(m_nZoomPercent / 100.0f);
+  UpdateScrollSizes();
+  m_logic->SetCursorCell(0, 0);
+  return true;
+}
+
+bool CSFCView::OnClose(bool deleteWindow) {
+  if (CSFCDoc* doc = GetSFCDoc()) doc->CloseEmbeddedLadders();
+  return CWorkspaceView::OnClose(deleteWindow);
+}
+
+wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
+  m_canvas = new CSFCCanvas(parent, this);
+  return m_canvas;
+}
+
+void CSFCView::OnUpdate(wxView*, wxObject*) { Refresh(); }
+
+void CSFCView::Refresh() {
+  CSFCDoc* doc = GetSFCDoc();
+  if (!m_logic || !doc) return;
+  // The chart may be another one now (a file read after the view was made).
+  m_logic->SetChart(*doc->GetSFCMap());
+  UpdateScrollSizes();
+  m_logic->SetSelectionRect(m_logic->GetSelectionRect());
+  Repaint();
+  doc->SetWatchListDirty(true);
+}
+
+void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
+  if (activate && m_logic) {
+    ApplyZoomSetting();
+    if (CSFCDoc* doc = GetSFCDoc()) doc->MarkEmbeddedForUpdate();
+    if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
+  }
+  CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
+}
+
+void CSFCView::GoToPosition(int row, int column, int ladderRow, int ladderColumn) {
+  if (!m_logic) return;
+  m_logic->SetCursorCell(row, column);
+  if (m_canvas) m_canvas->SetFocus();
+  CSFCDoc* doc = GetSFCDoc();
+  if (!doc || ladderRow < 0 || ladderColumn < 0) return;
+  doc->OpenEmbeddedLadderAt(CSFCElemBase::GetItemKeyByCoordinate({row, column}, CSFCElemBase::m_lMaxCols),
+                            ladderRow, ladderColumn);
+}
+
+void CSFCView::ShowCell(int row, int column) {
+  if (g_fGetChildFrameHost() && GetChildFrame()) g_fGetChildFrameHost()->ActivateChildFrame(GetChildFrame());
+  GoToPosition(row, column, -1, -1);
+}
+
+void CSFCView::UpdateScrollSizes() {
+  if (!m_logic || !m_canvas || !m_logic->UpdateGrid()) return;
+  m_canvas->SetScrollSizes(g_fSFCTotalSize(m_logic->GetGrid(), m_nZoomPercent), wxSize(), wxSize());
+}
+
+void CSFCView::ApplyZoomSetting() { SetZoomPercent(ZoomSettingPercent(m_nZoomPercent)); }
+
+void CSFCView::SetZoomPercent(int percent) {
+  if (!m_logic || percent == m_nZoomPercent) return;
+  m_nZoomPercent = percent;
+  if (m_canvas) m_canvas->SetZoom(percent / 100.0f);
+  UpdateScrollSizes();
+  m_logic->EnsureRectVisible(m_logic->GetSelectionRect());
+}
+
+tagSFCViewport CSFCView::GetViewport() const {
+  tagSFCViewport view;
+  view.zoomPercent = m_nZoomPercent;
+  if (m_canvas) {
+    view.client = m_canvas->GetClientSize();
+    view.scroll = m_canvas->GetScrollPosition();
+  }
+  return view;
+}
+
+void CSFCView::ScrollTo(const wxPoint& scroll) {
+  if (!m_canvas) return;
+  m_canvas->ScrollToPosition(scroll);
+  if (CSFCDoc* doc = GetSFCDoc()) doc->SetWatchListDirty(true);
+}
+
+void CSFCView::Repaint() {
+  if (m_canvas) m_canvas->Refresh(false);
+}
+
+void CSFCView::RunInsertCommand(int) {
+  // The element insert commands come with the chart's editing commands.
+}
+
+void CSFCView::InsertElementOfKind(int kind) {
+  if (m_logic) m_logic->InsertElementOfKind(kind);
+}
+
+wxPoint CSFCView::ScreenToCanvas(int x, int y) const {
+  return m_canvas ? m_canvas->ScreenToClient(wxPoint(x, y)) : wxPoint(-1, -1);
+}
+
+void CSFCView::DropElementAt(int screenX, int screenY, int kind) {
+  if (!m_logic || !m_canvas) return;
+  m_logic->DropElementAt(ScreenToCanvas(screenX, screenY), kind);
+}
+
+bool CSFCView::CanDropAt(int screenX, int screenY) {
+  if (!m_logic || !m_canvas) return false;
+  const bool inside = m_logic->CanDropAt(ScreenToCanvas(screenX, screenY));
+  if (inside) m_canvas->Update();
+  return inside;
+}
+
+void CSFCView::Print() {
+  if (CSFCDoc* doc = GetSFCDoc(); doc && m_canvas && m_logic) g_fPrintChart(*doc, m_logic->GetGrid(), m_canvas, false);
+}
+
+void CSFCView::PrintPreview() {
+  if (CSFCDoc* doc = GetSFCDoc(); doc && m_canvas && m_logic) g_fPrintChart(*doc, m_logic->GetGrid(), m_canvas, true);
+}
+
+void CSFCView::OnCommand(wxCommandEvent& event) {
+  CSFCDoc* doc = GetSFCDoc();
+  switch (event.GetId()) {
+    case kPrint:
+    case kPrintDirect:
+      if (doc && !doc->IsEncrypted()) Print();
+      return;
+    case kPrintPreview:
+      if (doc && !doc->IsEncrypted()) PrintPreview();
+      return;
+    case kEmbeddedLadder:
+      if (doc && m_logic && m_logic->GetSelection().size() == 1) doc->OpenEmbeddedLadder(m_logic->GetSelection().front());
+      return;
+    default:
+      event.Skip();
+  }
+}
+
+void CSFCView::OnUpdateCommand(wxUpdateUIEvent& event) {
+  CSFCDoc* doc = GetSFCDoc();
+  switch (event.GetId()) {
+    case kPrint:
+    case kPrintDirect:
+    case kPrintPreview:
+      event.Enable(doc && !doc->IsEncrypted());
+      return;
+    case kEmbeddedLadder:
+      event.Enable(doc && !doc->IsEncrypted() && m_logic && m_logic->GetSelection().size() == 1 &&
+                   m_logic->GetSelection().front()->HasInnerLAD());
+      return;
+    default:
+      event.Skip();
+  }
+}

@@ -1,0 +1,66 @@
+// The chart view: the chart document's grid in a zooming, scrolling canvas
+// inside the child frame, with the cursor, selection, printing and the
+// instruction tree's inserts and drops. The behaviour lives in
+// CSFCViewLogic; this class ties it to the document, the canvas and the
+// main frame.
+#pragma once
+#include <memory>
+
+#include "app/childframe/WorkspaceView.h"
+#include "editors/sfc/SFCViewLink.h"
+#include "editors/sfc/view/SFCViewLogic.h"
+
+class CSFCCanvas;
+class CSFCDoc;
+
+class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurface {
+ public:
+  CSFCView();
+  ~CSFCView() override;
+
+  bool OnCreate(wxDocument* doc, long flags) override;
+  bool OnClose(bool deleteWindow) override;
+  void OnUpdate(wxView* sender, wxObject* hint) override;
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+  int GetViewKind() const override { return 2; }
+  // The cursor to the element's cell; a ladder position opens its ladder there.
+  void GoToPosition(int row, int column, int ladderRow, int ladderColumn) override;
+
+  CSFCDoc* GetSFCDoc() const;
+  CSFCViewLogic* GetLogic() const { return m_logic.get(); }
+  CSFCCanvas* GetCanvas() const { return m_canvas; }
+  int GetZoomPercent() const { return m_nZoomPercent; }
+  void UpdateScrollSizes();
+  // The elements of the last paint.
+  CSFCElemMap& GetVisibleElems() { return m_visibleElems; }
+
+  // ISFCViewLink
+  void InsertElementOfKind(int kind) override;
+  void DropElementAt(int screenX, int screenY, int kind) override;
+  bool CanDropAt(int screenX, int screenY) override;
+  void ApplyZoomSetting() override;
+  void Refresh() override;
+  void ShowCell(int row, int column) override;
+  void Print() override;
+  void PrintPreview() override;
+
+  // ISFCViewSurface
+  tagSFCViewport GetViewport() const override;
+  void ScrollTo(const wxPoint& scroll) override;
+  void Repaint() override;
+  void RunInsertCommand(int kind) override;
+
+ protected:
+  wxWindow* CreateViewWindow(wxWindow* parent) override;
+
+ private:
+  void OnCommand(wxCommandEvent& event);
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  void SetZoomPercent(int percent);
+  wxPoint ScreenToCanvas(int x, int y) const;
+
+  std::unique_ptr<CSFCViewLogic> m_logic;
+  CSFCCanvas* m_canvas = nullptr;
+  CSFCElemMap m_visibleElems;
+  int m_nZoomPercent = 100;
+};
