@@ -1,7 +1,10 @@
 #include "editors/text/DBView.h"
 
+#include "app/common/PageSetup.h"
 #include "app/services/EditorContextMenu.h"
 #include "editors/text/DBTextCtrl.h"
+#include "editors/text/TextPrintHeader.h"
+#include "editors/text/TextPrintout.h"
 #include "platform/base/XmlSettings.h"
 
 namespace {
@@ -43,4 +46,11 @@ wxWindow* CDBView::CreateEditor(wxWindow* parent) {
 
 wxMenu* CDBView::BuildContextMenu() { return g_fBuildEditorContextMenu(IDR_DB_CONTEXT, nullptr, false); }
 
-void CDBView::PrintText(bool) {}
+void CDBView::PrintText(bool preview) {
+  CDBDoc* doc = GetDBDoc();
+  if (!doc || !m_editor) return;
+  const wxString title = doc->GetTitle();
+  const wxString text = m_editor->GetText();
+  g_fRunPrintout([doc, title, text] { return new CDBPrintout(title, g_fDBPrintHeader(*doc), text, g_fPageSetupData()); },
+                 m_editor, title, preview);
+}

@@ -2,9 +2,12 @@
 
 #include <wx/menu.h>
 
+#include "app/common/PageSetup.h"
 #include "app/services/AppServices.h"
 #include "app/services/EditorContextMenu.h"
 #include "editors/text/ILTextCtrl.h"
+#include "editors/text/TextPrintHeader.h"
+#include "editors/text/TextPrintout.h"
 #include "editors/text/logic/ILLineFormat.h"
 
 namespace {
@@ -74,4 +77,13 @@ wxMenu* CILView::BuildContextMenu() {
   return g_fBuildEditorContextMenu(GetContextMenuId(),
                                    monitoring ? g_fDocumentHost().GetServices() : nullptr,
                                    monitoring && m_editor->CaretLineHasOperands());
+}
+
+void CILView::PrintText(bool preview) {
+  CILDoc* doc = GetILDoc();
+  if (!doc || !CanPrint()) return;
+  const wxString title = doc->GetTitle();
+  g_fRunPrintout(
+      [this, doc, title] { return new CILPrintout(title, g_fILPrintLines(*doc), m_editor, g_fPageSetupData()); },
+      m_editor, title, preview);
 }

@@ -16,6 +16,8 @@ class CILView : public CTextBaseView, public IILViewLink {
   int GetViewKind() const override { return 0; }
 
   bool CanDropAt(const wxPoint& screenPoint) override;
+  void PrintPreview() override { PrintText(true); }
+  void Print() override { PrintText(false); }
 
   CILTextCtrl* GetEditor() const { return m_editor; }
   CILDoc* GetILDoc() const;
@@ -31,6 +33,8 @@ class CILView : public CTextBaseView, public IILViewLink {
   wxWindow* CreateViewWindow(wxWindow* parent) override { return CreateEditor(parent); }
   bool IsTextProtected() const override;
   bool HandleLanguageKey(const wxKeyEvent& event) override;
+  void PrintText(bool preview) override;
+  bool CanPrint() const override { return m_editor && !IsTextProtected(); }
 
  private:
   // The caret line's elements to a monitoring table (33074..33081).
