@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 
+#include "editors/text/TextFinder.h"
 #include "editors/text/tests/DBEditorFixture.h"
 
 namespace {
@@ -141,6 +142,27 @@ TEST_F(DBEditing, WhileMonitoringNothingIsMarkedOrRewritten) {
   MoveTo(2);
   EXPECT_EQ(editor->GetText(), "d0 1\nD0 x\n");
   EXPECT_FALSE(Marked(1));
+}
+
+TEST_F(DBEditing, FindStartsAtTheOccurrenceUnderTheCaretAndReplaceAllChecksTheRows) {
+  Load("D0      1, 2\nD1      5");
+  editor->SetEmptySelection(editor->PositionFromLine(1) + 1);  // inside "D1"
+  CTextFinder finder(editor);
+  tagFindOptions find;
+  find.strFind = "D1";
+  ASSERT_TRUE(finder.FindNext(find));
+  EXPECT_EQ(editor->LineFromPosition(editor->GetSelectionStart()), 1);
+  EXPECT_EQ(editor->GetSelectedText(), "D1");
+  tagFindOptions replace;
+  replace.strFind = "1, 2";
+  replace.strReplace = "1,x";
+  EXPECT_EQ(finder.ReplaceAll(replace), 1);
+  EXPECT_TRUE(Marked(0));
+  replace.strFind = "1,x";
+  replace.strReplace = "7,8";
+  EXPECT_EQ(finder.ReplaceAll(replace), 1);
+  EXPECT_EQ(Line(0), "D0      7, 8");
+  EXPECT_FALSE(Marked(0));
 }
 
 TEST_F(DBEditing, ErrorTipShowsOneLinePerMessage) {
