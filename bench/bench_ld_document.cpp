@@ -81,12 +81,12 @@ int main(int argc, char** argv) {
     data.SaveFile(path);
     CCrossRefData crossRef;
     g_fAddLDToCrossRef(&data, "MAIN.LD", &crossRef, std::nullopt, nullptr, nullptr);
-    std::printf("saving with the cross reference (%zu entries): %.1f ms (limit 500)\n",
+    std::printf("saving with the cross reference (%zu entries): %.1f ms (limit 250)\n",
                 crossRef.GetCrossRefArray().size(), Milliseconds(start));
     CLDDoc doc;
     start = Clock::now();
     doc.OnOpenDocument(path);
-    std::printf("loading into the document: %.1f ms (limit 500)\n", Milliseconds(start));
+    std::printf("loading into the document: %.1f ms (limit 250)\n", Milliseconds(start));
     start = Clock::now();
     const std::size_t networks = doc.GetNetworks()->size();
     std::printf("networks derived (%zu): %.1f ms\n", networks, Milliseconds(start));

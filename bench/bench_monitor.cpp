@@ -6,6 +6,10 @@
 // user-interface thread alone, and the whole process, which also serves and
 // steps the simulated controller). Run under a display from the program
 // folder: xvfb-run -a build/bin/bench_monitor [seconds].
+// Then the same monitoring against a controller that takes 0.1 s and 0.5 s
+// to answer: how long a force takes from the click to its result line, how
+// long a waiting command (PLC information) takes, what is left queued when
+// monitoring stops, and the longest time the window's loop was held.
 #include <sys/resource.h>
 #include <time.h>
 #include <wx/app.h>
@@ -22,12 +26,15 @@
 #include <vector>
 
 #include "app/common/CommandIds.h"
+#include "app/testing/EventGaps.h"
 #include "app/services/AppServices.h"
 #include "bench/BenchFrameProject.h"
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
+#include "platform/base/EventIds.h"
 #include "platform/base/ProgramPaths.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -37,6 +44,7 @@
 #include "platform/link/sim/engine/testing/SimImageBuilder.h"
 #include "platform/link/sim/server/PlcSimServer.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
+#include "platform/link/tests/ElementMaps.h"
 #include "platform/link/tests/TcpLinkSetup.h"
 #include "platform/query/HardwareQueryer.h"
 #include "platform/query/IHardwareQueryer.h"
@@ -179,6 +187,7 @@ class CMonitorBenchApp : public wxApp {
     m_link->GetTraffic(&sent, &received);
     const int watched = m_frame->GetMonitorBuffer()->GetCount();
     m_frame->StopMonitoring();
+    m_link->Flush();
 
     std::vector<double> periods;
     for (std::size_t i = 1; i < m_reads.size(); ++i)
@@ -199,8 +208,54 @@ class CMonitorBenchApp : public wxApp {
                 (received - m_received0) / cycles);
     std::printf("CPU: user-interface thread %.1f%%, whole process %.1f%% (incl. the simulated controller)\n",
                 100 * threadCpu / wall, 100 * processCpu / wall);
+    for (int delay : {100, 500}) SlowLink(delay);
     ExitMainLoop();
   }
+
+  // Monitoring on a controller answering after `delay` ms.
+  void SlowLink(int delay) {
+    m_faults.nDelayMs = delay;
+    CEventGaps gaps;
+    Clock::time_point answered{};
+    const auto onResult = [&](CWindowMessageEvent& e) {
+      answered = Clock::now();
+      e.Skip();
+    };
+    m_frame->Bind(EVT_WINDOW_MESSAGE, onResult, WM_ELEM_WRITE_RESULT);
+    wxCommandEvent monitor(wxEVT_MENU, ID_MONITOR);
+    m_frame->ProcessWindowEvent(monitor);
+    g_fRunEventsFor(3 * delay + 500);
+    const std::size_t queuedWhileMonitoring = m_link->QueuedJobs();
+
+    const Clock::time_point click = Clock::now();
+    CCommunicater::Force(g_fNewElementMap({g_fTestElement("M0", 1, "ON")}), m_frame, nullptr, EXECUTE_RETURN_AT_ONCE, LEVEL_QUEUED);
+    g_fRunEventsFor(2 * delay + 500);
+    const double forceMs = answered == Clock::time_point{} ? -1 : Ms(answered - click);
+
+    tagZRDInfo info;
+    const Clock::time_point asked = Clock::now();
+    const long infoResult = CCommunicater::GetZRDInfo(&info, EXECUTE_WAIT, LEVEL_NORMAL);
+    const double infoMs = Ms(Clock::now() - asked);
+    g_fRunEventsFor(300);
+
+    m_frame->ProcessWindowEvent(monitor);  // stop
+    const std::size_t queuedAtStop = m_link->QueuedJobs();
+    g_fRunEventsFor(2 * delay + 200);
+    m_frame->Unbind(EVT_WINDOW_MESSAGE, onResult, WM_ELEM_WRITE_RESULT);
+
+    std::printf("answers after %d ms (monitoring on the 50 ms timer):\n", delay);
+    std::printf("  jobs queued while monitoring: %zu (aim: at most one read, one run-state poll, one scan time)\n",
+                queuedWhileMonitoring);
+    std::printf("  force, click to result: %.0f ms (aim: at most %d ms, the read in flight and its own answer)\n",
+                forceMs, 2 * delay + 100);
+    std::printf("  PLC information while monitoring: %.0f ms, result %ld (aim: at most %d ms)\n", infoMs, infoResult,
+                2 * delay + 100);
+    std::printf("  jobs queued right after Stop Monitoring: %zu (aim: at most 1, the watch list's clear)\n",
+                queuedAtStop);
+    std::printf("  longest time the window's loop was held: %.0f ms (aim: under 100 ms)\n", gaps.LongestMs());
+    m_faults.nDelayMs = 0;
+  }
+  static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
   void TearDown() {
     m_stop = true;

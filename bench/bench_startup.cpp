@@ -1,10 +1,12 @@
-// Start-up time of the program with a project against the smallest toolkit
-// window program: both are started in turn several times, each timed until
-// it reports its window up (both then close themselves); prints both medians
-// and their ratio beside the aim. A third program, a window of the main
-// window's shape made of toolkit parts only, shows how much of the ratio
-// the toolkit takes for such a window. Run from the program folder under a
-// display (xvfb-run).
+// Start-up time of the program with a project against its yardstick, a
+// window of the main window's shape made of toolkit parts only (menus,
+// toolbars with the theme's icons, status bar, docked panes; none of our
+// code): each is started in turn several times and timed until it reports
+// its window up (then closes itself). The program runs with a new project
+// and with one whose main ladder has 10,000 networks, whose unit loads once
+// the window is up. Prints the medians and ratios beside the aims; exits 0
+// when every start succeeded. Run from the program folder under a display
+// (xvfb-run).
 #include <spawn.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "LDBenchProgram.h"
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/project/ProjProperty.h"
 #include "app/services/AppServices.h"
@@ -28,7 +31,8 @@ extern char** environ;
 
 namespace {
 constexpr int kRounds = 15;
-constexpr double kAim = 1.25;
+constexpr double kAim = 1.15;           // program with a project / skeleton
+constexpr double kLongProgramAim = 1.10;  // 10,000 networks / new project (noise)
 
 // Milliseconds from starting the program until it reports its main window
 // up (a line on its error output containing "main window shown"); negative
@@ -73,22 +77,29 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A new HX5 project "Bench" in `folder`, made as the File > New Project
-// dialog makes it; its project file path, empty on failure.
-wxString MakeProject(const wxString& folder) {
+// A new HX5 project `name` in `folder`, made as the File > New Project
+// dialog makes it, its main ladder holding `networks` networks; its project
+// file path, empty on failure.
+wxString MakeProject(const wxString& folder, const wxString& name, int networks) {
   CResourceCenter::LoadFromReg();
   ScriptedUserInteraction script;
   script.QueueDialog([&](wxDialog& d) {
     auto& dialog = dynamic_cast<CProjProperty&>(d);
     dialog.SetBaseFolder(folder);
-    dialog.SetProjectName("Bench");
+    dialog.SetProjectName(name);
     dialog.SelectModel("HX5");
     dialog.SelectEditor(0);
     return dialog.TryAccept() ? wxID_OK : wxID_CANCEL;
   });
   CAppServices services;
   if (!services.NewProject(0, "", 0)) return wxString();
-  const wxString path = services.GetProjectFilePath();
+  wxString path = services.GetProjectFilePath();
+  wxString unit;
+  if (networks > 0) {
+    CLDData program;
+    BuildBenchLadder(program, networks);
+    if (!services.GetFilePathById(1, &unit) || !program.SaveFile(unit)) path.clear();
+  }
   services.CloseProject(false, true);
   return path;
 }
@@ -96,42 +107,37 @@ wxString MakeProject(const wxString& folder) {
 
 class CStartupBenchApp : public wxApp {
  public:
-  bool OnInit() override {
-    m_exitCode = Run() ? 0 : 1;
-    return false;
-  }
-  int OnRun() override { return m_exitCode; }
+  bool OnInit() override { return true; }
+  int OnRun() override { return Run() ? 0 : 1; }
 
  private:
   bool Run() {
     const wxString bin = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const std::string program = (bin + "/varnix").ToStdString();
-    const std::string yardstick = (bin + "/bench_startup_window").ToStdString();
     const std::string skeleton = (bin + "/bench_startup_skeleton").ToStdString();
 
-    // Settings and project live in a folder of their own, removed at the end.
+    // Settings and projects live in a folder of their own, removed at the end.
     const wxString work = wxFileName::CreateTempFileName("vv-bench-startup");
     wxRemoveFile(work);
     wxFileName::Mkdir(work, 0700, wxPATH_MKDIR_FULL);
     wxSetEnv("VARNIX_SETTINGS_DIR", work + "/settings");
     wxSetEnv("VARNIX_EXIT_AFTER_START", "1");
     CRegistry::Reload();
-    const wxString project = MakeProject(work);
-    bool ok = !project.empty();
-    if (!ok) std::fprintf(stderr, "cannot make the benchmark project in %s\n", (const char*)work.utf8_str());
+    const std::string project = MakeProject(work, "Bench", 0).ToStdString();
+    const std::string longProject = MakeProject(work, "Long", 10000).ToStdString();
+    bool ok = !project.empty() && !longProject.empty();
+    if (!ok) std::fprintf(stderr, "cannot make the benchmark projects in %s\n", (const char*)work.utf8_str());
 
-    std::vector<double> programTimes, yardstickTimes, skeletonTimes;
+    std::vector<double> programTimes, longTimes, skeletonTimes;
     // One warm-up run of each fills the file cache.
-    if (ok)
-      ok = RunOnce(program, project.ToStdString()) >= 0 && RunOnce(yardstick, "") >= 0 &&
-           RunOnce(skeleton, "") >= 0;
+    if (ok) ok = RunOnce(program, project) >= 0 && RunOnce(program, longProject) >= 0 && RunOnce(skeleton, "") >= 0;
     for (int round = 0; ok && round < kRounds; ++round) {
-      const double p = RunOnce(program, project.ToStdString());
-      const double y = RunOnce(yardstick, "");
+      const double p = RunOnce(program, project);
+      const double l = RunOnce(program, longProject);
       const double s = RunOnce(skeleton, "");
-      ok = p >= 0 && y >= 0 && s >= 0;
+      ok = p >= 0 && l >= 0 && s >= 0;
       programTimes.push_back(p);
-      yardstickTimes.push_back(y);
+      longTimes.push_back(l);
       skeletonTimes.push_back(s);
     }
     wxFileName::Rmdir(work, wxPATH_RMDIR_RECURSIVE);
@@ -139,17 +145,17 @@ class CStartupBenchApp : public wxApp {
       std::fprintf(stderr, "a start failed (is a display there? run under xvfb-run)\n");
       return false;
     }
-    const double p = Median(programTimes), y = Median(yardstickTimes), s = Median(skeletonTimes);
-    std::printf("start-up with a project:  median %.1f ms over %d runs\n", p, kRounds);
-    std::printf("empty toolkit window:     median %.1f ms over %d runs\n", y, kRounds);
-    std::printf("toolkit-only main window: median %.1f ms over %d runs\n", s, kRounds);
-    std::printf("ratio program / window:   %.2f  (aim <= %.2f: %s)\n", p / y, kAim,
-                p / y <= kAim ? "met" : "NOT met");
-    std::printf("ratio skeleton / window:  %.2f  (the toolkit's own share)\n", s / y);
+    const double p = Median(programTimes), l = Median(longTimes), s = Median(skeletonTimes);
+    std::printf("start-up until the window is up, medians over %d runs (machine may be loaded)\n", kRounds);
+    std::printf("toolkit-only skeleton:            %.1f ms\n", s);
+    std::printf("program with a new project:       %.1f ms\n", p);
+    std::printf("program, main ladder 10,000 netw.: %.1f ms\n", l);
+    std::printf("ratio program / skeleton:         %.2f  (aim <= %.2f: %s)\n", p / s, kAim,
+                p / s <= kAim ? "met" : "NOT met");
+    std::printf("ratio 10,000 networks / new:      %.2f  (aim <= %.2f: %s)\n", l / p, kLongProgramAim,
+                l / p <= kLongProgramAim ? "met" : "NOT met");
     return true;
   }
-
-  int m_exitCode = 0;
 };
 
 wxIMPLEMENT_APP(CStartupBenchApp);

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/common/EndDialog.h"
 #include "linksettings/logic/ModemFlow.h"
@@ -20,7 +21,13 @@ CDialDlg::CDialDlg(const wxString& number, wxWindow* parent)
   sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(sizer);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    m_number = g_fTrimPhoneNumber(m_edit->GetValue());
+    const wxString number = g_fTrimPhoneNumber(m_edit->GetValue());
+    if (const int refusal = g_fPhoneNumberRefusal(number)) {
+      g_fMessageBox(CResString(refusal), MB_ICONWARNING, this);
+      m_edit->SetFocus();
+      return;
+    }
+    m_number = number;
     g_fEndDialog(*this, wxID_OK);
   }, wxID_OK);
   CentreOnParent();

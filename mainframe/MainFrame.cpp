@@ -32,6 +32,7 @@
 #include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/LinkWaitWindow.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameMonitorSite.h"
 #include "mainframe/FramePlacement.h"
@@ -212,6 +213,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindLinkCommands();
   BindMonitorCommands();
+  m_linkWaiter = std::make_unique<CScopedLinkWaiter>(this);
 
   SetServices(App());
   m_linkSettings = std::make_unique<CLinkSettingsCommands>(this);
@@ -528,7 +530,8 @@ void CMainFrame::RestoreLayout() {
       if (pane.IsShown()) CreateToolbar(id, g_fCommandLabels(*g_fGetCurrentResourceModule()));
     }
   }
-  // The stored layout carries the captions of the language it was saved in.
+  // The stored layout carries the captions of the language it was saved in,
+  // and no pane icons.
   ApplyPaneCaptions();
 }
 
@@ -540,6 +543,8 @@ void CMainFrame::ApplyPaneCaptions() {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(paneId));
     if (pane.IsOk()) pane.Caption(CResString(captionId));
   }
+  if (wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(ID_VIEW_INSTRUCTION_PANE)); pane.IsOk())
+    pane.Icon(CInstructionBar::GetGroupBitmap());
   for (const tagToolbarInfo& info : g_fToolbarTable()) {
     wxAuiPaneInfo& pane = m_aui.GetPane(PaneName(info.controlId));
     if (pane.IsOk()) pane.Caption(CResString(info.captionId));

@@ -224,6 +224,9 @@ class CMainFrame : public wxFrame,
   // Close All (asking for each changed window), keeping the active one with `holdCurrent`.
   void CloseAllDocuments(bool holdCurrent);
   void CloseWithoutQuestion(CMDIDocBase* doc);
+  // The user closes a window: a changed document asks once (Yes, No,
+  // Cancel); false when the user kept it.
+  bool CloseAskingOnce(CMDIDocBase* doc);
   void BroadcastMonitorMode(int mode);
   void InvalidateLDLayouts(int how) override;
   void RelayoutLDViews() override;
@@ -464,6 +467,9 @@ class CMainFrame : public wxFrame,
   void InstallElemMonPane();
   std::unique_ptr<class CFrameMonitorSite> m_monitorSite;
   std::unique_ptr<CMonitorCycle> m_monitorCycle;
+  // Waiting link calls keep this window painting (installed for the frame's life).
+  std::unique_ptr<class CScopedLinkWaiter> m_linkWaiter;
+  bool m_bModemInPane = false;  // pane 1 shows the modem call
   wxTimer m_watchReadTimer;
   wxTimer m_watchShowTimer;
   wxTimer m_runStateTimer;

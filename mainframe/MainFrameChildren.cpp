@@ -82,7 +82,10 @@ int CMainFrame::GetActiveViewKind() const {
 bool CMainFrame::FocusActiveChild() {
   CChildFrame* child = GetActiveChild();
   if (!child) return false;
-  child->SetFocus();
+  // The editor itself, not the first control of the page (the local
+  // variable table above a program).
+  wxWindow* editor = child->GetViewWindow();
+  (editor ? editor : child)->SetFocus();
   return true;
 }
 
@@ -109,6 +112,14 @@ void CMainFrame::CloseWithoutQuestion(CMDIDocBase* doc) {
   doc->Modify(false);
   doc->DiscardChanges();
   if (m_docManager) m_docManager->CloseDocument(doc, true);
+}
+
+bool CMainFrame::CloseAskingOnce(CMDIDocBase* doc) {
+  // The toolkit's close asks the document again when its views go, and the
+  // editors' own change state outlives the question: ask here, then close.
+  if (!doc->OnSaveModified()) return false;
+  CloseWithoutQuestion(doc);
+  return true;
 }
 
 void CMainFrame::GetOpenProgramNames(wxArrayString& names, bool activeOnly) {
@@ -166,8 +177,7 @@ void CMainFrame::CloseAllDocuments(bool holdCurrent) {
     CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
     if (doc && doc != current && !doc->IsEmbeddedLadder()) docs.push_back(doc);
   }
-  for (CMDIDocBase* doc : docs)
-    if (m_docManager) m_docManager->CloseDocument(doc);
+  for (CMDIDocBase* doc : docs) CloseAskingOnce(doc);
 }
 
 void CMainFrame::BroadcastMonitorMode(int mode) {
@@ -312,12 +322,19 @@ void CMainFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event) {
 }
 
 void CMainFrame::OnNotebookPageClose(wxAuiNotebookEvent& event) {
-  // The document decides; its views take the page with them.
+  // The document decides; its views take the page with them. Not from here:
+  // the tab bar's click handler is still running and goes on using the tab
+  // bar, which the last page's removal destroys at the next idle time, and
+  // the question's modal loop is such a time.
   event.Veto();
-  auto* child = dynamic_cast<CChildFrame*>(m_notebook->GetPage(event.GetSelection()));
-  CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
-  if (doc && m_docManager) m_docManager->CloseDocument(doc);
-  else if (child) DestroyChildFrame(child);
+  wxWindow* page = m_notebook->GetPage(event.GetSelection());
+  CallAfter([this, page] {
+    if (m_notebook->GetPageIndex(page) == wxNOT_FOUND) return;  // gone meanwhile
+    auto* child = dynamic_cast<CChildFrame*>(page);
+    CMDIDocBase* doc = child ? child->GetActiveDocument() : nullptr;
+    if (doc) CloseAskingOnce(doc);
+    else if (child) DestroyChildFrame(child);
+  });
 }
 
 void CMainFrame::OnNotebookTabMenu(wxAuiNotebookEvent& event) {

@@ -343,8 +343,7 @@ void CMainFrame::OnSaveDocument(wxCommandEvent&) {
 
 void CMainFrame::OnCloseDocumentCmd(wxCommandEvent&) {
   CommitGridEdit();
-  CMDIDocBase* doc = GetActiveDocument();
-  if (doc && m_docManager) m_docManager->CloseDocument(doc);
+  if (CMDIDocBase* doc = GetActiveDocument()) CloseAskingOnce(doc);
 }
 
 void CMainFrame::OnCloseAll(wxCommandEvent& event) {

@@ -123,6 +123,7 @@ void CMainFrame::ShowConnectState(int textId) {
 }
 
 void CMainFrame::ShowModemState(bool connected) {
+  m_bModemInPane = connected;
   const wxString text = connected ? wxString(CResString(IDS_MODEM_CONNECTED)) : wxString();
   SetStatusPaneText(ID_INDICATOR_CONNECT, text);
   if (m_connectCtrl)
@@ -152,10 +153,8 @@ void CMainFrame::SetLink(int protocol, int linkCode) {
 }
 
 void CMainFrame::StoreLinkCode(int linkCode) {
+  // Written through at once, as the link ini file keeps the address.
   CResourceCenter::m_pSimpleDatas->Write("CommunicaterProtocal", linkCode);
-  // The address and port are in the link ini file already; a program that
-  // ends without its exit step must not start on another link kind.
-  CResourceCenter::SaveToReg();
 }
 
 bool CMainFrame::ReadSocketIni(tagSocketInfo* info) const {
@@ -272,6 +271,9 @@ void CMainFrame::OnLinkStatus(CWindowMessageEvent& event) {
   } else if (w >= IDS_SERIAL && w <= IDS_USB) {
     SetStatusPaneText(ID_INDICATOR_LINK, CResString(IDS_LINK_TYPE) + CResString(w));
   } else if (w == ID_INDICATOR_CONNECT) {
+    // The link reports every exchange that reached the controller; while a
+    // modem call is up the pane keeps saying so.
+    if (m_bModemInPane && l == IDS_CONNECTED) return;
     ShowConnectState(static_cast<int>(l));
   }
 }

@@ -176,7 +176,11 @@ void CMainFrame::OnMonitorFailed(CWindowMessageEvent& event) {
   const long result = event.GetWParam();
   if (result == RESULT_OK || !m_bMonitoring) return;
   StopMonitoring();
-  ReportCommandResult(result, IDS_MONITORING);
+  tagCommandResult line;
+  line.nResult = result;
+  line.strOperation = CResString(IDS_MONITORING);
+  line.bStoppedMonitoring = true;
+  ReportCommandResult(line);
   // As the library's close message: the link goes and pane 1 says so.
   CWindowMessageEvent close(WM_CLOSE_LINK, 1, 0);
   OnCloseLink(close);

@@ -2,6 +2,7 @@
 
 #include "platform/base/FileRoutines.h"
 #include "platform/compiler/CompilerPaths.h"
+#include "platform/link/LinkTypes.h"
 
 tagProgramCheckResult g_fCheckProgram(const wxString& projectFolder, ICodeChecksums& code,
                                       IControllerProgramCheck* controller) {
@@ -15,7 +16,10 @@ tagProgramCheckResult g_fCheckProgram(const wxString& projectFolder, ICodeChecks
   }
   uint16_t controllerSum = 0;
   result.commandResult = controller->ProgramValidate(&controllerSum);
-  if (result.commandResult != 1)
+  // A controller without a program answers that the files differ.
+  if (result.commandResult == RESULT_FILE_DIFFERS)
+    result.outcome = PROGRAM_CHECK_DIFFERENT;
+  else if (result.commandResult != RESULT_OK)
     result.outcome = PROGRAM_CHECK_COMMAND_FAILED;
   else
     result.outcome = controllerSum == sums[0] || controllerSum == sums[1] ? PROGRAM_CHECK_MATCH

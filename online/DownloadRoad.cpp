@@ -37,7 +37,8 @@ bool g_fRunOnlineEditDownload(const tagDownloadProject& project, const AskPasswo
       g_fPlanTransfer(CMD_DOWNLOAD, parts, project.strFolder, project.bNeedSolidify, project.bDataBlockStore),
       nullptr);
   const bool sent = g_fUserInteraction().RunModal(progress) == wxID_OK && progress.Succeeded();
-  g_fAddOnlineResultLine(sent ? 1 : 2, CResString(62925));
+  g_fAddOnlineResultLine(sent ? long{RESULT_OK} : progress.Succeeded() ? long{RESULT_ERROR} : progress.FailureResult(),
+                         CResString(62925));
   return sent;
 }
 
@@ -58,7 +59,7 @@ bool g_fRunDownload(const tagDownloadProject& project) {
   const int shown = g_fUserInteraction().RunModal(progress);
   // The transfer's own outcome decides, not only how its window closed.
   if (shown != wxID_OK || !progress.Succeeded()) {
-    g_fAddOnlineResultLine(2, CResString(62925));
+    g_fAddOnlineResultLine(progress.Succeeded() ? long{RESULT_ERROR} : progress.FailureResult(), CResString(62925));
     return false;
   }
   if (project.bUploadForbid) {

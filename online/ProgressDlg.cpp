@@ -19,7 +19,8 @@ constexpr int kCloseDelayMs = 200;  // long enough to see the full bar
 }
 
 CProgressDlg::CProgressDlg(tagTransferPlan plan, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_RAISED),
+    // No caption and no system menu: a plain bordered window the group box fills.
+    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE),
       m_session(std::move(plan)),
       m_closeTimer(this) {
   m_box = new wxStaticBox(this, wxID_ANY, wxString());
@@ -29,7 +30,7 @@ CProgressDlg::CProgressDlg(tagTransferPlan plan, wxWindow* parent)
   boxSizer->Add(m_bar, 0, wxEXPAND | wxALL, 8);
   boxSizer->Add(m_percent, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(boxSizer, 1, wxEXPAND | wxALL, 10);
+  sizer->Add(boxSizer, 1, wxEXPAND | wxALL, 3);
   ShowSteps();
   SetSizerAndFit(sizer);
   CentreOnScreen();
@@ -83,7 +84,7 @@ void CProgressDlg::OnMessage(CWindowMessageEvent& event) {
     return;
   }
   if (m_session.State() != TRANSFER_WAITING) return;
-  const EnumTransferState state = m_session.OnFileDone(event.GetWParam());
+  const EnumTransferState state = m_session.OnFileDone(event.GetWParam(), event.GetLParam());
   ShowSteps();
   if (m_session.Plan().nCommand == CMD_DOWNLOAD && event.GetWParam() == 1) ShowPercent(m_session.StepPercent());
   if (state != TRANSFER_WAITING) Finish(state);
@@ -102,6 +103,9 @@ void CProgressDlg::Finish(EnumTransferState state) {
     return;
   }
   g_fMessageBox(CResString(upload ? 63122 : 63121), MB_ICONWARNING, this);
+  // Files still queued post to this window: it stays until they are done,
+  // painting, so the box goes at the first click.
+  if (const auto link = CCommunicater::GetCurrentLink()) link->WaitIdle();
   End(upload ? wxID_OK : wxID_CANCEL);
 }
 

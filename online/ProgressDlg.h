@@ -22,6 +22,7 @@ class CProgressDlg : public wxDialog {
   // Issues the transfer; done once the window is shown.
   void Begin();
   bool Succeeded() const { return m_session.Succeeded(); }
+  long FailureResult() const { return m_session.FailureResult(); }
   // The end code the transfer's outcome gives (once it is over).
   int ResultCode() const;
   const CTransferSession& Session() const { return m_session; }

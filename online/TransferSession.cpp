@@ -42,14 +42,22 @@ bool CTransferSession::Start(wxEvtHandler* window) {
   return true;
 }
 
-EnumTransferState CTransferSession::OnFileDone(long result) {
+EnumTransferState CTransferSession::OnFileDone(long result, long cause) {
   if (m_plan.nCommand != CMD_DOWNLOAD && m_plan.nCommand != CMD_UPLOAD) return m_state = TRANSFER_WRONG_COMMAND;
   if (m_state != TRANSFER_WAITING) return m_state;  // a late message changes nothing
   ++m_nFinished;
-  if (result != 1) m_bSuccess = false;
-  if (m_nFinished < static_cast<int>(m_plan.files.size())) return m_state;
-  if (m_bSuccess && m_plan.bSolidify && CCommunicater::SingleCommand(CMD_SOLIDIFY, nullptr, 1, 0) != 1)
+  if (result != 1 && m_bSuccess) {
     m_bSuccess = false;
+    m_nFailure = cause > 1 ? cause : long{RESULT_ERROR};
+  }
+  if (m_nFinished < static_cast<int>(m_plan.files.size())) return m_state;
+  if (m_bSuccess && m_plan.bSolidify) {
+    const long solidified = CCommunicater::SingleCommand(CMD_SOLIDIFY, nullptr, 1, 0);
+    if (solidified != RESULT_OK) {
+      m_bSuccess = false;
+      m_nFailure = solidified;
+    }
+  }
   if (m_plan.nCommand == CMD_DOWNLOAD) RemoveDecipheredCopies();
   return m_state = m_bSuccess ? TRANSFER_COMPLETED : TRANSFER_FAILED;
 }

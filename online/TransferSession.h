@@ -25,9 +25,10 @@ class CTransferSession {
   // Prepares and queues every file, answers arriving at `window`. False when
   // a download's image cannot be deciphered: then nothing was sent.
   bool Start(wxEvtHandler* window);
-  // One finished file (`result` 1 success). Once the last file is in, sends
-  // solidify when planned and gives the outcome.
-  EnumTransferState OnFileDone(long result);
+  // One finished file (`result` 1 success; `cause` the link's result of a
+  // failure). Once the last file is in, sends solidify when planned and
+  // gives the outcome.
+  EnumTransferState OnFileDone(long result, long cause = 0);
   // Percent of a progress message (total, done); a total of 0 counts as 1.
   static int ProgressPercent(unsigned long total, unsigned long done);
 
@@ -36,6 +37,8 @@ class CTransferSession {
   // The bar after `FinishedFiles` steps of `StepCount`.
   int StepPercent() const;
   bool Succeeded() const { return m_bSuccess; }
+  // The link's result of the first failure (3 when answers timed out), 1 without one.
+  long FailureResult() const { return m_bSuccess ? 1 : m_nFailure; }
   EnumTransferState State() const { return m_state; }
   const tagTransferPlan& Plan() const { return m_plan; }
 
@@ -47,5 +50,6 @@ class CTransferSession {
   tagTransferPlan m_plan;
   int m_nFinished = 0;
   bool m_bSuccess = true;
+  long m_nFailure = 2;
   EnumTransferState m_state = TRANSFER_WAITING;
 };

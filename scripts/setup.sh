@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev wx3.2-i18n libglib2.0-dev
   libpugixml-dev libsodium-dev libusb-dev libmd-dev libmodbus-dev
   libgtest-dev libgmock-dev
   xvfb xauth

@@ -40,6 +40,7 @@ CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
 }
 
 void CChildFrame::SetViewWindow(wxWindow* window) {
+  m_viewWindow = window;
   if (m_splitter) {
     m_splitter->SplitHorizontally(m_lvtPane, window, kLVTPaneHeight);
   } else {

@@ -33,6 +33,8 @@ class CChildFrame : public wxPanel {
   wxWindow* GetViewParent() const { return m_viewParent; }
   // Puts the view's window into the layout.
   void SetViewWindow(wxWindow* window);
+  // The view's window (the editor that takes the keys), null before it exists.
+  wxWindow* GetViewWindow() const { return m_viewWindow; }
 
   wxView* GetProgramView() const { return m_view; }
   CMDIDocBase* GetActiveDocument() const;
@@ -60,5 +62,6 @@ class CChildFrame : public wxPanel {
   wxSplitterWindow* m_splitter = nullptr;
   wxWindow* m_lvtPane = nullptr;
   wxWindow* m_viewParent = nullptr;
+  wxWindow* m_viewWindow = nullptr;
   CLVTList* m_publishedLVT = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "app/common/ButtonTexts.h"
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/stockitem.h>
 
 #include "app/common/ResString.h"
@@ -46,8 +45,3 @@ void g_fApplyButtonTexts(wxWindow* window) {
   }
 }
 
-void g_fApplyButtonTexts(wxMessageDialog& box) {
-  box.SetYesNoCancelLabels(g_fButtonText(wxID_YES), g_fButtonText(wxID_NO),
-                           g_fButtonText(wxID_CANCEL));
-  box.SetOKCancelLabels(g_fButtonText(wxID_OK), g_fButtonText(wxID_CANCEL));
-}

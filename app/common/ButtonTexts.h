@@ -4,7 +4,6 @@
 #pragma once
 #include <wx/string.h>
 
-class wxMessageDialog;
 class wxWindow;
 
 // The text of a standard button id; empty for any other id.
@@ -12,5 +11,3 @@ wxString g_fButtonText(int stockId);
 // Relabels every standard button in `window` (its children at any depth)
 // that still carries the toolkit's text; buttons given their own text stay.
 void g_fApplyButtonTexts(wxWindow* window);
-// Gives a message box the interface language's button texts.
-void g_fApplyButtonTexts(wxMessageDialog& box);

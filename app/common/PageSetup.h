@@ -10,7 +10,13 @@
 class wxPrintout;
 class wxWindow;
 
+// Starts with the printer's margins for the default paper.
 wxPageSetupDialogData& g_fPageSetupData();
+
+// The default paper's printer margins in whole millimetres (top-left, and
+// bottom-right through the pointer), as the desktop's printing gives them;
+// zero where it says nothing.
+wxPoint g_fDefaultPrinterMarginsMM(wxPoint* bottomRight);
 
 // "Printing Setup...": the toolkit's page setup dialog on those data; they
 // change only on OK.

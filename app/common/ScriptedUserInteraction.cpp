@@ -23,6 +23,7 @@ int ScriptedUserInteraction::DefaultAnswer(long style) {
 int ScriptedUserInteraction::MessageBox(const wxString& text, const wxString& caption, long style,
                                         wxWindow*) {
   m_messages.push_back({text, caption, style});
+  if (m_whileAsking) m_whileAsking(Message(m_messages.back()));
   if (m_answers.empty()) return DefaultAnswer(style);
   const int answer = m_answers.front();
   m_answers.pop_front();

@@ -23,6 +23,9 @@ class ScriptedUserInteraction : public IUserInteraction {
 
   void QueueAnswer(int answer) { m_answers.push_back(answer); }
   void QueueDialog(DialogScript script) { m_dialogs.push_back(std::move(script)); }
+  // Runs while each message box is up, as the user would look at the
+  // program behind it (a real box also runs the event loop meanwhile).
+  void SetWhileAsking(std::function<void(const Message&)> hook) { m_whileAsking = std::move(hook); }
 
   // Without a queued answer a message box is answered with its default button.
   int MessageBox(const wxString& text, const wxString& caption, long style,
@@ -42,4 +45,5 @@ class ScriptedUserInteraction : public IUserInteraction {
   std::deque<DialogScript> m_dialogs;
   std::vector<Message> m_messages;
   std::vector<wxString> m_dialogTitles;
+  std::function<void(const Message&)> m_whileAsking;
 };

@@ -49,8 +49,11 @@ class CEntryAdder {
   const std::optional<tagCrossRefChartElem>& m_chartElem;
 };
 
+// Only boxes and comparisons are listed by their operand list (the other
+// kinds by their text), so only theirs is renewed: checking every element
+// was most of the time a save of a long program took.
 void Recheck(CLDElement& element, ICompileExecuter* verifier, tagCheckResult& result) {
-  if (!verifier) return;
+  if (!verifier || !CLDElement::IsWideKind(element.GetType())) return;
   const wxString line = element.GetWholeInstruction();
   if (line.empty() || !verifier->Verify(line, &result, 0) || !result.HasInstruction()) return;
   element.RecreateAddrList(g_fMakeLDCheckRecord(result));

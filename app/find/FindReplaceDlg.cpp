@@ -61,7 +61,7 @@ void CFindReplaceDlg::Show(int page, wxWindow* parent) {
   m_window->EnableReplaceButtons(m_replaceEnabled);
   m_window->SelectPage(page);
   m_window->Raise();
-  m_window->SetFocus();
+  m_window->FocusFindText();
 }
 
 void CFindReplaceDlg::DestroyWindow() {

@@ -151,6 +151,14 @@ void CFindSheetWindow::SelectPage(int page) {
   FillPage(page);
 }
 
+void CFindSheetWindow::FocusFindText() {
+  const int page = m_book->GetSelection();
+  if (page < 0 || page > FIND_PAGE_GOTO) return;
+  wxTextCtrl* find = m_pages[page].find;
+  find->SetFocus();
+  find->SelectAll();
+}
+
 int CFindSheetWindow::GetActivePage() const { return m_book->GetSelection(); }
 
 void CFindSheetWindow::EnableReplaceButtons(bool enabled) {

@@ -33,6 +33,9 @@ class CFindSheetWindow : public wxDialog {
   // The sheet object is going away before this window.
   void DetachSheet() { m_sheet = nullptr; }
   void SelectPage(int page);
+  // The active page's find text takes the keyboard, all of it selected, so
+  // that typing replaces it.
+  void FocusFindText();
   int GetActivePage() const;
   void EnableReplaceButtons(bool enabled);
 

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/common/CommonRoutines.h"
+#include "app/common/FocusOnOpen.h"
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "platform/base/ProgramPaths.h"
@@ -68,6 +69,8 @@ CProjProperty::CProjProperty(wxWindow* parent, int mode, int editorCode, const w
   top->Add(grid, 1, wxEXPAND | wxALL, 10);
   top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
   SetSizerAndFit(top);
+  // A new project (or a copy) is named first; the properties keep their name.
+  if (mode != 1) g_fFocusOnOpen(*this, m_nameEdit);
 
   IQueryerCreater creater;
   if (creater.SupportedQuery(g_fGetConfigPath(), &m_models) != 0)

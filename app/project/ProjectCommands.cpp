@@ -99,7 +99,7 @@ bool CAppServices::NewProject(int mode, const wxString& model, int editorCode) {
   if (GetRecentList()) GetRecentList()->Add(GetProjectFilePath());
   if (GetProjectFrame()) GetProjectFrame()->RefreshProjectView();
   if (!LoadInstructionNames()) return false;
-  OpenProjectFile(1);
+  if (!m_bMainUnitLater) OpenProjectFile(1);
   return true;
 }
 
@@ -169,7 +169,7 @@ bool CAppServices::OpenProjectPath(const wxString& path) {
   if (GetProjectFrame()) GetProjectFrame()->RefreshProjectView();
   if (GetRecentList()) GetRecentList()->Add(path);
   if (!LoadInstructionNames()) return false;
-  OpenProjectFile(1);
+  if (!m_bMainUnitLater) OpenProjectFile(1);
   return true;
 }
 

@@ -119,6 +119,9 @@ class CAppServices {
   // instruction names could not be read (the project then stays open).
   // OpenProject's document result is the main program's.
   bool OpenProjectPath(const wxString& path);
+  // While set, opening a project leaves its main unit closed: the start-up
+  // opens it once the window is up.
+  void SetMainUnitOpenedLater(bool later) { m_bMainUnitLater = later; }
   wxDocument* OpenProject(const wxString& path);
   bool SaveAll();
   bool SaveProject(bool saveAs);
@@ -153,6 +156,7 @@ class CAppServices {
   void ClearInstructionNames() { m_instructionNames.clear(); }
 
  private:
+  bool m_bMainUnitLater = false;
   IProjectFrame* m_frame = nullptr;
   CRecentProjectList* m_recent = nullptr;
   std::unique_ptr<CProjCenter> m_project;

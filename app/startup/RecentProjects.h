@@ -1,6 +1,6 @@
 // The list of recently used projects (4 entries, newest first), kept in the
-// settings under "Recent File List" as "File1".."File4". Commands 57616 + n
-// open entry n.
+// settings under "Recent File List" as "File1".."File4" and written there at
+// every change, so a crash loses none. Commands 57616 + n open entry n.
 #pragma once
 #include <wx/string.h>
 
@@ -46,6 +46,7 @@ class CRecentProjectList {
 
  private:
   void Changed() const {
+    Save();
     if (m_onChange) m_onChange();
   }
 

@@ -18,6 +18,7 @@
 #include "app/startup/RecentProjectOpen.h"
 #include "app/startup/Relaunch.h"
 #include "app/startup/SplashWnd.h"
+#include "app/startup/StartProject.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
@@ -87,20 +88,49 @@ bool CWendralApp::OnInit() {
   m_mainFrame->GetFrame()->Show();
   m_mainFrame->GetFrame()->Update();
 
-  // Only a file to open is honoured on the command line. The project and its
-  // model data are read once the window is up.
-  if (argc > 1 && !OpenDocumentFile(g_fAbsoluteCommandLinePath(argv[1], wxGetCwd()))) return false;
-
-  // Test runs ask the program to close once its window is up.
-  wxString exitAfterStart;
-  if (wxGetEnv("VARNIX_EXIT_AFTER_START", &exitAfterStart) && exitAfterStart == "1") {
-    CallAfter([this] {
-      wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
-      CSplashWnd::HideSplashScreen();
-      m_mainFrame->GetFrame()->Close();
-    });
-  }
+  // Only a file to open is honoured on the command line. The project is read
+  // once the window has painted, its main unit after that.
+  wxString project;
+  if (argc > 1) project = g_fAbsoluteCommandLinePath(argv[1], wxGetCwd());
+  CallAfter([this, project] { OpenStartProject(project); });
   return true;
+}
+
+int CWendralApp::OnRun() {
+  const int code = wxApp::OnRun();
+  return m_startFailed ? 1 : code;
+}
+
+bool CWendralApp::ExitsAfterStart() {
+  wxString exitAfterStart;
+  return wxGetEnv("VARNIX_EXIT_AFTER_START", &exitAfterStart) && exitAfterStart == "1";
+}
+
+void CWendralApp::OpenStartProject(const wxString& project) {
+  // Test runs and the start-up benchmark ask the program to close once its
+  // window is up.
+  const auto windowUp = [this] {
+    if (ExitsAfterStart())
+      wxFprintf(stderr, "varnix: main window shown: %s\n", m_mainFrame->GetFrame()->GetTitle());
+  };
+  const auto unitOpened = [this] {
+    if (!ExitsAfterStart()) return;
+    wxFprintf(stderr, "varnix: main unit opened\n");
+    CSplashWnd::HideSplashScreen();
+    m_mainFrame->GetFrame()->Close();
+  };
+  if (project.empty()) {
+    windowUp();
+    CallAfter(unitOpened);
+    return;
+  }
+  if (!g_fOpenStartProject(*this, project, m_mainFrame->GetFrame(), unitOpened)) {
+    // The program quits after the open's own message.
+    m_startFailed = true;
+    m_mainFrame->GetFrame()->Close();
+    return;
+  }
+  windowUp();
 }
 
 int CWendralApp::OnExit() {

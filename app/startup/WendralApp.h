@@ -24,6 +24,8 @@ class CWendralApp : public wxApp, public CAppServices {
 
   bool OnInitGui() override;
   bool OnInit() override;
+  // Non-zero when the project of the command line could not be opened.
+  int OnRun() override;
   int OnExit() override;
   int FilterEvent(wxEvent& event) override;
   // Left to right, as the toolkit's own answer for the locale the program
@@ -50,12 +52,17 @@ class CWendralApp : public wxApp, public CAppServices {
   bool ChooseLanguage();
   // A settings file found damaged at start was replaced by the defaults.
   void ReportDamagedSettings();
+  // The project of the command line, opened once the window is up (an empty
+  // path opens none); the program quits when it cannot be opened.
+  void OpenStartProject(const wxString& project);
+  static bool ExitsAfterStart();
 
   int m_nAppLook = ID_VIEW_APPLOOK_FIRST;
   std::unique_ptr<wxDocManager> m_docManager;
   IMainFrameAccess* m_mainFrame = nullptr;
   CRecentProjectList m_recent;
   bool m_bRestart = false;
+  bool m_startFailed = false;
   wxString m_strRestartProject;
   wxString m_strHelpFilePath;
 };

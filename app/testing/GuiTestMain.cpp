@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include "app/common/CommandIds.h"
+#include "app/testing/ToolkitCriticals.h"
 
 namespace {
 // A failed toolkit assertion fails the running test instead of opening a
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   if (!wxEntryStart(argc, argv)) return 2;
   if (!wxTheApp->CallOnInit()) return 2;
   wxSetAssertHandler(FailOnAssert);
+  g_fInstallToolkitLogWriter();
   // Logged errors go to the terminal: a log window at exit would wait for a
   // click that never comes.
   delete wxLog::SetActiveTarget(new wxLogStderr);

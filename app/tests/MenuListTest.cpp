@@ -133,9 +133,9 @@ TEST(MenuStructure, EditorMenuBarsOfferEveryControllerCommandOfTheMainMenu) {
       {32889, "PLC &Info...", "PLC信息(&I)..."},
       {32890, "PLC &Time...", "PLC时钟(&T)..."},
       {33024, "&Generate Datablock From RAM...", "从RAM生成数据块(&G)..."},
-      {33100, "Download &Password...", "下载密码(&P)..."},
-      {33101, "Upload Pass&word...", "上传密码(&W)..."},
-      {33102, "Mo&nitor Password...", "监控密码(&N)..."},
+      {33100, "&Download Password", "下载密码(&P)..."},
+      {33101, "&Upload Password", "上载密码(&W)..."},
+      {33102, "&Monitor Password", "监控密码(&N)..."},
   };
   for (const bool chinese : {false, true}) {
     const CResourceModule& module = chinese ? *g_fGetBuiltinResourceModule() : *english;

@@ -1,22 +1,31 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/RecentProjects.h"
+#include "platform/base/Registry.h"
 #include "platform/base/testing/TempFolder.h"
 
-TEST(RecentProjects, NewestFirstNoRepeatsAtMostFourAndKeptInTheSettings) {
+// Each change is in the settings file at once: a program that dies before
+// its exit keeps the list.
+TEST(RecentProjects, NewestFirstNoRepeatsAtMostFourAndWrittenAtEachChange) {
   ScopedSettingsFolder settings;
   CRecentProjectList list;
   for (const char* p : {"/p/a.sfr", "/p/b.sfr", "/p/c.sfr", "/p/d.sfr", "/p/e.sfr", "/p/c.sfr"})
     list.Add(p);
   const std::vector<wxString> expected{"/p/c.sfr", "/p/e.sfr", "/p/d.sfr", "/p/b.sfr"};
   EXPECT_EQ(list.Entries(), expected);
-  list.Save();
-  CRecentProjectList reloaded;
-  reloaded.Load();
-  EXPECT_EQ(reloaded.Entries(), expected);
+  auto stored = [] {
+    CRegistry::Reload();  // what a new run reads from the file
+    CRecentProjectList reloaded;
+    reloaded.Load();
+    return reloaded.Entries();
+  };
+  EXPECT_EQ(stored(), expected);
+  list.Remove(1);
+  EXPECT_EQ(stored(), (std::vector<wxString>{"/p/c.sfr", "/p/d.sfr", "/p/b.sfr"}));
 }
 
 TEST(RecentProjects, OpeningAnEntryFollowsTheBusyAndAlreadyOpenRules) {
+  ScopedSettingsFolder settings;
   CRecentProjectList list;
   list.Add("/p/b.sfr");
   list.Add("/p/a.sfr");

@@ -132,6 +132,8 @@ bool CLDDoc::OnCloseDocument() {
   return CMDIDocBase::OnCloseDocument();
 }
 
+const CGVTList* CLDDoc::GetGlobalVariables() const { return GlobalVariables(); }
+
 CLVTList* CLDDoc::GetLVTList() { return m_pModel ? m_pModel->GetLVTList() : nullptr; }
 
 bool CLDDoc::RedrawMonitorValues() {
@@ -222,6 +224,10 @@ bool CLDDoc::GetEncryptFlag() { return m_pModel && m_pModel->GetEncryptFlag() !=
 void CLDDoc::OnCommentLinesChanged() {
   InvalidateElements(0);
   Remeasure();
+  // The cells changed height: the cursor frame moves to the cursor's cell.
+  int row = 0, column = 0;
+  GetCursorCell(row, column);
+  SetCursorCell(row, column, true);
 }
 
 void CLDDoc::SetZoomScale(int percent) {
@@ -349,6 +355,9 @@ bool CLDDoc::AddVLine(int row, int column, bool networks) {
   } else if (element->GetType() != CLDElement::ELEM_VLINE && !element->HasDownLink()) {
     element->SetDownLink(true);
     element->SetRelayout(true);
+    // The model cannot see a flag set in place; its network list follows
+    // every connection, whether or not the groups are to be joined.
+    if (!networks) m_pModel->UpdateConns(element);
   } else {
     return true;
   }
@@ -377,28 +386,7 @@ bool CLDDoc::AddBlockComment(const SmartPtr<CLDElement>& element) {
 }
 
 void CLDDoc::ShiftRowsDown(int row) {
-  std::vector<SmartPtr<CLDElement>> moving;
-  const CLDElemMap& map = m_pModel->GetElemMap();
-  for (auto it = map.lower_bound(CLDElement::MakeKey(std::max(row, CLDData::nMinRow), CLDData::nMinCol));
-       it != map.end(); ++it)
-    moving.push_back(it->second);
-  // Lowest first, so every new cell is free when its element arrives.
-  for (auto it = moving.rbegin(); it != moving.rend(); ++it) {
-    const int32_t oldKey = (*it)->GetKey();
-    (*it)->MoveDown(1);
-    m_pModel->ChangeElemPlace(oldKey, (*it)->GetKey());
-  }
-  if (!moving.empty()) ModelGrew(moving.back()->GetRow());
+  if (m_pModel->ShiftRows(row, 1)) ModelGrew(m_pModel->GetMaxElemRow());
 }
 
-void CLDDoc::ShiftRowsUp(int row) {
-  std::vector<SmartPtr<CLDElement>> moving;
-  const CLDElemMap& map = m_pModel->GetElemMap();
-  for (auto it = map.lower_bound(CLDElement::MakeKey(row + 1, CLDData::nMinCol)); it != map.end(); ++it)
-    moving.push_back(it->second);
-  for (const auto& element : moving) {
-    const int32_t oldKey = element->GetKey();
-    element->MoveUp(1);
-    m_pModel->ChangeElemPlace(oldKey, element->GetKey());
-  }
-}
+void CLDDoc::ShiftRowsUp(int row) { m_pModel->ShiftRows(row + 1, -1); }

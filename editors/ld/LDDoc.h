@@ -11,6 +11,7 @@
 #include "app/undo/UndoCommand.h"
 #include "platform/datamodel/ladder/LDData.h"
 
+class CGVTList;
 class ICompileExecuter;
 class ILDLadderOwner;
 class ILDViewLink;
@@ -63,6 +64,8 @@ class CLDDoc : public CMDIDocBase {
   void Modify(bool modified) override;
   bool OnCloseDocument() override;
   CLVTList* GetLVTList() override;
+  // The project's global variable table (element comments), null without one.
+  const CGVTList* GetGlobalVariables() const;
   bool RedrawMonitorValues() override;
   bool FillWatchBuffer(CMonitElemBuffer* buffer) override;
   bool ReadWatchBuffer(CMonitElemBuffer* buffer) override;

@@ -11,6 +11,8 @@ namespace {
 constexpr int kDialResult = 229;
 constexpr int kHangUpResult = 230;
 const char* const kPhoneNumberSetting = "DialPhoneNumber";
+constexpr int IDS_NO_PHONE_NUMBER = 65491;
+constexpr int IDS_MODEM_NEEDS_PROGRAM_PORT = 65492;
 
 wxString StoredNumber() {
   wxString number;
@@ -25,6 +27,8 @@ wxString g_fTrimPhoneNumber(const wxString& typed) {
   return number.Trim(true).Trim(false);
 }
 
+int g_fPhoneNumberRefusal(const wxString& number) { return number.empty() ? IDS_NO_PHONE_NUMBER : 0; }
+
 bool CModemFlow::SendCommand(const char* command) {
   m_view.SetMessage1(CResString(63240) + " " + command + " ...");
   if (CCommunicater::ATCmdSend(command, 1, 0) == 0) return true;
@@ -35,12 +39,21 @@ bool CModemFlow::SendCommand(const char* command) {
 }
 
 void CModemFlow::Dial() {
+  // The modem hangs on the computer's serial line with the programming-port
+  // protocol; on any other link its commands would go to the controller.
+  int protocol = 0, linkCode = 0;
+  CCommunicater::GetProtocal(protocol, linkCode);
+  if (linkCode != LINK_SERIAL_PROGRAM_PORT) {
+    g_fMessageBox(CResString(IDS_MODEM_NEEDS_PROGRAM_PORT), MB_ICONWARNING);
+    return;
+  }
   if (CCommunicater::ATIsConnected(1, 0) == 0) {
     g_fMessageBox(CResString(62847), MB_ICONWARNING);
     return;
   }
   wxString number;
   if (!m_host.AskPhoneNumber(StoredNumber(), &number)) return;
+  if (g_fPhoneNumberRefusal(number) != 0) return;  // nothing to dial, nothing stored
   m_view.ShowButtons(false, true);
   m_view.SetTitle(CResString(63065));
   m_view.SetMessage2("");

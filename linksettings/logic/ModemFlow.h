@@ -47,6 +47,9 @@ class IModemHost {
 
 // Surrounding blanks are no part of a phone number.
 wxString g_fTrimPhoneNumber(const wxString& typed);
+// The refusal (a string id) of a number as the dial dialog's OK takes it;
+// 0 when it can be dialled.
+int g_fPhoneNumberRefusal(const wxString& number);
 
 class CModemFlow {
  public:

@@ -148,6 +148,33 @@ TEST_F(ModemFlow, ADialConnectsStoresTheNumberAndFollowsTheCall) {
   EXPECT_EQ(CCommunicater::ATIsConnected(1, 0), 1);
 }
 
+TEST_F(ModemFlow, AnEmptyNumberIsNeitherDialledNorStored) {
+  CResourceCenter::m_pSimpleDatas->Write(wxString("DialPhoneNumber"), wxString("111"));
+  frame.answer = wxString();
+  flow.Dial();
+  Settle();
+  EXPECT_FALSE(frame.windowShown);
+  EXPECT_EQ(window.message1, "");
+  wxString stored;
+  ASSERT_TRUE(CResourceCenter::m_pSimpleDatas->Read(wxString("DialPhoneNumber"), &stored));
+  EXPECT_EQ(stored, "111");
+}
+
+TEST_F(ModemFlow, DiallingOnAnotherLinkSaysTheModemNeedsTheSerialProgrammingPort) {
+  for (int linkCode : {LINK_SERIAL_MODBUS, LINK_USB, LINK_MODBUS_TCP, LINK_TCP_PROGRAM_PORT}) {
+    CCommunicater::SetProtocal(linkCode == LINK_TCP_PROGRAM_PORT ? 0 : 1, linkCode);
+    frame.answer = wxString("0123456");
+    flow.Dial();
+    Settle();
+    EXPECT_EQ(frame.offered, "") << linkCode;  // not even asked for a number
+    EXPECT_FALSE(frame.windowShown) << linkCode;
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts().back(), "The modem works only on the serial programming port link. Choose it in the "
+                                     "serial link settings, then dial again.");
+  }
+  EXPECT_EQ(MessageTexts().size(), 4u);
+}
+
 TEST_F(ModemFlow, FailedDialsOfferReDialWithTheirReason) {
   const struct {
     long result;

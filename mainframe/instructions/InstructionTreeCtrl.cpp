@@ -72,6 +72,13 @@ void CInstructionTreeCtrl::FinishDrag(const wxPoint& screen) {
   EndDragImage();
   // The document decides whether and where the instruction lands.
   if (m_host.drop) m_host.drop(name, screen.x, screen.y);
+  FocusEditorLater();
+}
+
+void CInstructionTreeCtrl::FocusEditorLater() {
+  // After the toolkit has finished with the click, which would take the
+  // focus back to the tree: typing goes on in the editor.
+  if (m_host.focusEditor) CallAfter([this] { m_host.focusEditor(); });
 }
 
 void CInstructionTreeCtrl::EndDragImage() {
@@ -95,7 +102,7 @@ void CInstructionTreeCtrl::ActivateItem(const wxTreeItemId& item) {
     return;
   }
   if (m_host.insert) m_host.insert(GetItemName(item));
-  if (m_host.focusEditor) m_host.focusEditor();
+  FocusEditorLater();
 }
 
 void CInstructionTreeCtrl::HelpOnSelection() {

@@ -54,6 +54,7 @@ class CInstructionTreeCtrl : public wxTreeCtrl {
   void OnActivated(wxTreeEvent& event);
   void OnKeyDown(wxTreeEvent& event);
   void EndDragImage();
+  void FocusEditorLater();
 
   tagInstructionTreeHost m_host;
   std::unique_ptr<wxGenericDragImage> m_dragImage;

@@ -6,6 +6,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/tests/ControllerFrameFixture.h"
+#include "platform/link/tests/HoldLinkThread.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "tables/ElemValueDlg.h"
 
@@ -50,6 +51,34 @@ TEST_F(ControllerFrame, RunAndStopAskThenSendAndReport) {
   Command(ID_PLC_RUN);
   EXPECT_FALSE(controller_.running);
   EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(ControllerFrame, ACommandThatCouldNotGoInTimeIsDroppedWithItsOvertimeLine) {
+  CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 10);
+  g_fHoldLinkThread(*link_, 80);  // past the command's time-out
+  ui_.QueueAnswer(IDYES);
+  Command(ID_PLC_RUN);
+  link_->Flush();
+  EXPECT_EQ(Lines(), Texts{"W2003: Run communication command overtime"});
+  EXPECT_FALSE(controller_.running);  // neither then nor later
+  EXPECT_TRUE(controller_.calls.empty());
+}
+
+TEST_F(ControllerFrame, TheConnectPaneFollowsTheLinkAsItIs) {
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+  const auto runCommand = [this] {
+    ui_.QueueAnswer(IDYES);
+    Command(ID_PLC_RUN);
+    link_->Flush();
+    wxTheApp->ProcessPendingEvents();
+  };
+  runCommand();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Connected");
+  EXPECT_EQ(frame_->GetConnectStateColour(), wxColour(47, 118, 8));
+  server_.Stop();
+  runCommand();
+  EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
+  EXPECT_EQ(frame_->GetConnectStateColour(), wxColour(255, 0, 0));
 }
 
 TEST_F(ControllerFrame, RunWithTheSwitchOffWarnsWithoutALine) {
@@ -228,7 +257,7 @@ TEST_F(ControllerFrame, StopWhileOnlineEditingAsksTwiceAndLeavesOnlineEditingEve
                                    "This operation will exit the online editing status, continue?",
                                    "Are you sure to set the PLC to Stop status?",
                                    "This operation will exit the online editing status, continue?"}));
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Connect to server failure"});
 }
 TEST_F(ControllerFrame, UnforceAllEmptiesTheForceTableOnlyWhenTheControllerDidIt) {
   frame_->SetMonitoring(true);

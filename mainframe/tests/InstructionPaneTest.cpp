@@ -167,8 +167,9 @@ TEST_F(InstructionPane, ADragAsksAtEveryMoveAndAlwaysHandsTheDropToTheDocument) 
   EXPECT_TRUE(Tree()->IsShowingRefusal());
   Tree()->FinishDrag(wxPoint(310, 220));
   EXPECT_FALSE(Tree()->IsDragging());
+  wxTheApp->ProcessPendingEvents();  // the editor takes the focus once the click is over
   EXPECT_EQ(calls_.log, (std::vector<std::string>{"can MOV 300,200", "can MOV 310,220",
-                                                  "drop MOV 310,220"}));
+                                                  "drop MOV 310,220", "focus"}));
 }
 
 TEST_F(InstructionPane, DoubleClickInsertsAnInstructionAndFocusesTheEditor) {
@@ -178,6 +179,7 @@ TEST_F(InstructionPane, DoubleClickInsertsAnInstructionAndFocusesTheEditor) {
   const bool expanded = Tree()->IsExpanded(group);
   Tree()->ActivateItem(group);
   EXPECT_NE(Tree()->IsExpanded(group), expanded) << "a group only opens or closes";
+  wxTheApp->ProcessPendingEvents();
   EXPECT_EQ(calls_.log, (std::vector<std::string>{"insert LD<>", "focus"}));
 }
 

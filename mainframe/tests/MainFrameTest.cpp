@@ -13,6 +13,7 @@
 #include "editors/text/ILTextCtrl.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameBars.h"
+#include "mainframe/instructions/InstructionBar.h"
 #include "MainFrameFixture.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/base/Registry.h"
@@ -158,6 +159,8 @@ TEST_F(MainFrameTest, ThePaneLayoutIsStoredAtCloseAndTheResetDeletesIt) {
 
   frame_ = new CMainFrame(manager_.get());
   EXPECT_FALSE(frame_->IsPaneShown(ID_VIEW_PROJECT_PANE));
+  // The stored layout holds no icons: the instruction pane keeps its own.
+  EXPECT_TRUE(frame_->GetAuiManager().GetPane(frame_->GetInstructionBar()).icon.IsOk());
   CMainFrame::ResetStoredLayout();
   delete frame_;
   frame_ = new CMainFrame(manager_.get());

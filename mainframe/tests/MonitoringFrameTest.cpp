@@ -11,7 +11,7 @@
 #include "editors/ld/LDDoc.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/FakeProgramCheck.h"
-#include "mainframe/tests/ControllerFrameFixture.h"
+#include "mainframe/tests/MonitorFrameFixture.h"
 #include "mainframe/tests/LadderTestSupport.h"
 #include "mainframe/tests/StartedCompileJobs.h"
 #include "platform/base/EventIds.h"
@@ -32,21 +32,6 @@ using Texts = std::vector<wxString>;
 
 const char* const kCompareLine = "W2001: Compare Ucode file communication command executed correctly";
 
-// The compiled code and the controller's program agree; nothing is newer.
-class FakeCode : public ICodeChecksums {
- public:
-  bool GetChecksums(const wxString&, uint16_t sums[2]) override {
-    sums[0] = 0x1234;
-    sums[1] = 0;
-    return true;
-  }
-};
-class FilesAge : public ICompiledFilesAge {
- public:
-  bool IsAnyFileTired(const std::vector<tagProjFileEntry>&, const wxString&, bool) override { return tired; }
-  bool tired = false;
-};
-
 // A stand-in whose password check can answer what no controller should.
 class OddAnswerController : public CFakeController {
  public:
@@ -54,80 +39,6 @@ class OddAnswerController : public CFakeController {
     return oddAnswer ? oddAnswer : CFakeController::GetChallenge(kind, c);
   }
   long oddAnswer = 0;
-};
-
-// An HX5E ladder project with its main program open, its compiled code
-// matching the controller's, and a controller on loopback TCP.
-class MonitorFrame : public CommandedFrame {
- protected:
-  void SetUp() override {
-    CommandedFrame::SetUp();
-    CResourceCenter::m_pSimpleDatas->Write(kLinkTimeoutSetting, 300);
-    CResourceCenter::m_pSimpleDatas->Write(kLinkRetriesSetting, 0);
-    CPasswordCache::ClearTransferPasswords();
-    QueueNewProjectDialog(ui_, Wx(work_.path()), "Watch", "HX5E");
-    ASSERT_TRUE(app_.NewProject(0, "", 0));
-    frame_->SetSize(1024, 720);
-    frame_->Show();
-    doc_ = dynamic_cast<CLDDoc*>(app_.OpenProjectFile(1));
-    ASSERT_NE(doc_, nullptr);
-    Place("LD X0", 0, 0);
-    Place("OUT Y0", 0, 1);
-    const wxString folder = app_.GetDataManageCenter()->GetProjectPath();
-    ASSERT_TRUE(wxFileName::Mkdir(folder + "/Release", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    wxFile(folder + "/Release/PLCAPP.UCD", wxFile::write).Write("code");
-    checked_.answer = 0x1234;
-    frame_->SetProgramCheckTools({&code_, &checked_, &age_});
-    frame_->SetPasswordPrompt([this](const wxString& kind, wxString* password) {
-      prompts_.push_back(kind);
-      if (typed_.empty()) return false;
-      *password = typed_.front();
-      typed_.erase(typed_.begin());
-      return true;
-    });
-    Settle();
-  }
-  void StartServer(ISimTarget& target) {
-    server_ = std::make_unique<CPlcSimServer>(target, faults_);
-    tagSimServerOptions options;
-    wxString error;
-    ASSERT_TRUE(server_->Start(options, &error)) << error;
-    link_ = g_fNewLoopbackTcpLink(server_->GetTcpPort(), frame_);
-    frame_->SetLink(PROTOCAL_PROGRAM_PORT, LINK_TCP_PROGRAM_PORT);
-    CErrorCenter::ClearAllMessage();
-  }
-  void TearDown() override {
-    if (frame_->IsMonitoring()) frame_->StopMonitoring();
-    if (link_) link_->Flush();
-    wxTheApp->ProcessPendingEvents();
-    doc_->MarkSaved();
-    CCommunicater::SetCurrentLink(nullptr);
-    link_.reset();
-    if (server_) server_->Stop();
-    CErrorCenter::ClearAllMessage();
-    CPasswordCache::ClearTransferPasswords();
-    CommandedFrame::TearDown();
-  }
-  void Settle() { SettleWindows(); }
-  void Place(const wxString& line, int row, int column) {
-    ASSERT_TRUE(PlaceLadderLine(app_, *doc_, line, row, column));
-  }
-  // What the link answered reaches the frame.
-  void Deliver() {
-    link_->Flush();
-    wxTheApp->ProcessPendingEvents();
-  }
-
-  ScopedEnglish english_;
-  FakeCode code_;
-  FakeController checked_;
-  FilesAge age_;
-  tagFaultPlan faults_;
-  std::unique_ptr<CPlcSimServer> server_;
-  std::shared_ptr<CControllerLink> link_;
-  CLDDoc* doc_ = nullptr;
-  std::vector<wxString> prompts_;
-  std::vector<wxString> typed_;
 };
 
 // ---------------------------------------------------- the start's checks
@@ -298,7 +209,7 @@ TEST_F(MonitorStart, AFailedReadSwitchesMonitoringOffAndTheLinkReadsUnconnected)
   EXPECT_FALSE(frame_->IsMonitoring());
   EXPECT_FALSE(frame_->IsRunStatePolling());
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_CONNECT), "Unconnected");
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Monitoring: Connect to server failure; monitoring stopped"});
   // A late failure from the same link changes nothing more.
   g_fSendWindowMessage(frame_, WM_MONITOR_FAILED, 3, 0);
   EXPECT_EQ(Lines().size(), 1u);
@@ -320,15 +231,57 @@ TEST_F(MonitorStart, TheScanTimePaneFollowsTheControllersReport) {
 }
 
 
-// ------------------------------------- a running program on the simulated engine
+// ------------------------------ the program check against the simulated engine
 
-class MonitorRunningProgram : public MonitorFrame {
+// An HX5E controller on the simulated engine, opened without a program.
+class MonitorEngine : public MonitorFrame {
  protected:
   void SetUp() override {
     MonitorFrame::SetUp();
     hardware_ = HardwareOf("HX5E");
     ASSERT_TRUE(hardware_);
     ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
+  }
+  void TearDown() override {
+    MonitorFrame::TearDown();
+    plc_.Close();
+  }
+  HardwarePtr hardware_;
+  CSimController plc_;
+  CSimControllerTarget target_{plc_};
+};
+
+class MonitorOtherProgram : public MonitorEngine {
+ protected:
+  void SetUp() override {
+    MonitorEngine::SetUp();
+    StartServer(target_);
+    frame_->SetProgramCheckTools({&code_, g_fProgramCheckTools().controller, &age_});
+  }
+};
+
+TEST_F(MonitorOtherProgram, AControllerWithoutOrWithAnotherProgramIsSaidToDiffer) {
+  for (bool withProgram : {false, true}) {
+    if (withProgram) {
+      std::lock_guard<std::mutex> guard(server_->ControllerLock());
+      ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X1", "OUT Y1"}).Build()), SIM_OK);
+    }
+    const std::size_t before = ui_.Messages().size();
+    CErrorCenter::ClearAllMessage();
+    Command(ID_MONITOR);
+    EXPECT_FALSE(frame_->IsMonitoring()) << withProgram;
+    ASSERT_EQ(ui_.Messages().size(), before + 1) << withProgram;
+    EXPECT_EQ(ui_.Messages().back().text, "The local file is different from the file in the PLC") << withProgram;
+    EXPECT_TRUE(Lines().empty()) << withProgram;
+  }
+}
+
+// ------------------------------------- a running program on the simulated engine
+
+class MonitorRunningProgram : public MonitorEngine {
+ protected:
+  void SetUp() override {
+    MonitorEngine::SetUp();
     ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
     ASSERT_EQ(plc_.Run(), SIM_OK);
     StartServer(target_);
@@ -338,10 +291,6 @@ class MonitorRunningProgram : public MonitorFrame {
     ASSERT_TRUE(frame_->IsMonitoring());
     Settle();  // the pane's rows are laid out: its visible rows are watched
     CErrorCenter::ClearAllMessage();
-  }
-  void TearDown() override {
-    MonitorFrame::TearDown();
-    plc_.Close();
   }
   // A few scans of the controller, each followed by the two timers' work.
   void Run(int scans = 3) {
@@ -378,10 +327,6 @@ class MonitorRunningProgram : public MonitorFrame {
     auto* pane = dynamic_cast<CElemMonPane*>(frame_->GetOutputBar()->GetElemMonPane());
     return pane && pane->GetWindow() ? pane->GetWindow()->GetGrid()->GetCellValue(row, MON_COL_CURRENT) : "(none)";
   }
-
-  HardwarePtr hardware_;
-  CSimController plc_;
-  CSimControllerTarget target_{plc_};
 };
 
 TEST_F(MonitorRunningProgram, AForcedInputDrivesTheOutputInTheLadderAndThePane) {

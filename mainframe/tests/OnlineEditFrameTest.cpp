@@ -106,7 +106,7 @@ TEST_F(OnlineEditFrame, ARefusedEnterCommandLeavesTheModeOffWithItsLine) {
   server_.Stop();
   frame_->SetOnlineEditing(true);
   EXPECT_FALSE(frame_->IsOnlineEditing());
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Connect to server failure"});
 }
 
 TEST_F(OnlineEditFrame, LeavingAsksToSolidifyAndSolidifiesOnlyOnYes) {
@@ -141,7 +141,7 @@ TEST_F(OnlineEditFrame, AFailedExitCommandKeepsTheModeOnWithItsPollWhichThenEnds
   server_.Stop();
   Command(ID_ONLINE_EDIT);  // No to solidifying
   EXPECT_TRUE(frame_->IsOnlineEditing());
-  EXPECT_EQ(Lines(), Texts{"W2004:  serial port cannot open "});
+  EXPECT_EQ(Lines(), Texts{"W2013: Connect to server failure"});
   // Still in the mode, still watched: the next poll finds the link gone.
   EXPECT_TRUE(frame_->IsRunStatePolling());
   EXPECT_EQ(frame_->GetStatusPaneText(ID_INDICATOR_RUN), "PLC is running");

@@ -63,6 +63,12 @@ TEST_F(ProgramCheck, EitherLocalChecksumMatchesTheControllersAndOtherValuesDiffe
   EXPECT_EQ(code_.read, std::vector<wxString>(4, Compiled()));
 }
 
+TEST_F(ProgramCheck, AControllerWithoutAProgramDiffers) {
+  project_.Write("Release/PLCAPP.UCD", "code");
+  controller_.result = 6;
+  EXPECT_EQ(g_fCheckProgram(Folder(), code_, &controller_).outcome, PROGRAM_CHECK_DIFFERENT);
+}
+
 TEST_F(ProgramCheck, AControllerAnswerOtherThanSuccessIsAFailedCommandWithItsResult) {
   project_.Write("Release/PLCAPP.UCD", "code");
   controller_.answer = 0x1234;

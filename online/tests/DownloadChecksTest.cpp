@@ -31,7 +31,7 @@ TEST_F(DownloadChecks, AnUnreachableControllerGivesAnOutputLineAndNoModel) {
   server.Stop();
   wxString model;
   EXPECT_FALSE(g_fReadConnectedModel(&model));
-  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2004:  serial port cannot open "});
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2013: Connect to server failure"});
   EXPECT_TRUE(Boxes().empty());
 }
 

@@ -1,5 +1,7 @@
 // The whole download after the frame's checks, through the dialogs as a
 // user answers them, against the stand-in controller.
+#include <functional>
+
 #include "online/DownloadDlg.h"
 #include "online/DownloadRoad.h"
 #include "online/ProgressDlg.h"
@@ -33,15 +35,17 @@ class DownloadRoad : public OnlineFixture {
     folder.Write("Release/PLCAPP.GVT", "globals");
     folder.Write("Release/PLCAPP.SSC", "sysblock");
   }
-  // The user presses Download; the transfer window runs until the link is done.
-  void AnswerDialogs() {
+  // The user presses Download; the transfer window runs until the link is
+  // done, `meanwhile` running as it starts.
+  void AnswerDialogs(std::function<void()> meanwhile = {}) {
     user.QueueDialog([](wxDialog& d) {
       auto& options = static_cast<CDownLoadDlg&>(d);
       options.TryDownload();
       return options.GetReturnCode();
     });
-    user.QueueDialog([this](wxDialog& d) {
+    user.QueueDialog([this, meanwhile](wxDialog& d) {
       auto& progress = static_cast<CProgressDlg&>(d);
+      if (meanwhile) meanwhile();
       progress.Begin();
       Drain();
       return progress.ResultCode();
@@ -99,6 +103,15 @@ TEST_F(DownloadRoad, AFileTheControllerRefusesFailsTheDownloadWithItsLine) {
   EXPECT_EQ(CommunicationLines(),
             std::vector<wxString>{"W2002: Download communication command executed incorrectly"});
   EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "Solidify"), 0);
+}
+
+TEST_F(DownloadRoad, ADownloadWhoseAnswersTimeOutEndsOvertime) {
+  Compiled(true);
+  AnswerDialogs([this] { faults.nDelayMs = 5000; });  // the controller stops answering in time
+  EXPECT_FALSE(g_fRunDownload(project));
+  faults.nDelayMs = 0;
+  EXPECT_EQ(Boxes(), std::vector<wxString>{"Download failed"});
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2003: Download communication command overtime"});
 }
 
 }  // namespace

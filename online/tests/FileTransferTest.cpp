@@ -5,6 +5,9 @@
 
 #include <fstream>
 
+#include <wx/statbox.h>
+
+#include "online/ProgressDlg.h"
 #include "online/TransferSession.h"
 #include "online/tests/OnlineFixture.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
@@ -182,6 +185,27 @@ TEST(TransferProgress, PercentOfAProgressMessageAndOfFinishedSteps) {
   CTransferSession session(g_fPlanTransfer(CMD_DOWNLOAD, parts, "/nowhere", true, false));
   EXPECT_EQ(session.StepCount(), 3);
   EXPECT_EQ(session.StepPercent(), 0);
+}
+
+TEST(TransferProgressWindow, HasNoCaptionOrSystemMenuAndItsGroupBoxFillsIt) {
+  ScopedEnglish english;
+  tagTransferParts parts;
+  parts.bSysBlock = true;
+  CProgressDlg window(g_fPlanTransfer(CMD_DOWNLOAD, parts, "/nonexistent", false, false), nullptr);
+  EXPECT_FALSE(window.HasFlag(wxCAPTION));
+  EXPECT_FALSE(window.HasFlag(wxSYSTEM_MENU));
+  EXPECT_FALSE(window.HasFlag(wxCLOSE_BOX));
+  wxStaticBox* box = nullptr;
+  for (wxWindow* child : window.GetChildren())
+    if (auto* b = dynamic_cast<wxStaticBox*>(child)) box = b;
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetLabel(), "Download progress:(1 / 1)");
+  const wxSize client = window.GetClientSize();
+  const wxRect r = box->GetRect();
+  EXPECT_LE(r.x, 4);
+  EXPECT_LE(r.y, 4);
+  EXPECT_GE(r.GetRight(), client.x - 5);
+  EXPECT_GE(r.GetBottom(), client.y - 5);
 }
 
 }  // namespace

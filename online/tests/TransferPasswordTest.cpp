@@ -79,10 +79,9 @@ TEST_F(TransferPassword, AControllerThatDoesNotAnswerStopsTheTransfer) {
   server.Stop();
   EXPECT_FALSE(g_fProveTransferPassword(kUploadPasswordRoad, Prompt("x"), nullptr));
   EXPECT_TRUE(asked.empty());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_TRUE(Boxes()[0] == "Check Upload password command execution timeout" ||
-              Boxes()[0] == "Setting PC serial port failed, please check if the PC serial port is in use or damaged.")
-      << Boxes()[0];
+  // A network link names its own cause, not the serial port's.
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(CommunicationLines(), std::vector<wxString>{"W2013: Connect to server failure"});
 }
 
 }  // namespace

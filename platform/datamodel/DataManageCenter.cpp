@@ -44,8 +44,11 @@ void CDataManageCenter::SetQueryer(IHardwareQueryer* hardware, IInstructionQuery
 }
 
 bool CDataManageCenter::GetCapability(const wxString& name, uint32_t* value) const {
+  // Asked by the menus' update handlers after every key press: the name is
+  // converted once, not once per listed name.
+  const wxScopedCharBuffer wanted = name.utf8_str();
   for (int i = 0; i < kModCharacterCount; ++i) {
-    if (name != kModCharacterNames[i]) continue;
+    if (std::strcmp(wanted.data(), kModCharacterNames[i]) != 0) continue;
     const auto* base = reinterpret_cast<const unsigned char*>(&m_capability);
     if (i == kGuideIndex) {
       *value = m_capability.SupportedGuide;

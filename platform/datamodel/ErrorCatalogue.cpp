@@ -4,6 +4,7 @@
 
 // Variants 1 and 2 of a command result add the elements concerned: one list,
 // or (W2001 variant 2) the succeeded and the failed ones, each named.
+// Variant 3 is a failure that ended monitoring, named by its operation.
 const tagMessageText kDataModelMessages[] = {
     {"W2001", 0, PAGE_COMMUNICATION, "%s communication command executed correctly",
      "%s 通讯命令执行正确"},
@@ -25,6 +26,15 @@ const tagMessageText kDataModelMessages[] = {
     {"W2003", 2, PAGE_COMMUNICATION, "%s communication command overtime (%s %s, %s %s)",
      "%s 通讯命令超时（%s %s，%s %s）"},
     {"W2004", 0, PAGE_COMMUNICATION, " serial port cannot open ", " 串口无法打开 "},
+    {"W2002", 3, PAGE_COMMUNICATION, "%s communication command executed incorrectly; monitoring stopped",
+     "%s 通讯命令执行错误；监控已停止"},
+    {"W2003", 3, PAGE_COMMUNICATION, "%s communication command overtime; monitoring stopped",
+     "%s 通讯命令超时；监控已停止"},
+    {"W2004", 3, PAGE_COMMUNICATION, "%s: serial port cannot open; monitoring stopped",
+     "%s：串口无法打开；监控已停止"},
+    {"W2013", 3, PAGE_COMMUNICATION, "%s: Connect to server failure; monitoring stopped",
+     "%s：连接服务器失败；监控已停止"},
+    {"W2014", 3, PAGE_COMMUNICATION, "%s: USB cannot Open; monitoring stopped", "%s：USB 无法打开；监控已停止"},
     {"W2006", 0, PAGE_COMMUNICATION, "%s: the local file and the PLC file differ",
      "%s：本地文件与 PLC 中的文件不一致"},
     {"W2007", 0, PAGE_COMMUNICATION, "Connect to simulator succeeded", "连接仿真器成功"},

@@ -109,8 +109,11 @@ bool CSimpleDatas::WriteRaw(const wxString& key, const wxString& type,
   if (!IsStorableKey(key) || type.empty() || type.Find(':') != wxNOT_FOUND) return false;
   std::lock_guard lock(m_mutex);
   EnsureLoaded();
+  const auto it = m_items.find(key);
+  if (it != m_items.end() && it->second.strType == type && it->second.value == bytes) return true;
   m_items[key] = SimpleData{key, type, bytes};
-  return true;
+  // Written through at once, so that a crash loses no setting.
+  return CRegistry::WriteString(kResourceKey, key, type + ":" + ToHex(bytes));
 }
 
 bool CSimpleDatas::Contains(const wxString& key) const {
@@ -122,7 +125,9 @@ bool CSimpleDatas::Contains(const wxString& key) const {
 bool CSimpleDatas::Remove(const wxString& key) {
   std::lock_guard lock(m_mutex);
   EnsureLoaded();
-  return m_items.erase(key) != 0;
+  if (m_items.erase(key) == 0) return false;
+  CRegistry::DeleteValue(kResourceKey, key);
+  return true;
 }
 
 wxArrayString CSimpleDatas::GetKeys() const {

@@ -9,8 +9,8 @@
 // else leaves the caller's value alone.
 //
 // The store lives in the settings tree under kResourceKey, one value per key
-// ("<tag>:<hex bytes>"). It is read on first use and written by SaveToReg,
-// which the program calls at exit.
+// ("<tag>:<hex bytes>"). It is read on first use; every change is written
+// through at once (a crash loses none), and SaveToReg writes it whole.
 #pragma once
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -101,8 +101,9 @@ class CSimpleDatas {
     *value = decoded;
     return true;
   }
-  // Replaces the value and tag of the key, or adds it. False for a key that
-  // cannot be stored (empty, or holding "/" or "\").
+  // Replaces the value and tag of the key, or adds it, in the settings tree
+  // too. False for a key that cannot be stored (empty, or holding "/" or
+  // "\") or a tree that could not be written.
   template <class T>
   bool Write(const wxString& key, const T& value) {
     return WriteRaw(key, SimpleDataType<T>::kTag, SimpleDataType<T>::ToBytes(value));
@@ -139,7 +140,7 @@ class CSimpleDatas {
 class CResourceCenter {
  public:
   static CSimpleDatas* const m_pSimpleDatas;
-  // Called by the program at exit.
+  // Called by the program at exit (each change is already written).
   static bool SaveToReg() { return m_pSimpleDatas->SaveToReg(); }
   static void LoadFromReg() { m_pSimpleDatas->LoadFromReg(); }
 };

@@ -27,6 +27,11 @@ tagCommandResultLine g_fCommandResultLine(const tagCommandResult& result) {
   tagCommandResultLine line;
   line.message.strCode = g_fCommandResultCode(result.nResult);
   line.message.nPage = PAGE_COMMUNICATION;
+  if (result.bStoppedMonitoring) {
+    line.message.nSenderMark = 3;
+    line.params.Add(result.strOperation);
+    return line;
+  }
   const int variant = result.nParamCount < 0 ? 0 : (result.nParamCount > 2 ? 2 : result.nParamCount);
   line.message.nSenderMark = variant;
   line.params.Add(result.strOperation);

@@ -1,6 +1,6 @@
 // The output line that reports a controller command's result: the code
-// W2001-W2021 chosen by the result, the variant by the number of parameters,
-// and the texts that fill the catalogue text's "%s" fields.
+// W2001-W2021 chosen by the result, the variant by the number of parameters
+// (3: a failure that ended monitoring), and the texts that fill the catalogue text's "%s" fields.
 #pragma once
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -13,6 +13,7 @@ struct tagCommandResult {
   int nParamCount = 0;    // 0, 1 or 2
   wxString strParam1;
   wxString strParam2;
+  bool bStoppedMonitoring = false;  // the failure ended monitoring: variant 3, the operation alone
 };
 
 struct tagCommandResultLine {

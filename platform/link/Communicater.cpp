@@ -249,7 +249,8 @@ long CCommunicater::GetZRDState(wxEvtHandler* window, int mode, int) {
         g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, result == RESULT_OK ? state : kUnreadState);
         return result;
       },
-      false, [window](long) { g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, kUnreadState); });
+      false, [window](long) { g_fPostWindowMessage(window, WM_PLC_STATE_CHANGED, 0, kUnreadState); },
+      JOB_RUN_STATE);
 }
 
 long CCommunicater::GetZRDScanTime(wxEvtHandler* window, int mode, int, tagScanTime* scan) {
@@ -266,7 +267,7 @@ long CCommunicater::GetZRDScanTime(wxEvtHandler* window, int mode, int, tagScanT
         if (result == RESULT_OK) g_fPostWindowMessage(window, WM_SCAN_TIME, 0, static_cast<long>(us));
         return result;
       },
-      false);
+      false, {}, JOB_SCAN_TIME);
 }
 
 long CCommunicater::GetZRDClock(tagZRDTime* time, int, int) {

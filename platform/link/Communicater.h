@@ -73,7 +73,7 @@ class CCommunicater {
   static long SendCardDataToPlc(tagTFCardRetVal* outcome, int mode, int level);
 
   // Transfers: WM_COMM_PROGRESS (total, done) while the file travels and one
-  // WM_COMM_FILE_DONE (1 success) at its end, to the window passed.
+  // WM_COMM_FILE_DONE (1 success; lParam the result) at its end, to the window passed.
   static long Download(const wxString& path, int command, wxEvtHandler* window, int mode, int level);
   static long Upload(const wxString& path, int command, wxEvtHandler* window, int mode, int level);
 

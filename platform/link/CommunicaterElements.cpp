@@ -76,9 +76,11 @@ long CCommunicater::WriteWatchElem(int programNumber, int programType, CMonitEle
         if (result != RESULT_OK) g_fPostWindowMessage(window, WM_MONITOR_FAILED, static_cast<int>(result), 0);
         return result;
       },
-      mode == EXECUTE_WAIT, [window](long result) { Unsent(window, WM_MONITOR_FAILED, result); });
+      mode == EXECUTE_WAIT, [window](long result) { Unsent(window, WM_MONITOR_FAILED, result); }, JOB_WATCH_SET);
 }
 
+// A read while the last one is unanswered is not queued: on a slow line
+// reads would pile up and hold back every command behind them.
 long CCommunicater::ReadWatchElemValue(CMonitElemBuffer* buffer, wxEvtHandler* window, int mode, int) {
   if (!buffer) return RESULT_ERROR;
   return GetCurrentLink()->Run(
@@ -91,17 +93,19 @@ long CCommunicater::ReadWatchElemValue(CMonitElemBuffer* buffer, wxEvtHandler* w
         if (result != RESULT_OK) g_fPostWindowMessage(window, WM_MONITOR_FAILED, static_cast<int>(result), 0);
         return result;
       },
-      mode == EXECUTE_WAIT, [window](long result) { Unsent(window, WM_MONITOR_FAILED, result); });
+      mode == EXECUTE_WAIT, [window](long result) { Unsent(window, WM_MONITOR_FAILED, result); }, JOB_WATCH_READ);
 }
 
 long CCommunicater::ClearWatchCommand() {
-  return GetCurrentLink()->Run(
+  const std::shared_ptr<CControllerLink> link = GetCurrentLink();
+  link->DropMonitoring();  // nothing read for monitoring that has stopped
+  return link->Run(
       [](CProgramPortChannel& c) -> long {
         g_watched.clear();
         tagPortFrame answer;
         return c.Exchange(PORT_WATCH_CLEAR, {}, &answer);
       },
-      false);
+      false, {}, JOB_TRANSFER);
 }
 
 long CCommunicater::ReadFouceElemTable(CSoftAddrMap* forced, int, int) {

@@ -27,7 +27,7 @@ long CCommunicater::ATCmdSend(const wxString& command, int, int) {
         if (reply == MODEM_LINE_BROKEN) c.MarkBroken();
         return reply == MODEM_OK ? 0 : 1;
       },
-      true);
+      true, {}, JOB_MODEM);
   return result == RESULT_PORT_FAILED ? -1 : result;
 }
 
@@ -48,7 +48,7 @@ long CCommunicater::ATDial(const wxString& number, wxEvtHandler* window, int, in
         g_fPostWindowMessage(window, WM_MODEM_STATUS, kDialResult, status);
         return status == 0 ? long{RESULT_OK} : long{RESULT_ERROR};
       },
-      false, [window](long) { g_fPostWindowMessage(window, WM_MODEM_STATUS, kDialResult, -1); });
+      false, [window](long) { g_fPostWindowMessage(window, WM_MODEM_STATUS, kDialResult, -1); }, JOB_MODEM);
 }
 
 long CCommunicater::ATHangUp(wxEvtHandler* window, int, int) {
@@ -65,7 +65,8 @@ long CCommunicater::ATHangUp(wxEvtHandler* window, int, int) {
       false, [window](long) {
         g_callUp = false;
         g_fPostWindowMessage(window, WM_MODEM_STATUS, kHangUpResult, 0);
-      });
+      },
+      JOB_MODEM);
 }
 
 long CCommunicater::ATIsConnected(int, int) {
@@ -84,6 +85,7 @@ long CCommunicater::ATIsConnected(int, int) {
         // The line is gone: a call that was up has been interrupted.
         lost = g_callUp ? -2 : -1;
         g_callUp = false;
-      });
+      },
+      JOB_MODEM);
   return lost != 0 ? lost : result;
 }

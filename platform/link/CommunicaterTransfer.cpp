@@ -57,11 +57,11 @@ long CCommunicater::Download(const wxString& path, int command, wxEvtHandler* wi
                                  return file.ReadAt(offset, piece, nullptr);
                                },
                                window);
-        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, 0);
+        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, result);
         return result;
       },
       mode == EXECUTE_WAIT,
-      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+      [window](long result) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, result); }, JOB_TRANSFER);
 }
 
 long CCommunicater::Upload(const wxString& path, int command, wxEvtHandler* window, int mode, int) {
@@ -71,9 +71,9 @@ long CCommunicater::Upload(const wxString& path, int command, wxEvtHandler* wind
         std::vector<uint8_t> bytes;
         long result = ReceiveFile(c, command, &bytes, window);
         if (result == RESULT_OK && !g_fWriteFileAtomic(path, bytes, nullptr)) result = RESULT_ERROR;
-        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, 0);
+        g_fPostWindowMessage(window, WM_COMM_FILE_DONE, result == RESULT_OK ? 1 : 0, result);
         return result;
       },
       mode == EXECUTE_WAIT,
-      [window](long) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, 0); });
+      [window](long result) { g_fPostWindowMessage(window, WM_COMM_FILE_DONE, 0, result); }, JOB_TRANSFER);
 }

@@ -1,8 +1,14 @@
 #include "platform/link/ControllerLink.h"
 
+#include <wx/thread.h>
+
+#include <algorithm>
+#include <atomic>
 #include <future>
 #include <random>
 
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "platform/link/LinkTypes.h"
 #include "platform/link/ModbusTransport.h"
 #include "platform/link/SerialLine.h"
@@ -11,12 +17,27 @@
 
 namespace {
 
+std::atomic<ILinkWaiter*> g_waiter{nullptr};
+// An answer this quick is waited for without handling events meanwhile.
+constexpr std::chrono::milliseconds kQuickAnswer{20};
+
+bool IsMonitoring(EnumLinkJob kind) { return kind >= JOB_WATCH_SET; }
+
+// What a line that cannot be opened or is gone reports, by link kind.
+long LostResult(int linkCode) {
+  if (linkCode == LINK_USB) return RESULT_USB_FAILED;
+  if (linkCode >= LINK_MODBUS_TCP && linkCode <= LINK_TCP_PROGRAM_PORT) return RESULT_SERVER_CONNECT_FAILED;
+  return RESULT_PORT_FAILED;
+}
+
 uint32_t AddressOf(const tagSocketInfo& info) {
   return (uint32_t{info.Address[0]} << 24) | (uint32_t{info.Address[1]} << 16) | (uint32_t{info.Address[2]} << 8) |
          info.Address[3];
 }
 
 }  // namespace
+
+void g_fSetLinkWaiter(ILinkWaiter* waiter) { g_waiter = waiter; }
 
 CControllerLink::CControllerLink()
     : m_thread([this] { Loop(); }), m_lastSequence(static_cast<uint8_t>(std::random_device{}())) {}
@@ -85,7 +106,7 @@ long CControllerLink::Reopen(const std::function<void()>& configure) {
     configure();
   }
   CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true);
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true, {}, JOB_TRANSFER);
 }
 
 long CControllerLink::OpenProgramPort(const tagSerialInfo& info) {
@@ -118,6 +139,7 @@ long CControllerLink::CloseProgramPort() {
   std::promise<void> done;
   Enqueue([this, &done] {
     DropChannel();
+    m_reached = -1;  // closed: the window says so itself, the next answer says connected
     done.set_value();
   });
   done.get_future().wait();
@@ -174,36 +196,104 @@ long CControllerLink::EnsureChannel() {
   else if (linkCode == LINK_SERIAL_PROGRAM_PORT)
     transport = g_fOpenSerial(g_fComPortDevice(serial.nPort), serial.nBaud, serial.nDataBits,
                               serial.nStopBits, serial.nParity);
-  if (!transport) return linkCode == LINK_USB ? RESULT_USB_FAILED : RESULT_PORT_FAILED;
+  if (!transport) return LostResult(linkCode);
   m_channel = std::make_unique<CProgramPortChannel>(std::move(transport), timing, m_lastSequence);
+  m_channel->SetLostResult(LostResult(linkCode));
   return RESULT_OK;
 }
 
-long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onPortFailed) {
+long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent, EnumLinkJob kind) {
+  tagTask task;
+  task.kind = kind;
+  task.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_fReadLinkTiming().nTimeoutMs);
+  // A line that broke inside the job reports as the link kind says.
+  auto runJob = [this, kind, job = std::move(job)]() {
+    long result = job(*m_channel);
+    if (result == RESULT_PORT_FAILED) result = m_channel->LostResult();
+    NoteReached(kind, result);
+    return result;
+  };
   if (!wait) {
-    Enqueue([this, job = std::move(job), onPortFailed = std::move(onPortFailed)] {
+    task.run = [this, runJob, onUnsent, kind] {
       const long opened = EnsureChannel();
       if (opened != RESULT_OK) {
-        if (onPortFailed) onPortFailed(opened);
+        NoteReached(kind, opened);
+        if (onUnsent) onUnsent(opened);
         return;
       }
-      job(*m_channel);
-    });
+      runJob();
+    };
+    task.drop = [onUnsent] {
+      if (onUnsent) onUnsent(RESULT_TIMEOUT);
+    };
+    Enqueue(std::move(task));
     return RESULT_OK;
   }
-  std::promise<long> result;
-  Enqueue([this, &job, &onPortFailed, &result] {
+  auto result = std::make_shared<std::promise<long>>();
+  std::future<long> answer = result->get_future();
+  task.run = [this, runJob, onUnsent, result, kind] {
     const long opened = EnsureChannel();
-    if (opened != RESULT_OK && onPortFailed) onPortFailed(opened);
-    result.set_value(opened == RESULT_OK ? job(*m_channel) : opened);
-  });
-  return result.get_future().get();
+    if (opened != RESULT_OK) NoteReached(kind, opened);
+    if (opened != RESULT_OK && onUnsent) onUnsent(opened);
+    result->set_value(opened == RESULT_OK ? runJob() : opened);
+  };
+  task.drop = [onUnsent, result] {
+    if (onUnsent) onUnsent(RESULT_TIMEOUT);
+    result->set_value(RESULT_TIMEOUT);
+  };
+  task.waiting = result;
+  if (!Enqueue(std::move(task))) return RESULT_OK;
+  // On the window's thread the window goes on painting meanwhile, unless
+  // the answer comes before anyone could tell.
+  ILinkWaiter* waiter = g_waiter;
+  if (waiter && wxThread::IsMain() && answer.wait_for(kQuickAnswer) != std::future_status::ready)
+    waiter->WaitUntil([&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  return answer.get();
+}
+
+void CControllerLink::NoteReached(EnumLinkJob kind, long result) {
+  if (kind == JOB_MODEM) return;
+  const int reached = result == RESULT_TIMEOUT || result == RESULT_PORT_FAILED ||
+                              result == RESULT_SERVER_CONNECT_FAILED || result == RESULT_USB_FAILED
+                          ? 0
+                          : 1;
+  if (reached == m_reached) return;
+  m_reached = reached;
+  g_fPostWindowMessage(GetWindow(), WM_LINK_STATUS, kLinkStatusConnectPane,
+                       reached ? kLinkConnectedText : kLinkUnconnectedText);
+}
+
+void CControllerLink::DropMonitoring() {
+  std::lock_guard<std::mutex> guard(m_queueLock);
+  for (tagTask& task : m_monitoring)
+    if (task.waiting) task.waiting->set_value(RESULT_TIMEOUT);  // its caller returns, nothing is posted
+  m_monitoring.clear();
+}
+
+std::size_t CControllerLink::QueuedJobs() {
+  std::lock_guard<std::mutex> guard(m_queueLock);
+  return m_commands.size() + m_monitoring.size();
 }
 
 void CControllerLink::Flush() {
-  std::promise<void> done;
-  Enqueue([&done] { done.set_value(); });
-  done.get_future().wait();
+  std::unique_lock<std::mutex> lock(m_queueLock);
+  m_idleSignal.wait(lock, [this] { return !m_busy && m_commands.empty() && m_monitoring.empty(); });
+}
+
+void CControllerLink::WaitIdle() {
+  const auto idle = [this] { return !m_busy && m_commands.empty() && m_monitoring.empty(); };
+  ILinkWaiter* waiter = g_waiter;
+  bool quick;
+  {
+    std::unique_lock<std::mutex> lock(m_queueLock);
+    quick = m_idleSignal.wait_for(lock, kQuickAnswer, idle);
+  }
+  if (waiter && wxThread::IsMain() && !quick)
+    waiter->WaitUntil([this, idle] {
+      std::lock_guard<std::mutex> guard(m_queueLock);
+      return idle();
+    });
+  Flush();
 }
 
 void CControllerLink::GetTraffic(std::size_t* sent, std::size_t* received) {
@@ -216,25 +306,55 @@ void CControllerLink::GetTraffic(std::size_t* sent, std::size_t* received) {
   done.get_future().wait();
 }
 
-void CControllerLink::Enqueue(std::function<void()> task) {
+void CControllerLink::Enqueue(std::function<void()> run) {
+  tagTask task;
+  task.run = std::move(run);
+  Enqueue(std::move(task));
+}
+
+bool CControllerLink::Enqueue(tagTask task) {
   {
     std::lock_guard<std::mutex> guard(m_queueLock);
-    m_queue.push_back(std::move(task));
+    if (!IsMonitoring(task.kind)) {
+      m_commands.push_back(std::move(task));
+    } else {
+      auto same = std::find_if(m_monitoring.begin(), m_monitoring.end(),
+                               [&](const tagTask& t) { return t.kind == task.kind; });
+      if (task.kind == JOB_WATCH_SET) {
+        // The newest watch list is the one that counts.
+        if (same != m_monitoring.end()) {
+          *same = std::move(task);
+          return true;
+        }
+      } else if (same != m_monitoring.end() || (m_busy && m_running == task.kind)) {
+        return false;
+      }
+      m_monitoring.push_back(std::move(task));
+    }
   }
   m_queueSignal.notify_one();
+  return true;
 }
 
 void CControllerLink::Loop() {
   for (;;) {
-    std::function<void()> task;
+    tagTask task;
     {
       std::unique_lock<std::mutex> lock(m_queueLock);
-      m_queueSignal.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-      if (m_queue.empty()) break;  // stopping with nothing left
-      task = std::move(m_queue.front());
-      m_queue.pop_front();
+      m_busy = false;
+      if (m_commands.empty() && m_monitoring.empty()) m_idleSignal.notify_all();
+      m_queueSignal.wait(lock, [this] { return m_stopping || !m_commands.empty() || !m_monitoring.empty(); });
+      std::deque<tagTask>& from = !m_commands.empty() ? m_commands : m_monitoring;
+      if (from.empty()) break;  // stopping with nothing left
+      task = std::move(from.front());
+      from.pop_front();
+      m_busy = true;
+      m_running = task.kind;
     }
-    task();
+    if (task.kind == JOB_COMMAND && std::chrono::steady_clock::now() > task.deadline)
+      task.drop();  // a command the controller would get too late
+    else
+      task.run();
   }
   m_channel.reset();
 }

@@ -11,7 +11,7 @@ CProgramPortChannel::CProgramPortChannel(std::unique_ptr<IByteTransport> transpo
 
 long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& payload, tagPortFrame* answer,
                                    int extraWaitMs) {
-  if (m_broken || !m_transport) return RESULT_PORT_FAILED;
+  if (m_broken || !m_transport) return m_lostResult;
   if (payload.size() > kMaxFramePayload) return RESULT_ERROR;
   const uint8_t sequence = ++m_sequence;
   const std::vector<uint8_t> request = g_fEncodeRequest(sequence, command, payload);
@@ -33,14 +33,14 @@ long CProgramPortChannel::Failed() {
     return RESULT_ERROR;
   }
   m_broken = true;
-  return RESULT_PORT_FAILED;
+  return m_lostResult;
 }
 
 long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMaker& requestOf,
                                             std::size_t window, std::size_t gather,
                                             const std::function<void(std::size_t)>& onAnswer) {
   constexpr std::size_t kMaxWindow = 64;
-  if (m_broken || !m_transport) return RESULT_PORT_FAILED;
+  if (m_broken || !m_transport) return m_lostResult;
   if (window == 0 || window > kMaxWindow || gather == 0) return RESULT_ERROR;
   const uint8_t first = static_cast<uint8_t>(m_sequence + 1);
   m_sequence = static_cast<uint8_t>(m_sequence + count);

@@ -45,6 +45,10 @@ class CProgramPortChannel {
   long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window, std::size_t gather,
                          const std::function<void(std::size_t)>& onAnswer);
   bool IsBroken() const { return m_broken; }
+  // The result of an exchange on a line that broke or is gone: 4 on a
+  // serial line, the link kind's own result elsewhere (12 network, 13 USB).
+  void SetLostResult(long result) { m_lostResult = result; }
+  long LostResult() const { return m_lostResult; }
   uint8_t LastSequence() const { return m_sequence; }
   bool PeerClosed() { return m_transport && m_transport->PeerClosed(); }
   int LineBytesPerSecond() const { return m_transport ? m_transport->LineBytesPerSecond() : 0; }
@@ -72,6 +76,7 @@ class CProgramPortChannel {
   tagLinkTiming m_timing;
   uint8_t m_sequence = 0;
   bool m_broken = false;
+  long m_lostResult = 4;
   std::vector<uint8_t> m_pending;
   std::vector<std::vector<uint8_t>> m_heads;  // each window place's frame start, storage reused
   std::size_t m_sent = 0;

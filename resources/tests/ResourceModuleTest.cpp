@@ -77,3 +77,20 @@ TEST(ResourceModules, MissingLibraryGivesNoModuleAndSplashPictureIsBuiltIn) {
   EXPECT_EQ(data[1], 'P');
   EXPECT_FALSE(g_fGetBitmapResource(1, &data, &size));
 }
+
+// One word for upload in the Chinese texts, so menus, boxes and lines agree.
+TEST(ResourceModules, ChineseCallsUploadOneWayThroughout) {
+  CResourceModule* zh = g_fGetBuiltinResourceModule();
+  const wxString other = wxString::FromUTF8("上传");
+  std::vector<int> strings;
+  for (int id : zh->StringIds()) {
+    wxString text;
+    if (zh->FindString(id, &text) && text.Contains(other)) strings.push_back(id);
+  }
+  EXPECT_EQ(strings, std::vector<int>{});
+  std::vector<int> menuItems;
+  for (int menuId : zh->MenuIds())
+    for (const auto& entry : zh->MenuEntries(menuId))
+      if (entry.label && wxString::FromUTF8(entry.label).Contains(other)) menuItems.push_back(entry.commandId);
+  EXPECT_EQ(menuItems, std::vector<int>{});
+}

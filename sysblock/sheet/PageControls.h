@@ -5,6 +5,8 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "app/common/ResString.h"
 
 // A number field: wide enough a range that the page logic, not the control,
@@ -12,8 +14,10 @@
 inline wxSpinCtrl* g_fNumberField(wxWindow* parent, int id) {
   auto* field = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, -32768, 65535, 0);
-  // Room for five digits besides the arrow buttons.
-  field->SetInitialSize(field->GetSizeFromTextSize(field->GetTextExtent("65535").x));
+  // Room for five digits besides the arrow buttons, and never narrower than
+  // the toolkit lays the field out (less makes it complain at every layout).
+  const wxSize digits = field->GetSizeFromTextSize(field->GetTextExtent("65535").x);
+  field->SetInitialSize(wxSize(std::max(digits.x, field->GetBestSize().x), -1));
   return field;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/query/IQueryerCreater.h"
 #include "tools/powerbudget/DorvikResources.h"
 #include "tools/powerbudget/DorvikTexts.h"
+#include "tools/powerbudget/ModuleCellEditor.h"
 #include "tools/powerbudget/PowerBudget.h"
 
 namespace {
@@ -172,8 +173,7 @@ void CDorvikDlg::OnSeriesChange(wxCommandEvent&) {
     m_mainModule->Append(models);
   if (wxString choices; m_queryer->GetExtendModuleList(series, &choices)) {
     auto* attr = new wxGridCellAttr;
-    attr->SetEditor(
-        new wxGridCellChoiceEditor(wxSplit(choices, '|', '\0'), /*allowOthers=*/false));
+    attr->SetEditor(new CModuleCellEditor(wxSplit(choices, '|', '\0')));
     m_grid->SetColAttr(COL_MODEL, attr);
   }
 }

@@ -44,13 +44,13 @@ wxString CTableInput::ColumnName(int row, int column) {
   return name;
 }
 
-void CTableInput::LoadConfig() {
+void CTableInput::LoadFrom(const tagPOSConfigData& config) {
   int count = 0;
-  while (m_pConfig->m_mapStep.count(count + 1)) ++count;
+  while (config.m_mapStep.count(count + 1)) ++count;
   if (count == 0) return;
   rows.assign(count, tagTableRow{});
   for (int k = 1; k <= count; ++k) {
-    const tagPOSStepData& s = *m_pConfig->m_mapStep[k];
+    const tagPOSStepData& s = *config.m_mapStep.at(k);
     tagTableRow& r = rows[k - 1];
     const int type = s.m_nType >= 1 && s.m_nType <= 3 ? s.m_nType : 1;
     r[TC_NUMBER] = Number(k);
@@ -290,29 +290,3 @@ bool CTableInput::Path(int lastRow, std::vector<int> arrays[7], int* count) {
   return true;
 }
 
-void CTableInput::ImportSegments(const tagPOSConfigData& drawing) {
-  rows.clear();
-  for (const auto& [key, s] : drawing.m_mapStep) {
-    if (static_cast<int>(rows.size()) == kMaxRows) {
-      m_user->Warn(wxString::Format(g_fPOSText(10043), kMaxRows), 0);
-      break;
-    }
-    tagTableRow r;
-    const int type = s->m_nType >= 1 && s->m_nType <= 3 ? s->m_nType : 1;
-    r[TC_NUMBER] = Number(rows.size() + 1);
-    r[TC_TYPE] = TypeName(type);
-    r[TC_INIT_SPEED] = "1000";
-    r[TC_END_X] = Number(s->m_nEndX);
-    r[TC_END_Y] = Number(s->m_nEndY);
-    if (type == 1) {
-      r[TC_ACC_TIME] = "100";
-      r[TC_MAX_SPEED] = "150000";
-    } else {
-      r[TC_CENTRE_MODE] = g_fPOSText(35);
-      r[TC_POINT_X] = Number(s->m_nPointX);
-      r[TC_POINT_Y] = Number(s->m_nPointY);
-    }
-    rows.push_back(r);
-  }
-  if (rows.empty()) rows.resize(4);
-}

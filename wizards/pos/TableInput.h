@@ -25,7 +25,9 @@ class CTableInput {
   // The cell a failed check points at (row, column), for the window.
   int failedRow = -1, failedColumn = -1;
 
-  void LoadConfig();
+  void LoadConfig() { LoadFrom(*m_pConfig); }
+  // The rows of the segments 1..N of `config`.
+  void LoadFrom(const tagPOSConfigData& config);
   // Whether a cell may be edited now.
   bool CanEdit(int row, int column) const;
   // A type was chosen in column 1 of `row`: fills what it needs.
@@ -44,9 +46,6 @@ class CTableInput {
   // display; false (reported) when the check fails.
   bool Path(int lastRow, std::vector<int> arrays[7], int* count);
 
-  // Replaces the rows by the segments a drawing gave (keys from 0), with the
-  // default speeds and time; at most 256 (the rest refused with a message).
-  void ImportSegments(const tagPOSConfigData& drawing);
 
   static int TypeOf(const tagTableRow& row);
   static wxString ColumnName(int row, int column);

@@ -8,6 +8,7 @@
 #include <wx/tokenzr.h>
 
 #include "wizards/pos/CorrectionDialogs.h"
+#include "wizards/pos/DXFImportDlg.h"
 #include "wizards/pos/DXFReader.h"
 #include "wizards/pos/POSGuide.h"
 #include "wizards/pos/POSTexts.h"
@@ -135,9 +136,12 @@ void CTableInputDlg::LoadDrawing(const wxString& path) {
     text.Replace("%s", path);
     return Warn(text, 0);
   }
-  if (read.config->m_mapStep.empty()) return Warn(g_fPOSText(10031), 0);
-  if (!AskOkCancel(g_fPOSText(10044))) return;
-  m_logic.ImportSegments(*read.config);
+  if (read.droppedOutOfRange > 0)
+    Warn(wxString::Format(g_fPOSText(10150), read.droppedOutOfRange), 0);
+  // The wizard's own segments change only when the table is saved.
+  CLoadDXFDlg import(read.config.get(), this);
+  if (g_fRunPOSModal(import) != wxID_OK) return;
+  m_logic.LoadFrom(*read.config);
   RefreshGrid();
 }
 

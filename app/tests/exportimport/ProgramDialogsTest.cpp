@@ -70,7 +70,10 @@ TEST_F(ProgramDialogs, ImportDialogMarksIllegalNamesAndImportsTheCheckedRows) {
   CImportPrgDlg dialog(app, nullptr);
   EXPECT_EQ(dialog.GetTitle(), "Program Import");
   wxGrid* grid = dialog.GetGrid();
-  EXPECT_EQ(grid->GetColLabelValue(3), "import program name");
+  // Headed as the export dialog is.
+  const std::vector<wxString> headers{"Select", "Program name", "Program type", "Import program name",
+                                      "Program description"};
+  for (int col = 0; col < 5; ++col) EXPECT_EQ(grid->GetColLabelValue(col), headers[col]) << col;
   EXPECT_EQ(Column(grid, 1), (std::vector<wxString>{"1abc", "SBR_1"}));
   EXPECT_TRUE(Marked(grid, 0));
   EXPECT_FALSE(Marked(grid, 1));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 
+#include <cstring>
 #include <memory>
 
 #include "app/common/ButtonTexts.h"
+#include "app/common/MessageBoxDialog.h"
+#include "platform/base/MessageBoxTypes.h"
 #include "app/common/UserInteraction.h"
 #include "app/startup/AboutDlg.h"
 #include "app/testing/DialogKeys.h"
@@ -68,13 +71,47 @@ TEST(DialogButtons, MessageBoxButtonsSpeakTheInterfaceLanguage) {
   for (const tagLanguageCase& c : kLanguages) {
     ScopedLanguage language(c.english);
     ASSERT_TRUE(language.Ok(c.english));
-    wxMessageDialog box(nullptr, "text", "caption", wxYES_NO | wxCANCEL);
-    g_fApplyButtonTexts(box);
-    EXPECT_EQ(box.GetYesLabel(), wxString::FromUTF8(c.yes)) << c.english;
-    EXPECT_EQ(box.GetNoLabel(), wxString::FromUTF8(c.no)) << c.english;
+    CMessageBoxDialog box(nullptr, "text", "caption", MB_YESNOCANCEL);
+    // The box keeps the mnemonic as "&", which its buttons show as the toolkit's "_".
+    const auto mnemonic = [](const char* text) {
+      wxString label = wxString::FromUTF8(text);
+      label.Replace("_", "&");
+      return label;
+    };
+    EXPECT_EQ(box.GetYesLabel(), mnemonic(c.yes)) << c.english;
+    EXPECT_EQ(box.GetNoLabel(), mnemonic(c.no)) << c.english;
     EXPECT_EQ(box.GetCancelLabel(), wxString::FromUTF8(c.cancel)) << c.english;
     EXPECT_EQ(box.GetOKLabel(), wxString::FromUTF8(c.ok)) << c.english;
   }
+}
+
+// A message box shows the icon its message names, and a short message does
+// not cut the caption: the box is as wide as the title needs.
+TEST(DialogButtons, AMessageBoxShowsItsIconAndItsWholeCaption) {
+  ScopedLanguage chinese(false);
+  const long icons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONQUESTION, MB_ICONINFORMATION};
+  std::vector<wxImage> shown;
+  for (long icon : icons) {
+    wxWindow* owner = nullptr;
+    CMessageBoxDialog box(owner, "OK?", "Varnix Vuvovovir", icon | MB_OK);
+    int width = 0;
+    wxBitmap bitmap;
+    box.CallAfter([&] {
+      width = box.GetClientSize().x;
+      for (wxWindow* child : box.GetChildren())
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) bitmap = picture->GetBitmap();
+      box.EndModal(wxID_OK);
+    });
+    box.ShowModal();
+    ASSERT_TRUE(bitmap.IsOk()) << icon;
+    shown.push_back(bitmap.ConvertToImage());
+    EXPECT_GE(width, box.CaptionWidth()) << icon;
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(shown[i].GetSize() == shown[j].GetSize() &&
+                   memcmp(shown[i].GetData(), shown[j].GetData(), shown[i].GetWidth() * shown[i].GetHeight() * 3) == 0)
+          << "icons " << i << " and " << j << " are alike";
 }
 
 // The program's own service relabels a dialog before it is shown.

@@ -1,6 +1,9 @@
 // The options dialog: what it opens on, the alignment column, the checks of
 // OK and what it stores for New Project.
 #include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include <functional>
 #include <wx/textctrl.h>
 
 #include "app/options/OptionDlg.h"
@@ -174,3 +177,23 @@ TEST_F(Options, EditorAndModelChosenAreWhatNewProjectProposes) {
 }
 
 }  // namespace
+
+// The English note under the language list shows whole.
+TEST_F(Options, TheLanguageNoteShowsWhole) {
+  COptionDlg dialog(nullptr);
+  dialog.Show();
+  wxTheApp->ProcessPendingEvents();
+  wxStaticText* note = nullptr;
+  std::function<void(wxWindow*)> find = [&](wxWindow* w) {
+    for (wxWindow* child : w->GetChildren()) {
+      if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel().StartsWith("*")) note = text;
+      find(child);
+    }
+  };
+  find(&dialog);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->GetLabel(), "* Changes to language will take effect next time the program");
+  EXPECT_GE(note->GetSize().x, note->GetTextExtent(note->GetLabel()).x);
+  EXPECT_LE(note->GetScreenRect().GetRight(), dialog.GetScreenRect().GetRight());
+  dialog.Hide();
+}

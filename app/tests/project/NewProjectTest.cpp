@@ -2,6 +2,7 @@
 // paths, the project file and its read-back, the refusal of a folder that
 // already holds a project.
 #include <wx/filename.h>
+#include <wx/frame.h>
 
 #include "app/common/ResString.h"
 #include "app/project/ProjCenter.h"
@@ -150,3 +151,17 @@ TEST_F(ProjectFixture, CancelledDialogAndModeOneCreateNothing) {
 }
 
 }  // namespace
+
+// The dialog opens with the keyboard in "Project name", so a name typed at
+// once goes there.
+TEST_F(ProjectFixture, NewProjectOpensWithTheFocusInTheProjectName) {
+  wxFrame owner(nullptr, wxID_ANY, "owner");
+  owner.Show();
+  CProjProperty dialog(&owner, 0, 0, "", "", "");
+  wxWindow* name = dialog.FindWindow(1052);
+  ASSERT_NE(name, nullptr);
+  dialog.Show();
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(wxWindow::FindFocus(), name);
+  dialog.Hide();
+}

@@ -33,7 +33,9 @@ TEST(Clipboard, BytesRoundTripThroughTheSystemClipboardUnderTheirFormatName) {
   EXPECT_EQ(read, std::vector<uint8_t>{7});
 }
 
-TEST(Clipboard, WhileAModalLoopRunsTheLastAnswerServesWithoutAskingTheSystem) {
+// Asked after every key press by the menu updates; the system is asked only
+// when the clipboard can have changed, and never from a modal loop.
+TEST(Clipboard, TheLastAnswerServesUntilTheProgramIsActiveAgainAndWhileAModalLoopRuns) {
   IClipboard& clipboard = g_fClipboard();
   ASSERT_TRUE(clipboard.SetData("LD Clip Format", kBlock));
   ASSERT_TRUE(clipboard.HasData("LD Clip Format"));
@@ -49,7 +51,12 @@ TEST(Clipboard, WhileAModalLoopRunsTheLastAnswerServesWithoutAskingTheSystem) {
     EXPECT_TRUE(clipboard.HasData("LD Clip Format")) << "the last answer, the system not asked";
     EXPECT_FALSE(clipboard.HasData("SFC Clip Format")) << "never answered";
   }
-  EXPECT_FALSE(clipboard.HasData("LD Clip Format")) << "asked again once the dialog is gone";
+  EXPECT_TRUE(clipboard.HasData("LD Clip Format")) << "the program stayed the active one";
+  // Back from another program, which may have copied meanwhile.
+  wxActivateEvent back(wxEVT_ACTIVATE_APP, true);
+  wxTheApp->ProcessEvent(back);
+  EXPECT_FALSE(clipboard.HasData("LD Clip Format")) << "asked again once the program is active again";
+  EXPECT_FALSE(clipboard.HasData("SFC Clip Format"));
 }
 
 TEST(Clipboard, TheMemoryClipboardStandsInForTheSystemOneWhileInstalled) {

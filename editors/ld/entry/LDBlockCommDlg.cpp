@@ -5,13 +5,16 @@
 #include <wx/textctrl.h>
 
 #include "app/common/FocusOnOpen.h"
+#include "app/common/ResString.h"
 #include "editors/ld/entry/InstructionPlacement.h"
 
 namespace {
 constexpr int IDS_EMPTY_BLOCK_COMMENT = 62263;
+constexpr int IDS_BLOCK_COMMENT_TITLE = 63258;
 }  // namespace
 
-CLDBlockCommDlg::CLDBlockCommDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString()) {
+CLDBlockCommDlg::CLDBlockCommDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, CResString(IDS_BLOCK_COMMENT_TITLE)) {
   m_field = new wxTextCtrl(this, kTextId, wxString(), wxDefaultPosition, FromDIP(wxSize(320, -1)));
   m_field->SetMaxLength(kMaxLength);
   auto* top = new wxBoxSizer(wxVERTICAL);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int IDS_NOTHING_TO_COMMENT = 63256;
 constexpr int IDS_COMMENT_REFUSED = 63257;
+constexpr int IDS_ELEMENT_COMMENT_TITLE = 63259;
 constexpr int kGlobalTableFileType = 3;
 
 CGVTList* GlobalList() {
@@ -41,7 +42,7 @@ CMDIDocBase* OpenGlobalTable() {
 
 CLDEditCommDlg::CLDEditCommDlg(const wxArrayString& elements, const wxArrayString& symbols,
                                const std::vector<bool>& isNoElement, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()),
+    : wxDialog(parent, wxID_ANY, CResString(IDS_ELEMENT_COMMENT_TITLE)),
       m_targets(g_fCommentTargets(elements, symbols, isNoElement)) {
   const CGVTList* globals = GlobalList();
   auto* top = new wxBoxSizer(wxVERTICAL);
@@ -78,13 +79,15 @@ bool CLDEditCommDlg::TryAccept() {
   if (table && table->IsModified()) table->Save();
   CGVTList* globals = GlobalList();
   if (!globals) return false;
+  CAppServices* services = g_fDocumentHost().GetServices();
+  CDataManageCenter* centre = services ? services->GetDataManageCenter() : nullptr;
+  IHardwareQueryer* hardware = centre ? centre->GetHardwareQueryer() : nullptr;
   for (size_t i = 0; i < m_targets.size(); ++i) {
-    if (!globals->SetCommByAddr(m_targets[i].element, m_fields[i]->GetValue()))
+    if (!globals->StoreElemComment(m_targets[i].element, m_fields[i]->GetValue(), hardware))
       g_fMessageBox(wxString::Format(CResString(IDS_COMMENT_REFUSED), m_targets[i].element),
                     MB_ICONWARNING, this);
   }
-  CAppServices* services = g_fDocumentHost().GetServices();
-  if (services && services->GetDataManageCenter()) services->GetDataManageCenter()->SaveGVTTable();
+  if (centre) centre->SaveGVTTable();
   // The open table shows the new comments, and a later save keeps them.
   if (table) table->UpdateAllViews();
   return true;

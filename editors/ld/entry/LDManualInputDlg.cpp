@@ -28,6 +28,8 @@ CLDManualInputDlg::CLDManualInputDlg(wxWindow* view, CLDDoc* doc)
   m_edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTextChanged(); });
   m_edit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { Confirm(); });
   m_edit->Bind(wxEVT_KEY_DOWN, &CLDManualInputDlg::OnKeyDown, this);
+  // A line picked with the mouse may leave the keyboard in the list.
+  m_popup->GetList()->Bind(wxEVT_KEY_DOWN, &CLDManualInputDlg::OnKeyDown, this);
   // The toolkit selects the whole text when the field takes the focus, and
   // the next key would replace it: keep the caret where it is instead.
   m_edit->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
@@ -101,7 +103,13 @@ void CLDManualInputDlg::MoveSelection(bool up) {
   TakeName(m_popup->GetSelectedText());
 }
 
-void CLDManualInputDlg::TakeChosenLine() { TakeName(m_popup->GetSelectedText()); }
+void CLDManualInputDlg::TakeChosenLine() {
+  TakeName(m_popup->GetSelectedText());
+  // The click on the list is over by then: the keys go on into the line.
+  CallAfter([this] {
+    if (IsOpen()) m_edit->SetFocus();
+  });
+}
 
 void CLDManualInputDlg::OnKeyDown(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {

@@ -130,3 +130,31 @@ TEST_F(LDDocFixture, ABlockCommentTakesTheWholeRow) {
 }
 
 }  // namespace
+
+// Three rungs joined at column 1 by links that pass through row 1's coil.
+struct JoinedThroughACoil : LDDocFixture {
+  JoinedThroughACoil() {
+    EXPECT_TRUE(Place("LD X0", 0, 0));
+    EXPECT_TRUE(Place("OUT Y0", 0, 1));
+    EXPECT_TRUE(Place("LD X1", 1, 0));
+    EXPECT_TRUE(Place("OUT Y1", 1, 1));
+    EXPECT_TRUE(Place("LD X2", 2, 0));
+    EXPECT_TRUE(Place("OUT Y2", 2, 1));
+    for (int row : {0, 1}) {
+      doc.SetCursorCell(row, 1);
+      EXPECT_TRUE(doc.InsertVLine(nullptr, false));
+    }
+  }
+};
+
+TEST_F(JoinedThroughACoil, UndoingARowDeletionJoinsTheNetworksAgain) {
+  ASSERT_EQ(*doc.GetNetworks(), std::vector<int>{0});
+  ASSERT_TRUE(doc.DeleteRow(1));
+  const std::vector<int> afterDeletion = *doc.GetNetworks();
+  doc.Undo();
+  EXPECT_EQ(Cells(*doc.GetModel()),
+            (CellList{"0,0 LD X0", "0,1 OUT Y0 v", "1,0 LD X1", "1,1 OUT Y1 v", "2,0 LD X2", "2,1 OUT Y2"}));
+  EXPECT_EQ(*doc.GetNetworks(), std::vector<int>{0});
+  doc.Redo();
+  EXPECT_EQ(*doc.GetNetworks(), afterDeletion);
+}

@@ -1,8 +1,14 @@
 #include "editors/ld/view/LDPainter.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 #include "app/common/GDIObjects.h"
+#include "editors/ld/view/LDElementComment.h"
+#include "editors/ld/view/LDPowerFlow.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -11,6 +17,42 @@ constexpr int kFontSlot = 5;
 constexpr int kFocusPen = 0;
 constexpr int kTextPen = 1;
 constexpr int kWatchPen = 2;
+
+// Extents of the texts drawn in the ladder font, each measured once: asking
+// the text layout engine for every element of every frame was most of the
+// time a frame took. Another font or scale starts the table afresh.
+class CTextExtents {
+ public:
+  void Prepare(const wxDC& dc) {
+    double sx = 1, sy = 1;
+    dc.GetUserScale(&sx, &sy);
+    const wxFont& font = dc.GetFont();
+    if (m_sized.size() > kMaxTexts || sx != m_scaleX || sy != m_scaleY || !(font == m_font)) {
+      m_sized.clear();
+      m_font = font;
+      m_scaleX = sx;
+      m_scaleY = sy;
+    }
+  }
+  wxSize Get(const wxDC& dc, const wxString& text) {
+    const auto it = m_sized.find(text);
+    if (it != m_sized.end()) return it->second;
+    const wxSize size = dc.GetTextExtent(text);
+    m_sized.emplace(text, size);
+    return size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxTexts = 50000;
+  std::unordered_map<wxString, wxSize> m_sized;
+  wxFont m_font;
+  double m_scaleX = 0, m_scaleY = 0;
+};
+
+CTextExtents& TextExtents() {
+  static CTextExtents extents;
+  return extents;
+}
 
 bool IsOn(const wxString& value) {
   return value == "1" || value.CmpNoCase("ON") == 0 || value.CmpNoCase("TRUE") == 0;
@@ -47,6 +89,7 @@ CLDPainter::CLDPainter(wxDC& dc, const tagLDGrid& grid, const tagLDPaintStyle& s
     : m_dc(dc), m_grid(grid), m_style(style) {
   m_dc.SetFont(m_style.font);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  TextExtents().Prepare(m_dc);
   m_charHeight = std::max(1, CLDElement::m_nGridGraph > 0 ? CLDElement::m_nGridGraph : m_dc.GetCharHeight());
 }
 
@@ -54,16 +97,27 @@ int CLDPainter::WireY(int top) const { return top + CLDElement::m_nGridText + m_
 
 wxString CLDPainter::Fit(const wxString& text, int width) const {
   if (width <= 0) return wxString();
-  if (m_dc.GetTextExtent(text).x <= width) return text;
+  if (TextExtents().Get(m_dc, text).x <= width) return text;
   wxString shown = text;
-  while (!shown.empty() && m_dc.GetTextExtent(shown + "..").x > width) shown.RemoveLast();
+  while (!shown.empty() && TextExtents().Get(m_dc, shown + "..").x > width) shown.RemoveLast();
   return shown + "..";
 }
 
+// One line placed in the box as the alignment asks (horizontally centred
+// or left, vertically centred or top).
 void CLDPainter::DrawText(const wxString& text, const wxRect& box, int alignment, const wxColour& colour) {
   if (text.empty() || box.width <= 0) return;
+  const wxString shown = Fit(text, box.width);
+  const wxSize size = TextExtents().Get(m_dc, shown);
+  const int x = alignment & wxALIGN_CENTER_HORIZONTAL ? box.x + (box.width - size.x) / 2 : box.x;
+  const int y = alignment & wxALIGN_CENTER_VERTICAL ? box.y + (box.height - size.y) / 2 : box.y;
   m_dc.SetTextForeground(colour);
-  m_dc.DrawLabel(Fit(text, box.width), box, alignment);
+  // The DC's own DrawText measures the text again for its bounding box,
+  // which nothing here reads.
+  if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+    gc->DrawText(shown, x, y);
+  else
+    m_dc.DrawText(shown, x, y);
 }
 
 void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewMode, const wxPoint& offset) {
@@ -75,6 +129,19 @@ void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewM
   const int lastCol = std::clamp((area.x + area.width - m_grid.nMargin) / m_grid.nWidth, CLDData::nMinCol,
                                  CLDData::nMaxCol);
   const CLDElemMap& elements = model.GetElemMap();
+  // Power reaches the visible rows through whole rungs, from the first row
+  // of the first one to the row before the rung after the last.
+  std::unique_ptr<CLDPowerFlow> flow;
+  if (viewMode == 1) {
+    const std::vector<int>& networks = model.GetNetworks();
+    const auto after = std::upper_bound(networks.begin(), networks.end(), firstRow);
+    const int from = after == networks.begin() ? firstRow : *(after - 1);
+    const auto next = std::upper_bound(networks.begin(), networks.end(), lastRow);
+    const int to = next == networks.end() ? (elements.empty() ? lastRow : std::max(lastRow, elements.rbegin()->second->GetRow()))
+                                          : *next - 1;
+    flow = std::make_unique<CLDPowerFlow>(elements, from, to);
+  }
+  m_flow = flow.get();
   for (int row = firstRow; row <= lastRow; ++row) {
     // Wide elements starting left of the visible columns still reach in.
     auto it = elements.lower_bound(CLDElement::MakeKey(row, CLDData::nMinCol));
@@ -85,6 +152,7 @@ void CLDPainter::DrawVisible(const CLDData& model, const wxRect& area, int viewM
       DrawElement(element, viewMode, offset);
     }
   }
+  m_flow = nullptr;
 }
 
 void CLDPainter::DrawVLine(const CLDElement& element, const wxPoint& offset) {
@@ -176,17 +244,28 @@ void CLDPainter::DrawValues(const CLDElement& element, int x, int top) {
   }
 }
 
+bool CLDPainter::IsEnergised(const CLDElement& element) const {
+  const auto& operands = element.GetAddrList();
+  const bool bitOn = !operands.empty() && operands.front().bValid && operands.front().nDataType == 1 &&
+                     IsOn(operands.front().strValue);
+  switch (element.GetType()) {
+    case CLDElement::ELEM_BOX:
+    case CLDElement::ELEM_HLINE:
+      return m_flow && m_flow->IsPowered(element.GetRow(), element.GetCol());
+    case CLDElement::ELEM_COIL:
+    case CLDElement::ELEM_COMPARE:
+      return bitOn;
+    default:
+      return g_fLDElementConducts(element);  // a normally closed contact conducts while its bit is off
+  }
+}
+
 void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPoint& offset) {
   const int x = m_grid.nMargin + element.GetCol() * m_grid.nWidth - offset.x;
   const int top = element.GetRow() * m_grid.nHeight - offset.y;
   const int width = element.GetWidth() * m_grid.nWidth;
   const int kind = element.GetType();
-  bool active = false;
-  if (viewMode == 1) {
-    const auto& operands = element.GetAddrList();
-    active = !operands.empty() && operands.front().bValid && operands.front().nDataType == 1 &&
-             IsOn(operands.front().strValue);
-  }
+  const bool active = viewMode == 1 && IsEnergised(element);
   const wxPen pen(active ? m_style.watch : m_style.text);
   m_dc.SetPen(pen);
   const int y = WireY(top);
@@ -231,13 +310,28 @@ void CLDPainter::DrawElement(const CLDElement& element, int viewMode, const wxPo
       break;
   }
   if (element.HasDownLink() || kind == CLDElement::ELEM_VLINE) DrawVLine(element, offset);
+  if (kind != CLDElement::ELEM_BLOCK_COMMENT) DrawComment(element, x, top);
+  if (viewMode == 1) DrawValues(element, x, top);
+}
+
+void CLDPainter::DrawComment(const CLDElement& element, int x, int top) {
   const int commentTop = top + CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
   const int commentHeight = top + m_grid.nHeight - 1 - commentTop;
-  if (!element.GetComment().empty() && commentHeight >= m_charHeight &&
-      kind != CLDElement::ELEM_BLOCK_COMMENT)
-    DrawText(element.GetComment(), wxRect(x + 2, commentTop, width - 4, m_charHeight),
+  if (m_charHeight <= 0 || commentHeight < m_charHeight) return;  // comment lines hidden
+  wxString comment = element.GetComment();
+  if (comment.empty() && m_globals) comment = g_fLDElementComment(element, *m_globals);
+  if (comment.empty()) return;
+  // Over as many lines as the cell has, the last one cut with "..".
+  const int width = element.GetWidth() * m_grid.nWidth - 4;
+  const int lines = commentHeight / m_charHeight;
+  for (int line = 0; line < lines && !comment.empty(); ++line) {
+    std::size_t take = comment.length();
+    if (line + 1 < lines)
+      while (take > 1 && m_dc.GetTextExtent(comment.Left(take)).x > width) --take;
+    DrawText(comment.Left(take), wxRect(x + 2, commentTop + line * m_charHeight, width, m_charHeight),
              wxALIGN_CENTER, m_style.comment);
-  if (viewMode == 1) DrawValues(element, x, top);
+    comment = comment.Mid(take);
+  }
 }
 
 void CLDPainter::DrawNetworkLabels(const std::vector<int>& networkRows, int firstRow, int lastRow,
@@ -291,5 +385,5 @@ bool CLDPainter::NeedToolTip(const CLDElement& element) const {
       kind == CLDElement::ELEM_BLOCK_COMMENT || element.GetWholeInstruction().empty())
     return false;
   const int available = element.GetWidth() * m_grid.nWidth - 4;
-  return m_dc.GetTextExtent(element.GetText()).x > available || CLDElement::IsWideKind(kind);
+  return TextExtents().Get(m_dc, element.GetText()).x > available || CLDElement::IsWideKind(kind);
 }

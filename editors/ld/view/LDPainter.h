@@ -13,6 +13,7 @@
 class CLDData;
 class CLDElement;
 class CGDIItems;
+class CGVTList;
 
 struct tagLDPaintStyle {
   wxFont font;
@@ -55,6 +56,9 @@ class CLDPainter {
 
   // True when the element's instruction does not show whole in its cells.
   bool NeedToolTip(const CLDElement& element) const;
+  // Where element comments come from (the global variable table); none
+  // without it.
+  void SetComments(const CGVTList* globals) { m_globals = globals; }
 
  private:
   int WireY(int top) const;
@@ -62,10 +66,16 @@ class CLDPainter {
   void DrawContactShape(const CLDElement& element, int x, int top, bool active);
   void DrawBox(const CLDElement& element, int x, int top, bool active);
   void DrawValues(const CLDElement& element, int x, int top);
+  void DrawComment(const CLDElement& element, int x, int top);
+  // While monitoring: a contact that conducts, a coil whose bit is on, a box
+  // or line that power reaches.
+  bool IsEnergised(const CLDElement& element) const;
   wxString Fit(const wxString& text, int width) const;
 
   wxDC& m_dc;
   tagLDGrid m_grid;
   tagLDPaintStyle m_style;
   int m_charHeight = 0;
+  const CGVTList* m_globals = nullptr;
+  const class CLDPowerFlow* m_flow = nullptr;  // while DrawVisible monitors
 };

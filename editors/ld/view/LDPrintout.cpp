@@ -147,6 +147,7 @@ bool CLDPrintout::OnPrintPage(int page) {
   const wxPoint offset(areaWidth * info.nPart, info.nStartRow * grid.nHeight - topUnits);
   const tagLDPaintStyle docStyle = g_fLDPaintStyle(g_fDocumentHost().GetGDIItems());
   CLDPainter painter(*dc, grid, docStyle);
+  painter.SetComments(m_doc.GetGlobalVariables());
   const int bandHeight = rowCount * grid.nHeight;
   if (info.nPart == 0) {
     dc->SetLogicalOrigin(0, -topUnits);

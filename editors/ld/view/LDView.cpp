@@ -87,6 +87,7 @@ void CLDView::OnActivateView(bool activate, wxView* activeView, wxView* deactive
       if (doc->GetLeftMargin() > 0) CLDElement::m_nLeftMargin = doc->GetLeftMargin();
       if (doc->GetDocKind() != LDDOC_STANDALONE) doc->SyncLocalVariables();
     }
+    m_shownPosition.clear();  // another window may have written the pane
     ShowCursorPosition();
     // Keys go to the ladder as soon as its page comes forward.
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
@@ -155,9 +156,12 @@ void CLDView::EnsureRectVisible(const wxRect& r) {
 
 void CLDView::ShowCursorPosition() {
   if (!m_logic) return;
-  g_fDocumentHost().SetStatusPaneText(
-      ldcmd::kStatusPane,
-      wxString::Format(CResString(IDS_ROW_COL), m_logic->GetCursorRow() + 1, m_logic->GetCursorCol() + 1));
+  // Setting a pane's text redraws the status bar at once: only on a change.
+  const wxString text =
+      wxString::Format(CResString(IDS_ROW_COL), m_logic->GetCursorRow() + 1, m_logic->GetCursorCol() + 1);
+  if (text == m_shownPosition) return;
+  m_shownPosition = text;
+  g_fDocumentHost().SetStatusPaneText(ldcmd::kStatusPane, text);
 }
 
 void CLDView::OnCompileFinished() {
@@ -296,9 +300,21 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
   if (!m_entry) {
     m_entry = new CLDManualInputDlg(m_canvas, doc);
     m_entry->SetClosedHandler([this] {
+      // A closed box goes: a hidden window among the canvas's children is
+      // moved at every scroll, which the toolkit refuses with a critical.
+      // Not from inside the box's own handlers: once they are done.
+      if (CLDManualInputDlg* closed = m_entry) {
+        m_entry = nullptr;
+        wxWeakRef<CLDManualInputDlg> later(closed);
+        if (m_canvas) m_canvas->CallAfter([later] {
+          if (later) later->Destroy();
+        });
+      }
       if (m_canvas) m_canvas->SetFocus();
     });
   }
+  // The box stands next to the cursor cell: the cell comes into view first.
+  EnsureRectVisible(m_logic->GetSelection());
   const tagLDGrid grid = g_fCurrentLDGrid();
   const wxPoint corner = m_canvas->DocToClient(wxPoint(grid.nMargin + m_logic->GetCursorCol() * grid.nWidth,
                                                        (m_logic->GetCursorRow() + 1) * grid.nHeight));
@@ -307,13 +323,17 @@ void CLDView::OpenEntry(EnumLDEntryMode mode, const wxString& text, int kind) {
   wxPoint at(corner.x, corner.y + 1);
   if (at.y + size.y > client.y) at.y = corner.y - 2 - grid.nHeight * m_nZoomPercent / 100 - size.y;
   at.x = std::max(0, std::min(at.x, client.x - size.x));
-  at.y = std::max(0, at.y);
+  at.y = std::max(0, std::min(at.y, client.y - size.y));
   m_entry->Open(mode == LDENTRY_REPLACE ? CLDManualInputDlg::MODE_MODIFY : CLDManualInputDlg::MODE_INSERT,
                 kind, wxRect(at, size), text);
 }
 
 void CLDView::CloseEntry() {
-  if (m_entry && m_entry->IsOpen()) m_entry->Close();
+  // Not called from the box's own handlers: it goes at once.
+  CLDManualInputDlg* entry = m_entry;
+  if (!entry) return;
+  if (entry->IsOpen()) entry->Close();
+  entry->Destroy();
 }
 
 void CLDView::OnCommand(wxCommandEvent& event) {

@@ -93,4 +93,5 @@ class CLDView : public CWorkspaceView, public ILDViewLink, public ILDViewSurface
   // The box is reused for every entry and goes with the canvas.
   wxWeakRef<CLDManualInputDlg> m_entry;
   int m_nZoomPercent = 100;
+  wxString m_shownPosition;  // the status pane's text as this view last set it
 };

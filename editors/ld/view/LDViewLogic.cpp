@@ -489,7 +489,8 @@ void CLDViewLogic::ModifyElementComment() {
     Warn(IDS_CALL_NO_COMMENT);
     return;
   }
-  g_fRunElementCommentDialog(result, g_fDocumentHost().GetMainWindow());
+  // The ladder shows the new comments under the elements.
+  if (g_fRunElementCommentDialog(result, g_fDocumentHost().GetMainWindow())) m_doc.OnCommentLinesChanged();
 }
 
 void CLDViewLogic::SetCommentLines(int lines) {

@@ -14,6 +14,7 @@ void g_fPaintLadderFrame(wxDC& dc, CLDDoc& doc, const tagLDViewFrame& f, const t
   tagLDGrid grid = g_fCurrentLDGrid();
   grid.nMargin = doc.GetLeftMargin();
   CLDPainter painter(dc, grid, style);
+  painter.SetComments(doc.GetGlobalVariables());
   const wxRect& visible = f.visible;
   painter.DrawMarginBar(grid.nMargin - visible.x - 1, visible.height, f.zoomPercent, f.viewMode == 1, false);
   const wxPoint offset = visible.GetTopLeft();

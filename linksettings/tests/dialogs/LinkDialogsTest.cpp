@@ -140,6 +140,17 @@ TEST_F(LinkDialogs, ThePhoneNumberIsTrimmed) {
   EXPECT_EQ(dialog.GetPhoneNumber(), "0123 456");
 }
 
+TEST_F(LinkDialogs, AnEmptyPhoneNumberIsRefusedAndTheDialogStaysOpen) {
+  CDialDlg dialog("555", nullptr);
+  dialog.SetReturnCode(wxID_NONE);
+  All<wxTextCtrl>(&dialog).at(0)->SetValue("   ");
+  Click(&dialog, wxID_OK);
+  EXPECT_EQ(dialog.GetReturnCode(), wxID_NONE);
+  EXPECT_EQ(dialog.GetPhoneNumber(), "555");
+  ASSERT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(ui.Messages()[0].text, "Enter the phone number to dial.");
+}
+
 class RecordingModemHost : public IModemHost {
  public:
   void ShowDialProgress(bool show) override { shows.push_back(show); }

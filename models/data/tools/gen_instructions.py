@@ -423,7 +423,7 @@ PLSR     |A|2|5   |3    |di:freq di:pulses wi:acc yout:pout|13|Pulse output with
 DPLSR    |X|2|5   |3    |di:freq di:pulses di:acc yout:pout|13|Pulse output with acceleration (32-bit time)|带加减速脉冲输出（32位时间）
 PLSI     |X|2|5   |3    |di:freq di:pulses yout:pout|13|Pulse output with interrupt|带中断脉冲输出
 PWM      |A|2|5   |3    |wi:width wi:period yout:pout|13|Pulse width modulation|脉宽调制
-PLS      |A|2|5   |3    |tbl:profile yout:pout  |13|Pulse output by a profile table|包络脉冲输出
+PLS      |A|2|5   |3    |k:start k:n yout:pout  |13|Pulse output by a profile table|包络脉冲输出
 SPD      |A|4|5   |3    |xin:input wi:time wo:res|13|Measure a pulse frequency|脉冲测速
 REFF     |A|2|5   |3    |n:filter               |13|Set the input filter|输入滤波设定
 REF      |A|2|5   |3    |bi:start n:n           |13|Refresh inputs and outputs|输入输出刷新

@@ -32,9 +32,11 @@ void CLDData::CopyElementsFrom(const CLDData& other) {
     SmartPtr<CLDElement> copy = CreateCorrespondElem(element->GetType());
     *copy = *element;
     copy->SetModel(this);
-    m_elements.emplace(key, copy);
+    m_elements.emplace_hint(m_elements.end(), key, copy);
   }
-  ClearNetworks();
+  other.RenewPendingNetworks();
+  m_networks = other.m_networks;
+  m_pendingRows.clear();
   m_visited.clear();
 }
 
@@ -82,14 +84,14 @@ bool CLDData::AddElem(const SmartPtr<CLDElement>& element) {
   if (row < nMinRow || row > kMaxRow || column < nMinCol || element->GetLastCol() > nMaxCol) return false;
   element->SetModel(this);
   m_elements[element->GetKey()] = element;
-  Touched();
+  Touched(row, row);
   return true;
 }
 
 bool CLDData::RemoveElem(int row, int column) {
   if (row < nMinRow || column < nMinCol || column > nMaxCol) return false;
   if (m_elements.erase(CLDElement::MakeKey(row, column)) == 0) return false;
-  Touched();
+  Touched(row, row);
   return true;
 }
 
@@ -103,14 +105,44 @@ bool CLDData::ChangeElemPlace(int32_t oldKey, int32_t newKey) {
   SmartPtr<CLDElement> element = it->second;
   m_elements.erase(it);
   m_elements.emplace(newKey, element);
-  Touched();
+  MarkRows(oldKey / CLDElement::m_nMapFactor, oldKey / CLDElement::m_nMapFactor);
+  Touched(element->GetRow(), element->GetRow());
+  return true;
+}
+
+bool CLDData::ShiftRows(int firstRow, int rows) {
+  firstRow = std::max(firstRow, nMinRow);
+  if (rows == 0) return true;
+  const auto tail = m_elements.lower_bound(CLDElement::MakeKey(firstRow, nMinCol));
+  if (tail == m_elements.end()) return true;
+  if (rows > 0 && GetMaxElemRow() + rows > kMaxRow) return false;
+  if (rows < 0) {
+    if (firstRow + rows < nMinRow) return false;
+    const auto into = m_elements.lower_bound(CLDElement::MakeKey(firstRow + rows, nMinCol));
+    if (into != tail) return false;
+  }
+  RenewPendingNetworks();
+  // The keys keep their order: the moved rows go back behind the rest.
+  std::vector<SmartPtr<CLDElement>> moving;
+  for (auto it = tail; it != m_elements.end(); ++it) moving.push_back(it->second);
+  m_elements.erase(tail, m_elements.end());
+  for (const SmartPtr<CLDElement>& element : moving) {
+    element->MoveDown(rows);
+    m_elements.emplace_hint(m_elements.end(), element->GetKey(), element);
+  }
+  for (auto it = std::lower_bound(m_networks.begin(), m_networks.end(), firstRow); it != m_networks.end(); ++it)
+    *it += rows;
+  // Only around the seam can networks have joined or parted.
+  const int seam = firstRow + std::min(rows, 0);
+  Touched(seam - 1, firstRow + std::max(rows, 0));
   return true;
 }
 
 void CLDData::RemoveAll() {
   m_elements.clear();
   m_nLastRow = kMinLastRow;
-  ClearNetworks();
+  m_networks.clear();
+  m_pendingRows.clear();
   m_visited.clear();
 }
 

@@ -91,6 +91,10 @@ class CLDData : public CBaseData {
   // false when nothing is stored there, the new key is not its cell's or
   // is taken.
   bool ChangeElemPlace(int32_t oldKey, int32_t newKey);
+  // Moves every element from `firstRow` down by `rows` (up when negative);
+  // false, with nothing moved, when the rows moved into are not empty or
+  // an element would leave the grid.
+  bool ShiftRows(int firstRow, int rows);
   void RemoveAll();
 
   // Highest row holding an element, -1 when empty.
@@ -104,11 +108,15 @@ class CLDData : public CBaseData {
   // True when (row, column) carries a vertical connection to the row below.
   bool HasConnection(int row, int column) const;
 
-  // First row of every network, ascending; computed when asked after a change.
+  // First row of every network, ascending. Every change renews the list
+  // around the rows it touched, so asking costs nothing.
   const std::vector<int>& GetNetworks() const;
-  void ClearNetworks() { m_networksValid = false; m_networks.clear(); }
-  // Upkeep after a change: an element was added or re-texted, a vertical
-  // connection was added at (row, column), or one is about to be removed.
+  // Derives the whole list afresh from the grid.
+  void ClearNetworks() const;
+  // Upkeep after a change the model cannot see (an element's down-link or
+  // text changed in place): an element was added or re-texted, a vertical
+  // connection was added at (row, column), or one is about to be removed
+  // (the list is renewed once the removal is made).
   void UpdateConns(const SmartPtr<CLDElement>& element);
   void CombineConns(int row, int column);
   void BranchConns(int row, int column);
@@ -157,7 +165,17 @@ class CLDData : public CBaseData {
   void ClearContent() override;
 
  private:
-  void Touched() { m_networksValid = false; }
+  // Rows whose networks may have changed; `Touched` renews them at once.
+  void MarkRows(int firstRow, int lastRow) const { m_pendingRows.emplace_back(firstRow, lastRow); }
+  void Touched(int firstRow, int lastRow) const {
+    MarkRows(firstRow, lastRow);
+    RenewPendingNetworks();
+  }
+  void RenewPendingNetworks() const;
+  // Renews the networks starting in firstRow..lastRow, which no vertical
+  // connection may cross (into firstRow from above, out of lastRow below).
+  void RenewNetworks(int firstRow, int lastRow) const;
+  bool RowLinksDown(int row) const;
   void CopyElementsFrom(const CLDData& other);
 
   CLDElemMap m_elements;
@@ -165,7 +183,8 @@ class CLDData : public CBaseData {
   int m_addressWay = 0;
   CLVTList m_locals;
   mutable std::vector<int> m_networks;
-  mutable bool m_networksValid = false;
+  mutable std::vector<std::pair<int, int>> m_pendingRows;
+  mutable std::vector<int> m_pointParents;  // scratch of RenewNetworks
   std::set<int32_t> m_visited;
 };
 

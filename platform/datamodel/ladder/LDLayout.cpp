@@ -29,7 +29,7 @@ void CLDData::RemoveEmptyLines() {
     previousRow = row;
   }
   m_elements = std::move(kept);
-  Touched();
+  ClearNetworks();
 }
 
 void CLDData::Format(int columns) {
@@ -65,5 +65,5 @@ void CLDData::Format(int columns) {
     output->SetRelayout(true);
     m_elements.emplace(output->GetKey(), output);
   }
-  Touched();
+  ClearNetworks();
 }

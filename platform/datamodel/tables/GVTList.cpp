@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/datamodel/DataArchive.h"
+#include "platform/datamodel/ElemAddress.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/tables/ILSymbolConversion.h"
 
@@ -171,6 +172,16 @@ bool CGVTList::SetCommByAddr(const wxString& address, const wxString& comment) {
   CGVTItem* item = FirstInOrder(m_byAddress, address);
   if (!item) return false;
   item->SetComment(comment);
+  return true;
+}
+
+bool CGVTList::StoreElemComment(const wxString& address, const wxString& comment,
+                                IHardwareQueryer* hardware) {
+  if (SetCommByAddr(address, comment)) return true;
+  wxString normal;
+  if (!g_fNormalizeElemAddress(address, hardware, &normal)) return false;
+  if (SetCommByAddr(normal, comment) || comment.empty()) return true;
+  InsertAt(GetSize(), std::make_unique<CGVTItem>(wxString(), normal, comment), true);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDataArchive;
+class IHardwareQueryer;
 
 // Check result bits of a global variable.
 enum EnumGVTCheck : long {
@@ -94,6 +95,12 @@ class CGVTList {
   // Sets the comment of the variable with that address; false when no
   // variable has it.
   bool SetCommByAddr(const wxString& address, const wxString& comment);
+  // An element comment as the user gives it: the variable with that address
+  // takes it; an element the model knows but no variable has gets a new
+  // last row (its address in normal form, no name, the comment), unless the
+  // comment is empty. False, nothing changed, for an address the model
+  // refuses.
+  bool StoreElemComment(const wxString& address, const wxString& comment, IHardwareQueryer* hardware);
 
   void Serialize(CDataArchive& ar);
 

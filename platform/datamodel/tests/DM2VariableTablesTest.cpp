@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/tables/GVTTable.h"
 #include "platform/datamodel/tables/LVTList.h"
@@ -80,6 +82,43 @@ TEST(GlobalVariableLookups, MapsFollowRenamesRemovalsAndInserts) {
   EXPECT_TRUE(list.SetCommByAddr("X1", "changed"));
   EXPECT_EQ("changed", list.GetAt(0)->GetComment());
   EXPECT_FALSE(list.SetCommByAddr("D0", "nobody"));
+}
+
+// An element comment needs no variable made first: a new project's table is
+// empty, and every element the model knows takes its comment.
+TEST(GlobalVariableLookups, AnElementCommentGetsARowWhenNoVariableHasItsAddress) {
+  FakeHardwareQueryer hx5;
+  CGVTList list;
+  Append(list, "Pump", "Y6");
+  const struct {
+    const char* address;
+    const char* comment;
+    bool stored;
+  } cases[] = {
+      {"y6", "pump on", true},       // the variable's row takes it
+      {"X1", "start button", true},  // a new row
+      {"d0100", "speed", true},      // a new row, in normal form
+      {"M5", "", true},              // nothing to keep: no row
+      {"X8", "no such input", false},  // octal: X8 is none
+      {"D8000", "past the end", false},
+      {"Q1", "no such kind", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(list.StoreElemComment(c.address, wxString::FromUTF8(c.comment), &hx5), c.stored) << c.address;
+  ASSERT_EQ(list.GetSize(), 3);
+  const std::vector<std::array<wxString, 3>> rows{
+      {"Pump", "Y6", "pump on"}, {"", "X1", "start button"}, {"", "D100", "speed"}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(list.GetAt(i)->GetName(), rows[i][0]) << i;
+    EXPECT_EQ(list.GetAt(i)->GetAddress(), rows[i][1]) << i;
+    EXPECT_EQ(list.GetAt(i)->GetComment(), rows[i][2]) << i;
+  }
+  // A second comment on the same element changes its row.
+  EXPECT_TRUE(list.StoreElemComment("x1", "start", &hx5));
+  EXPECT_EQ(list.GetSize(), 3);
+  wxString comment;
+  ASSERT_TRUE(list.GetCommFromAddr("X1", &comment));
+  EXPECT_EQ(comment, "start");
 }
 
 TEST(GlobalVariableLookups, AddressesMatchInEitherLetterCaseAmongMany) {

@@ -74,6 +74,26 @@ TEST_F(ResourceCenterTest, SaveToRegKeepsEveryTypeAcrossARestart) {
   EXPECT_TRUE(empty.empty());
 }
 
+// A program that dies keeps every setting changed before: the file holds
+// each change as it is made, without SaveToReg.
+TEST_F(ResourceCenterTest, EveryChangeIsInTheSettingsFileAtOnce) {
+  auto fileText = [](const char* key) {
+    CRegistry::Reload();  // what a new run reads from the file
+    wxString text;
+    CRegistry::ReadString(kResourceKey, key, &text);
+    return text;
+  };
+  ASSERT_TRUE(store_.Write("nZoomScale", 150L));
+  EXPECT_EQ(fileText("nZoomScale"), "long:9600000000000000");
+  ASSERT_TRUE(store_.Write("RecentProjPath", wxString::FromUTF8("/home/工")));
+  EXPECT_EQ(fileText("RecentProjPath"), "CString:2f686f6d652fe5b7a5");
+  ASSERT_TRUE(store_.Write("nZoomScale", 75L));
+  EXPECT_EQ(fileText("nZoomScale"), "long:4b00000000000000");
+  ASSERT_TRUE(store_.Remove("nZoomScale"));
+  EXPECT_EQ(fileText("nZoomScale"), "");
+  EXPECT_EQ(fileText("RecentProjPath"), "CString:2f686f6d652fe5b7a5");
+}
+
 TEST_F(ResourceCenterTest, DamagedStoredValuesAreSkippedNotMisread) {
   CRegistry::WriteString(kResourceKey, "Broken", "int:12x");
   CRegistry::WriteString(kResourceKey, "NoType", "2a000000");

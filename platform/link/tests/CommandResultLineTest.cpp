@@ -54,6 +54,30 @@ TEST(CommandResultLine, ResultsBecomeTheirOutputLines) {
   }
 }
 
+TEST(CommandResultLine, AFailureThatEndedMonitoringNamesMonitoringAndSaysItStopped) {
+  const struct {
+    long result;
+    int language;
+    const char* line;
+  } cases[] = {
+      {3, LANGID_ENGLISH_US, "W2003: Monitoring communication command overtime; monitoring stopped"},
+      {2, LANGID_ENGLISH_US, "W2002: Monitoring communication command executed incorrectly; monitoring stopped"},
+      {4, LANGID_ENGLISH_US, "W2004: Monitoring: serial port cannot open; monitoring stopped"},
+      {12, LANGID_ENGLISH_US, "W2013: Monitoring: Connect to server failure; monitoring stopped"},
+      {13, LANGID_ENGLISH_US, "W2014: Monitoring: USB cannot Open; monitoring stopped"},
+      {12, LANGID_CHINESE_PRC, "W2013: 监控：连接服务器失败；监控已停止"},
+  };
+  for (const auto& c : cases) {
+    g_fSetInterfaceLanguage(c.language);
+    tagCommandResult r;
+    r.nResult = c.result;
+    r.strOperation = wxString::FromUTF8(c.language == LANGID_ENGLISH_US ? "Monitoring" : "监控");
+    r.bStoppedMonitoring = true;
+    EXPECT_EQ(LineText(r), wxString::FromUTF8(c.line)) << c.result;
+  }
+  g_fSetInterfaceLanguage(LANGID_ENGLISH_US);
+}
+
 TEST(CommandResultLine, ParametersFillTheVariantWithTheOperationRepeated) {
   g_fSetInterfaceLanguage(LANGID_ENGLISH_US);
   tagCommandResult one{1, "Force", 1, "Y0,D5", ""};

@@ -13,9 +13,24 @@ TEST_F(LinkCommands, OpenAndCloseTheProgramPort) {
   // A command after the close opens the port again by itself.
   EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
 
-  socket.nPort = 1;  // nothing listens there
-  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 4);
-  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 4);
+  socket.nPort = 1;  // nothing listens there: "Connect to server failure"
+  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 12);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 12);
+}
+
+TEST_F(LinkCommands, TheLinkReportsWhenTheControllerIsReachedOrLostOnceEach) {
+  collector.linkStatus = true;
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 1);
+  server.Stop();
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 12);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 12);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 2u);
+  EXPECT_EQ(collector.seen[0].message, WM_LINK_STATUS);
+  EXPECT_EQ(collector.seen[0].wParam, 160);
+  EXPECT_EQ(collector.seen[0].lParam, 161);  // "Connected"
+  EXPECT_EQ(collector.seen[1].lParam, 162);  // "Unconnected"
 }
 
 TEST_F(LinkCommands, EverySingleCommandReachesTheControllerOperation) {

@@ -123,11 +123,11 @@ TEST_F(LinkFaults, AnotherModelIsReportedAsTheControllerSaysIt) {
   EXPECT_EQ(info.nType, 12);
 }
 
-TEST_F(LinkFaults, AControllerThatGoesAwayGivesPortFailureAndNoMessageIsLost) {
+TEST_F(LinkFaults, AControllerThatGoesAwayGivesServerFailureAndNoMessageIsLost) {
   server.Stop();
   TempFolder folder;
   const auto file = folder.Write("PLCAPP.SSC", "abc");
-  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 4);
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 12);  // a network link
   CCommunicater::Download(file.string(), CMD_DOWNLOAD_SSC, &collector, 0, 1);
   CCommunicater::ReadWatchElemValue(nullptr, &collector, 0, 1);  // refused at once
   Drain();

@@ -31,9 +31,11 @@ class CMessageCollector : public wxEvtHandler {
   CMessageCollector() { Bind(EVT_WINDOW_MESSAGE, &CMessageCollector::OnMessage, this); }
   std::vector<tagSeenMessage> seen;
   std::vector<std::unique_ptr<wxEvent>> events;  // copies, for records the events carry
+  bool linkStatus = false;  // also the link's reached/lost reports (WM_LINK_STATUS)
 
  private:
   void OnMessage(CWindowMessageEvent& e) {
+    if (e.GetMessage() == WM_LINK_STATUS && !linkStatus) return;
     seen.push_back({e.GetMessage(), e.GetWParam(), e.GetLParam()});
     events.emplace_back(e.Clone());
   }

@@ -64,6 +64,13 @@ TEST_F(UsbLink, TheSimulatorBackendServesTheUsbLink) {
   EXPECT_EQ(info.nType, 10);
 }
 
+TEST_F(UsbLink, AControllerLostOnTheUsbLinkGivesUsbCannotOpen) {
+  ExpectListedAndAnswering(ServeOnlyUsb());
+  ASSERT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  server.Stop();
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_STOP, nullptr, 1, 0), 13);
+}
+
 TEST_F(UsbLink, ASimulatorWithItsDefaultSocketIsListedWithoutASetting) {
   ScopedRuntimeFolder runtime;
   const wxString socket = wxString::FromUTF8((runtime.folder() / "plcsim-usb.sock").string());

@@ -16,6 +16,7 @@
 #include "app/common/UserInteraction.h"
 #include "app/testing/WindowScreenshot.h"
 #include "app/testing/ScopedEnglish.h"
+#include "app/testing/ToolkitCriticals.h"
 #include "sysblock/sheet/IntPriorityPage.h"
 #include "sysblock/sheet/SysBlockPageWindow.h"
 #include "sysblock/sheet/SysBlockSheet.h"
@@ -319,3 +320,23 @@ TEST_F(SheetWindow, TheRetentivePageIsDrawn) {
 }
 
 }  // namespace
+
+// The number fields are laid out at the size the toolkit needs: showing the
+// pages writes no toolkit critical to the terminal.
+TEST_F(SheetWindow, EveryPageIsShownWithoutAToolkitCritical) {
+  const int nodes[] = {63825, 63826, 63827, 63828, 63829, 63830, 63831, 63832, 63833, 63834, 63835};
+  for (int node : nodes) {
+    ScopedToolkitCriticals criticals;
+    auto sheet = Open(node);
+    sheet->Show();
+    for (size_t i = 0; i < sheet->GetBookCtrl()->GetPageCount(); ++i) {
+      sheet->GetBookCtrl()->SetSelection(i);
+      for (int round = 0; round < 20; ++round) {  // until the display has laid it out
+        sheet->Update();
+        wxTheApp->Yield(true);
+      }
+    }
+    sheet->Hide();
+    EXPECT_EQ(criticals.Messages(), std::vector<std::string>{}) << node;
+  }
+}

@@ -17,6 +17,7 @@
 #include "tools/powerbudget/DorvikDlg.h"
 #include "tools/powerbudget/DorvikLanguage.h"
 #include "tools/powerbudget/DorvikResources.h"
+#include "tools/powerbudget/ModuleCellEditor.h"
 
 namespace {
 
@@ -297,4 +298,50 @@ TEST_F(DorvikDialog, TheDialogIsNotBlank) {
   ASSERT_GT(dialog_->GetScreenRect().width, 100);
   EXPECT_FALSE(shot.strFile.empty());
   EXPECT_GT(shot.nColours, 20u) << "the dialog looks blank; see " << shot.strFile;
+}
+
+TEST(ModuleNameMatch, ATypedNameFindsItsModuleOrNone) {
+  const wxArrayString modules = wxSplit("HX5-8X|HX5-8YR|HX5-16X|HX5-16XYR-P", '|', '\0');
+  const struct {
+    const char* typed;
+    const char* module;
+  } cases[] = {
+      {"HX5-16X", "HX5-16X"},       // a whole name, though others start with it
+      {"hx5-8yr", "HX5-8YR"},       // any letter case
+      {" HX5-16XY ", "HX5-16XYR-P"},  // the only one it starts
+      {"HX5-8", ""},                // two start with it
+      {"HX5-4AD", ""},              // not of this series
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(g_fMatchModuleName(modules, c.typed), c.module) << c.typed;
+}
+
+// A module gets into a row only when the user picks one or types its name;
+// the list opened and left behind changes nothing.
+TEST_F(DorvikDialog, ACellOpenedAndLeftStaysEmptyAndATypedNameIsTaken) {
+  Open();
+  Choose(Series(), "HX5-Series");
+  Choose(MainModule(), "HX5024MR");
+  ASSERT_TRUE(PlaceModule(0, "HX5-16YR"));
+  const std::string results = Results();
+  wxGrid* grid = Grid();
+  const auto edit = [grid](int address, const wxString& typed) {
+    grid->SetGridCursor(address, 1);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    const wxGridCellEditorPtr editor(grid->GetCellEditor(address, 1));
+    auto* combo = wxDynamicCast(editor->GetControl(), wxComboBox);
+    ASSERT_NE(combo, nullptr);
+    if (!typed.empty()) combo->SetValue(typed);
+    grid->DisableCellEditControl();
+  };
+  edit(3, "");
+  EXPECT_EQ(Row(3), "||||");
+  EXPECT_EQ(Results(), results);
+  edit(0, "");
+  EXPECT_EQ(Row(0), "HX5-16YR|60|150|0|Passive") << "a filled cell keeps its module";
+  edit(3, "hx5-8x");
+  EXPECT_EQ(Row(3), "HX5-8X|30|0|40|Passive");
+  edit(4, "NO-SUCH");
+  EXPECT_EQ(Row(4), "||||");
 }

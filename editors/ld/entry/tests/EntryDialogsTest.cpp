@@ -270,28 +270,35 @@ TEST_F(Dialogs, CommentsGoToTheGlobalTableAndItsFile) {
   globals->UpdateNameMap("", item);
   globals->UpdateAddrMap("", item);
 
+  // D7 has no variable yet: it gets a row. D8000 is past the model's D range.
   wxArrayString elements, symbols;
-  for (const char* e : {"D0", "D7"}) elements.Add(e);
+  for (const char* e : {"D0", "D7", "D8000"}) elements.Add(e);
   symbols.Add("Speed");
   symbols.Add("D7");
-  CLDEditCommDlg dialog(elements, symbols, {false, false});
-  ASSERT_EQ(dialog.GetRowCount(), 2u);
+  symbols.Add("D8000");
+  CLDEditCommDlg dialog(elements, symbols, {false, false, false});
+  ASSERT_EQ(dialog.GetRowCount(), 3u);
   EXPECT_EQ(dialog.GetField(0)->GetValue(), "old");
   EXPECT_EQ(dialog.GetLabel(0), "D0(Speed):");
   EXPECT_EQ(dialog.GetLabel(1), "D7:");
   dialog.GetField(0)->ChangeValue("new speed");
-  dialog.GetField(1)->ChangeValue("unknown");
+  dialog.GetField(1)->ChangeValue("valve");
+  dialog.GetField(2)->ChangeValue("unknown");
   EXPECT_TRUE(dialog.TryAccept());
   EXPECT_EQ(Warnings(), (std::vector<std::string>{
-                            "Fail to modify comment of element \"D7\", maybe the element definition "
+                            "Fail to modify comment of element \"D8000\", maybe the element definition "
                             "is wrong in global variable table."}));
-  wxString comment;
-  EXPECT_TRUE(globals->GetCommFromAddr("D0", &comment));
-  EXPECT_EQ(comment, "new speed");
   CGVTTable stored;
   ASSERT_TRUE(stored.OpenFile(app.GetFilePathOfType(FILE_TYPE_GVT)));
-  ASSERT_TRUE(stored.GetList().GetCommFromAddr("D0", &comment));
-  EXPECT_EQ(comment, "new speed");
+  const CGVTList* const lists[] = {globals, &stored.GetList()};
+  for (const CGVTList* list : lists) {
+    wxString comment;
+    EXPECT_TRUE(list->GetCommFromAddr("D0", &comment));
+    EXPECT_EQ(comment, "new speed");
+    EXPECT_TRUE(list->GetCommFromAddr("D7", &comment));
+    EXPECT_EQ(comment, "valve");
+    EXPECT_FALSE(list->GetCommFromAddr("D8000", &comment));
+  }
 }
 
 // The open global variable table: records when it is saved and when it is
@@ -484,7 +491,7 @@ TEST_F(Dialogs, TheViewsEntryPointsRunTheDialogsUnderTheirCaptions) {
   EXPECT_TRUE(g_fRunBlockCommentDialog(&text, nullptr));
   EXPECT_EQ(text, "Start");
   EXPECT_EQ(script->DialogTitles(),
-            (std::vector<wxString>{"Normally closed contact", "Comparison contact", ""}));
+            (std::vector<wxString>{"Normally closed contact", "Comparison contact", "Block Comment"}));
   EXPECT_EQ(Cells(*doc.GetModel()), (CellList{"0,0 LDI X3"}));
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "editors/ld/view/LDPainter.h"
+#include "editors/ld/view/LDPowerFlow.h"
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 
@@ -11,8 +12,9 @@ namespace {
 const wxColour kWatch(0, 128, 255);
 
 // A contact on X0 at (0, 0) whose operand the monitor read as `value`.
-CLDElement WatchedContact(const wxString& value, const CForceTable* forced) {
-  CLDElement contact(CLDElement::ELEM_NO_CONTACT);
+CLDElement WatchedContact(const wxString& value, const CForceTable* forced,
+                          CLDElement::EnumElemType kind = CLDElement::ELEM_NO_CONTACT) {
+  CLDElement contact(kind);
   contact.SetText("X0");
   tagLDCheckRecord record;
   record.strName = "LD";
@@ -65,6 +67,58 @@ TEST(LDPainterMonitoring, AnEnergisedContactShowsTheWatchColourOnlyWhenMonitored
   EXPECT_GT(WatchPixels(on, 1), 0);
   EXPECT_EQ(WatchPixels(on, 0), 0);
   EXPECT_EQ(WatchPixels(off, 1), 0);
+}
+
+TEST(LDPainterMonitoring, AContactIsDrawnEnergisedWhileItConducts) {
+  const struct {
+    CLDElement::EnumElemType kind;
+    const char* value;
+    bool energised;
+  } cases[] = {
+      {CLDElement::ELEM_NO_CONTACT, "1", true},
+      {CLDElement::ELEM_NO_CONTACT, "0", false},
+      {CLDElement::ELEM_NC_CONTACT, "0", true},  // a normally closed contact conducts while its bit is off
+      {CLDElement::ELEM_NC_CONTACT, "1", false},
+  };
+  for (const auto& c : cases) {
+    const CLDElement contact = WatchedContact(c.value, nullptr, c.kind);
+    EXPECT_EQ(WatchPixels(contact, 1) > 0, c.energised) << c.kind << " " << c.value;
+    EXPECT_EQ(WatchPixels(contact, 0), 0) << c.kind << " " << c.value;
+  }
+}
+
+TEST(LDPowerFlow, PowerReachesABoxThroughConductingContactsSeriesAndParallel) {
+  // Row 0: X0 | line | box (columns 2-4); row 1: X1, its right point joined
+  // up to row 0's column 1 (the line at (0,1) links down).
+  const auto place = [](CLDElemMap& map, CLDElement element, int row, int column, int width = 1) {
+    element.SetCoor(row, column);
+    element.SetWidth(static_cast<uint16_t>(width));
+    auto shared = std::make_shared<CLDElement>(element);
+    map[shared->GetKey()] = shared;
+    return shared;
+  };
+  const struct {
+    CLDElement::EnumElemType first;
+    const char* x0;
+    const char* x1;
+    bool boxPowered;
+  } cases[] = {
+      {CLDElement::ELEM_NO_CONTACT, "1", "0", true},
+      {CLDElement::ELEM_NO_CONTACT, "0", "0", false},
+      {CLDElement::ELEM_NO_CONTACT, "0", "1", true},  // through the parallel branch
+      {CLDElement::ELEM_NC_CONTACT, "0", "0", true},
+      {CLDElement::ELEM_NC_CONTACT, "1", "0", false},
+  };
+  for (const auto& c : cases) {
+    CLDElemMap map;
+    place(map, WatchedContact(c.x0, nullptr, c.first), 0, 0);
+    place(map, CLDElement(CLDElement::ELEM_HLINE), 0, 1)->SetDownLink(true);
+    place(map, CLDElement(CLDElement::ELEM_BOX), 0, 2, 3);
+    place(map, WatchedContact(c.x1, nullptr), 1, 0);
+    const CLDPowerFlow flow(map, 0, 1);
+    EXPECT_EQ(flow.IsPowered(0, 2), c.boxPowered) << c.first << c.x0 << c.x1;
+    EXPECT_TRUE(flow.IsPowered(1, 0));  // the rail
+  }
 }
 
 TEST(LDPainterMonitoring, AForcedOperandCarriesAMark) {

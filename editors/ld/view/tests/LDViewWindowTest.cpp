@@ -1,7 +1,9 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 
 #include "app/childframe/ChildFrame.h"
 #include "app/common/ResString.h"
@@ -21,6 +23,7 @@
 #include "editors/ld/entry/LDManualInputDlg.h"
 #include "editors/ld/entry/LDSimpleWizardDlg.h"
 #include "mainframe/instructions/InstructionBar.h"
+#include "mainframe/instructions/InstructionTreeCtrl.h"
 #include "editors/ld/view/LDView.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -29,6 +32,8 @@
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/ICompileExecuter.h"
 #include "platform/datamodel/Crypter.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/tables/GVTList.h"
 
 namespace {
 // A ladder window of the main program in a real project.
@@ -273,11 +278,12 @@ TEST_F(LDWindowTest, PrintingPutsTheProjectLinesThenTheLadderInHorizontalParts) 
   Place("OUT Y1", 1, 31);
   doc_->MarkSaved();
 
-  // A page of 8.5 × 11 inches at 100 dots an inch: one document unit a dot.
+  // A page of 8.5 × 11 inches at 100 dots an inch: one document unit a dot;
+  // no margins.
   const wxSize page(850, 1100);
   wxBitmap bitmap(page);
   wxMemoryDC dc(bitmap);
-  CLDPrintout printout(*doc_);
+  CLDPrintout printout(*doc_, wxPageSetupDialogData());
   printout.SetDC(&dc);
   printout.SetPageSizePixels(page.x, page.y);
   printout.SetPPIPrinter(100, 100);
@@ -384,12 +390,13 @@ TEST_F(LDWindowTest, APreviewDrawsThePageScaledIntoItsSmallerBitmap) {
   Place("LD X0", 0, 0);
   Place("OUT Y0", 0, 1);
   doc_->MarkSaved();
-  // The page is 850 × 1100 printer pixels; the preview bitmap half that.
+  // The page is 850 × 1100 printer pixels; the preview bitmap half that;
+  // no margins.
   wxBitmap bitmap(425, 550);
   wxMemoryDC dc(bitmap);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  CLDPrintout printout(*doc_);
+  CLDPrintout printout(*doc_, wxPageSetupDialogData());
   printout.SetDC(&dc);
   printout.SetPageSizePixels(850, 1100);
   printout.SetPPIPrinter(100, 100);
@@ -585,3 +592,183 @@ TEST_F(LDOnlineWindowTest, ToolbarCommandsReachTheViewBeforeTheFrame) {
 }
 
 }  // namespace
+
+// A new project's global variable table is empty: the comment dialog gives
+// an element without a variable a row of its own, the ladder shows the
+// comment, and the project keeps it when it is opened again.
+TEST_F(LDWindowTest, AnElementCommentIsStoredInANewProjectAndShownUnderItsElement) {
+  Place("LD X1", 0, 0);
+  Place("MOV D0 D1", 0, 1);
+  ASSERT_EQ(app_.GetDataManageCenter()->GetGVTList()->GetSize(), 0);
+  view_->GetLogic()->RunCommand(33124);  // View > Element Comment > Display 2 Lines
+  const auto comment = [this](int row, int column, const char* text) {
+    doc_->SetCursorCell(row, column, true);
+    ui_.QueueDialog([text](wxDialog& dialog) {
+      for (wxWindow* child : dialog.GetChildren())
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+          field->ChangeValue(wxString::FromUTF8(text));
+          break;
+        }
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      dialog.ProcessWindowEvent(ok);
+      return wxID_OK;
+    });
+    view_->GetLogic()->RunCommand(33114);  // Ladder > Modify Element Comment
+  };
+  comment(0, 0, "start button");
+  comment(0, 1, "set speed");
+  EXPECT_EQ(ui_.DialogTitles().back(), wxString::FromUTF8("元件注释"));
+  EXPECT_TRUE(ui_.Messages().empty()) << ui_.Messages().front().text;
+  const CGVTList* globals = app_.GetDataManageCenter()->GetGVTList();
+  ASSERT_EQ(globals->GetSize(), 2);
+  EXPECT_EQ(globals->GetAt(0)->GetName(), "");
+  EXPECT_EQ(globals->GetAt(0)->GetAddress(), "X1");
+  EXPECT_EQ(globals->GetAt(0)->GetComment(), "start button");
+  EXPECT_EQ(globals->GetAt(1)->GetAddress(), "D0");  // the box's first element operand
+
+  // Drawn in the comment band of the contact's cell.
+  Settle();
+  const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+  const wxRect cell = g_fLDCellRect(grid, 0, 0);
+  const int bandTop = CLDElement::m_nGridText + CLDElement::m_nGridGraph + CLDElement::m_nGridBlank;
+  const wxRect band(cell.x + 2, cell.y + bandTop, cell.width - 4, cell.height - bandTop - 1);
+  EXPECT_FALSE(Blank(Render(wxSize(1000, 400)), band));
+
+  // Saved with the project's tables: opened again, the table has them.
+  const wxString project = app_.GetProjectFilePath();
+  doc_->MarkSaved();
+  doc_ = nullptr;
+  app_.CloseProject(false, true);
+  ASSERT_TRUE(app_.OpenProjectPath(project));
+  const CGVTList* reopened = app_.GetDataManageCenter()->GetGVTList();
+  wxString text;
+  ASSERT_TRUE(reopened->GetCommFromAddr("X1", &text));
+  EXPECT_EQ(text, "start button");
+  ASSERT_TRUE(reopened->GetCommFromAddr("D0", &text));
+  EXPECT_EQ(text, "set speed");
+}
+
+// After an instruction from the tree (a double-click or a drop), typing goes
+// on in the ladder, not in the tree or the local variable table above it.
+TEST_F(LDWindowTest, TheLadderTakesTheKeysBackAfterTheInstructionTree) {
+  CInstructionBar* bar = frame_->GetInstructionBar();
+  ASSERT_NE(bar, nullptr);
+  frame_->SyncInstructionTree();
+  CInstructionTreeCtrl* tree = bar->GetTree();
+  const auto item = [tree](const wxString& name) {
+    wxTreeItemIdValue groups, members;
+    for (wxTreeItemId g = tree->GetFirstChild(tree->GetRootItem(), groups); g.IsOk();
+         g = tree->GetNextChild(tree->GetRootItem(), groups))
+      for (wxTreeItemId m = tree->GetFirstChild(g, members); m.IsOk(); m = tree->GetNextChild(g, members))
+        if (tree->GetItemName(m) == name) return m;
+    return wxTreeItemId();
+  };
+  doc_->SetCursorCell(0, 0, true);
+  tree->SetFocus();
+  tree->ActivateItem(item("EU"));  // placed at once, no dialog
+  Settle();
+  EXPECT_TRUE(doc_->GetModel()->GetElemByCoor(0, 0));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas_);
+
+  tree->SetFocus();
+  ASSERT_TRUE(tree->StartDrag(item("ED"), wxPoint(5, 5)));
+  const wxPoint cell = canvas_->ClientToScreen(canvas_->DocToClient(
+      wxPoint(doc_->GetLeftMargin() + CLDElement::m_nGridWidth * 3 / 2, CLDElement::m_nGridHeight * 5 / 2)));
+  tree->FinishDrag(cell);
+  Settle();
+  EXPECT_TRUE(doc_->GetModel()->GetElemByCoor(2, 1));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas_);
+}
+
+// The entry box stands where the user can see it, whatever row the cursor
+// is on: below the cell, above it on the last rows, and the view scrolls to
+// a cursor out of sight.
+TEST_F(LDWindowTest, TheEntryBoxIsAlwaysInSightAndEscapeClosesItAfterAMousePick) {
+  const int rowsInView = canvas_->GetClientSize().y / CLDElement::m_nGridHeight;
+  ASSERT_GT(rowsInView, 3);
+  const wxRect client(canvas_->GetClientSize());
+  for (int row : {0, rowsInView - 1, rowsInView, rowsInView + 40}) {
+    doc_->SetCursorCell(row, 2, true);
+    wxKeyEvent letter(wxEVT_CHAR);
+    letter.m_keyCode = letter.m_uniChar = 'M';
+    letter.SetEventObject(canvas_);
+    canvas_->ProcessWindowEvent(letter);
+    Settle();
+    ASSERT_TRUE(view_->IsEntryOpen()) << row;
+    EXPECT_TRUE(client.Contains(view_->GetEntry()->GetRect())) << "row " << row;
+    // The box does not hide the cell it is for.
+    const wxPoint cellTop = canvas_->DocToClient(wxPoint(0, row * CLDElement::m_nGridHeight));
+    const wxPoint cellBottom = canvas_->DocToClient(wxPoint(0, (row + 1) * CLDElement::m_nGridHeight));
+    EXPECT_TRUE(view_->GetEntry()->GetRect().GetTop() >= cellBottom.y ||
+                view_->GetEntry()->GetRect().GetBottom() <= cellTop.y) << "row " << row;
+    view_->CloseEntry();
+  }
+
+  // A line picked from the list with the mouse; then Escape.
+  wxKeyEvent letter(wxEVT_CHAR);
+  letter.m_keyCode = letter.m_uniChar = 'M';
+  letter.SetEventObject(canvas_);
+  canvas_->ProcessWindowEvent(letter);
+  ASSERT_TRUE(view_->IsEntryOpen());
+  wxListBox* list = view_->GetEntry()->GetPopup()->GetList();
+  ASSERT_GT(list->GetCount(), 0u);
+  list->SetFocus();  // what the click does
+  list->SetSelection(0);
+  wxCommandEvent picked(wxEVT_LISTBOX, list->GetId());
+  picked.SetEventObject(list);
+  picked.SetInt(0);
+  list->ProcessWindowEvent(picked);
+  Settle();
+  EXPECT_FALSE(view_->GetEntry()->GetEdit()->GetValue().empty());
+  wxWindow* focus = wxWindow::FindFocus();
+  ASSERT_NE(focus, nullptr);
+  wxKeyEvent escape(wxEVT_KEY_DOWN);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(focus);
+  focus->ProcessWindowEvent(escape);
+  Settle();
+  EXPECT_FALSE(view_->IsEntryOpen());
+}
+
+// Comment lines change the cells' height: the cursor frame follows its cell.
+TEST_F(LDWindowTest, TheCursorFrameStaysOnItsCellWhenTheCommentLinesChange) {
+  doc_->SetCursorCell(3, 2, true);
+  for (int command : {33125, 33124, 33123}) {  // 4 lines, 2 lines, hidden
+    view_->GetLogic()->RunCommand(command);
+    Settle();
+    const tagLDGrid grid{CLDElement::m_nGridWidth, CLDElement::m_nGridHeight, doc_->GetLeftMargin()};
+    EXPECT_EQ(view_->GetLogic()->GetSelection(), g_fLDCellRect(grid, 3, 2)) << command;
+    EXPECT_EQ(Cursor(), std::make_pair(3, 2)) << command;
+  }
+}
+
+// Before any Printing Setup, a printout keeps the printer's margins: nothing
+// lies on the paper's edge.
+TEST_F(LDWindowTest, PrintingKeepsThePrintersMarginsBeforeAnyPageSetup) {
+  Place("LD X0", 0, 0);
+  Place("OUT Y0", 0, 1);
+  doc_->MarkSaved();
+  wxPoint bottomRight;
+  const wxPoint topLeft = g_fDefaultPrinterMarginsMM(&bottomRight);
+  ASSERT_GT(topLeft.x, 0) << "the desktop gives the default paper printer margins";
+  ASSERT_GT(topLeft.y, 0);
+  EXPECT_EQ(g_fPageSetupData().GetMarginTopLeft(), topLeft);
+  EXPECT_EQ(g_fPageSetupData().GetMarginBottomRight(), bottomRight);
+
+  const wxSize page(850, 1100);  // 8.5 × 11 inches at 100 dots an inch
+  wxBitmap bitmap(page);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  CLDPrintout printout(*doc_);
+  printout.SetDC(&dc);
+  printout.SetPageSizePixels(page.x, page.y);
+  printout.SetPPIPrinter(100, 100);
+  printout.OnPreparePrinting();
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const wxImage image = bitmap.ConvertToImage();
+  const int left = static_cast<int>(topLeft.x * 100 / 25.4);
+  EXPECT_TRUE(Blank(image, wxRect(0, 0, left, 1100)));  // header lines and network labels stay inside
+  EXPECT_FALSE(Blank(image, wxRect(left, 0, 400, 400)));
+}

@@ -221,8 +221,8 @@ long CProgramPortService::Execute(const tagPortFrameView& request, std::vector<u
     }
     case CMD_PROGRAM_VALIDATE: {
       uint16_t sum = 0;
-      const long r = m_target.GetProgramChecksum(&sum);
-      if (r != SIM_OK) return r;
+      // Without a program nothing the computer holds can match it.
+      if (m_target.GetProgramChecksum(&sum) != SIM_OK) return RESULT_FILE_DIFFERS;
       *out = w.U16(sum).Data();
       return RESULT_OK;
     }
