@@ -191,6 +191,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_MENU, &CMainFrame::OnSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSymbolAddressing, this, ID_SYMBOL_ADDRESSING);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_TOGGLE_OVERWRITE);
+  Bind(wxEVT_MENU, &CMainFrame::OnFindInProject, this, ID_FIND_IN_PROJECT);
   Bind(wxEVT_MENU, &CMainFrame::OnToggleOverwrite, this, ID_INDICATOR_OVR);
   Bind(wxEVT_MENU, &CMainFrame::OnSaveAll, this, ID_SAVE_ALL);
   for (int id : {ID_NEW_PROJECT, ID_OPEN_PROJECT, ID_SAVE_PROJECT, ID_SAVE_PROJECT_AS, ID_CLOSE_PROJECT})

@@ -219,6 +219,8 @@ class CMainFrame : public wxFrame,
   // The record names of the open IL, LD and SFC units, the active one first;
   // only the active one with `activeOnly`.
   void GetOpenProgramNames(wxArrayString& names, bool activeOnly);
+  // Find in project: the program files of a scope (all, open, active).
+  std::vector<wxString> GetProgramPathsToSearch(int scope);
   // Close All (asking for each changed window), keeping the active one with `holdCurrent`.
   void CloseAllDocuments(bool holdCurrent);
   void CloseWithoutQuestion(CMDIDocBase* doc);
@@ -352,6 +354,7 @@ class CMainFrame : public wxFrame,
   void OnUpdateZoom(wxUpdateUIEvent& event);
   void OnSymbolAddressing(wxCommandEvent& event);
   void OnUpdateSymbolAddressing(wxUpdateUIEvent& event);
+  void OnFindInProject(wxCommandEvent& event);
   void OnToggleOverwrite(wxCommandEvent& event);
   void OnSaveAll(wxCommandEvent& event);
   void OnProjectCommand(wxCommandEvent& event);

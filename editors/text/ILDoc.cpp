@@ -80,29 +80,14 @@ void CILDoc::ExchangeText(bool load, bool encrypted) {
     m_editor->EmptyUndoBuffer();
     m_editor->UpdateLineNumberMargin();
     if (!m_data.IsCurrentVersion()) return;
-    // Markers come from the file: only ours, and only on lines that exist.
-    const int lines = m_editor->GetLineCount();
-    for (int i = 0; i < m_data.MarkerCount(); ++i) {
-      int line = 0, marker = 0;
-      if (!m_data.GetMarker(i, &line, &marker)) continue;
-      if (line < 0 || line >= lines || (marker != kBookmarkMarker && marker != kErrorMarker)) continue;
-      if (m_editor->MarkerGet(line) & (1 << marker)) continue;
-      m_editor->AddLineMarker(line, marker);
-    }
+    RestoreMarkers(m_editor, kBookmarkMarker, kErrorMarker);
     return;
   }
   // The program text of a protected unit stays as it was loaded.
   if (IsEncrypted()) return;
   m_editor->CheckLine(m_editor->GetCurrentLine(), true);
   m_data.SetText(m_editor->GetText());
-  m_data.CleanMarker();
-  constexpr int kBoth = kBookmarkMask | kErrorMask;
-  for (int line = m_editor->MarkerNext(0, kBoth); line >= 0;
-       line = m_editor->MarkerNext(line + 1, kBoth)) {
-    const int mask = m_editor->MarkerGet(line);
-    if (mask & kBookmarkMask) m_data.AddMarker(line, kBookmarkMarker);
-    if (mask & kErrorMask) m_data.AddMarker(line, kErrorMarker);
-  }
+  StoreMarkers(m_editor, kBookmarkMarker, kErrorMarker);
 }
 
 bool CILDoc::DoSaveDocument(const wxString& path) {

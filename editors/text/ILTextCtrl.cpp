@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <wx/fontenum.h>
-
 #include "app/common/ResString.h"
 #include "app/docbase/InstructionRules.h"
 #include "app/docbase/MDIDocBase.h"
@@ -19,18 +17,8 @@
 #include "platform/datamodel/tables/LinkedData.h"
 
 namespace {
-constexpr int IDS_FONT_FACE = 63108;
-
 wxColour FromColorRef(unsigned long bgr) {
   return wxColour(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-// The program's list face where it is installed; elsewhere the system's
-// fixed-width face, so instruction columns still line up.
-wxString EditorFaceName() {
-  const wxString face = CResString(IDS_FONT_FACE);
-  if (wxFontEnumerator::IsValidFacename(face)) return face;
-  return wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE)).GetFaceName();
 }
 
 int ReadShowSymbol() {
@@ -54,7 +42,7 @@ void CILTextCtrl::SetupStyles() {
   StyleSetForeground(wxSTC_STYLE_DEFAULT, *wxBLACK);
   StyleSetBackground(wxSTC_STYLE_DEFAULT, *wxWHITE);
   StyleSetSize(wxSTC_STYLE_DEFAULT, 9);
-  StyleSetFaceName(wxSTC_STYLE_DEFAULT, EditorFaceName());
+  StyleSetFaceName(wxSTC_STYLE_DEFAULT, g_fProgramTextFaceName());
   StyleClearAll();
   static const unsigned long kForeground[ILSTYLE_COUNT] = {
       0x000000, 0x008000, 0x008000, 0x808080, 0x808080, 0x808080, 0x808080,

@@ -29,3 +29,24 @@ void CTextDoc::SetPassword(const wxString& verifier) {
 }
 
 bool CTextDoc::GetEncryptFlag() { return m_data && m_data->GetEncryptFlag(); }
+
+void CTextDoc::RestoreMarkers(CZRDTextCtrl* editor, int bookmarkType, int errorType) {
+  const int lines = editor->GetLineCount();
+  for (int i = 0; i < m_data->MarkerCount(); ++i) {
+    int line = 0, type = 0;
+    if (!m_data->GetMarker(i, &line, &type) || line < 0 || line >= lines) continue;
+    const int marker = type == bookmarkType ? kBookmarkMarker : type == errorType ? kErrorMarker : -1;
+    if (marker < 0 || (editor->MarkerGet(line) & (1 << marker))) continue;
+    editor->AddLineMarker(line, marker);
+  }
+}
+
+void CTextDoc::StoreMarkers(CZRDTextCtrl* editor, int bookmarkType, int errorType) {
+  m_data->CleanMarker();
+  constexpr int kBoth = kBookmarkMask | kErrorMask;
+  for (int line = editor->MarkerNext(0, kBoth); line >= 0; line = editor->MarkerNext(line + 1, kBoth)) {
+    const int mask = editor->MarkerGet(line);
+    if (mask & kBookmarkMask) m_data->AddMarker(line, bookmarkType);
+    if (mask & kErrorMask) m_data->AddMarker(line, errorType);
+  }
+}

@@ -24,6 +24,11 @@ class CTextDoc : public CMDIDocBase {
   // Moves text and markers between the data and the editor.
   virtual void ExchangeText(bool load, bool encrypted) = 0;
   virtual bool IsTextModified() const = 0;
+  // Markers between the data and the editor, with the types the file stores
+  // for a bookmark and an error mark. Only those two are restored, and only
+  // on lines that exist.
+  void RestoreMarkers(CZRDTextCtrl* editor, int bookmarkType, int errorType);
+  void StoreMarkers(CZRDTextCtrl* editor, int bookmarkType, int errorType);
   // Read-only while the document is locked, and always for a protected program.
   void ApplyEditLock();
   // The derived constructor hands over its data object (not owned here).

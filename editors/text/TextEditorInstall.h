@@ -1,4 +1,4 @@
-// Plugs the IL document and view into the program's IL template.
+// Plugs the IL and data-block documents and views into their templates.
 #pragma once
 
 class wxDocManager;

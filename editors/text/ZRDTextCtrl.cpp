@@ -1,7 +1,10 @@
 #include "editors/text/ZRDTextCtrl.h"
 
+#include <wx/fontenum.h>
+
 #include <algorithm>
 
+#include "app/common/ResString.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/datamodel/ResourceCenter.h"
 
@@ -36,6 +39,13 @@ class CQuietEdits {
 };
 
 }  // namespace
+
+wxString g_fProgramTextFaceName() {
+  constexpr int IDS_FONT_FACE = 63108;
+  const wxString face = CResString(IDS_FONT_FACE);
+  if (wxFontEnumerator::IsValidFacename(face)) return face;
+  return wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE)).GetFaceName();
+}
 
 int g_fDecimalDigits(int n) {
   int digits = 1;
@@ -159,6 +169,7 @@ wxString CZRDTextCtrl::GetLineText(int line) const {
 }
 
 bool CZRDTextCtrl::CheckLine(int line, bool checkOnly) {
+  if (IsCheckingLocked()) return true;
   wxString text = GetLineText(line);
   if (text.find_first_not_of(" \t") == wxString::npos) return true;
   wxString error;
@@ -421,7 +432,7 @@ void CZRDTextCtrl::PasteChecked() {
   m_tracking = false;
   BeginUndoAction();
   m_changedFirst = m_changedEnd = -1;
-  Paste();
+  PasteClipboard();
   {
     CQuietEdits quiet(this);
     for (int line = m_changedFirst; line >= 0 && line < m_changedEnd; ++line) CheckLine(line, false);

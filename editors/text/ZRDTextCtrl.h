@@ -94,6 +94,11 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   virtual bool VerifyLine(const wxString& text, wxString& error, tagCheckResult& result);
   virtual bool FormatLine(wxString& text, const tagCheckResult& result);
   virtual void SetupStyles() {}
+  // True while the document is locked (monitoring): lines are neither
+  // checked nor rewritten.
+  virtual bool IsCheckingLocked() { return false; }
+  // The clipboard's text into the selection (PasteChecked's insertion).
+  virtual void PasteClipboard() { Paste(); }
   virtual void OnCaretLineChanged(int newLine, int oldLine);
   void OnTypedChar(wxUniChar c);
 
@@ -128,6 +133,10 @@ class CZRDTextCtrl : public wxStyledTextCtrl {
   int m_marginDigits = 0;
   bool m_updatePending = false;
 };
+
+// The program's list face (string 63108) where it is installed; elsewhere
+// the system's fixed-width face, so columns still line up.
+wxString g_fProgramTextFaceName();
 
 // Number of decimal digits of n (1 for 0).
 int g_fDecimalDigits(int n);

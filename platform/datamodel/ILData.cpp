@@ -1,6 +1,11 @@
 #include "platform/datamodel/ILData.h"
 
+#include <wx/filename.h>
+
 #include <atomic>
+
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/datamodel/ErrorCenter.h"
 
 namespace {
 std::atomic<ILAddressConverter> g_converter{nullptr};
@@ -43,4 +48,40 @@ void CILData::SerializeContent(CDataArchive& ar, uint16_t version) {
   locals.Serialize(ar);
   m_addressWay = way;
   m_locals = locals;
+}
+
+namespace {
+bool IsWordChar(wxUniChar c) { return wxIsalnum(c) || c == '_' || c == '.' || c == '#'; }
+
+// True when `line` holds `text`; a whole word has no word character beside it.
+bool LineHolds(const wxString& line, const wxString& text, bool matchCase, bool wholeWord) {
+  const wxString haystack = matchCase ? line : line.Upper();
+  const wxString needle = matchCase ? text : text.Upper();
+  for (size_t at = haystack.find(needle); at != wxString::npos; at = haystack.find(needle, at + 1)) {
+    if (!wholeWord) return true;
+    const size_t end = at + needle.length();
+    if ((at == 0 || !IsWordChar(haystack[at - 1])) && (end >= haystack.length() || !IsWordChar(haystack[end])))
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+int CILData::FindInProg(const wxString& filePath, const wxString& text, bool matchCase, bool wholeWord) const {
+  if (text.empty()) return 0;
+  const wxString fileName = wxFileName(filePath).GetFullName();
+  int found = 0;
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    if (!LineHolds(m_lines[i], text, matchCase, wholeWord)) continue;
+    tagErrorMessage line;
+    line.nPage = PAGE_FIND;
+    line.strFilePath = filePath;
+    line.nLocateKind = 3;
+    line.nLine = static_cast<int>(i);
+    line.strText = fileName + ": " + wxString::Format(g_fLocalText("line %d", "第%d行"), static_cast<int>(i) + 1) +
+                   ": " + wxString(m_lines[i]).Trim(false).Trim(true);
+    CErrorCenter::AddMessage(line);
+    ++found;
+  }
+  return found;
 }

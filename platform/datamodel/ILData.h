@@ -31,6 +31,10 @@ class CILData : public CTextBaseData {
   CLVTList* GetLVTList() { return &m_locals; }
   const CLVTList* GetLVTList() const { return &m_locals; }
 
+  // Lists every line holding the text in the output window's find page
+  // (locate kind 3, the line). Returns the number of such lines.
+  int FindInProg(const wxString& filePath, const wxString& text, bool matchCase, bool wholeWord) const;
+
  protected:
   const char* GetFileKind() const override { return "IL  "; }
   void SerializeContent(CDataArchive& ar, uint16_t version) override;

@@ -1,6 +1,11 @@
 #include "platform/datamodel/ladder/LDData.h"
 
+#include <wx/filename.h>
+
 #include <algorithm>
+
+#include "platform/base/InterfaceLanguage.h"
+#include "platform/datamodel/ErrorCenter.h"
 
 #include "platform/datamodel/DataArchive.h"
 
@@ -217,4 +222,27 @@ void CLDData::SerializeContent(CDataArchive& ar, uint16_t version) {
   IncreaseMaxElemRow(GetMaxElemRow());
   ClearNetworks();
   m_visited.clear();
+}
+
+int CLDData::FindInProg(const wxString& filePath, const wxString& text, bool matchCase, bool wholeWord) const {
+  const wxString fileName = wxFileName(filePath).GetFullName();
+  int found = 0;
+  for (const auto& [cell, element] : m_elements) {
+    if (!element->DoFind(text, matchCase, wholeWord)) continue;
+    tagErrorMessage line;
+    line.nPage = PAGE_FIND;
+    line.strFilePath = filePath;
+    line.nLocateKind = 0;
+    line.nLDRow = element->GetRow();
+    line.nLDCol = element->GetCol();
+    const wxString shown = element->GetType() == CLDElement::ELEM_BLOCK_COMMENT ? element->GetText()
+                                                                                : element->GetWholeInstruction();
+    line.strText = fileName + ": " +
+                   wxString::Format(g_fLocalText("row %d, column %d", "第%d行，第%d列"), element->GetRow() + 1,
+                                    element->GetCol() + 1) +
+                   ": " + shown;
+    CErrorCenter::AddMessage(line);
+    ++found;
+  }
+  return found;
 }

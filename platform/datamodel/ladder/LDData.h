@@ -68,6 +68,9 @@ class CLDData : public CBaseData {
   static SmartPtr<CLDElement> CreateCorrespondElem(int32_t kind);
 
   const CLDElemMap& GetElemMap() const { return m_elements; }
+  // Lists every cell whose element holds the text in the output window's
+  // find page (locate kind 0, the cell). Returns the number of such cells.
+  int FindInProg(const wxString& filePath, const wxString& text, bool matchCase, bool wholeWord) const;
   int GetElemCount() const { return static_cast<int>(m_elements.size()); }
   bool IsEmpty() const { return m_elements.empty(); }
 
