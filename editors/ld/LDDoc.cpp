@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/crossref/UnitCrossRef.h"
 #include "app/common/CommonRoutines.h"
 #include "app/crossref/LDCheckRecord.h"
 #include "app/crossref/LDCrossRef.h"
@@ -19,7 +20,6 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 
 namespace {
-constexpr int kCrossRefFileType = 7;
 
 CDataManageCenter* DataCenter() {
   CAppServices* services = g_fDocumentHost().GetServices();
@@ -298,14 +298,11 @@ bool CLDDoc::DoSaveDocument(const wxString& path) {
 }
 
 void CLDDoc::RenewCrossReference(const wxString& path) {
-  CAppServices* services = g_fDocumentHost().GetServices();
-  CDataManageCenter* center = DataCenter();
-  CCrossRefData* data = center ? center->GetCrossRefData() : nullptr;
-  if (!services || !data) return;
-  g_fAddLDToCrossRef(m_pModel, wxFileName(path).GetFullName(), data, std::nullopt,
-                     services->GetILVerifier(), center->GetGVTList());
-  const wxString crossRefPath = services->GetFilePathOfType(kCrossRefFileType);
-  if (!crossRefPath.empty()) data->SaveFile(crossRefPath);
+  g_fRenewUnitCrossRef(g_fDocumentHost().GetServices(), path,
+                       [this](CCrossRefData* data, const wxString& file, ICompileExecuter* verifier,
+                              const CGVTList* globals) {
+                         g_fAddLDToCrossRef(m_pModel, file, data, std::nullopt, verifier, globals);
+                       });
 }
 
 bool CLDDoc::ShowSymbols() const { return m_pModel && m_pModel->GetAddressWay() == 1; }

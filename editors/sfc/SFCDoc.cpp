@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 
+#include "app/crossref/UnitCrossRef.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/crossref/SFCCrossRef.h"
@@ -184,14 +185,11 @@ bool CSFCDoc::DoSaveDocument(const wxString& path) {
 }
 
 void CSFCDoc::RenewCrossReference(const wxString& path) {
-  CAppServices* services = g_fDocumentHost().GetServices();
-  CDataManageCenter* center = DataCenter();
-  CCrossRefData* data = center ? center->GetCrossRefData() : nullptr;
-  if (!services || !data) return;
-  g_fAddSFCToCrossRef(m_pData.get(), wxFileName(path).GetFullName(), data, services->GetILVerifier(),
-                      center->GetGVTList());
-  const wxString crossRefPath = services->GetFilePathOfType(FILE_TYPE_CROSSREF);
-  if (!crossRefPath.empty()) data->SaveFile(crossRefPath);
+  g_fRenewUnitCrossRef(g_fDocumentHost().GetServices(), path,
+                       [this](CCrossRefData* data, const wxString& file, ICompileExecuter* verifier,
+                              const CGVTList* globals) {
+                         g_fAddSFCToCrossRef(m_pData.get(), file, data, verifier, globals);
+                       });
 }
 
 void CSFCDoc::InvalidateElements(int) {

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "app/crossref/UnitCrossRef.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "app/crossref/ILCrossRef.h"
@@ -105,14 +106,11 @@ bool CILDoc::DoSaveDocument(const wxString& path) {
 }
 
 void CILDoc::RefreshCrossRef(const wxString& path) {
-  CAppServices* services = g_fDocumentHost().GetServices();
-  CDataManageCenter* center = services ? services->GetDataManageCenter() : nullptr;
-  CCrossRefData* crossRef = center ? center->GetCrossRefData() : nullptr;
-  if (!crossRef) return;
-  g_fAddILToCrossRef(&m_data, wxFileName(path).GetFullName(), crossRef, services->GetILVerifier(),
-                     center->GetGVTList());
-  const wxString crossRefPath = services->GetFilePathOfType(FILE_TYPE_CROSSREF);
-  if (!crossRefPath.empty()) crossRef->SaveFile(crossRefPath);
+  g_fRenewUnitCrossRef(g_fDocumentHost().GetServices(), path,
+                       [this](CCrossRefData* data, const wxString& file, ICompileExecuter* verifier,
+                              const CGVTList* globals) {
+                         g_fAddILToCrossRef(&m_data, file, data, verifier, globals);
+                       });
 }
 
 bool CILDoc::IsTextModified() const {
