@@ -12,7 +12,6 @@ constexpr int kFocusSolid = 14, kSolid = 15, kShadow = 16, kWatchSolid = 18, kLi
 constexpr int kFontSlot = 20;
 constexpr int kWatchPen = 2;  // "clrLDWatchElem"
 
-wxRect ToRect(const tagSFCRect& r) { return wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 }  // namespace
 
 tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale) {

@@ -172,7 +172,9 @@ TEST(LadderNetworks, TheListStaysTrueThroughEveryKindOfEdit) {
       case 5: data.ShiftRows(row, 1); break;
       case 6: data.ShiftRows(row, -1); break;
     }
-    if (step % 7 == 0) ASSERT_EQ(data.GetNetworks(), NetworksBySearch(data)) << "after step " << step;
+    if (step % 7 == 0) {
+      ASSERT_EQ(data.GetNetworks(), NetworksBySearch(data)) << "after step " << step;
+    }
   }
   EXPECT_EQ(data.GetNetworks(), NetworksBySearch(data));
 }

@@ -170,7 +170,9 @@ TEST(DXFReader, BadInputIsRefusedOrReportedNeverCrashes) {
   // Every cut of a real drawing: a refusal or a partial result, never a crash.
   for (size_t cut = 0; cut < text.size(); cut += 997) {
     const tagDXFReadResult r = CReadDXF::ReadText(text.substr(0, cut));
-    if (r.config) EXPECT_TRUE(r.incomplete) << cut;
+    if (r.config) {
+      EXPECT_TRUE(r.incomplete) << cut;
+    }
   }
   // Mutated copies: a byte changed every so often.
   std::string mutated = text;

@@ -367,7 +367,9 @@ TEST_F(SimProgramRun, AScanPastTheWatchdogTimeStopsTheProgramWithTheOvertimeErro
                {"a system block with 300 ms", block.SaveToBytes(), 300000}};
   for (const auto& c : cases) {
     ASSERT_EQ(plc.Format(), SIM_OK);
-    if (!c.systemBlock.empty()) ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, c.systemBlock), SIM_OK);
+    if (!c.systemBlock.empty()) {
+      ASSERT_EQ(plc.DownloadFile(SIM_FILE_SSC, c.systemBlock), SIM_OK);
+    }
     RunProgram(CSimImageBuilder().Main(lines));
     plc.Step(k100ms);
     EXPECT_FALSE(plc.IsRunning()) << c.what;
