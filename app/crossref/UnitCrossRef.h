@@ -15,7 +15,7 @@ using UnitCrossRefBuilder =
     std::function<void(CCrossRefData* data, const wxString& fileName, ICompileExecuter* verifier,
                        const CGVTList* globals)>;
 
-// False when the cross-reference file could not be written; true also when
-// no project data is open (nothing to renew).
+// False when the cross-reference file could not be written (the reason in
+// `error` when given); true also when no project data is open.
 bool g_fRenewUnitCrossRef(CAppServices* services, const wxString& unitPath,
-                          const UnitCrossRefBuilder& build);
+                          const UnitCrossRefBuilder& build, wxString* error = nullptr);

@@ -1,6 +1,5 @@
 #include "app/wizardhost/BuildInstruction.h"
 
-#include <wx/filename.h>
 
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/crossref/ILCrossRef.h"
+#include "app/crossref/UnitCrossRef.h"
 #include "app/project/FileProp.h"
 #include "app/project/ProjCenter.h"
 #include "app/project/ProjectFrame.h"
@@ -18,7 +18,6 @@
 #include "platform/base/FileRoutines.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/DataManageCenter.h"
-#include "platform/datamodel/crossref/CrossRefData.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/query/IHardwareQueryer.h"
 
@@ -265,19 +264,18 @@ bool CBuildInstruction::BuildProgram(const wxString& name, const tagLineList& li
     g_fMessageBox(text, MB_ICONWARNING);
     return false;
   }
-  CDataManageCenter* center = m_app.GetDataManageCenter();
-  if (CCrossRefData* crossRef = center ? center->GetCrossRefData() : nullptr) {
-    g_fAddILToCrossRef(&program, wxFileName(path).GetFullName(), crossRef, m_app.GetILVerifier(),
-                       center->GetGVTList());
-    const wxString crossRefPath = m_app.GetFilePathOfType(FILE_TYPE_CROSSREF);
-    if (!crossRefPath.empty() && !crossRef->SaveFile(crossRefPath)) {
-      wxString text = Formatted(kProgramNotWritten, name);
-      text.Replace("%s", crossRef->GetErrorText());
-      g_fMessageBox(text, MB_ICONWARNING);
-      return false;
-    }
+  wxString error;
+  const bool renewed = g_fRenewUnitCrossRef(
+      &m_app, path,
+      [&program](CCrossRefData* data, const wxString& file, ICompileExecuter* verifier,
+                 const CGVTList* globals) { g_fAddILToCrossRef(&program, file, data, verifier, globals); },
+      &error);
+  if (!renewed) {
+    wxString text = Formatted(kProgramNotWritten, name);
+    text.Replace("%s", error);
+    g_fMessageBox(text, MB_ICONWARNING);
   }
-  return true;
+  return renewed;
 }
 
 void CBuildInstruction::RemoveAdded(const std::vector<int>& added) {
