@@ -24,11 +24,13 @@ CCommPortSettingPage::CCommPortSettingPage(wxWindow* parent, CCommPortLogic& log
   for (int port = 0; port < CCommPortLogic::kShownPorts; ++port) {
     auto* group = new wxStaticBoxSizer(wxHORIZONTAL, this, CResString(kGroupTexts[port]));
     wxWindow* box = group->GetStaticBox();
-    // Single radios: a port can show none chosen (no port, an unknown code).
+    // A port may show no protocol chosen (no such port, an unknown code), which
+    // a radio group cannot: a hidden first radio stands for "none".
+    m_none[port] = new wxRadioButton(box, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_none[port]->Hide();
     auto* radios = new wxGridSizer(2, 4, 24);
     for (int protocol = 0; protocol < 4; ++protocol) {
-      auto* radio = new wxRadioButton(box, kRadioIds[port][protocol], CResString(kRadioTexts[port][protocol]),
-                                      wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+      auto* radio = new wxRadioButton(box, kRadioIds[port][protocol], CResString(kRadioTexts[port][protocol]));
       radio->Bind(wxEVT_RADIOBUTTON, [this, port, protocol](wxCommandEvent&) { Pick(port, protocol); });
       m_radios[port][protocol] = radio;
       radios->Add(radio);
@@ -49,10 +51,9 @@ CCommPortSettingPage::CCommPortSettingPage(wxWindow* parent, CCommPortLogic& log
 
 void CCommPortSettingPage::ShowValues() {
   for (int port = 0; port < CCommPortLogic::kShownPorts; ++port) {
-    for (int protocol = 0; protocol < 4; ++protocol) {
-      m_radios[port][protocol]->SetValue(m_logic.Selection(port) == protocol);
-      m_radios[port][protocol]->Enable(m_logic.RadioEnabled(port, protocol));
-    }
+    const int selection = m_logic.Selection(port);
+    (selection >= 0 ? m_radios[port][selection] : m_none[port])->SetValue(true);
+    for (int protocol = 0; protocol < 4; ++protocol) m_radios[port][protocol]->Enable(m_logic.RadioEnabled(port, protocol));
     for (int button = 0; button < 3; ++button) m_buttons[port][button]->Enable(m_logic.ButtonEnabled(port, button));
   }
 }

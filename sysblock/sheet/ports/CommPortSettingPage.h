@@ -26,6 +26,7 @@ class CCommPortSettingPage : public CSysBlockPageWindow {
   void Pick(int port, int protocol);
 
   CCommPortLogic& m_logic;
+  std::array<wxRadioButton*, 3> m_none;
   std::array<std::array<wxRadioButton*, 4>, 3> m_radios;
   std::array<std::array<wxButton*, 3>, 3> m_buttons;
 };
