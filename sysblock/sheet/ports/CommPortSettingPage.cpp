@@ -46,6 +46,7 @@ CCommPortSettingPage::CCommPortSettingPage(wxWindow* parent, CCommPortLogic& log
     group->Add(buttons, 0, wxALL, 8);
     column->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 12);
   }
+  column->AddSpacer(12);
   SetSizer(column);
 }
 

@@ -52,10 +52,13 @@ CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
   auto* refresh = new wxBoxSizer(wxHORIZONTAL);
   refresh->Add(new wxStaticText(box, wxID_ANY, CResString(kRefreshLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   const int listIds[3] = {CVostbusSettings::kSingleList, CVostbusSettings::kLayer0List, CVostbusSettings::kLayer1List};
+  wxSize widest;
   for (int layer = 0; layer < 3; ++layer) {
     m_refresh[layer] = g_fTextChoice(box, listIds[layer], CVostbusSettings::RefreshTexts(layer));
+    widest.IncTo(m_refresh[layer]->GetBestSize());
     refresh->Add(m_refresh[layer], 0, wxALIGN_CENTER_VERTICAL);
   }
+  for (wxChoice* list : m_refresh) list->SetMinSize(widest);  // the place keeps its width whichever shows
   modes->Add(radios, 0, wxALL, 8);
   modes->Add(refresh, 0, wxALIGN_CENTER_VERTICAL | wxALL, 8);
 
