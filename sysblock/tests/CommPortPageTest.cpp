@@ -117,8 +117,7 @@ TEST_F(CommPortFixture, TwoBusPortsMustBeLayerZeroAndLayerOne) {
     SetBusPort(c.portA, c.refreshA);
     SetBusPort(c.portB, c.refreshB);
     const PageCheck refusal = Loaded().Check();
-    if (c.accepted) EXPECT_FALSE(refusal);
-    else EXPECT_EQ(refusal, (tagPageRefusal{62877, {}, 0}));
+    EXPECT_EQ(refusal, (c.accepted ? PageCheck{} : PageCheck{tagPageRefusal{62877, {}, 0}}));
   }
 }
 

@@ -365,8 +365,11 @@ TEST(BusSettings, TheMastersNetworkIsChecked) {
     tagBusForm form = settings.Load(block);
     form.maxStations = c.stations, form.delay = c.delay, form.retries = c.retries;
     EXPECT_EQ(settings.Apply(form, block), c.refusal);
-    if (c.refusal) EXPECT_TRUE(SameProtocolBlock(block, before));
-    else EXPECT_EQ(block.wValues[5], *c.stations);
+    if (c.refusal) {
+      EXPECT_TRUE(SameProtocolBlock(block, before));
+    } else {
+      EXPECT_EQ(block.wValues[5], *c.stations);
+    }
   }
 }
 

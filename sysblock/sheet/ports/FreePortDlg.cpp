@@ -4,7 +4,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/common/EndDialog.h"
 #include "app/common/ResString.h"
 
 namespace {
@@ -86,10 +85,4 @@ tagFreePortForm CFreePortDlg::ReadForm() const {
   return form;
 }
 
-void CFreePortDlg::OnOK(wxCommandEvent&) {
-  if (PageCheck refusal = m_settings.Apply(ReadForm(), m_block)) {
-    g_fShowRefusal(*this, *refusal);
-    return;
-  }
-  g_fEndDialog(*this, wxID_OK);
-}
+void CFreePortDlg::OnOK(wxCommandEvent&) { g_fEndUnlessRefused(*this, m_settings.Apply(ReadForm(), m_block)); }

@@ -3,7 +3,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/common/EndDialog.h"
 #include "app/common/ResString.h"
 
 namespace {
@@ -83,10 +82,4 @@ tagModbusBlockForm CModbusDlg::ReadForm() const {
   return form;
 }
 
-void CModbusDlg::OnOK(wxCommandEvent&) {
-  if (PageCheck refusal = m_settings.Apply(ReadForm(), m_block)) {
-    g_fShowRefusal(*this, *refusal);
-    return;
-  }
-  g_fEndDialog(*this, wxID_OK);
-}
+void CModbusDlg::OnOK(wxCommandEvent&) { g_fEndUnlessRefused(*this, m_settings.Apply(ReadForm(), m_block)); }

@@ -7,6 +7,7 @@
 
 #include "app/common/ButtonTexts.h"
 #include "app/common/CommonRoutines.h"
+#include "app/common/EndDialog.h"
 #include "app/common/ResString.h"
 #include "platform/base/WholeNumberText.h"
 #include "sysblock/logic/PageRefusalText.h"
@@ -91,12 +92,16 @@ wxSizer* g_fProtocolButtons(wxDialog& dialog, int defaultId) {
   return row;
 }
 
-void g_fShowRefusal(wxDialog& dialog, const tagPageRefusal& refusal) {
-  if (wxWindow* control = refusal.focusId ? dialog.FindWindow(refusal.focusId) : nullptr) {
+void g_fEndUnlessRefused(wxDialog& dialog, const PageCheck& refusal) {
+  if (!refusal) {
+    g_fEndDialog(dialog, wxID_OK);
+    return;
+  }
+  if (wxWindow* control = refusal->focusId ? dialog.FindWindow(refusal->focusId) : nullptr) {
     control->SetFocus();
     if (auto* field = dynamic_cast<wxSpinCtrl*>(control)) field->SetSelection(-1, -1);
   }
-  g_fMessageBox(g_fPageRefusalText(refusal), MB_ICONWARNING, &dialog);
+  g_fMessageBox(g_fPageRefusalText(*refusal), MB_ICONWARNING, &dialog);
 }
 
 void g_fBindProtocolHelp(wxDialog& dialog) {

@@ -45,9 +45,10 @@ class CSerialLineControls {
 
 // The dialog's bottom row: Default Value (with its id), OK and Cancel.
 wxSizer* g_fProtocolButtons(wxDialog& dialog, int defaultId);
-// A refused OK: the refusal's control takes the focus (its text selected) and
-// its message is shown with the warning icon.
-void g_fShowRefusal(wxDialog& dialog, const tagPageRefusal& refusal);
+// OK's outcome: a refusal puts the focus on its control (its text selected)
+// and shows its message with the warning icon, the dialog staying open;
+// otherwise the dialog ends with OK.
+void g_fEndUnlessRefused(wxDialog& dialog, const PageCheck& refusal);
 // F1 would open the port page's help topic (g_fDialogHelpTopic); no help
 // file ships yet, so it says so.
 void g_fBindProtocolHelp(wxDialog& dialog);

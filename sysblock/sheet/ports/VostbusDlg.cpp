@@ -5,7 +5,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/common/EndDialog.h"
 #include "app/common/ResString.h"
 
 namespace {
@@ -122,10 +121,4 @@ tagBusForm CVostbusDlg::ReadForm() const {
   return form;
 }
 
-void CVostbusDlg::OnOK(wxCommandEvent&) {
-  if (PageCheck refusal = m_settings.Apply(ReadForm(), m_block)) {
-    g_fShowRefusal(*this, *refusal);
-    return;
-  }
-  g_fEndDialog(*this, wxID_OK);
-}
+void CVostbusDlg::OnOK(wxCommandEvent&) { g_fEndUnlessRefused(*this, m_settings.Apply(ReadForm(), m_block)); }

@@ -269,7 +269,9 @@ TEST_F(PortPageWindow, EveryProtocolDialogOpensInBothLanguages) {
         dialog.Show();
         const wxRect inside(wxPoint(0, 0), dialog.GetClientSize());
         for (wxWindow* child : dialog.GetChildren())
-          if (child->IsShown()) EXPECT_TRUE(inside.Contains(child->GetRect())) << child->GetLabel();
+          if (child->IsShown()) {
+            EXPECT_TRUE(inside.Contains(child->GetRect())) << child->GetLabel();
+          }
         dialog.Hide();
         return static_cast<int>(wxID_CANCEL);
       });
