@@ -5,6 +5,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "app/common/ButtonTexts.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/EndDialog.h"
@@ -40,7 +42,13 @@ FieldNumber g_fFieldNumber(const wxSpinCtrl* field) {
 }
 
 void g_fShowFieldNumber(wxSpinCtrl* field, const FieldNumber& value) {
-  if (value) field->SetValue(static_cast<int>(*value));
+  if (!value) return;
+  // A stored value beyond the arrows' range widens it, so it shows as it is
+  // and OK refuses it rather than writing the range's end unseen.
+  const int v = static_cast<int>(*value);
+  if (v < field->GetMin() || v > field->GetMax())
+    field->SetRange(std::min(v, field->GetMin()), std::max(v, field->GetMax()));
+  field->SetValue(v);
 }
 
 CSerialLineControls::CSerialLineControls(wxWindow* parent, const Ids& ids, const std::vector<wxString>& bauds) {

@@ -18,7 +18,8 @@ wxChoice* g_fTextChoice(wxWindow* parent, int id, const std::vector<wxString>& t
 wxSpinCtrl* g_fRangeField(wxWindow* parent, int id, long low, long high);
 // The number a field's text stands for; none for text that is no number.
 FieldNumber g_fFieldNumber(const wxSpinCtrl* field);
-// A value into a field; a field without a number keeps its text.
+// A value into a field, shown as it is even beyond the field's range; a
+// field without a number keeps its text.
 void g_fShowFieldNumber(wxSpinCtrl* field, const FieldNumber& value);
 
 // The "PLC serial port setting" group: baud rate, parity, data bits (always

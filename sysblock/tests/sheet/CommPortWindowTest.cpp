@@ -240,6 +240,20 @@ TEST_F(PortPageWindowEnglish, AModelWithoutPortTwoOrTheBusShowsThemDisabled) {
   });
 }
 
+TEST_F(PortPageWindowEnglish, AStoredValueBeyondTheFieldsRangeShowsAsItIsAndIsRefused) {
+  record.bytes.ports01.nProtocol0 = PORT_PROTOCOL_MODBUS;
+  record.bytes.ports01.modbus0 = tagProtocolBlock{0, 0x21, 0x50, {5, 1000, 200, 0, 0, 0, 0}};  // 200 retries
+  auto sheet = OpenPorts();
+  RunPortDialog(*sheet, 0, PORT_BUTTON_MODBUS, [&](wxDialog& dialog) {
+    EXPECT_EQ(In<wxSpinCtrl>(dialog, CModbusSettings::kRetriesEdit)->GetTextValue(), "200");
+    EXPECT_EQ(PressDialogOk(dialog), wxID_NONE);
+    EXPECT_EQ(script.Messages().back().text, "Please input a number ranging from [0 to 100]");
+    return static_cast<int>(wxID_CANCEL);
+  });
+  ASSERT_TRUE(sheet->TryAccept());
+  EXPECT_EQ(record.bytes.ports01.modbus0.wValues[2], 200);
+}
+
 TEST_F(PortPageWindowEnglish, F1InAProtocolDialogSaysHelpIsNotAvailableYet) {
   auto sheet = OpenPorts();
   ClickPortRadio(*sheet, 0, PORT_PROTOCOL_MODBUS);
