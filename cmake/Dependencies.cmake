@@ -6,6 +6,7 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)
+pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 
