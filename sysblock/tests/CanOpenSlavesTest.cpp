@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sysblock/logic/canopen/CanOpenSheetLogic.h"
 #include "sysblock/logic/canopen/CanOpenSlaves.h"
 
 namespace {
@@ -147,6 +148,36 @@ TEST(CanOpenSlaves, ASlaveFindsItsDescriptionByIdentityIgnoringTheNameCase) {
   d.dwProduct = 7;
   d.byFileVersion = 2;
   EXPECT_EQ(canopen::FindSlaveEds(d, catalogue), catalogue.at("a.eds").get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CanOpenSheet, OkWritesTheWorkingCopyBackOnlyWhenTheRegistersAreSound) {
+  CCommCanOpen module;
+  module.m_wBFMStart = 100;
+  canopen::EdsCatalogue catalogue;
+  {
+    CCanOpenSheetLogic cancelled(module, catalogue);
+    canopen::InsertSlave(cancelled.Working(), SlaveMapping({16}, {}));
+  }
+  EXPECT_TRUE(module.m_slaves.empty());
+
+  CCanOpenSheetLogic sheet(module, catalogue);
+  canopen::InsertSlave(sheet.Working(), SlaveMapping({16, 32}, {8}));
+  sheet.Working().m_byMasterNode = 7;
+  ASSERT_TRUE(canopen::AssignDAddresses(sheet.Working(), true, DUpTo7999));
+  EXPECT_EQ(sheet.Confirm(), 1);  // new objects have no register yet
+  EXPECT_TRUE(module.m_slaves.empty());
+  EXPECT_EQ(module.m_byMasterNode, 1);
+
+  ASSERT_TRUE(canopen::AssignDAddresses(sheet.Working(), false, DUpTo7999));
+  EXPECT_EQ(sheet.Confirm(), 0);
+  ASSERT_EQ(module.m_slaves.size(), 1u);
+  EXPECT_EQ(module.m_byMasterNode, 7);
+  EXPECT_EQ(module.m_slaves[0]->tpdos[0].wDAddress[1], 101);
+  EXPECT_EQ(module.m_wRxAreaStart, 103);
 }
 
 }  // namespace
