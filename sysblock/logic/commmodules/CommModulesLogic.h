@@ -41,6 +41,7 @@ class CCommModulesLogic : public ISysBlockPageLogic {
   const CCommModalBase* Module(int row) const { return m_rows[row - 1].get(); }
 
   static int TypeNameId(EnumCommModalType type);
+  const tagSysBlockModel& Model() const { return m_model; }
 
  private:
   tagSysBlockModel m_model;

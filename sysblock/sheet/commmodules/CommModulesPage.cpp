@@ -1,0 +1,160 @@
+#include "sysblock/sheet/commmodules/CommModulesPage.h"
+
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "app/common/UserInteraction.h"
+#include "app/services/AppServices.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/base/ProgramPaths.h"
+#include "platform/compiler/CompilerPaths.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/modules/CommCanOpen.h"
+#include "platform/query/IHardwareQueryer.h"
+#include "sysblock/logic/canopen/EdsCatalogue.h"
+#include "sysblock/sheet/commmodules/CanOpenSheetDlg.h"
+#include "sysblock/sheet/commmodules/ModuleDialogs.h"
+
+namespace {
+constexpr int kHintText = 65740;
+constexpr int kTypeColumn = 0;
+constexpr int kSetColumn = 1;
+
+CDataManageCenter* ProjectData() {
+  auto* services = dynamic_cast<CAppServices*>(wxTheApp);
+  return services ? services->GetDataManageCenter() : nullptr;
+}
+}  // namespace
+
+CCommModulesPage::CCommModulesPage(wxWindow* parent, CCommModulesLogic& logic)
+    : CSysBlockPageWindow(parent), m_logic(logic) {
+  m_typeTexts.Add(" ");
+  for (EnumCommModalType type : m_logic.TypeChoices()) m_typeTexts.Add(CResString(CCommModulesLogic::TypeNameId(type)));
+
+  m_grid = new wxGrid(this, kModuleGridId);
+  m_grid->CreateGrid(CCommModulesLogic::kRows, 2);
+  m_grid->HideRowLabels();
+  const wxString header = CResString(kModuleGridHeader);
+  m_grid->SetColLabelValue(kTypeColumn, header.BeforeFirst('|'));
+  m_grid->SetColLabelValue(kSetColumn, header.AfterFirst('|'));
+  m_grid->SetColSize(kTypeColumn, FromDIP(200));
+  m_grid->SetColSize(kSetColumn, FromDIP(160));
+  m_grid->DisableDragRowSize();
+  for (int r = 0; r < CCommModulesLogic::kRows; ++r) {
+    m_grid->SetCellEditor(r, kTypeColumn, new wxGridCellChoiceEditor(m_typeTexts));
+    m_grid->SetReadOnly(r, kSetColumn);
+  }
+  // A choice from the list is taken at once, without leaving the cell.
+  m_grid->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
+    if (auto* combo = dynamic_cast<wxComboBox*>(event.GetControl()))
+      combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+        e.Skip();
+        CallAfter([this] {
+          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue();
+        });
+      });
+    event.Skip();
+  });
+  m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CCommModulesPage::OnTypeChosen, this);
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& event) {
+    if (event.GetCol() == kSetColumn) CallAfter([this, row = event.GetRow()] { OpenSettings(row + 1); });
+    event.Skip();
+  });
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
+    if (event.GetCol() == kSetColumn || !m_logic.Module(event.GetRow() + 1)) {
+      CallAfter([this, row = event.GetRow()] { OpenSettings(row + 1); });
+      return;
+    }
+    event.Skip();
+  });
+  // Delete in the type column removes the row's module, as the hint says.
+  m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_DELETE && m_grid->GetGridCursorCol() == kTypeColumn) {
+      const int row = m_grid->GetGridCursorRow();
+      m_logic.ChooseType(row + 1, 0);
+      ShowRow(row + 1);
+      return;
+    }
+    event.Skip();
+  });
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(m_grid, 0, wxALL, 12);
+  auto* hint = new wxStaticText(this, wxID_ANY, CResString(kHintText));
+  hint->Wrap(FromDIP(420));
+  column->Add(hint, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  SetSizer(column);
+}
+
+void CCommModulesPage::ShowValues() {
+  for (int row = 1; row <= CCommModulesLogic::kRows; ++row) ShowRow(row);
+}
+
+void CCommModulesPage::ShowRow(int row) {
+  const CCommModalBase* module = m_logic.Module(row);
+  m_grid->SetCellValue(row - 1, kTypeColumn, module ? CResString(CCommModulesLogic::TypeNameId(module->m_nType))
+                                                    : wxString());
+  m_grid->SetCellValue(row - 1, kSetColumn, module ? CResString(kModuleSetText) : wxString());
+}
+
+void CCommModulesPage::TakeValues() {
+  if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue();
+  // A repeated id puts the cursor on the later line before OK's message.
+  if (const PageCheck refusal = m_logic.Check(); refusal && refusal->messageId == kMsgModuleIdRepeated)
+    m_grid->SetGridCursor(refusal->args[0] - 1, kSetColumn);
+}
+
+void CCommModulesPage::OnTypeChosen(wxGridEvent& event) {
+  if (event.GetCol() != kTypeColumn) return;
+  const int row = event.GetRow() + 1;
+  const wxString text = m_grid->GetCellValue(event.GetRow(), kTypeColumn);
+  int type = 0;
+  for (EnumCommModalType t : m_logic.TypeChoices())
+    if (text == CResString(CCommModulesLogic::TypeNameId(t))) type = t;
+  m_logic.ChooseType(row, type);
+  ShowRow(row);
+}
+
+void CCommModulesPage::OpenSettings(int row) {
+  CCommModalBase* module = m_logic.Module(row);
+  if (!module) return;
+  const tagSysBlockModel& model = m_logic.Model();
+  switch (module->m_nType) {
+    case COMM_MODAL_PROFIBUS: {
+      // Without a model the field's own range bounds the area.
+      int low = 0, high = 65535, radix = 10;
+      if (model.hardware && !model.hardware->GetElemRange("D", &low, &high, &radix)) low = 0, high = 65535;
+      CProfiBusComm dialog(this, static_cast<CCommProfibus&>(*module), low, high);
+      g_fUserInteraction().RunModal(dialog);
+      break;
+    }
+    case COMM_MODAL_485: {
+      CComm485Dlg dialog(this, model.caps, static_cast<CCommSerial&>(*module));
+      g_fUserInteraction().RunModal(dialog);
+      break;
+    }
+    case COMM_MODAL_CANOPEN: {
+      CDataManageCenter* data = ProjectData();
+      if (data && !data->GetProjectPath().empty()) {
+        wxFileName temp = wxFileName::DirName(data->GetProjectPath());
+        temp.AppendDir(kTempFolder);
+        const wxString tempDir = temp.GetPath();
+        wxString error;
+        if (!canopen::SeedProjectDescriptions(g_fGetConfigPath(), tempDir, &error))
+          g_fMessageBox(error, MB_ICONWARNING, this);
+        canopen::LoadCatalogue(tempDir, m_catalogue);
+      }
+      CCanOpenSheetDlg sheet(nullptr, static_cast<CCommCanOpen&>(*module), m_catalogue, [data] {
+        if (data) data->SetModifyFlag(true);
+      });
+      g_fUserInteraction().RunModal(sheet);
+      break;
+    }
+  }
+}
