@@ -24,16 +24,16 @@ wxString EdsText(const char* text) {
   return s;
 }
 
-int OnEdsValue(void* user, const char* section, const char* name, const char* value) {
-  auto* sections = static_cast<EdsSections*>(user);
-  (*sections)[section][name] = EdsText(value);
-  return 1;
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
+int OnEdsValue(void* user, const char* section, const char* name, const char* value) {
+  auto* sections = static_cast<EdsSections*>(user);
+  (*sections)[std::string(Trimmed(section))][name] = EdsText(value);
+  return 1;
 }
 
 }  // namespace
@@ -79,7 +79,9 @@ bool CEdsCfgData::ParseText(std::string_view bytes) {
     return false;
   }
   // The reader splits a line past its buffer and would name the line after
-  // it; the line itself is the damaged one.
+  // it; the line itself is the damaged one. It also reports no section
+  // without keys, which still declares its object: those are noted here.
+  std::vector<std::string> headers;
   int line = 1;
   for (size_t start = 0; start < bytes.size(); ++line) {
     const size_t end = std::min(bytes.find('\n', start), bytes.size());
@@ -88,6 +90,10 @@ bool CEdsCfgData::ParseText(std::string_view bytes) {
       m_error = wxString::Format("line %d is damaged", line);
       return false;
     }
+    const std::string_view text = Trimmed(bytes.substr(start, end - start));
+    const size_t close = text.find(']');
+    if (!text.empty() && text.front() == '[' && close != std::string_view::npos)
+      headers.emplace_back(Trimmed(text.substr(1, close - 1)));
     start = end + 1;
   }
   const std::string text(bytes);
@@ -98,6 +104,7 @@ bool CEdsCfgData::ParseText(std::string_view bytes) {
     m_error = wxString::Format("line %d is damaged", result);
     return false;
   }
+  for (const std::string& name : headers) parsed[name];
   m_sections = std::move(parsed);
   return true;
 }

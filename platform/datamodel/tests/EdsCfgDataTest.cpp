@@ -76,6 +76,14 @@ TEST(EdsDescription, TextIsUtf8WhenWellFormedElseLatin1) {
   EXPECT_EQ(EdsValue(eds, "DeviceInfo", "ProductName"), wxString::FromUTF8("M\xC3\xBCller"));
 }
 
+TEST(EdsDescription, ASectionWithoutKeysIsStillDeclared) {
+  CEdsCfgData eds;
+  ASSERT_TRUE(eds.ParseText("[1600]\r\n[ 1a01 ]\r\nParameterName=RPDO\r\n"));
+  EXPECT_EQ(eds.Sections().count("1600"), 1u);
+  EXPECT_EQ(EdsValue(eds, "1A01", "parametername"), "RPDO");
+  EXPECT_EQ(eds.Sections().size(), 2u);
+}
+
 TEST(EdsDescription, NumbersAreDecimalHexadecimalOrOctal) {
   struct Case {
     const char* text;

@@ -12,8 +12,9 @@ constexpr int kMsgFileImportError = 63347;    // "File import error"
 
 class CCanOpenSheetLogic {
  public:
-  CCanOpenSheetLogic(CCommCanOpen& module, const canopen::EdsCatalogue& catalogue)
-      : m_module(module), m_catalogue(catalogue), m_working(module) {}
+  // Every described slave's change flags are recomputed on opening (files
+  // of before kept them for four PDOs per direction only).
+  CCanOpenSheetLogic(CCommCanOpen& module, const canopen::EdsCatalogue& catalogue);
 
   CCommCanOpen& Working() { return m_working; }
   const canopen::EdsCatalogue& Catalogue() const { return m_catalogue; }
