@@ -32,6 +32,7 @@
 #include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameStatusBar.h"
 #include "mainframe/LinkWaitWindow.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameMonitorSite.h"
@@ -353,6 +354,12 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
   }
   pane.Caption(CResString(info->captionId)).Gripper(false);
   m_aui.AddPane(bar, pane);
+  return bar;
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+  auto* bar = new CFrameStatusBar(this, id, style, name);
+  bar->SetFieldsCount(number);
   return bar;
 }
 
