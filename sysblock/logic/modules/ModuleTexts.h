@@ -1,0 +1,50 @@
+// String ids of the module dialogs' labels and lists.
+#pragma once
+#include <wx/arrstr.h>
+
+enum EnumModuleDialogText {
+  kTextSpeedLabel = 65100,
+  kTextSpeedAutomatic = 65101,
+  kTextSpeedNormal = 65102,
+  kTextSpeedHigh = 65103,
+  kTextErrorRegister = 65104,
+  kTextModuleIdRegister = 65105,
+  kTextVersionRegister = 65106,
+  kTextInputGroup = 65107,
+  kTextOutputGroup = 65108,
+  kTextMode = 65109,
+  kTextAveraging = 65110,
+  kTextDigitalZero = 65111,
+  kTextDigitalUpper = 65112,
+  kTextAverageRegister = 65113,
+  kTextCurrentRegister = 65114,
+  kTextOutputRegister = 65115,
+  kTextModuleGroup = 65116,
+  kTextExceedStatus = 65117,
+  kTextAverageTempRegister = 65118,
+  kTextCurrentTempRegister = 65119,
+  kTextStandardTemp1 = 65120,
+  kTextStandardTemp2 = 65121,
+  kTextMeasuredTemp1 = 65122,
+  kTextMeasuredTemp2 = 65123,
+  kTextChannelGroup = 65124,
+  kTextStartStop0 = 65125,
+  kTextStartStop1 = 65126,
+  kTextProcessValue = 65127,
+  kTextWorkState = 65128,
+  kTextSetPoint = 65129,
+  kTextProportionalBand = 65130,
+  kTextDifferentialTime = 65131,
+  kTextIntegralTime = 65132,
+  kTextManipulatedValue = 65133,
+  kTextChannelStatus = 65134,
+  kTextFrequencyLower = 65135,
+  kTextFrequencyUpper = 65136,
+  kTextRmsLower = 65137,
+  kTextRmsUpper = 65138,
+  kTextFrequencyRegister = 65139,
+  kTextRmsRegister = 65140,
+};
+
+// "Automatic", "Normal", "High speed" in the interface language.
+wxArrayString g_fSpeedChoices();
