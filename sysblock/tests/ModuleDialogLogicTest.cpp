@@ -24,8 +24,11 @@ class ModuleDialogs : public ::testing::Test {
   std::unique_ptr<CModuleDialogLogic> Open(const SpecModal& record, PageCheck* initFailure = nullptr) {
     auto logic = g_fMakeModuleDialogLogic(record, {&catalogue, &hardware, 0});
     const PageCheck failure = logic->Init();
-    if (initFailure) *initFailure = failure;
-    else EXPECT_EQ(failure, std::nullopt);
+    if (initFailure) {
+      *initFailure = failure;
+    } else {
+      EXPECT_EQ(failure, std::nullopt);
+    }
     return logic;
   }
 

@@ -40,7 +40,11 @@ CModuleDialog::CModuleDialog(wxWindow* parent, CModuleDialogLogic& logic)
   column->Add(buttons, 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(column);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-    if (TryAccept()) EndModal(wxID_OK);
+    if (!TryAccept()) return;
+    if (IsModal())
+      EndModal(wxID_OK);
+    else
+      SetReturnCode(wxID_OK);
   }, wxID_OK);
 
   const PageCheck failure = m_logic.Init();
