@@ -24,7 +24,9 @@ void g_fRunSysBlockSheet(CAppServices& services, int node, tagSysBlockInfo& reco
   IHardwareQueryer* hardware = services.GetHardwareQueryer();
   // The special-module catalogue of the project's series lives while the sheet does.
   ISpecModalQueryer* catalogue = nullptr;
-  if (IQueryerCreater().CreateSpecModalQueryer(services.GetHardwareFile(), catalogue) == 0) catalogue = nullptr;
+  // Only the name selects a model library, as for the other queryers.
+  const wxString modelName = services.GetHardwareFile().AfterLast(wxFILE_SEP_PATH);
+  if (IQueryerCreater().CreateSpecModalQueryer(modelName, catalogue) == 0) catalogue = nullptr;
   const std::unique_ptr<ISpecModalQueryer, void (*)(ISpecModalQueryer*)> releaseCatalogue(
       catalogue, [](ISpecModalQueryer* queryer) { if (queryer) queryer->Release(); });
   const tagSysBlockModel model{data->GetModCharacter(), hardware ? hardware : data->GetHardwareQueryer(), catalogue};

@@ -51,9 +51,9 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
     event.Skip();
   });
   m_grid->Bind(EVT_GRID_CELL_BUTTON, [this](wxGridEvent& event) { OpenModule(event.GetRow()); });
+  // A double click opens the slot's module; on an empty slot it edits the cell.
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
-    if (event.GetCol() != kAddressColumn) OpenModule(event.GetRow());
-    else event.Skip();
+    if (event.GetCol() == kAddressColumn || !OpenModule(event.GetRow())) event.Skip();
   });
   // Delete in the model column removes the slot's module, as the blank entry does.
   m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
