@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 #include <wx/renderer.h>
+#include <wx/utils.h>
 
 wxDEFINE_EVENT(EVT_GRID_CELL_BUTTON, wxGridEvent);
 
@@ -45,7 +46,9 @@ void g_fEnableCellButtons(wxGrid& grid) {
     const int row = event.GetRow(), col = event.GetCol();
     if (!HasButton(grid, row, col)) return;
     const wxRect cell = grid.CellToRect(row, col);
-    const wxPoint at = grid.CalcUnscrolledPosition(event.GetPosition());
+    // Where the mouse is on the cells (the event's position is not always
+    // relative to the cell area).
+    const wxPoint at = grid.CalcUnscrolledPosition(grid.GetGridWindow()->ScreenToClient(wxGetMousePosition()));
     if (!CCellButtonRenderer::ButtonRect(cell).Contains(at)) return;
     wxGridEvent press(grid.GetId(), EVT_GRID_CELL_BUTTON, &grid, row, col);
     grid.GetEventHandler()->AddPendingEvent(press);
