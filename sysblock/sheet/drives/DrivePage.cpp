@@ -1,6 +1,5 @@
 #include "sysblock/sheet/drives/DrivePage.h"
 
-#include <wx/dcscreen.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 
@@ -11,14 +10,13 @@
 #include "app/services/EditorContextMenu.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/logic/PageRefusalText.h"
+#include "sysblock/sheet/GridColumns.h"
 
 namespace {
 constexpr int kHeaderText = 63246;  // "station no.|model|serial port connected"
 constexpr int kModelsText = 63247;  // "QV5400|QV5800|RMX"
 constexpr int kPortsText = 63260;   // "COM1|COM2"
 constexpr int kContextMenu = 412;
-
-int TwipsToPixels(int twips) { return twips * wxScreenDC().GetPPI().x / 1440; }
 }  // namespace
 
 CDrivePage::CDrivePage(wxWindow* parent, CDrivePageLogic& logic) : CSysBlockPageWindow(parent), m_logic(logic) {
@@ -29,9 +27,7 @@ CDrivePage::CDrivePage(wxWindow* parent, CDrivePageLogic& logic) : CSysBlockPage
   const wxArrayString headers = wxSplit(CResString(kHeaderText), '|', '\0');
   for (int c = 0; c < CDrivePageLogic::kColumns && c < static_cast<int>(headers.size()); ++c)
     m_grid->SetColLabelValue(c, headers[c]);
-  m_grid->SetColSize(CDrivePageLogic::kStationColumn, TwipsToPixels(1500));
-  m_grid->SetColSize(CDrivePageLogic::kModelColumn, TwipsToPixels(1500));
-  m_grid->SetColSize(CDrivePageLogic::kPortColumn, TwipsToPixels(2200));
+  g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(1500), g_fTwipsToPixels(1500), g_fTwipsToPixels(1500)});
   auto* models = new wxGridCellAttr;
   models->SetEditor(new wxGridCellChoiceEditor(wxSplit(CResString(kModelsText), '|', '\0')));
   m_grid->SetColAttr(CDrivePageLogic::kModelColumn, models);

@@ -1,7 +1,6 @@
 #include "sysblock/sheet/modules/SpecModalPage.h"
 
 #include <wx/combobox.h>
-#include <wx/dcscreen.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -12,14 +11,13 @@
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/logic/modules/ModuleDialogFactory.h"
 #include "sysblock/sheet/GridCellButton.h"
+#include "sysblock/sheet/GridColumns.h"
 #include "sysblock/sheet/modules/ModuleDialog.h"
 
 namespace {
 constexpr int kHeaderText = 63168;  // "addr.|Module Type|Module Property"
 constexpr int kSetText = 63169;     // "Set->"
 enum { kAddressColumn = 0, kModelColumn = 1, kPropertyColumn = 2 };
-
-int TwipsToPixels(int twips) { return twips * wxScreenDC().GetPPI().x / 1440; }
 }  // namespace
 
 CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
@@ -30,9 +28,7 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
   m_grid->HideRowLabels();
   const wxArrayString headers = wxSplit(CResString(kHeaderText), '|', '\0');
   for (int c = 0; c < 3 && c < static_cast<int>(headers.size()); ++c) m_grid->SetColLabelValue(c, headers[c]);
-  m_grid->SetColSize(kAddressColumn, TwipsToPixels(1000));
-  m_grid->SetColSize(kModelColumn, TwipsToPixels(2000));
-  m_grid->SetColSize(kPropertyColumn, TwipsToPixels(1500));
+  g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(1000), g_fTwipsToPixels(2000), g_fTwipsToPixels(1500)});
   m_grid->DisableDragRowSize();
   g_fEnableCellButtons(*m_grid);
   column->Add(m_grid, 1, wxEXPAND | wxALL, 12);

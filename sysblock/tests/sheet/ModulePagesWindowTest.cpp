@@ -164,6 +164,52 @@ TEST_F(ModulePagesWindow, ARefusedDrivePageSelectsTheCellItIsAbout) {
   EXPECT_EQ(record.kvfConfig.m_byCom2Count, 1);
 }
 
+TEST_F(ModulePagesWindow, DeleteInTheModelColumnRemovesTheModule) {
+  record.specModals.SetAt(1, catalogue.Made("T-2TC"));
+  auto sheet = OpenSheet(63832);
+  wxGrid* grid = dynamic_cast<CSpecModalPage*>(sheet->PageWindow(0))->Grid();
+  EXPECT_EQ(grid->GetCellValue(1, 1), "T-2TC");
+  grid->SetGridCursor(1, 1);
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = WXK_DELETE;
+  grid->GetEventHandler()->ProcessEvent(key);
+  EXPECT_EQ(grid->GetCellValue(1, 1), "");
+  EXPECT_EQ(grid->GetCellValue(1, 2), "");
+  ASSERT_TRUE(sheet->TryAccept());
+  EXPECT_EQ(record.specModals.GetCount(), 0u);
+}
+
+TEST_F(ModulePagesWindow, ArrowDownOnTheLastDriveRowAddsOneUpToSixty) {
+  ScriptedUserInteraction script;
+  auto sheet = OpenSheet(63835);
+  wxGrid* grid = dynamic_cast<CDrivePage*>(sheet->PageWindow(0))->Grid();
+  ASSERT_EQ(grid->GetNumberRows(), 5);
+  grid->SetCellValue(4, 0, "12");
+  grid->SetGridCursor(4, 2);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  grid->GetEventHandler()->ProcessEvent(down);
+  ASSERT_EQ(grid->GetNumberRows(), 6);
+  EXPECT_EQ(grid->GetGridCursorRow(), 5);
+  EXPECT_EQ(grid->GetGridCursorCol(), 2);
+  EXPECT_EQ(grid->GetCellValue(4, 0), "12");
+  grid->AppendRows(54);
+  grid->SetGridCursor(59, 0);
+  grid->GetEventHandler()->ProcessEvent(down);
+  EXPECT_EQ(grid->GetNumberRows(), 60);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "It has reached the max. allowable number of the rows, no row can be added");
+}
+
+TEST_F(ModulePagesWindow, TheDrivePageIsDrawn) {
+  record.kvfConfig.Assign({{1, 1}, {2, 3}}, {{1, 2}});
+  auto sheet = OpenSheet(63835);
+  sheet->Show();
+  const tagWindowScreenshot shot = g_fShootWindow(sheet.get(), "sysblock_drives.png");
+  EXPECT_GT(shot.nColours, 20u) << "the page looks blank; see " << shot.strFile;
+  sheet->Hide();
+}
+
 // The analog dialog on a series' own module as an English and a Chinese
 // user see it, side by side on the screen.
 TEST(ModuleDialogScreens, TheAnalogDialogIsDrawnInBothLanguages) {
