@@ -137,11 +137,8 @@ PageCheck CAnalogDialogLogic::SaveChannel(int group) {
     channel.items[CH_MODE_IN].SetValue(static_cast<int16_t>(mode));
     for (int item : {CH_AVG_COUNT, CH_AVG_VALUE, CH_CUR_VALUE, CH_X0, CH_X1}) channel.items[item].ClearValue();
     if (!open) return std::nullopt;
-    StoreItem(channel.items[CH_AVG_COUNT], ID_IN_AVERAGING);
-    StoreItem(channel.items[CH_AVG_VALUE], ID_IN_AVERAGE_REG);
-    StoreItem(channel.items[CH_CUR_VALUE], ID_IN_CURRENT_REG);
-    StoreItem(channel.items[CH_X0], ID_IN_ZERO);
-    StoreItem(channel.items[CH_X1], ID_IN_UPPER);
+    StoreItems(channel.items, {{ID_IN_AVERAGING, CH_AVG_COUNT}, {ID_IN_AVERAGE_REG, CH_AVG_VALUE},
+                               {ID_IN_CURRENT_REG, CH_CUR_VALUE}, {ID_IN_ZERO, CH_X0}, {ID_IN_UPPER, CH_X1}});
   } else {
     if (open) {
       if (PageCheck r = CheckRegister(ID_OUT_REG)) return r;
@@ -152,9 +149,7 @@ PageCheck CAnalogDialogLogic::SaveChannel(int group) {
     channel.items[CH_MODE_OUT].SetValue(static_cast<int16_t>(mode));
     for (int item : {CH_CUR_VALUE, CH_X0, CH_X1}) channel.items[item].ClearValue();
     if (!open) return std::nullopt;
-    StoreItem(channel.items[CH_CUR_VALUE], ID_OUT_REG);
-    StoreItem(channel.items[CH_X0], ID_OUT_ZERO);
-    StoreItem(channel.items[CH_X1], ID_OUT_UPPER);
+    StoreItems(channel.items, {{ID_OUT_REG, CH_CUR_VALUE}, {ID_OUT_ZERO, CH_X0}, {ID_OUT_UPPER, CH_X1}});
   }
   return std::nullopt;
 }
@@ -168,9 +163,8 @@ PageCheck CAnalogDialogLogic::Ok() {
     speed.ClearValue();
     if (Selection(ID_SPEED) > 0) speed.SetValue(static_cast<int16_t>(Selection(ID_SPEED) - 1));
   }
-  StoreItem(m_record.m_items[MOD_ERROR_REGISTER], ID_ERROR);
-  StoreItem(m_record.m_items[MOD_ID_REGISTER], ID_MODULE_ID);
-  StoreItem(m_record.m_items[MOD_VERSION_REGISTER], ID_VERSION);
+  StoreItems(m_record.m_items,
+             {{ID_ERROR, MOD_ERROR_REGISTER}, {ID_MODULE_ID, MOD_ID_REGISTER}, {ID_VERSION, MOD_VERSION_REGISTER}});
   if (!m_catalogueRead) return std::nullopt;
   if (m_inputs > 0)
     if (PageCheck r = SaveChannel(kInputs)) return r;

@@ -118,14 +118,9 @@ PageCheck CFreqVoltDialogLogic::SaveChannel(int group) {
   channel.items[CH_MODE_IN].SetValue(static_cast<int16_t>(mode));
   for (int item = CH_AVG_COUNT; item < CH_ITEM_COUNT; ++item) channel.items[item].ClearValue();
   if (!open) return std::nullopt;
-  StoreItem(channel.items[CH_X0], ID_ZERO);
-  StoreItem(channel.items[CH_X1], ID_UPPER);
-  StoreItem(channel.items[CH_F0], ID_FREQ_LOW);
-  StoreItem(channel.items[CH_F1], ID_FREQ_HIGH);
-  StoreItem(channel.items[CH_Y0], ID_RMS_LOW);
-  StoreItem(channel.items[CH_Y1], ID_RMS_HIGH);
-  StoreItem(channel.items[CH_CUR_VALUE], ID_FREQ_REG);
-  StoreItem(channel.items[CH_AVG_VALUE], ID_RMS_REG);
+  StoreItems(channel.items, {{ID_ZERO, CH_X0}, {ID_UPPER, CH_X1}, {ID_FREQ_LOW, CH_F0}, {ID_FREQ_HIGH, CH_F1},
+                             {ID_RMS_LOW, CH_Y0}, {ID_RMS_HIGH, CH_Y1}, {ID_FREQ_REG, CH_CUR_VALUE},
+                             {ID_RMS_REG, CH_AVG_VALUE}});
   return std::nullopt;
 }
 
@@ -133,10 +128,8 @@ PageCheck CFreqVoltDialogLogic::Ok() {
   if (!m_ready) return std::nullopt;
   for (int id : {ID_STATUS, ID_ERROR, ID_MODULE_ID, ID_VERSION})
     if (PageCheck r = CheckRegister(id)) return r;
-  StoreItem(m_record.m_items[MOD_SPEED_OR_STATUS], ID_STATUS);
-  StoreItem(m_record.m_items[MOD_ERROR_REGISTER], ID_ERROR);
-  StoreItem(m_record.m_items[MOD_ID_REGISTER], ID_MODULE_ID);
-  StoreItem(m_record.m_items[MOD_VERSION_REGISTER], ID_VERSION);
+  StoreItems(m_record.m_items, {{ID_STATUS, MOD_SPEED_OR_STATUS}, {ID_ERROR, MOD_ERROR_REGISTER},
+                                {ID_MODULE_ID, MOD_ID_REGISTER}, {ID_VERSION, MOD_VERSION_REGISTER}});
   if (m_catalogueRead && m_inputs > 0)
     if (PageCheck r = SaveChannel(0)) return r;
   return std::nullopt;

@@ -83,6 +83,10 @@ void CModuleDialogLogic::StoreItem(tagBFMItem& item, int id) const {
     item.SetValue(static_cast<int16_t>(Value(id)));
 }
 
+void CModuleDialogLogic::StoreItems(tagBFMItem* items, FieldItems fields) const {
+  for (const auto& [id, item] : fields) StoreItem(items[item], id);
+}
+
 void CModuleDialogLogic::Enable(int id, bool on) {
   if (on)
     m_enabled.insert(id);

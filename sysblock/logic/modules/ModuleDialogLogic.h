@@ -6,6 +6,7 @@
 #pragma once
 #include <wx/arrstr.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <vector>
@@ -110,6 +111,9 @@ class CModuleDialogLogic {
   void ShowItemOr(int id, const tagBFMItem& item, int proposal);
   // Set when the field holds text, cleared when it is empty.
   void StoreItem(tagBFMItem& item, int id) const;
+  // Fields and the items they fill: (control id, index into the items).
+  using FieldItems = std::initializer_list<std::pair<int, int>>;
+  void StoreItems(tagBFMItem* items, FieldItems fields) const;
   void Enable(int id, bool on);
   void EnableFields(const std::vector<int>& ids, bool on);
   void SetChoices(int listId, const std::vector<int>& ids, const wxArrayString& texts);

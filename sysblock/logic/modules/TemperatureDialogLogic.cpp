@@ -142,13 +142,9 @@ PageCheck CTemperatureDialogLogic::SaveChannel(int group) {
   channel.items[CH_MODE_IN].SetValue(static_cast<int16_t>(mode));
   for (int item = CH_AVG_COUNT; item <= CH_Y1; ++item) channel.items[item].ClearValue();
   if (!open) return std::nullopt;
-  StoreItem(channel.items[CH_AVG_COUNT], ID_AVERAGING);
-  StoreItem(channel.items[CH_AVG_VALUE], ID_AVERAGE_REG);
-  StoreItem(channel.items[CH_CUR_VALUE], ID_CURRENT_REG);
-  StoreItem(channel.items[CH_X0], ID_STANDARD1);
-  StoreItem(channel.items[CH_X1], ID_STANDARD2);
-  StoreItem(channel.items[CH_Y0], ID_MEASURED1);
-  StoreItem(channel.items[CH_Y1], ID_MEASURED2);
+  StoreItems(channel.items, {{ID_AVERAGING, CH_AVG_COUNT}, {ID_AVERAGE_REG, CH_AVG_VALUE},
+                             {ID_CURRENT_REG, CH_CUR_VALUE}, {ID_STANDARD1, CH_X0}, {ID_STANDARD2, CH_X1},
+                             {ID_MEASURED1, CH_Y0}, {ID_MEASURED2, CH_Y1}});
   return std::nullopt;
 }
 
@@ -160,10 +156,8 @@ PageCheck CTemperatureDialogLogic::Ok() {
   if (PageCheck r = CheckRegister(ID_MODULE_ID)) return r;
   if (PageCheck r = CheckRegister(ID_VERSION)) return r;
   if (!HasSecondStatus()) SetText(ID_SECOND_STATUS, wxString());
-  StoreItem(m_record.m_items[MOD_ERROR_REGISTER], ID_ERROR);
-  StoreItem(m_record.m_items[MOD_SECOND_STATUS], ID_SECOND_STATUS);
-  StoreItem(m_record.m_items[MOD_ID_REGISTER], ID_MODULE_ID);
-  StoreItem(m_record.m_items[MOD_VERSION_REGISTER], ID_VERSION);
+  StoreItems(m_record.m_items, {{ID_ERROR, MOD_ERROR_REGISTER}, {ID_SECOND_STATUS, MOD_SECOND_STATUS},
+                                {ID_MODULE_ID, MOD_ID_REGISTER}, {ID_VERSION, MOD_VERSION_REGISTER}});
   if (m_catalogueRead && !m_record.m_channels.empty())
     if (PageCheck r = SaveChannel(0)) return r;
   return std::nullopt;
@@ -212,9 +206,8 @@ PageCheck CTempControlDialogLogic::Ok() {
   if (!m_ready) return std::nullopt;
   for (int id : {ID_START_STOP0, ID_START_STOP1, ID_MODULE_ID})
     if (PageCheck r = CheckRegister(id)) return r;
-  StoreItem(m_record.m_items[MOD_SPEED_OR_STATUS], ID_START_STOP0);
-  StoreItem(m_record.m_items[MOD_VERSION_REGISTER], ID_START_STOP1);
-  StoreItem(m_record.m_items[MOD_ID_REGISTER], ID_MODULE_ID);
+  StoreItems(m_record.m_items, {{ID_START_STOP0, MOD_SPEED_OR_STATUS}, {ID_START_STOP1, MOD_VERSION_REGISTER},
+                                {ID_MODULE_ID, MOD_ID_REGISTER}});
   if (!m_record.m_channels.empty())
     if (PageCheck r = SaveChannel(0)) return r;
   return std::nullopt;
