@@ -1,6 +1,5 @@
 #include "sysblock/logic/modules/AnalogDialogLogic.h"
 
-#include "platform/query/ISpecModalQueryer.h"
 #include "sysblock/logic/modules/ModuleTexts.h"
 
 namespace {
@@ -66,16 +65,8 @@ PageCheck CAnalogDialogLogic::Init() {
   ShowItem(ID_VERSION, m_record.m_items[MOD_VERSION_REGISTER]);
   EnableFields({ID_ERROR, ID_MODULE_ID, ID_VERSION}, true);
 
-  std::vector<uint16_t> inIds, outIds;
-  wxArrayString inTexts, outTexts;
-  ISpecModalQueryer* catalogue = m_context.catalogue;
-  const wxString& model = m_record.m_strModel;
-  if (!catalogue || !catalogue->GetChannelModes(model, &m_closedIn, &m_closedOut, &inIds, &inTexts, &outIds, &outTexts) ||
-      !catalogue->GetModuleDefaults(model, &m_low, &m_high, &m_samples))
-    return tagPageRefusal{kMsgReadModuleFailed, {}, 0};
+  if (PageCheck failure = ReadModes(m_modes, ID_IN_MODE, ID_OUT_MODE)) return failure;
   m_catalogueRead = true;
-  SetChoices(ID_IN_MODE, std::vector<int>(inIds.begin(), inIds.end()), inTexts);
-  SetChoices(ID_OUT_MODE, std::vector<int>(outIds.begin(), outIds.end()), outTexts);
   if (m_inputs > 0) LoadFirstChannel(kInputs);
   if (m_outputs > 0) LoadFirstChannel(kOutputs);
   return std::nullopt;
@@ -89,14 +80,14 @@ void CAnalogDialogLogic::OnModeChange(int group) {
   if (group == kInputs) {
     EnableFields(kInputFields, open);
     if (!open) return;
-    SetText(ID_IN_ZERO, wxString::Format("%d", m_low));
-    SetText(ID_IN_UPPER, wxString::Format("%d", m_high));
-    if (Text(ID_IN_AVERAGING).empty()) SetText(ID_IN_AVERAGING, wxString::Format("%d", m_samples));
+    SetNumber(ID_IN_ZERO, m_modes.low);
+    SetNumber(ID_IN_UPPER, m_modes.high);
+    if (Text(ID_IN_AVERAGING).empty()) SetNumber(ID_IN_AVERAGING, m_modes.samples);
   } else {
     EnableFields(kOutputFields, open);
     if (!open) return;
-    SetText(ID_OUT_ZERO, wxString::Format("%d", OutputZeroProposal(mode)));
-    SetText(ID_OUT_UPPER, wxString::Format("%d", m_high));
+    SetNumber(ID_OUT_ZERO, OutputZeroProposal(mode));
+    SetNumber(ID_OUT_UPPER, m_modes.high);
   }
 }
 
@@ -105,9 +96,9 @@ void CAnalogDialogLogic::LoadChannel(int group) {
   if (group == kInputs) {
     SelectId(ID_IN_MODE, channel.items[CH_MODE_IN].nValue);
     OnModeChange(group);
-    ShowItemOr(ID_IN_AVERAGING, channel.items[CH_AVG_COUNT], m_samples);
-    ShowItemOr(ID_IN_ZERO, channel.items[CH_X0], m_low);
-    ShowItemOr(ID_IN_UPPER, channel.items[CH_X1], m_high);
+    ShowItemOr(ID_IN_AVERAGING, channel.items[CH_AVG_COUNT], m_modes.samples);
+    ShowItemOr(ID_IN_ZERO, channel.items[CH_X0], m_modes.low);
+    ShowItemOr(ID_IN_UPPER, channel.items[CH_X1], m_modes.high);
     ShowItem(ID_IN_AVERAGE_REG, channel.items[CH_AVG_VALUE]);
     ShowItem(ID_IN_CURRENT_REG, channel.items[CH_CUR_VALUE]);
   } else {
@@ -115,7 +106,7 @@ void CAnalogDialogLogic::LoadChannel(int group) {
     OnModeChange(group);
     ShowItem(ID_OUT_REG, channel.items[CH_CUR_VALUE]);
     ShowItemOr(ID_OUT_ZERO, channel.items[CH_X0], OutputZeroProposal(SelectedId(ID_OUT_MODE)));
-    ShowItemOr(ID_OUT_UPPER, channel.items[CH_X1], m_high);
+    ShowItemOr(ID_OUT_UPPER, channel.items[CH_X1], m_modes.high);
   }
 }
 

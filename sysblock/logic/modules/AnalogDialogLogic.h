@@ -23,13 +23,12 @@ class CAnalogDialogLogic : public CModuleDialogLogic {
   PageCheck SaveChannel(int group) override;
 
  private:
-  bool IsClosed(int group, int mode) const { return mode == (group == kInputs ? m_closedIn : m_closedOut); }
-  int OutputZeroProposal(int mode) const { return mode == 2 ? -500 : m_low; }
+  bool IsClosed(int group, int mode) const { return mode == (group == kInputs ? m_modes.closedIn : m_modes.closedOut); }
+  int OutputZeroProposal(int mode) const { return mode == 2 ? -500 : m_modes.low; }
 
   int m_inputs = 0, m_outputs = 0;
   int m_firstInput = 0, m_firstOutput = 0;
-  int m_closedIn = -1, m_closedOut = -1;
-  int m_low = 0, m_high = 0, m_samples = 0;
+  tagModuleModes m_modes;
   int m_lastMode[2] = {-1, -1};
   bool m_catalogueRead = false;
 };

@@ -1,6 +1,5 @@
 #include "sysblock/logic/modules/FreqVoltDialogLogic.h"
 
-#include "platform/query/ISpecModalQueryer.h"
 #include "sysblock/logic/modules/ModuleTexts.h"
 
 namespace {
@@ -54,16 +53,8 @@ PageCheck CFreqVoltDialogLogic::Init() {
   ShowItem(ID_VERSION, m_record.m_items[MOD_VERSION_REGISTER]);
   EnableFields({ID_STATUS, ID_ERROR, ID_MODULE_ID, ID_VERSION}, true);
 
-  ISpecModalQueryer* catalogue = m_context.catalogue;
-  const wxString& model = m_record.m_strModel;
-  std::vector<uint16_t> ids;
-  wxArrayString texts;
-  int closedOut = 0, samples = 0;
-  if (!catalogue || !catalogue->GetChannelModes(model, &m_closed, &closedOut, &ids, &texts, nullptr, nullptr) ||
-      !catalogue->GetModuleDefaults(model, &m_low, &m_high, &samples))
-    return tagPageRefusal{kMsgReadModuleFailed, {}, 0};
+  if (PageCheck failure = ReadModes(m_modes, ID_MODE, 0)) return failure;
   m_catalogueRead = true;
-  SetChoices(ID_MODE, std::vector<int>(ids.begin(), ids.end()), texts);
   if (m_inputs > 0) LoadFirstChannel(0);
   return std::nullopt;
 }
@@ -72,23 +63,23 @@ void CFreqVoltDialogLogic::OnModeChange(int) {
   const int mode = SelectedId(ID_MODE);
   if (mode == m_lastMode) return;
   m_lastMode = mode;
-  const bool open = mode != m_closed;
+  const bool open = mode != m_modes.closedIn;
   EnableFields(kChannelFields, open);
   if (!open) return;
-  SetText(ID_ZERO, wxString::Format("%d", m_low));
-  SetText(ID_UPPER, wxString::Format("%d", m_high));
-  SetText(ID_FREQ_LOW, wxString::Format("%d", kFrequencyLow));
-  SetText(ID_FREQ_HIGH, wxString::Format("%d", kFrequencyHigh));
-  SetText(ID_RMS_LOW, wxString::Format("%d", kRmsLow));
-  SetText(ID_RMS_HIGH, wxString::Format("%d", kRmsHigh));
+  SetNumber(ID_ZERO, m_modes.low);
+  SetNumber(ID_UPPER, m_modes.high);
+  SetNumber(ID_FREQ_LOW, kFrequencyLow);
+  SetNumber(ID_FREQ_HIGH, kFrequencyHigh);
+  SetNumber(ID_RMS_LOW, kRmsLow);
+  SetNumber(ID_RMS_HIGH, kRmsHigh);
 }
 
 void CFreqVoltDialogLogic::LoadChannel(int group) {
   const SpecChannel& channel = Channel(group);
   SelectId(ID_MODE, channel.items[CH_MODE_IN].nValue);
   OnModeChange(group);
-  ShowItemOr(ID_ZERO, channel.items[CH_X0], m_low);
-  ShowItemOr(ID_UPPER, channel.items[CH_X1], m_high);
+  ShowItemOr(ID_ZERO, channel.items[CH_X0], m_modes.low);
+  ShowItemOr(ID_UPPER, channel.items[CH_X1], m_modes.high);
   ShowItemOr(ID_FREQ_LOW, channel.items[CH_F0], kFrequencyLow);
   ShowItemOr(ID_FREQ_HIGH, channel.items[CH_F1], kFrequencyHigh);
   ShowItemOr(ID_RMS_LOW, channel.items[CH_Y0], kRmsLow);
@@ -100,7 +91,7 @@ void CFreqVoltDialogLogic::LoadChannel(int group) {
 PageCheck CFreqVoltDialogLogic::SaveChannel(int group) {
   const int mode = SelectedId(ID_MODE);
   if (mode < 0) return std::nullopt;  // a stored mode the catalogue lacks stays as it is
-  const bool open = mode != m_closed;
+  const bool open = mode != m_modes.closedIn;
   if (open) {
     if (PageCheck r = CheckRequired(ID_ZERO, -kDigitalBound, kDigitalBound, kMsgLowerEmpty)) return r;
     if (PageCheck r = CheckRequired(ID_UPPER, -kDigitalBound, kDigitalBound, kMsgUpperEmpty)) return r;

@@ -25,8 +25,7 @@ class CFreqVoltDialogLogic : public CModuleDialogLogic {
 
  private:
   int m_inputs = 0, m_firstInput = 0;
-  int m_closed = -1;
-  int m_low = 0, m_high = 0;
+  tagModuleModes m_modes;
   int m_lastMode = -1;
   bool m_catalogueRead = false;
 };

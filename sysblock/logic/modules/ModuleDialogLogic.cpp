@@ -1,6 +1,7 @@
 #include "sysblock/logic/modules/ModuleDialogLogic.h"
 
 #include "platform/query/IHardwareQueryer.h"
+#include "platform/query/ISpecModalQueryer.h"
 #include "resources/ResourceModule.h"
 #include "sysblock/logic/modules/ModuleField.h"
 
@@ -54,6 +55,20 @@ bool CModuleDialogLogic::ReadRegisterRange() {
   int radix = 10;
   if (!m_context.hardware->GetElemRange("D", &m_dLow, &m_dHigh, &radix)) m_dLow = m_dHigh = 0;
   return true;
+}
+
+PageCheck CModuleDialogLogic::ReadModes(tagModuleModes& modes, int inListId, int outListId) {
+  std::vector<uint16_t> inIds, outIds;
+  wxArrayString inTexts, outTexts;
+  ISpecModalQueryer* catalogue = m_context.catalogue;
+  const wxString& model = m_record.m_strModel;
+  if (!catalogue ||
+      !catalogue->GetChannelModes(model, &modes.closedIn, &modes.closedOut, &inIds, &inTexts, &outIds, &outTexts) ||
+      !catalogue->GetModuleDefaults(model, &modes.low, &modes.high, &modes.samples))
+    return tagPageRefusal{kMsgReadModuleFailed, {}, 0};
+  if (inListId) SetChoices(inListId, std::vector<int>(inIds.begin(), inIds.end()), inTexts);
+  if (outListId) SetChoices(outListId, std::vector<int>(outIds.begin(), outIds.end()), outTexts);
+  return std::nullopt;
 }
 
 PageCheck CModuleDialogLogic::CheckField(int id, int low, int high) {

@@ -48,6 +48,15 @@ struct tagModuleDialogLayout {
   std::vector<tagChannelGroupLayout> groups;
 };
 
+// What the catalogue says of a module's channels.
+struct tagModuleModes {
+  int closedIn = -1;
+  int closedOut = -1;
+  int low = 0;   // default digital limits, or temperature points
+  int high = 0;
+  int samples = 0;  // default averaging count
+};
+
 struct tagModuleDialogContext {
   ISpecModalQueryer* catalogue = nullptr;
   IHardwareQueryer* hardware = nullptr;
@@ -101,6 +110,10 @@ class CModuleDialogLogic {
 
   // The model's D range; false without a hardware queryer.
   bool ReadRegisterRange();
+  // The catalogue's mode lists into the lists `inListId` and `outListId`
+  // (0: not shown) and its defaults; a refusal (62880) when it cannot say.
+  PageCheck ReadModes(tagModuleModes& modes, int inListId, int outListId);
+  void SetNumber(int id, int value) { SetText(id, wxString::Format("%d", value)); }
   PageCheck CheckField(int id, int low, int high);
   PageCheck CheckRegister(int id) { return CheckField(id, m_dLow, m_dHigh); }
   // As CheckField, and an empty text is refused with `emptyMessage`.

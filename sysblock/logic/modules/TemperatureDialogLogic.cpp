@@ -66,17 +66,10 @@ PageCheck CTemperatureDialogLogic::Init() {
     Enable(ID_SECOND_STATUS, true);
   }
 
-  ISpecModalQueryer* catalogue = m_context.catalogue;
-  const wxString& model = m_record.m_strModel;
-  std::vector<uint16_t> ids;
-  wxArrayString texts;
-  int closedOut = 0;
-  if (!catalogue || !catalogue->GetChannelModes(model, &m_closed, &closedOut, &ids, &texts, nullptr, nullptr) ||
-      !catalogue->GetModuleDefaults(model, &m_low, &m_high, &m_samples))
-    return tagPageRefusal{kMsgReadModuleFailed, {}, 0};
+  if (PageCheck failure = ReadModes(m_modes, ID_MODE, 0)) return failure;
   m_catalogueRead = true;
-  if (!catalogue->GetStatusCaption(model, &m_statusCaption)) m_statusCaption.clear();
-  SetChoices(ID_MODE, std::vector<int>(ids.begin(), ids.end()), texts);
+  ISpecModalQueryer* catalogue = m_context.catalogue;
+  if (!catalogue->GetStatusCaption(m_record.m_strModel, &m_statusCaption)) m_statusCaption.clear();
   if (!m_record.m_channels.empty()) LoadFirstChannel(0);
   return std::nullopt;
 }
@@ -85,26 +78,26 @@ void CTemperatureDialogLogic::OnModeChange(int) {
   const int mode = SelectedId(ID_MODE);
   if (mode == m_lastMode) return;
   m_lastMode = mode;
-  const bool open = mode != m_closed;
+  const bool open = mode != m_modes.closedIn;
   EnableFields(kChannelFields, open);
   if (!open) return;
-  SetText(ID_STANDARD1, wxString::Format("%d", m_low));
-  SetText(ID_MEASURED1, wxString::Format("%d", m_low));
-  SetText(ID_STANDARD2, wxString::Format("%d", UpperProposal()));
-  SetText(ID_MEASURED2, wxString::Format("%d", UpperProposal()));
-  if (Text(ID_AVERAGING).empty()) SetText(ID_AVERAGING, wxString::Format("%d", m_samples));
+  SetNumber(ID_STANDARD1, m_modes.low);
+  SetNumber(ID_MEASURED1, m_modes.low);
+  SetNumber(ID_STANDARD2, UpperProposal());
+  SetNumber(ID_MEASURED2, UpperProposal());
+  if (Text(ID_AVERAGING).empty()) SetNumber(ID_AVERAGING, m_modes.samples);
 }
 
 void CTemperatureDialogLogic::LoadChannel(int group) {
   const SpecChannel& channel = Channel(group);
   SelectId(ID_MODE, channel.items[CH_MODE_IN].nValue);
   OnModeChange(group);
-  ShowItemOr(ID_AVERAGING, channel.items[CH_AVG_COUNT], m_samples);
+  ShowItemOr(ID_AVERAGING, channel.items[CH_AVG_COUNT], m_modes.samples);
   ShowItem(ID_AVERAGE_REG, channel.items[CH_AVG_VALUE]);
   ShowItem(ID_CURRENT_REG, channel.items[CH_CUR_VALUE]);
-  ShowItemOr(ID_STANDARD1, channel.items[CH_X0], m_low);
+  ShowItemOr(ID_STANDARD1, channel.items[CH_X0], m_modes.low);
   ShowItemOr(ID_STANDARD2, channel.items[CH_X1], UpperProposal());
-  ShowItemOr(ID_MEASURED1, channel.items[CH_Y0], m_low);
+  ShowItemOr(ID_MEASURED1, channel.items[CH_Y0], m_modes.low);
   ShowItemOr(ID_MEASURED2, channel.items[CH_Y1], UpperProposal());
 }
 
@@ -116,8 +109,8 @@ PageCheck CTemperatureDialogLogic::CheckCalibration() const {
   const auto corrected = [&](int x) {
     return static_cast<int>(std::trunc(s1 + static_cast<double>((x - m1) * (s2 - s1)) / (m2 - m1)));
   };
-  const int atLow = corrected(m_low), atHigh = corrected(m_high);
-  if (atLow < m_low - kCorrectionSpan || atLow > m_low || atHigh < m_high - kCorrectionSpan || atHigh > m_high)
+  const int atLow = corrected(m_modes.low), atHigh = corrected(m_modes.high);
+  if (atLow < m_modes.low - kCorrectionSpan || atLow > m_modes.low || atHigh < m_modes.high - kCorrectionSpan || atHigh > m_modes.high)
     return tagPageRefusal{kMsgOutsideCorrection, {}, ID_STANDARD1};
   return std::nullopt;
 }
@@ -125,10 +118,10 @@ PageCheck CTemperatureDialogLogic::CheckCalibration() const {
 PageCheck CTemperatureDialogLogic::SaveChannel(int group) {
   const int mode = SelectedId(ID_MODE);
   if (mode < 0) return std::nullopt;  // a stored mode the catalogue lacks stays as it is
-  const bool open = mode != m_closed;
+  const bool open = mode != m_modes.closedIn;
   if (open) {
-    const int low = WideRange() ? -500 : m_low - kCorrectionSpan;
-    const int high = WideRange() ? 1500 : m_high;
+    const int low = WideRange() ? -500 : m_modes.low - kCorrectionSpan;
+    const int high = WideRange() ? 1500 : m_modes.high;
     if (PageCheck r = CheckRequired(ID_AVERAGING, 1, 256, kMsgAveragingEmpty)) return r;
     if (PageCheck r = CheckRegister(ID_AVERAGE_REG)) return r;
     if (PageCheck r = CheckRegister(ID_CURRENT_REG)) return r;

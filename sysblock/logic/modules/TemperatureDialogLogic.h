@@ -30,11 +30,10 @@ class CTemperatureDialogLogic : public CModuleDialogLogic {
   bool HasSecondStatus() const { return m_record.m_nStatusWords >= 2; }
   // A resistance thermometer on its fifth or sixth mode reaches 150 degrees.
   bool WideRange() const;
-  int UpperProposal() const { return WideRange() ? 1500 : m_high; }
+  int UpperProposal() const { return WideRange() ? 1500 : m_modes.high; }
   PageCheck CheckCalibration() const;
 
-  int m_closed = -1;
-  int m_low = 0, m_high = 0, m_samples = 0;
+  tagModuleModes m_modes;
   int m_lastMode = -1;
   bool m_catalogueRead = false;
   wxString m_statusCaption;
