@@ -73,20 +73,14 @@ PageCheck CAnalogDialogLogic::Init() {
 }
 
 void CAnalogDialogLogic::OnModeChange(int group) {
-  const int mode = SelectedId(group == kInputs ? ID_IN_MODE : ID_OUT_MODE);
-  if (mode == m_lastMode[group]) return;
-  m_lastMode[group] = mode;
-  const bool open = !IsClosed(group, mode);
   if (group == kInputs) {
-    EnableFields(kInputFields, open);
-    if (!open) return;
+    if (!TakeNewMode(ID_IN_MODE, m_lastMode[group], m_modes.closedIn, kInputFields)) return;
     SetNumber(ID_IN_ZERO, m_modes.low);
     SetNumber(ID_IN_UPPER, m_modes.high);
     if (Text(ID_IN_AVERAGING).empty()) SetNumber(ID_IN_AVERAGING, m_modes.samples);
   } else {
-    EnableFields(kOutputFields, open);
-    if (!open) return;
-    SetNumber(ID_OUT_ZERO, OutputZeroProposal(mode));
+    if (!TakeNewMode(ID_OUT_MODE, m_lastMode[group], m_modes.closedOut, kOutputFields)) return;
+    SetNumber(ID_OUT_ZERO, OutputZeroProposal(SelectedId(ID_OUT_MODE)));
     SetNumber(ID_OUT_UPPER, m_modes.high);
   }
 }

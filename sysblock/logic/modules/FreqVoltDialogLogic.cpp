@@ -60,12 +60,7 @@ PageCheck CFreqVoltDialogLogic::Init() {
 }
 
 void CFreqVoltDialogLogic::OnModeChange(int) {
-  const int mode = SelectedId(ID_MODE);
-  if (mode == m_lastMode) return;
-  m_lastMode = mode;
-  const bool open = mode != m_modes.closedIn;
-  EnableFields(kChannelFields, open);
-  if (!open) return;
+  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kChannelFields)) return;
   SetNumber(ID_ZERO, m_modes.low);
   SetNumber(ID_UPPER, m_modes.high);
   SetNumber(ID_FREQ_LOW, kFrequencyLow);

@@ -71,6 +71,14 @@ PageCheck CModuleDialogLogic::ReadModes(tagModuleModes& modes, int inListId, int
   return std::nullopt;
 }
 
+bool CModuleDialogLogic::TakeNewMode(int listId, int& lastMode, int closed, const std::vector<int>& fields) {
+  const int mode = SelectedId(listId);
+  if (mode == lastMode) return false;
+  lastMode = mode;
+  EnableFields(fields, mode != closed);
+  return mode != closed;
+}
+
 PageCheck CModuleDialogLogic::CheckField(int id, int low, int high) {
   return g_fCheckModuleField(m_texts[id], low, high, id);
 }

@@ -113,6 +113,10 @@ class CModuleDialogLogic {
   // The catalogue's mode lists into the lists `inListId` and `outListId`
   // (0: not shown) and its defaults; a refusal (62880) when it cannot say.
   PageCheck ReadModes(tagModuleModes& modes, int inListId, int outListId);
+  // The mode selected on `listId`, when it differs from `lastMode`, becomes
+  // the last one and enables `fields` unless it is `closed`. True when it is
+  // new and not closed: the caller then proposes the mode's defaults.
+  bool TakeNewMode(int listId, int& lastMode, int closed, const std::vector<int>& fields);
   void SetNumber(int id, int value) { SetText(id, wxString::Format("%d", value)); }
   PageCheck CheckField(int id, int low, int high);
   PageCheck CheckRegister(int id) { return CheckField(id, m_dLow, m_dHigh); }

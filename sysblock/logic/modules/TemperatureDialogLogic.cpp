@@ -75,12 +75,7 @@ PageCheck CTemperatureDialogLogic::Init() {
 }
 
 void CTemperatureDialogLogic::OnModeChange(int) {
-  const int mode = SelectedId(ID_MODE);
-  if (mode == m_lastMode) return;
-  m_lastMode = mode;
-  const bool open = mode != m_modes.closedIn;
-  EnableFields(kChannelFields, open);
-  if (!open) return;
+  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kChannelFields)) return;
   SetNumber(ID_STANDARD1, m_modes.low);
   SetNumber(ID_MEASURED1, m_modes.low);
   SetNumber(ID_STANDARD2, UpperProposal());
