@@ -89,9 +89,9 @@ void CModuleDialog::BuildGroup(wxSizer* row, int group) {
 
   auto* navigation = new wxBoxSizer(wxHORIZONTAL);
   auto* prev = new wxBitmapButton(box, layout.prevId, g_fIconBundle("channel-previous"));
-  auto* label = new wxStaticText(box, layout.labelId, wxString(), wxDefaultPosition, wxDefaultSize,
-                                 wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-  label->SetMinSize(wxSize(label->GetTextExtent(m_logic.ChannelLabel(group) + "00").x, -1));
+  // Sized for the channel's name with room for two more digits.
+  auto* label = new wxStaticText(box, layout.labelId, m_logic.ChannelLabel(group) + "00", wxDefaultPosition,
+                                 wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
   auto* next = new wxBitmapButton(box, layout.nextId, g_fIconBundle("channel-next"));
   prev->SetToolTip(CResString(kLastChannelTip));
   next->SetToolTip(CResString(kNextChannelTip));
