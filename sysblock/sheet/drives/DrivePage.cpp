@@ -52,7 +52,7 @@ CDrivePage::CDrivePage(wxWindow* parent, CDrivePageLogic& logic) : CSysBlockPage
     std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(kContextMenu, nullptr, false));
     if (!menu) return;
     menu->Bind(wxEVT_MENU, [this](wxCommandEvent& command) { RunCommand(command.GetId()); });
-    m_grid->GetGridWindow()->PopupMenu(menu.get(), event.GetPosition());
+    m_grid->PopupMenu(menu.get());  // at the mouse
   });
 }
 
