@@ -3,12 +3,14 @@
 // analog dialog on a real catalogue module in both languages.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
 #include <memory>
 
 #include "app/common/ScriptedUserInteraction.h"
+#include "app/services/EditorContextMenu.h"
 #include "app/testing/ScopedEnglish.h"
 #include "app/testing/WindowScreenshot.h"
 #include "platform/query/IQueryerCreater.h"
@@ -199,6 +201,31 @@ TEST_F(ModulePagesWindow, ArrowDownOnTheLastDriveRowAddsOneUpToSixty) {
   EXPECT_EQ(grid->GetNumberRows(), 60);
   ASSERT_EQ(script.Messages().size(), 1u);
   EXPECT_EQ(script.Messages()[0].text, "It has reached the max. allowable number of the rows, no row can be added");
+}
+
+TEST_F(ModulePagesWindow, TheDriveMenuInsertsDeletesAndAddsRows) {
+  std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(412, nullptr, false));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 3u);
+  EXPECT_EQ(menu->FindItem(CDrivePage::ID_INSERT_ROW)->GetItemLabel(), "&Insert Row");
+  EXPECT_EQ(menu->FindItem(CDrivePage::ID_DELETE_ROW)->GetItemLabel(), "&Delete Row");
+  EXPECT_EQ(menu->FindItem(CDrivePage::ID_ADD_ROW)->GetItemLabel(), "&Add Row");
+
+  record.kvfConfig.Assign({{1, 1}, {2, 3}}, {});
+  auto sheet = OpenSheet(63835);
+  auto* page = dynamic_cast<CDrivePage*>(sheet->PageWindow(0));
+  wxGrid* grid = page->Grid();
+  grid->SetGridCursor(1, 0);
+  page->RunCommand(CDrivePage::ID_INSERT_ROW);
+  ASSERT_EQ(grid->GetNumberRows(), 3);
+  EXPECT_EQ(grid->GetCellValue(1, 0), "");
+  EXPECT_EQ(grid->GetCellValue(2, 0), "2");
+  grid->SetGridCursor(0, 0);
+  page->RunCommand(CDrivePage::ID_DELETE_ROW);
+  ASSERT_EQ(grid->GetNumberRows(), 2);
+  EXPECT_EQ(grid->GetCellValue(1, 1), "RMX");
+  ASSERT_TRUE(sheet->TryAccept());
+  EXPECT_EQ(record.kvfConfig.m_items, (std::vector<tagKVFConfigItem>{{2, 3}}));
 }
 
 TEST_F(ModulePagesWindow, TheDrivePageIsDrawn) {
