@@ -150,11 +150,20 @@ std::vector<tagGridCellData> CElemMonTable::RowTexts(int first, int last) const 
   return cells;
 }
 
-void CElemMonTable::RecordChangedCells(std::vector<tagGridCellData> before) {
+void CElemMonTable::RecordChangedRows(std::vector<tagGridCellData> before) {
+  // A changed row is recorded whole: putting its name back fits its type
+  // and format anew, which the cells after it then restore.
   std::vector<tagGridCellData> changed;
-  for (tagGridCellData& cell : before) {
-    cell.newText = m_grid.GetText(cell.row, cell.column);
-    if (cell.newText != cell.oldText) changed.push_back(cell);
+  for (std::size_t first = 0; first < before.size();) {
+    std::size_t end = first;
+    bool rowChanged = false;
+    for (; end < before.size() && before[end].row == before[first].row; ++end) {
+      tagGridCellData& cell = before[end];
+      cell.newText = m_grid.GetText(cell.row, cell.column);
+      rowChanged = rowChanged || cell.newText != cell.oldText;
+    }
+    if (rowChanged) changed.insert(changed.end(), before.begin() + first, before.begin() + end);
+    first = end;
   }
   if (!changed.empty()) AddGridCommand(GRID_CMD_PASTE, {}, std::move(changed));
 }
@@ -164,7 +173,7 @@ void CElemMonTable::CopyFillCommand() {
   CGridUpdate update(m_grid);
   std::vector<tagGridCellData> before = RowTexts(s.row1 + 1, s.row2);
   m_sheet.CopyFill(s);
-  RecordChangedCells(std::move(before));
+  RecordChangedRows(std::move(before));
 }
 
 void CElemMonTable::SequenceFillCommand() {
@@ -172,7 +181,7 @@ void CElemMonTable::SequenceFillCommand() {
   CGridUpdate update(m_grid);
   std::vector<tagGridCellData> before = RowTexts(s.row1 + 1, s.row2);
   m_sheet.SequenceFill(s);
-  RecordChangedCells(std::move(before));
+  RecordChangedRows(std::move(before));
 }
 
 bool CElemMonTable::ImportFile(const wxString& path) {

@@ -54,8 +54,8 @@ class CElemMonTable : public CTableView {
  private:
   // The editable columns of rows first..last, to record a change of them.
   std::vector<tagGridCellData> RowTexts(int first, int last) const;
-  // Records the cells of `before` whose text changed since.
-  void RecordChangedCells(std::vector<tagGridCellData> before);
+  // Records the rows of `before` of which a cell changed since.
+  void RecordChangedRows(std::vector<tagGridCellData> before);
 
   CElemMonArray& m_rows;
   CElemMonSheet m_sheet;
