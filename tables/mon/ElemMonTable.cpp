@@ -14,6 +14,11 @@ CElemMonTable::CElemMonTable(ITableGrid& grid, CElemMonArray& rows)
   SetHiddenColumn(MON_COL_ERROR);
 }
 
+const std::vector<int>& CElemMonTable::PrintWidths() {
+  static const std::vector<int> widths = {10, 18, 18, 18, 25, 18, 0};
+  return widths;
+}
+
 void CElemMonTable::FillGrid() {
   CGridUpdate update(m_grid);
   m_sheet.FillGrid();

@@ -50,6 +50,8 @@ class CElemMonTable : public CTableView {
   // Replaces the rows with a spreadsheet's; the undo history is emptied,
   // since its commands name rows that no longer hold what they recorded.
   bool ImportFile(const wxString& path);
+  // Printed widths in characters of the seven columns (the last hidden).
+  static const std::vector<int>& PrintWidths();
 
  private:
   // The editable columns of rows first..last, to record a change of them.

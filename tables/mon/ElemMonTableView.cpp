@@ -35,10 +35,6 @@ constexpr int kCommands[] = {
     ID_WRITE_SELECTED, ID_WRITE_ALL, ID_FORCE, ID_UNFORCE, ID_UNFORCE_ALL, ID_READ_ALL_FORCED,
     ID_EXPORT_TABLE, ID_IMPORT_TABLE, ID_INDICATOR_POSITION};
 
-// Printed widths in characters: number, element, type, format, current,
-// new value, hidden check result.
-const std::vector<int> kMonPrintWidths = {10, 18, 18, 18, 25, 18, 0};
-
 bool IsDebugCommand(int id) {
   return id == ID_WRITE_SELECTED || id == ID_WRITE_ALL || id == ID_FORCE || id == ID_UNFORCE ||
          id == ID_UNFORCE_ALL || id == ID_READ_ALL_FORCED;
@@ -221,8 +217,8 @@ void CElemMonTableView::RunCommand(int id) {
       break;
     case ID_EXPORT_TABLE: ExportFile(); break;
     case ID_IMPORT_TABLE: ImportFile(); break;
-    case ID_FILE_PRINT: PrintTable(m_grid, false, kMonPrintWidths); break;
-    case ID_FILE_PRINT_PREVIEW: PrintTable(m_grid, true, kMonPrintWidths); break;
+    case ID_FILE_PRINT: PrintTable(m_grid, false, CElemMonTable::PrintWidths()); break;
+    case ID_FILE_PRINT_PREVIEW: PrintTable(m_grid, true, CElemMonTable::PrintWidths()); break;
     default: break;
   }
 }
