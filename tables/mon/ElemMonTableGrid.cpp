@@ -2,6 +2,8 @@
 
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 #include "app/common/ResString.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "tables/ForceStateRenderer.h"
@@ -16,7 +18,11 @@ CElemMonTableGrid::CElemMonTableGrid(wxWindow* parent) : CTableGridWindow(parent
     SetText(0, column, titles[column].Strip(wxString::both));
   SetRowLabelSize(FromDIP(53));
   const int widths[] = {0, 110, 100, 110, 130, 110};
-  for (int column = MON_COL_NAME; column < MON_COL_ERROR; ++column) SetColSize(column - 1, FromDIP(widths[column]));
+  for (int column = MON_COL_NAME; column < MON_COL_ERROR; ++column) {
+    // Wide enough for its title in either language.
+    AutoSizeColLabelSize(column - 1);
+    SetColSize(column - 1, std::max(GetColSize(column - 1), FromDIP(widths[column])));
+  }
   SetColumnHidden(MON_COL_ERROR, true);
 }
 
