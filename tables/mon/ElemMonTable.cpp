@@ -189,6 +189,11 @@ void CElemMonTable::SequenceFillCommand() {
   RecordChangedRows(std::move(before));
 }
 
+void CElemMonTable::AddElement(const wxString& name, int dataType) {
+  m_sheet.AddElement(name, dataType);
+  GetHistory().ClearAll();
+}
+
 bool CElemMonTable::ImportFile(const wxString& path) {
   NoRecording quiet(*this);
   if (!g_fElemMonImportFile(m_sheet, m_grid, m_rows, path)) return false;

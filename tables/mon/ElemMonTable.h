@@ -47,6 +47,9 @@ class CElemMonTable : public CTableView {
   void AppendRowCommand();
   void CopyFillCommand();
   void SequenceFillCommand();
+  // An element added from an editor, as a new last row. The undo history
+  // is emptied: undoing an earlier append would take the new row away.
+  void AddElement(const wxString& name, int dataType);
   // Replaces the rows with a spreadsheet's; the undo history is emptied,
   // since its commands name rows that no longer hold what they recorded.
   bool ImportFile(const wxString& path);

@@ -209,3 +209,13 @@ TEST_F(ElemMonTableEditTest, AnImportEmptiesTheUndoHistory) {
   EXPECT_FALSE(table_.CanUndo());
   EXPECT_EQ(modified_, 1);
 }
+
+TEST_F(ElemMonTableEditTest, AnElementAddedFromAnEditorIsNotTakenAwayByUndo) {
+  table_.AppendRowCommand();
+  Type(1, MON_COL_NAME, "D0");
+  table_.AddElement("M5", 1);
+  EXPECT_FALSE(table_.CanUndo());
+  table_.Undo();
+  EXPECT_EQ(grid_.Column(MON_COL_NAME), (MonRowTexts{"D0", "M5"}));
+  EXPECT_EQ(rows_.GetSize(), 2);
+}
