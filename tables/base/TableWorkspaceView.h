@@ -25,6 +25,10 @@ class CTableWorkspaceView : public CWorkspaceView {
   }
 
  protected:
+  // Edit > Undo, Redo, Select All, Copy, Cut, Delete, Paste (on the open
+  // cell editor's text while there is one), Find, Replace and Go To on the
+  // table in `grid`; false for other commands.
+  bool RunEditCommand(int id, wxGrid* grid);
   // The find sheet's request (WM_FIND_REQUEST) on the table.
   void OnFindRequest(CWindowMessageEvent& event);
   // Pops up context menu `menuId` at a point of the grid; its commands go

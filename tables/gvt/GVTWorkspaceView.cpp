@@ -1,13 +1,11 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
 #include <wx/filedlg.h>
-#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/docbase/MDIDocBase.h"
-#include "app/find/FindRequestRules.h"
 #include "app/services/AppServices.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "tables/base/TableGridWindow.h"
@@ -131,32 +129,8 @@ void CGVTWorkspaceView::SetOnlineEditState(int mode) {
 }
 
 void CGVTWorkspaceView::OnCommand(wxCommandEvent& event) {
-  if (!m_table) return;
-  IDocumentHost& host = g_fDocumentHost();
-  wxTextCtrl* editor = EditorText(m_grid.get());
+  if (!m_table || RunEditCommand(event.GetId(), m_grid.get())) return;
   switch (event.GetId()) {
-    case ID_EDIT_UNDO: m_table->Undo(); break;
-    case ID_EDIT_REDO: m_table->Redo(); break;
-    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
-    case ID_EDIT_COPY:
-      if (editor) editor->Copy();
-      else m_table->Copy();
-      break;
-    case ID_EDIT_CUT:
-      if (editor) editor->Cut();
-      else m_table->Cut();
-      break;
-    case ID_EDIT_CLEAR:
-      if (editor) editor->RemoveSelection();
-      else m_table->Delete();
-      break;
-    case ID_EDIT_PASTE:
-      if (editor) editor->Paste();
-      else m_table->Paste();
-      break;
-    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
-    case ID_EDIT_REPLACE: host.ShowFindReplace(FIND_PAGE_REPLACE); break;
-    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
     case ID_INSERT_ROW: m_table->InsertRowCommand(); break;
     case ID_DELETE_ROW: m_table->DeleteRowsCommand(); break;
     case ID_APPEND_ROW: m_table->AppendRowCommand(); break;

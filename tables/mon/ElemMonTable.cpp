@@ -173,19 +173,12 @@ void CElemMonTable::RecordChangedRows(std::vector<tagGridCellData> before) {
   if (!changed.empty()) AddGridCommand(GRID_CMD_PASTE, {}, std::move(changed));
 }
 
-void CElemMonTable::CopyFillCommand() {
+void CElemMonTable::FillCommand(bool sequence) {
   const tagTableSelection s = GetSelection();
   CGridUpdate update(m_grid);
   std::vector<tagGridCellData> before = RowTexts(s.row1 + 1, s.row2);
-  m_sheet.CopyFill(s);
-  RecordChangedRows(std::move(before));
-}
-
-void CElemMonTable::SequenceFillCommand() {
-  const tagTableSelection s = GetSelection();
-  CGridUpdate update(m_grid);
-  std::vector<tagGridCellData> before = RowTexts(s.row1 + 1, s.row2);
-  m_sheet.SequenceFill(s);
+  if (sequence) m_sheet.SequenceFill(s);
+  else m_sheet.CopyFill(s);
   RecordChangedRows(std::move(before));
 }
 

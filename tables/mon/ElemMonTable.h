@@ -41,12 +41,12 @@ class CElemMonTable : public CTableView {
   void AfterEdit(int row, int column);
   // Down on the last row, Enter: true when the key was taken.
   bool OnKeyDown(int keyCode);
-  // Edit > Insert Row, Delete Row, Append Row; Copy Fill and Sequence Fill.
+  // Edit > Insert Row, Delete Row, Append Row.
   void InsertRowCommand();
   void DeleteRowsCommand();
   void AppendRowCommand();
-  void CopyFillCommand();
-  void SequenceFillCommand();
+  // Copy Fill, or Sequence Fill (D10 on the first row fills D11, D12, ...).
+  void FillCommand(bool sequence);
   // An element added from an editor, as a new last row. The undo history
   // is emptied: undoing an earlier append would take the new row away.
   void AddElement(const wxString& name, int dataType);

@@ -1,7 +1,6 @@
 #include "tables/mon/ElemMonTableView.h"
 
 #include <wx/filedlg.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/docbase/DocumentHost.h"
-#include "app/find/FindRequestRules.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "tables/LinkElemSender.h"
@@ -162,43 +160,18 @@ void CElemMonTableView::RunCommand(int id) {
   if (!m_table) return;
   RefreshContext();
   CElemMonSheet& sheet = m_table->GetSheet();
-  wxTextCtrl* editor = EditorText(m_grid.get());
+  if (RunEditCommand(id, m_grid.get())) {
+    // Undo, redo, paste or cut may have changed the elements on screen.
+    sheet.SetWatchListChanged(true);
+    return;
+  }
   const tagTableSelection s = m_table->GetSelection();
-  IDocumentHost& host = g_fDocumentHost();
   switch (id) {
-    case ID_EDIT_UNDO:
-      m_table->Undo();
-      sheet.SetWatchListChanged(true);
-      break;
-    case ID_EDIT_REDO:
-      m_table->Redo();
-      sheet.SetWatchListChanged(true);
-      break;
-    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
-    case ID_EDIT_COPY:
-      if (editor) editor->Copy();
-      else m_table->Copy();
-      break;
-    case ID_EDIT_CUT:
-      if (editor) editor->Cut();
-      else m_table->Cut();
-      break;
-    case ID_EDIT_CLEAR:
-      if (editor) editor->RemoveSelection();
-      else m_table->Delete();
-      break;
-    case ID_EDIT_PASTE:
-      if (editor) editor->Paste();
-      else m_table->Paste();
-      break;
-    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
-    case ID_EDIT_REPLACE: host.ShowFindReplace(FIND_PAGE_REPLACE); break;
-    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
     case ID_INSERT_ROW: m_table->InsertRowCommand(); break;
     case ID_DELETE_ROW: m_table->DeleteRowsCommand(); break;
     case ID_APPEND_ROW: m_table->AppendRowCommand(); break;
-    case ID_COPY_FILL: m_table->CopyFillCommand(); break;
-    case ID_SEQUENCE_FILL: m_table->SequenceFillCommand(); break;
+    case ID_COPY_FILL: m_table->FillCommand(false); break;
+    case ID_SEQUENCE_FILL: m_table->FillCommand(true); break;
     case ID_WRITE_SELECTED:
     case ID_FORCE:
       CommitCellEdit();

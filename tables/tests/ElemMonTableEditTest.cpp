@@ -58,7 +58,7 @@ TEST_F(ElemMonTableEditTest, ASequenceFillIsUndoneAndRedoneAsOneStep) {
   table_.GetSheet().AppendRows(3);
   grid_.SelectRange(1, MON_COL_NAME, 4, MON_COL_NAME);
   modified_ = 0;
-  table_.SequenceFillCommand();
+  table_.FillCommand(true);
   EXPECT_EQ(grid_.Column(MON_COL_NAME), (MonRowTexts{"X6", "X7", "X10", "X11"}));
   EXPECT_EQ(modified_, 1);
 
@@ -85,7 +85,7 @@ TEST_F(ElemMonTableEditTest, ACopyFillSkipsRowsWhoseElementRefusesTheTypeAndUndo
   Type(4, MON_COL_NAME, "D4");
   Type(4, MON_COL_NEW, "70000");  // too big for a WORD: flagged
   grid_.SelectRange(1, MON_COL_TYPE, 4, MON_COL_TYPE);
-  table_.CopyFillCommand();
+  table_.FillCommand(false);
   EXPECT_EQ(grid_.Column(MON_COL_TYPE), (MonRowTexts{"DINT", "DINT", "BOOL", "DINT"}));
   EXPECT_EQ(Row(4), (MonRowTexts{"D4", "DINT", "Decimal", "70000", "0"}));
 
