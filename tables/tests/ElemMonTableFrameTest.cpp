@@ -1,10 +1,14 @@
 // The element monitor table in the program's frame: its file, its share of
 // the monitoring cycle, and elements added from the editors.
+#include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <set>
 
+#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindSheetWindow.h"
 #include "app/testing/ScopedEnglish.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
@@ -247,4 +251,30 @@ TEST_F(ElemMonTableFrameTest, ThePrintedLinesHoldTheVisibleColumns) {
       "          Element Name      data type         display format    current value            new value         ",
       " 1        D0                INT               Decimal                                    12                "};
   EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ElemMonTableFrameTest, ReplaceAllFromTheFindSheetChangesElementsAndUndoesCellByCell) {
+  ScopedEnglish english;
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetSheet()->AddElement("D1", 2);
+  view->GetSheet()->AddElement("D21", 2);
+  frame_->ShowFindReplace(FIND_PAGE_REPLACE);
+  CFindSheetWindow::Page& page = frame_->GetFindReplaceDlg()->GetWindow()->GetPage(FIND_PAGE_REPLACE);
+  page.find->SetValue("D");
+  page.replace->SetValue("M");
+  wxCommandEvent click(wxEVT_BUTTON, page.replaceAllButton->GetId());
+  click.SetEventObject(page.replaceAllButton);
+  page.replaceAllButton->ProcessWindowEvent(click);
+  CElemMonTableGrid* grid = view->GetWindow();
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "M1");
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_NAME - 1), "M21");
+  // The element decides its type anew; "WORD" itself was never replaced.
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_TYPE - 1), "BOOL");
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "Replace completed, total 2 items replaced");
+  view->RunCommand(57643);
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_NAME - 1), "D21");
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "M1");
+  frame_->GetFindReplaceDlg()->DestroyWindow();
 }
