@@ -33,6 +33,10 @@ constexpr int kCommands[] = {
     ID_WRITE_SELECTED, ID_WRITE_ALL, ID_FORCE, ID_UNFORCE, ID_UNFORCE_ALL, ID_READ_ALL_FORCED,
     ID_EXPORT_TABLE, ID_IMPORT_TABLE, ID_INDICATOR_POSITION};
 
+const wxEventTypeTag<wxScrollWinEvent> kScrollEvents[] = {
+    wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE, wxEVT_SCROLLWIN_LINEDOWN,
+    wxEVT_SCROLLWIN_LINEUP,     wxEVT_SCROLLWIN_PAGEDOWN,     wxEVT_SCROLLWIN_PAGEUP};
+
 bool IsDebugCommand(int id) {
   return id == ID_WRITE_SELECTED || id == ID_WRITE_ALL || id == ID_FORCE || id == ID_UNFORCE ||
          id == ID_UNFORCE_ALL || id == ID_READ_ALL_FORCED;
@@ -62,6 +66,9 @@ CElemMonTableView::~CElemMonTableView() {
     m_grid->onKey = nullptr;
     m_grid->onContextMenu = nullptr;
     m_grid->Unbind(wxEVT_GRID_SELECT_CELL, &CElemMonTableView::OnSelectCell, this);
+    m_grid->Unbind(wxEVT_GRID_CELL_LEFT_DCLICK, &CElemMonTableView::OnDoubleClick, this);
+    for (const auto& type : kScrollEvents) m_grid->Unbind(type, &CElemMonTableView::OnRowsMoved, this);
+    m_grid->Unbind(wxEVT_SIZE, &CElemMonTableView::OnResized, this);
   }
 }
 
@@ -86,22 +93,23 @@ wxWindow* CElemMonTableView::CreateTableWindow(wxWindow* parent) {
   m_grid->onContextMenu = [this](const wxPoint& at) { PopupTableMenu(IDR_ELEMMON_MENU, m_grid.get(), at); };
   m_grid->Bind(wxEVT_GRID_SELECT_CELL, &CElemMonTableView::OnSelectCell, this);
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &CElemMonTableView::OnDoubleClick, this);
-  // Other rows come into view: they are watched from the next tick on.
-  const auto scrolled = [this](wxScrollWinEvent& event) {
-    m_table->GetSheet().SetWatchListChanged(true);
-    event.Skip();
-  };
-  for (const auto& type : {wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE, wxEVT_SCROLLWIN_LINEDOWN,
-                           wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_PAGEUP})
-    m_grid->Bind(type, scrolled);
-  m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    m_table->GetSheet().SetWatchListChanged(true);
-    event.Skip();
-  });
+  for (const auto& type : kScrollEvents) m_grid->Bind(type, &CElemMonTableView::OnRowsMoved, this);
+  m_grid->Bind(wxEVT_SIZE, &CElemMonTableView::OnResized, this);
   RefreshContext();
   m_table->FillGrid();
   SetMonitorMode(g_fDocumentHost().IsMonitoring());
   return m_grid;
+}
+
+// Other rows come into view: they are watched from the next tick on.
+void CElemMonTableView::OnRowsMoved(wxScrollWinEvent& event) {
+  event.Skip();
+  if (m_table) m_table->GetSheet().SetWatchListChanged(true);
+}
+
+void CElemMonTableView::OnResized(wxSizeEvent& event) {
+  event.Skip();
+  if (m_table) m_table->GetSheet().SetWatchListChanged(true);
 }
 
 void CElemMonTableView::RefreshContext() {

@@ -39,6 +39,8 @@ class CElemMonTableView : public CTableWorkspaceView {
   void RefreshContext();
   void OnSelectCell(wxGridEvent& event);
   void OnDoubleClick(wxGridEvent& event);
+  void OnRowsMoved(wxScrollWinEvent& event);
+  void OnResized(wxSizeEvent& event);
   void ExportFile();
   void ImportFile();
   void Print(bool preview);
