@@ -23,11 +23,11 @@ std::vector<wxString> EdsFilesIn(const wxString& dir) {
   return names;
 }
 
-wxString InFolder(const wxString& dir, const wxString& name) {
+wxString EdsPathIn(const wxString& dir, const wxString& name) {
   return wxFileName(dir, name).GetFullPath();
 }
 
-bool CopyBytes(const wxString& from, const wxString& to, wxString* error) {
+bool CopyEdsFile(const wxString& from, const wxString& to, wxString* error) {
   std::vector<uint8_t> bytes;
   return g_fReadFileBytes(from, &bytes, error) && g_fWriteFileAtomic(to, bytes, error);
 }
@@ -41,7 +41,7 @@ bool SeedProjectDescriptions(const wxString& configDir, const wxString& tempDir,
     *error = g_fCannotReadText(tempDir, ec.message());
     return false;
   }
-  const wxString ini = InFolder(tempDir, kEdsConfigName);
+  const wxString ini = EdsPathIn(tempDir, kEdsConfigName);
   CEdsCfgData config;
   wxString isNew = "FALSE";
   if (wxFileExists(ini) && config.LoadCfgData(ini.utf8_str())) {
@@ -54,7 +54,7 @@ bool SeedProjectDescriptions(const wxString& configDir, const wxString& tempDir,
     if (!g_fWriteFileAtomic(ini, std::vector<uint8_t>(text.begin(), text.end()), error)) return false;
   }
   for (const wxString& name : EdsFilesIn(configDir))
-    if (!CopyBytes(InFolder(configDir, name), InFolder(tempDir, name), error)) return false;
+    if (!CopyEdsFile(EdsPathIn(configDir, name), EdsPathIn(tempDir, name), error)) return false;
   return true;
 }
 
@@ -62,7 +62,7 @@ void LoadCatalogue(const wxString& tempDir, EdsCatalogue& catalogue) {
   for (const wxString& name : EdsFilesIn(tempDir)) {
     if (catalogue.count(name)) continue;
     auto eds = std::make_unique<CEdsCfgData>();
-    eds->LoadCfgData(InFolder(tempDir, name).utf8_str());
+    eds->LoadCfgData(EdsPathIn(tempDir, name).utf8_str());
     catalogue.emplace(name, std::move(eds));
   }
 }
@@ -72,7 +72,7 @@ ImportResult ImportDescription(const wxString& chosenPath, const wxString& tempD
   wxFileName chosen(chosenPath);
   chosen.MakeAbsolute();
   const wxString name = chosen.GetFullName();
-  const wxString destination = InFolder(tempDir, name);
+  const wxString destination = EdsPathIn(tempDir, name);
   if (chosen.GetFullPath().IsSameAs(destination, false)) return ImportResult::FromTemp;
   std::vector<uint8_t> bytes;
   if (!g_fReadFileBytes(chosenPath, &bytes, error)) return ImportResult::Failed;
@@ -94,7 +94,7 @@ ImportResult ImportDescription(const wxString& chosenPath, const wxString& tempD
 void DeleteDescription(const wxString& name, const wxString& tempDir, EdsCatalogue& catalogue) {
   if (catalogue.erase(name) == 0) return;
   std::error_code ec;
-  std::filesystem::remove(InFolder(tempDir, name).utf8_string(), ec);
+  std::filesystem::remove(EdsPathIn(tempDir, name).utf8_string(), ec);
 }
 
 }  // namespace canopen

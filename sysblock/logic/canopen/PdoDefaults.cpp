@@ -9,18 +9,18 @@ namespace {
 constexpr unsigned kMappingBit = 0x200;
 constexpr uint32_t kInvalidBit = 0x80000000u;
 
-std::string Hex(unsigned v) { return wxString::Format("%X", v).ToStdString(); }
+std::string EdsHex(unsigned v) { return wxString::Format("%X", v).ToStdString(); }
 
-const wxString* Value(const CEdsCfgData& eds, const std::string& section) {
+const wxString* EdsDefaultText(const CEdsCfgData& eds, const std::string& section) {
   return eds.Find(section, "DefaultValue");
 }
 
-bool Number(const CEdsCfgData& eds, const std::string& section, unsigned long long* v) {
-  const wxString* t = Value(eds, section);
+bool EdsDefaultNumber(const CEdsCfgData& eds, const std::string& section, unsigned long long* v) {
+  const wxString* t = EdsDefaultText(eds, section);
   return t && g_fParseEdsNumber(t->ToStdString(), v);
 }
 
-std::optional<uint32_t> Predefined(unsigned commIndex, uint8_t slaveNo) {
+std::optional<uint32_t> PredefinedCobId(unsigned commIndex, uint8_t slaveNo) {
   const unsigned n = commIndex & 0xFF;
   if (n > 0x0F) return std::nullopt;
   const uint32_t offset = 0x100 * (n % 4) + 0x20 * (n / 4) + slaveNo;
@@ -64,21 +64,21 @@ bool ParseCobIdText(std::string text, unsigned long long* v, bool* plusNode) {
 
 std::optional<uint32_t> CobIdOf(uint8_t slaveNo, const CEdsCfgData& eds, unsigned mappingIndex, bool zeroTextIsZero) {
   const unsigned comm = mappingIndex & ~kMappingBit;
-  const wxString* text = Value(eds, SubSection(comm, 1));
+  const wxString* text = EdsDefaultText(eds, SubSection(comm, 1));
   const std::string t = text ? text->Strip(wxString::both).ToStdString() : std::string();
   if (zeroTextIsZero && t == "0") return std::nullopt;
-  if (t.empty()) return Predefined(comm, slaveNo);
+  if (t.empty()) return PredefinedCobId(comm, slaveNo);
   unsigned long long v = 0;
   bool plusNode = false;
   if (!ParseCobIdText(t, &v, &plusNode)) return std::nullopt;
   if (plusNode) return static_cast<uint32_t>((v + slaveNo) & ~static_cast<unsigned long long>(kInvalidBit));
-  if (v == 0 || (v & kInvalidBit)) return Predefined(comm, slaveNo);
+  if (v == 0 || (v & kInvalidBit)) return PredefinedCobId(comm, slaveNo);
   return std::nullopt;
 }
 
-uint16_t CommSub(const CEdsCfgData& eds, unsigned mappingIndex, unsigned sub) {
+uint16_t CommDefault(const CEdsCfgData& eds, unsigned mappingIndex, unsigned sub) {
   unsigned long long v = 0;
-  if (!Number(eds, SubSection(mappingIndex & ~kMappingBit, sub), &v)) return 0;
+  if (!EdsDefaultNumber(eds, SubSection(mappingIndex & ~kMappingBit, sub), &v)) return 0;
   return static_cast<uint16_t>(v & 0xFFFF);
 }
 
@@ -110,8 +110,8 @@ int ForEachDescribedPdo(const CEdsCfgData& eds, uint8_t slaveNo, bool receive, F
 
 }  // namespace
 
-std::string ObjectSection(unsigned index) { return Hex(index); }
-std::string SubSection(unsigned index, unsigned sub) { return Hex(index) + "sub" + Hex(sub); }
+std::string ObjectSection(unsigned index) { return EdsHex(index); }
+std::string SubSection(unsigned index, unsigned sub) { return EdsHex(index) + "sub" + EdsHex(sub); }
 
 std::optional<uint32_t> PdoCobId(uint8_t slaveNo, const CEdsCfgData& eds, unsigned mappingIndex) {
   return CobIdOf(slaveNo, eds, mappingIndex, false);
@@ -121,18 +121,18 @@ uint32_t DefaultCobId(uint8_t slaveNo, const CEdsCfgData& eds, unsigned mappingI
   return CobIdOf(slaveNo, eds, mappingIndex, true).value_or(0);
 }
 
-uint16_t DefaultTransType(const CEdsCfgData& eds, unsigned mappingIndex) { return CommSub(eds, mappingIndex, 2); }
-uint16_t DefaultInhibitTime(const CEdsCfgData& eds, unsigned mappingIndex) { return CommSub(eds, mappingIndex, 3); }
-uint16_t DefaultEventTimer(const CEdsCfgData& eds, unsigned mappingIndex) { return CommSub(eds, mappingIndex, 5); }
+uint16_t DefaultTransType(const CEdsCfgData& eds, unsigned mappingIndex) { return CommDefault(eds, mappingIndex, 2); }
+uint16_t DefaultInhibitTime(const CEdsCfgData& eds, unsigned mappingIndex) { return CommDefault(eds, mappingIndex, 3); }
+uint16_t DefaultEventTimer(const CEdsCfgData& eds, unsigned mappingIndex) { return CommDefault(eds, mappingIndex, 5); }
 
 std::vector<uint32_t> DefaultMapping(const CEdsCfgData& eds, unsigned mappingIndex,
                                      std::vector<SkippedMapping>* skipped) {
   std::vector<uint32_t> objects;
   unsigned long long n = 0;
-  if (!Number(eds, SubSection(mappingIndex, 0), &n)) return objects;
+  if (!EdsDefaultNumber(eds, SubSection(mappingIndex, 0), &n)) return objects;
   for (unsigned i = 1; i <= n && i <= 0xFF && objects.size() < kMaxMappedObjects; ++i) {
     unsigned long long v = 0;
-    if (!Number(eds, SubSection(mappingIndex, i), &v) || v == 0) continue;
+    if (!EdsDefaultNumber(eds, SubSection(mappingIndex, i), &v) || v == 0) continue;
     const unsigned bits = v & 0xFF;
     if (bits == 8 || bits == 16 || bits == 32) {
       objects.push_back(static_cast<uint32_t>(v));
@@ -200,11 +200,11 @@ bool IsDefaultMapping(const tagSLAVEINFO& slave, const CEdsCfgData& eds, bool re
   const tagPDOINFO& pdo = (receive ? slave.rpdos : slave.tpdos)[position];
   const unsigned m = pdo.wCommIndex + kMappingBit;
   unsigned long long n = 0;
-  if (!Number(eds, SubSection(m, 0), &n)) n = 0;
+  if (!EdsDefaultNumber(eds, SubSection(m, 0), &n)) n = 0;
   if (n != pdo.byObjectCount) return false;
   for (unsigned i = 1; i <= n; ++i) {
     unsigned long long v = 0;
-    if (!Number(eds, SubSection(m, i), &v) || v != pdo.dwMapped[i - 1]) return false;
+    if (!EdsDefaultNumber(eds, SubSection(m, i), &v) || v != pdo.dwMapped[i - 1]) return false;
   }
   return true;
 }

@@ -8,12 +8,12 @@
 #include "sysblock/sheet/PendingPage.h"
 
 namespace {
-constexpr int kOkText = 63006;
-constexpr int kCancelText = 63218;
-constexpr int kHelpText = 63839;
-constexpr int kNotAvailable = 64201;
-constexpr int kNotAvailableYet = 64582;
-constexpr int kPageTitles[3] = {65750, 65751, 65752};  // Network, Mapping, Symbol
+constexpr int kCanOpenOkText = 63006;
+constexpr int kCanOpenCancelText = 63218;
+constexpr int kCanOpenHelpText = 63839;
+constexpr int kCanOpenNoHelp = 64201;
+constexpr int kCanOpenPagePending = 64582;
+constexpr int kCanOpenPageTitles[3] = {65750, 65751, 65752};  // Network, Mapping, Symbol
 }  // namespace
 
 CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const canopen::EdsCatalogue& catalogue,
@@ -23,12 +23,12 @@ CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   CreateButtons(wxOK | wxCANCEL | wxHELP);
   wxBookCtrlBase* book = GetBookCtrl();
-  for (int title : kPageTitles) book->AddPage(new CPendingPage(book, kNotAvailableYet), CResString(title));
-  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetLabel(CResString(kOkText));
-  if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCancelText));
-  if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kHelpText));
+  for (int title : kCanOpenPageTitles) book->AddPage(new CPendingPage(book, kCanOpenPagePending), CResString(title));
+  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetLabel(CResString(kCanOpenOkText));
+  if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCanOpenCancelText));
+  if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kCanOpenHelpText));
   Bind(wxEVT_BUTTON, &CCanOpenSheetDlg::OnOK, this, wxID_OK);
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { g_fMessageBox(CResString(kNotAvailable), MB_ICONINFORMATION, this); },
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { g_fMessageBox(CResString(kCanOpenNoHelp), MB_ICONINFORMATION, this); },
        wxID_HELP);
   SetMinClientSize(FromDIP(wxSize(520, 320)));
   LayoutDialog();

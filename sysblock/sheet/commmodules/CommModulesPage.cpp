@@ -18,15 +18,17 @@
 #include "platform/datamodel/modules/CommCanOpen.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "sysblock/logic/canopen/EdsCatalogue.h"
+#include "sysblock/sheet/GridCellButton.h"
+#include "sysblock/sheet/GridColumns.h"
 #include "sysblock/sheet/commmodules/CanOpenSheetDlg.h"
 #include "sysblock/sheet/commmodules/ModuleDialogs.h"
 
 namespace {
-constexpr int kHintText = 65740;
-constexpr int kTypeColumn = 0;
-constexpr int kSetColumn = 1;
+constexpr int kCommModulesHint = 65753;
+constexpr int kModuleTypeColumn = 0;
+constexpr int kModuleSetColumn = 1;
 
-CDataManageCenter* ProjectData() {
+CDataManageCenter* CommModulesProjectData() {
   auto* services = dynamic_cast<CAppServices*>(wxTheApp);
   return services ? services->GetDataManageCenter() : nullptr;
 }
@@ -41,41 +43,37 @@ CCommModulesPage::CCommModulesPage(wxWindow* parent, CCommModulesLogic& logic)
   m_grid->CreateGrid(CCommModulesLogic::kRows, 2);
   m_grid->HideRowLabels();
   const wxString header = CResString(kModuleGridHeader);
-  m_grid->SetColLabelValue(kTypeColumn, header.BeforeFirst('|'));
-  m_grid->SetColLabelValue(kSetColumn, header.AfterFirst('|'));
-  m_grid->SetColSize(kTypeColumn, FromDIP(200));
-  m_grid->SetColSize(kSetColumn, FromDIP(160));
+  m_grid->SetColLabelValue(kModuleTypeColumn, header.BeforeFirst('|'));
+  m_grid->SetColLabelValue(kModuleSetColumn, header.AfterFirst('|'));
+  g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(2000), g_fTwipsToPixels(1500)});
   m_grid->DisableDragRowSize();
-  for (int r = 0; r < CCommModulesLogic::kRows; ++r) {
-    m_grid->SetCellEditor(r, kTypeColumn, new wxGridCellChoiceEditor(m_typeTexts));
-    m_grid->SetReadOnly(r, kSetColumn);
-  }
+  g_fEnableCellButtons(*m_grid);
+  for (int r = 0; r < CCommModulesLogic::kRows; ++r) m_grid->SetCellEditor(r, kModuleTypeColumn, new wxGridCellChoiceEditor(m_typeTexts));
   // A choice from the list is taken at once, without leaving the cell.
   m_grid->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
     if (auto* combo = dynamic_cast<wxComboBox*>(event.GetControl()))
       combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
         e.Skip();
         CallAfter([this] {
-          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue();
+          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue(), m_grid->HideCellEditControl();
         });
       });
     event.Skip();
   });
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CCommModulesPage::OnTypeChosen, this);
-  m_grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& event) {
-    if (event.GetCol() == kSetColumn) CallAfter([this, row = event.GetRow()] { OpenSettings(row + 1); });
-    event.Skip();
-  });
+  m_grid->Bind(EVT_GRID_CELL_BUTTON, [this](wxGridEvent& event) { OpenSettings(event.GetRow() + 1); });
+  // A double click opens the row's module; on an empty row it edits the cell.
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
-    if (event.GetCol() == kSetColumn || !m_logic.Module(event.GetRow() + 1)) {
-      CallAfter([this, row = event.GetRow()] { OpenSettings(row + 1); });
+    if (!m_logic.Module(event.GetRow() + 1)) {
+      event.Skip();
       return;
     }
-    event.Skip();
+    CallAfter([this, row = event.GetRow()] { OpenSettings(row + 1); });
   });
   // Delete in the type column removes the row's module, as the hint says.
   m_grid->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_DELETE && m_grid->GetGridCursorCol() == kTypeColumn) {
+    const bool del = event.GetKeyCode() == WXK_DELETE || event.GetKeyCode() == WXK_NUMPAD_DELETE;
+    if (del && m_grid->GetGridCursorCol() == kModuleTypeColumn && m_grid->GetGridCursorRow() >= 0) {
       const int row = m_grid->GetGridCursorRow();
       m_logic.ChooseType(row + 1, 0);
       ShowRow(row + 1);
@@ -86,7 +84,7 @@ CCommModulesPage::CCommModulesPage(wxWindow* parent, CCommModulesLogic& logic)
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(m_grid, 0, wxALL, 12);
-  auto* hint = new wxStaticText(this, wxID_ANY, CResString(kHintText));
+  auto* hint = new wxStaticText(this, wxID_ANY, CResString(kCommModulesHint));
   hint->Wrap(FromDIP(420));
   column->Add(hint, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizer(column);
@@ -98,22 +96,23 @@ void CCommModulesPage::ShowValues() {
 
 void CCommModulesPage::ShowRow(int row) {
   const CCommModalBase* module = m_logic.Module(row);
-  m_grid->SetCellValue(row - 1, kTypeColumn, module ? CResString(CCommModulesLogic::TypeNameId(module->m_nType))
+  m_grid->SetCellValue(row - 1, kModuleTypeColumn, module ? CResString(CCommModulesLogic::TypeNameId(module->m_nType))
                                                     : wxString());
-  m_grid->SetCellValue(row - 1, kSetColumn, module ? CResString(kModuleSetText) : wxString());
+  m_grid->SetCellValue(row - 1, kModuleSetColumn, module ? CResString(kModuleSetText) : wxString());
+  g_fSetCellButton(*m_grid, row - 1, kModuleSetColumn, module != nullptr);
 }
 
 void CCommModulesPage::TakeValues() {
   if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue();
   // A repeated id puts the cursor on the later line before OK's message.
   if (const PageCheck refusal = m_logic.Check(); refusal && refusal->messageId == kMsgModuleIdRepeated)
-    m_grid->SetGridCursor(refusal->args[0] - 1, kSetColumn);
+    m_grid->SetGridCursor(refusal->args[0] - 1, kModuleSetColumn);
 }
 
 void CCommModulesPage::OnTypeChosen(wxGridEvent& event) {
-  if (event.GetCol() != kTypeColumn) return;
+  if (event.GetCol() != kModuleTypeColumn) return;
   const int row = event.GetRow() + 1;
-  const wxString text = m_grid->GetCellValue(event.GetRow(), kTypeColumn);
+  const wxString text = m_grid->GetCellValue(event.GetRow(), kModuleTypeColumn);
   int type = 0;
   for (EnumCommModalType t : m_logic.TypeChoices())
     if (text == CResString(CCommModulesLogic::TypeNameId(t))) type = t;
@@ -140,7 +139,7 @@ void CCommModulesPage::OpenSettings(int row) {
       break;
     }
     case COMM_MODAL_CANOPEN: {
-      CDataManageCenter* data = ProjectData();
+      CDataManageCenter* data = CommModulesProjectData();
       if (data && !data->GetProjectPath().empty()) {
         wxFileName temp = wxFileName::DirName(data->GetProjectPath());
         temp.AppendDir(kTempFolder);

@@ -24,7 +24,7 @@ constexpr int kBFMStartLabel = 65749;
 // The free-port and Modbus dialogs' mode for the 485 module.
 constexpr int k485DialogMode = 2;
 
-wxSizer* OkCancelRow(wxDialog& dialog) {
+wxSizer* ModuleDialogButtons(wxDialog& dialog) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->AddStretchSpacer();
   auto* ok = new wxButton(&dialog, wxID_OK, g_fButtonText(wxID_OK));
@@ -59,7 +59,7 @@ CComm485Dlg::CComm485Dlg(wxWindow* parent, const tagModCharacter& caps, CCommSer
   grid->Add(m_radios[2], 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_modbusButton, 0, wxEXPAND);
   column->Add(grid, 0, wxALL, 16);
-  column->Add(OkCancelRow(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(ModuleDialogButtons(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizerAndFit(column);
 
   m_freePortButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -98,7 +98,7 @@ CProfiBusComm::CProfiBusComm(wxWindow* parent, CCommProfibus& module, int lowest
   grid->Add(new wxStaticText(this, wxID_ANY, CResString(kBFMStartLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_bfmStart);
   column->Add(grid, 0, wxALL, 16);
-  column->Add(OkCancelRow(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(ModuleDialogButtons(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizerAndFit(column);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     const FieldNumber id = g_fFieldNumber(m_id);

@@ -15,7 +15,7 @@
 #include "sysblock/sheet/modules/ModuleDialog.h"
 
 namespace {
-constexpr int kHeaderText = 63168;  // "addr.|Module Type|Module Property"
+constexpr int kSpecModalHeaderText = 63168;  // "addr.|Module Type|Module Property"
 constexpr int kSetText = 63169;     // "Set->"
 enum { kAddressColumn = 0, kModelColumn = 1, kPropertyColumn = 2 };
 }  // namespace
@@ -26,7 +26,7 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
   m_grid = new wxGrid(this, kGridId, wxDefaultPosition, FromDIP(wxSize(460, 260)));
   m_grid->CreateGrid(0, 3);
   m_grid->HideRowLabels();
-  const wxArrayString headers = wxSplit(CResString(kHeaderText), '|', '\0');
+  const wxArrayString headers = wxSplit(CResString(kSpecModalHeaderText), '|', '\0');
   for (int c = 0; c < 3 && c < static_cast<int>(headers.size()); ++c) m_grid->SetColLabelValue(c, headers[c]);
   g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(1000), g_fTwipsToPixels(2000), g_fTwipsToPixels(1500)});
   m_grid->DisableDragRowSize();
