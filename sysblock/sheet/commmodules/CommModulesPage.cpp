@@ -1,7 +1,6 @@
 #include "sysblock/sheet/commmodules/CommModulesPage.h"
 
 #include <wx/app.h>
-#include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -49,17 +48,7 @@ CCommModulesPage::CCommModulesPage(wxWindow* parent, CCommModulesLogic& logic)
   m_grid->DisableDragRowSize();
   g_fEnableCellButtons(*m_grid);
   for (int r = 0; r < CCommModulesLogic::kRows; ++r) m_grid->SetCellEditor(r, kModuleTypeColumn, new wxGridCellChoiceEditor(m_typeTexts));
-  // A choice from the list is taken at once, without leaving the cell.
-  m_grid->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
-    if (auto* combo = dynamic_cast<wxComboBox*>(event.GetControl()))
-      combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
-        e.Skip();
-        CallAfter([this] {
-          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue(), m_grid->HideCellEditControl();
-        });
-      });
-    event.Skip();
-  });
+  g_fCommitChoicesAtOnce(*m_grid);
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CCommModulesPage::OnTypeChosen, this);
   m_grid->Bind(EVT_GRID_CELL_BUTTON, [this](wxGridEvent& event) { OpenSettings(event.GetRow() + 1); });
   // A double click opens the row's module; on an empty row it edits the cell.

@@ -6,7 +6,6 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "app/common/ButtonTexts.h"
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "sysblock/sheet/ports/FreePortDlg.h"
@@ -24,15 +23,6 @@ constexpr int kBFMStartLabel = 65749;
 // The free-port and Modbus dialogs' mode for the 485 module.
 constexpr int k485DialogMode = 2;
 
-wxSizer* ModuleDialogButtons(wxDialog& dialog) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->AddStretchSpacer();
-  auto* ok = new wxButton(&dialog, wxID_OK, g_fButtonText(wxID_OK));
-  ok->SetDefault();
-  row->Add(ok, 0, wxRIGHT, 8);
-  row->Add(new wxButton(&dialog, wxID_CANCEL, g_fButtonText(wxID_CANCEL)));
-  return row;
-}
 }  // namespace
 
 CComm485Dlg::CComm485Dlg(wxWindow* parent, const tagModCharacter& caps, CCommSerial& module)
@@ -59,7 +49,7 @@ CComm485Dlg::CComm485Dlg(wxWindow* parent, const tagModCharacter& caps, CCommSer
   grid->Add(m_radios[2], 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_modbusButton, 0, wxEXPAND);
   column->Add(grid, 0, wxALL, 16);
-  column->Add(ModuleDialogButtons(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(g_fOkCancelRow(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizerAndFit(column);
 
   m_freePortButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -98,7 +88,7 @@ CProfiBusComm::CProfiBusComm(wxWindow* parent, CCommProfibus& module, int lowest
   grid->Add(new wxStaticText(this, wxID_ANY, CResString(kBFMStartLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_bfmStart);
   column->Add(grid, 0, wxALL, 16);
-  column->Add(ModuleDialogButtons(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(g_fOkCancelRow(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
   SetSizerAndFit(column);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     const FieldNumber id = g_fFieldNumber(m_id);

@@ -1,6 +1,5 @@
 #include "sysblock/sheet/modules/SpecModalPage.h"
 
-#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -35,17 +34,7 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
   SetSizer(column);
 
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CSpecModalPage::OnCellChanged, this);
-  // A choice made in the drop-down list is taken at once, not when the cell is left.
-  m_grid->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
-    if (auto* choice = dynamic_cast<wxComboBox*>(event.GetControl()))
-      choice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& pick) {
-        pick.Skip();
-        CallAfter([this] {
-          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue(), m_grid->HideCellEditControl();
-        });
-      });
-    event.Skip();
-  });
+  g_fCommitChoicesAtOnce(*m_grid);
   m_grid->Bind(EVT_GRID_CELL_BUTTON, [this](wxGridEvent& event) { OpenModule(event.GetRow()); });
   // A double click opens the slot's module; on an empty slot it edits the cell.
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {

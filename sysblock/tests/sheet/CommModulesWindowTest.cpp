@@ -10,6 +10,7 @@
 #include "app/common/ScriptedUserInteraction.h"
 #include "app/testing/ScopedEnglish.h"
 #include "platform/datamodel/modules/CommCanOpen.h"
+#include "sysblock/sheet/GridCellButton.h"
 #include "sysblock/sheet/SysBlockSheet.h"
 #include "sysblock/sheet/commmodules/CommModulesPage.h"
 #include "sysblock/sheet/commmodules/ModuleDialogs.h"
@@ -69,7 +70,9 @@ TEST_F(CommModulesWindow, ACanOpenModuleOpensItsSheetAndReachesTheRecordWithTheS
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), "OK");
     return PressModuleDialogOk(dialog);
   });
-  Page().OpenSettings(1);
+  // The ellipsis button of the row's second cell.
+  wxGridEvent button(Grid().GetId(), EVT_GRID_CELL_BUTTON, &Grid(), 0, 1);
+  Grid().GetEventHandler()->ProcessEvent(button);
   EXPECT_TRUE(script.AllAnswersUsed()) << "the sheet did not open";
   EXPECT_EQ(record.commModals.GetCount(), 0u) << "not before the system block's OK";
   ASSERT_TRUE(sheet->TryAccept());
