@@ -6,7 +6,7 @@
 
 #include "update/Downloader.h"
 #include "update/testing/LocalServers.h"
-#include "update/tests/UpdateTestFolder.h"
+#include "update/testing/UpdateTestFolder.h"
 
 namespace {
 constexpr int kDownloaderTestMessage = 0x464;

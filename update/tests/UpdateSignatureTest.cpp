@@ -6,7 +6,7 @@
 
 #include "update/SetupFilePlace.h"
 #include "update/UpdateSignature.h"
-#include "update/tests/UpdateTestFolder.h"
+#include "update/testing/UpdateTestFolder.h"
 
 TEST(UpdateSignature, OnlyTheKeyOwnersSignatureOfTheSameBytesIsValid) {
   ASSERT_GE(sodium_init(), 0);
