@@ -7,6 +7,7 @@
 
 #include "app/common/ScriptedUserInteraction.h"
 #include "online/FileDownloadDlg.h"
+#include "online/tests/FileDownloadDialogRunner.h"
 #include "update/testing/LocalServers.h"
 #include "update/testing/UpdateTestFolder.h"
 
@@ -18,19 +19,6 @@ tagDownloadChunk DataPiece(std::size_t size, std::int64_t total) {
   return chunk;
 }
 
-// Runs the dialog as the user's window would, until it ends by itself or
-// `whilePieces` ends it.
-int RunDownloadDialog(FileDownloadDialog& dialog) {
-  wxEventLoop loop;
-  dialog.Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
-    if (!event.IsShown()) loop.Exit();
-    event.Skip();
-  });
-  dialog.Show();
-  dialog.StartTransfer();
-  loop.Run();
-  return dialog.GetReturnCode();
-}
 }  // namespace
 
 TEST(FileDownloadProgress, PercentTextChangesOnlyWithTheWholePercent) {
@@ -107,7 +95,7 @@ TEST(FileDownloadDialog, EndsWithTheCodeOfHowTheTransferEnded) {
         });
       });
     }
-    EXPECT_EQ(RunDownloadDialog(dialog), c.code) << c.name;
+    EXPECT_EQ(g_fRunDownloadDialogToItsEnd(dialog), c.code) << c.name;
     // Nothing reaches the dialog after its end.
     wxTheApp->ProcessPendingEvents();
     const std::vector<unsigned char> written = target.Read("t.bin");

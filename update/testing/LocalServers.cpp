@@ -105,6 +105,21 @@ std::unique_ptr<CLocalServer> CLocalServer::StartHttps(const std::string& folder
   return Start(argv, folder, "ACCEPT 127.0.0.1:", "https");
 }
 
+std::unique_ptr<CLocalServer> CLocalServer::StartHttpsWithStatus(const std::string& folder,
+                                                                 const std::string& certificate,
+                                                                 const std::string& key) {
+  static const char* const kScript =
+      "import http.server, ssl, sys\n"
+      "server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), http.server.SimpleHTTPRequestHandler)\n"
+      "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)\n"
+      "context.load_cert_chain(sys.argv[1], sys.argv[2])\n"
+      "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
+      "print('Serving HTTPS on port', server.server_address[1], flush=True)\n"
+      "server.serve_forever()\n";
+  const char* const argv[] = {"python3", "-u", "-c", kScript, certificate.c_str(), key.c_str(), nullptr};
+  return Start(argv, folder, " port ", "https");
+}
+
 bool g_fMakeTestCertificates(const std::string& folder, tagTestCertificates* out) {
   const std::string ec = "ec_paramgen_curve:prime256v1";
   auto makeCa = [&](const std::string& name) {

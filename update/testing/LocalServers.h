@@ -22,6 +22,11 @@ class CLocalServer {
   static std::unique_ptr<CLocalServer> StartHttps(const std::string& folder,
                                                   const std::string& certificate,
                                                   const std::string& key);
+  // Over TLS as well, but answering as the plain one does (404 for a missing
+  // file, a content length): python3's http.server behind an ssl context.
+  static std::unique_ptr<CLocalServer> StartHttpsWithStatus(const std::string& folder,
+                                                            const std::string& certificate,
+                                                            const std::string& key);
 
  private:
   CLocalServer() = default;
