@@ -29,6 +29,8 @@ const char* const kNotSignedText =
     "The downloaded set-up program is not signed by the publisher of this program (%s). It was deleted "
     "and will not be run.";
 
+}  // namespace
+
 class UpdateCheckFrame : public CommandedFrame {
  protected:
   void SetUp() override {
@@ -87,7 +89,6 @@ class UpdateCheckFrame : public CommandedFrame {
   UpdateBytes setup_;
   std::vector<std::vector<wxString>> started_;
 };
-}  // namespace
 
 TEST_F(UpdateCheckFrame, WithoutAnAddressOrWithPlainHttpNothingHappens) {
   ServeInfo("9.0.0", server_->Base() + "setup");
@@ -224,7 +225,6 @@ TEST_F(UpdateCheckFrame, ASecondCheckReadsOnlyItsOwnAnswer) {
 
 // ------------------------------------------------------------ firmware
 
-namespace {
 class FirmwareFrame : public MonitorFrame {
  protected:
   void SetUp() override {
@@ -237,7 +237,6 @@ class FirmwareFrame : public MonitorFrame {
   }
   CFakeController controller_;
 };
-}  // namespace
 
 TEST_F(FirmwareFrame, StopsMonitoringAndClosesTheLinkBeforeTheDialogOpensOnItsLink) {
   controller_.running = true;
@@ -273,7 +272,6 @@ TEST_F(FirmwareFrame, WithoutTheDialogTheUserIsToldItIsNotAvailableYet) {
 
 // ------------------------------------------------------ change PLC type
 
-namespace {
 class ChangeTypeFrame : public CommandedFrame {
  protected:
   void SetUp() override {
@@ -322,7 +320,6 @@ class ChangeTypeFrame : public CommandedFrame {
   int cleanFailures_ = 0;
   std::vector<wxString> cleaned_;
 };
-}  // namespace
 
 TEST_F(ChangeTypeFrame, SameModelChangesOnlyTheProjectInformation) {
   QueueModelChoice("HX5E", "bench rig");

@@ -12,7 +12,7 @@
 #include "update/testing/UpdateTestFolder.h"
 
 namespace {
-tagDownloadChunk DataPiece(std::size_t size, std::int64_t total) {
+tagDownloadChunk DownloadDataPiece(std::size_t size, std::int64_t total) {
   tagDownloadChunk chunk;
   chunk.data.assign(size, 'x');
   chunk.total = total;
@@ -33,7 +33,7 @@ TEST(FileDownloadProgress, PercentTextChangesOnlyWithTheWholePercent) {
   } steps[] = {{150, 0, "0%", false}, {100, 1, "1%", true}, {10, 1, "1%", false},
                {19740, 100, "100%", true}};
   for (const Step& s : steps) {
-    EXPECT_EQ(progress.Take(DataPiece(s.bytes, 20000)), -1);
+    EXPECT_EQ(progress.Take(DownloadDataPiece(s.bytes, 20000)), -1);
     EXPECT_EQ(progress.GetPercent(), s.percent) << s.bytes;
     EXPECT_EQ(progress.GetPercentText(), s.text) << s.bytes;
     EXPECT_EQ(progress.HasPercentTextChanged(), s.changed) << s.bytes;
@@ -49,7 +49,7 @@ TEST(FileDownloadProgress, WithoutALengthTheBarOnlyMovesAndAnOldFileIsReplaced) 
   folder.Write("a.bin", std::vector<unsigned char>(5000, 'o'));
   CFileDownloadProgress progress;
   ASSERT_TRUE(progress.Open(folder.File("a.bin")));
-  EXPECT_EQ(progress.Take(DataPiece(3, 0)), -1);
+  EXPECT_EQ(progress.Take(DownloadDataPiece(3, 0)), -1);
   EXPECT_EQ(progress.GetPercent(), -1);
   EXPECT_EQ(progress.GetPercentText(), "");
   tagDownloadChunk error;

@@ -43,11 +43,13 @@ class CChunkRecorder : public wxEvtHandler {
   wxEventLoopBase* m_loop = nullptr;
 };
 
-std::vector<unsigned char> PatternBytes(std::size_t size) {
+std::vector<unsigned char> DownloaderPatternBytes(std::size_t size) {
   std::vector<unsigned char> bytes(size);
   for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>((i * 7 + i / 251) & 0xFF);
   return bytes;
 }
+
+}  // namespace
 
 class DownloaderOverHttp : public testing::Test {
  protected:
@@ -64,10 +66,9 @@ class DownloaderOverHttp : public testing::Test {
   CUpdateTestFolder m_folder;
   std::unique_ptr<CLocalServer> m_server;
 };
-}  // namespace
 
 TEST_F(DownloaderOverHttp, FileArrivesEqualInPiecesOfAtMost64KiBWithItsLength) {
-  const std::vector<unsigned char> file = PatternBytes(300000);
+  const std::vector<unsigned char> file = DownloaderPatternBytes(300000);
   m_folder.Write("setup.bin", file);
   CChunkRecorder recorder;
   Downloader downloader(&recorder, kDownloaderTestMessage);
@@ -104,7 +105,7 @@ TEST_F(DownloaderOverHttp, EmptyBodyGivesOneEndPiece) {
 }
 
 TEST_F(DownloaderOverHttp, StopWhileAPieceIsHandledSendsNothingMore) {
-  m_folder.Write("big.bin", PatternBytes(4 * 1024 * 1024));
+  m_folder.Write("big.bin", DownloaderPatternBytes(4 * 1024 * 1024));
   CChunkRecorder recorder;
   Downloader downloader(&recorder, kDownloaderTestMessage);
   // The user aborts while the first piece is being written.
@@ -135,7 +136,7 @@ TEST(DownloaderOverHttps, TrustedAuthorityPassesWithoutLengthOthersAreRefused) {
   CUpdateTestFolder folder;
   tagTestCertificates certificates;
   ASSERT_TRUE(g_fMakeTestCertificates(folder.Path(), &certificates));
-  const std::vector<unsigned char> file = PatternBytes(200000);
+  const std::vector<unsigned char> file = DownloaderPatternBytes(200000);
   folder.Write("setup.bin", file);
   auto server = CLocalServer::StartHttps(folder.Path(), certificates.certificate, certificates.key);
   ASSERT_TRUE(server);
