@@ -112,3 +112,26 @@ TEST(FileDownloadDialog, EndsWithTheCodeOfHowTheTransferEnded) {
     }
   }
 }
+
+TEST(FileDownloadDialog, ClosingWhileAPieceWaitsToBeHandedOverEndsTheTransfer) {
+  CUpdateTestFolder served, target;
+  served.Write("big.bin", std::vector<unsigned char>(8 * 1024 * 1024, 'b'));
+  auto server = CLocalServer::StartHttp(served.Path());
+  ASSERT_TRUE(server);
+  tagDownloadOptions plain;
+  plain.allowPlainHttp = true;
+  for (int round = 0; round < 3; ++round) {
+    auto* dialog = new FileDownloadDialog(nullptr);
+    dialog->SetDownloadInfo(server->Base() + "big.bin", target.File("t.bin"));
+    dialog->SetDownloadOptions(plain);
+    dialog->StartTransfer();
+    // The window goes while the worker runs, perhaps waiting to hand over a
+    // piece nobody will take: the close must end it, and nothing is written
+    // afterwards.
+    delete dialog;
+    const std::size_t written = target.Read("t.bin").size();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(target.Read("t.bin").size(), written) << round;
+    EXPECT_LT(written, 8u * 1024 * 1024) << round;
+  }
+}
