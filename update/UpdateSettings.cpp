@@ -2,7 +2,7 @@
 
 #include "platform/base/Registry.h"
 
-// Its secret key is kept by whoever publishes releases (docs/UPDATE_SIGNING.md).
+// Its secret key is kept by whoever publishes releases (docs/UPDATE_INFORMATION.md).
 const char* const kReleasePublicKeyHex =
     "1e73ede9281dd2529d3416e14f264a987c8505848dd0d325209695f314c4b198";
 

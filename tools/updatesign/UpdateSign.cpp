@@ -1,6 +1,6 @@
 // varnix-update-sign: makes the key pair releases are signed with and signs a
 // set-up program with a secret key kept outside the repository
-// (docs/UPDATE_SIGNING.md).
+// (docs/UPDATE_INFORMATION.md).
 //
 //   varnix-update-sign keygen SECRET_FILE     writes a new secret key, prints its public key
 //   varnix-update-sign sign SECRET_FILE FILE  writes FILE.sig
