@@ -76,6 +76,9 @@ function(vv_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
   endif()
   _vv_apply_common(${name} "${ARG_GUI}")
+  # Sources are compiled in batches of eight (see vv_test): names local to a
+  # source file must be unique in their library.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -123,5 +126,7 @@ function(vv_embed_files target)
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
     DEPENDS ${ARG_FILES} ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
     VERBATIM)
+  # The generated arrays have the same names in every such source.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${out})
 endfunction()
