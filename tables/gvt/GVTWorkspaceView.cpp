@@ -20,7 +20,7 @@ constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Co
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
 
-constexpr int kGvtCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
+constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
                              ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
                              ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
                              ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
@@ -33,7 +33,7 @@ CAppServices* Services() { return g_fDocumentHost().GetServices(); }
 }  // namespace
 
 CGVTWorkspaceView::CGVTWorkspaceView() {
-  for (int id : kGvtCommands) {
+  for (int id : kCommands) {
     Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
   }

@@ -21,7 +21,7 @@ constexpr int ID_COPY_FILL = 33083, ID_SEQUENCE_FILL = 33082, ID_WRITE_SELECTED 
               ID_EXPORT_TABLE = 33095, ID_IMPORT_TABLE = 33096;
 constexpr int IDR_ELEMMON_MENU = 235;
 
-constexpr int kMonCommands[] = {
+constexpr int kMonitorTableCommands[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_FIND,
     ID_EDIT_PASTE, ID_EDIT_REPLACE, ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
     ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE, ID_COPY_FILL, ID_SEQUENCE_FILL,
@@ -47,7 +47,7 @@ void g_fSetElemMonTableHooks(const CElemMonWindow::Hooks& hooks) { InstalledHook
 const CElemMonWindow::Hooks& g_fGetElemMonTableHooks() { return InstalledHooks(); }
 
 CElemMonTableView::CElemMonTableView() {
-  for (int id : kMonCommands) {
+  for (int id : kMonitorTableCommands) {
     Bind(wxEVT_MENU, &CElemMonTableView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CElemMonTableView::OnUpdateCommand, this, id);
   }

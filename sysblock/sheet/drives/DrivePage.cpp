@@ -13,7 +13,7 @@
 #include "sysblock/sheet/GridColumns.h"
 
 namespace {
-constexpr int kDriveHeaderText = 63246;  // "station no.|model|serial port connected"
+constexpr int kHeaderText = 63246;  // "station no.|model|serial port connected"
 constexpr int kModelsText = 63247;  // "QV5400|QV5800|RMX"
 constexpr int kPortsText = 63260;   // "COM1|COM2"
 constexpr int kContextMenu = 412;
@@ -24,7 +24,7 @@ CDrivePage::CDrivePage(wxWindow* parent, CDrivePageLogic& logic) : CSysBlockPage
   m_grid = new wxGrid(this, CDrivePageLogic::kGridId, wxDefaultPosition, FromDIP(wxSize(460, 260)));
   m_grid->CreateGrid(0, CDrivePageLogic::kColumns);
   m_grid->SetRowLabelSize(FromDIP(36));
-  const wxArrayString headers = wxSplit(CResString(kDriveHeaderText), '|', '\0');
+  const wxArrayString headers = wxSplit(CResString(kHeaderText), '|', '\0');
   for (int c = 0; c < CDrivePageLogic::kColumns && c < static_cast<int>(headers.size()); ++c)
     m_grid->SetColLabelValue(c, headers[c]);
   g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(1500), g_fTwipsToPixels(1500), g_fTwipsToPixels(1500)});
