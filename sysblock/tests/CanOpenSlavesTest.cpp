@@ -109,6 +109,24 @@ TEST(CanOpenSlaves, PastTheDRangeLaterObjectsKeepTheirAddresses) {
   EXPECT_EQ(m.m_wRxCount, 1);
 }
 
+TEST(CanOpenSlaves, MoreObjectsThanTheModuleTablesHoldAreRefused) {
+  CCommCanOpen m;
+  m.m_wBFMStart = 0;
+  for (int i = 0; i < 3; ++i) {
+    auto s = SlaveMapping({}, {});
+    s->byTPdoCount = kMaxPdoPerSlave;
+    for (auto& pdo : s->tpdos) {
+      pdo.byObjectCount = kMaxMappedObjects;
+      pdo.dwMapped.fill(0x60000008);
+    }
+    canopen::InsertSlave(m, std::move(s));
+  }
+  EXPECT_FALSE(canopen::AssignDAddresses(m, false, DUpTo7999));
+  EXPECT_EQ(m.m_wTxCount, 256);
+  EXPECT_EQ(m.m_wTxAddress[255], 255);
+  EXPECT_EQ(m.m_slaves[2]->tpdos[0].wDAddress[0], kNoDAddress);
+}
+
 TEST(CanOpenSlaves, HeartbeatSlavesAreNumberedInListOrder) {
   CCommCanOpen m;
   for (uint8_t mode : {1, 0, 2, 1}) {

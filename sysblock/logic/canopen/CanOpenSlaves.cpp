@@ -60,7 +60,12 @@ bool AssignDAddresses(CCommCanOpen& module, bool keep, const std::function<bool(
         for (int i = 0; i < pdos[p].byObjectCount; ++i) {
           const unsigned bits = pdos[p].dwMapped[i] & 0xFF;
           if (bits != 8 && bits != 16 && bits != 32) continue;
-          if (k >= kMaxPdoObjects) return k;
+          // The module's tables hold 256 objects a direction: more cannot be
+          // exchanged, which the caller reports as the area beyond its limit.
+          if (k >= kMaxPdoObjects) {
+            outOfRange = true;
+            return k;
+          }
           if (!outOfRange && !isValidD(d)) outOfRange = true;
           const uint8_t size = static_cast<uint8_t>(bits / 8);
           pdos[p].bySizes[i] = size;

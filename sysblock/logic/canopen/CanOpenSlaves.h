@@ -28,7 +28,8 @@ void NumberHeartbeatSlaves(CCommCanOpen& module);
 // Lays the mapped objects into D registers from the area's first D:
 // transmit PDOs first, then receive PDOs; 32-bit objects take two registers.
 // With `keep` the stored addresses stay. Once a register is not valid for
-// the model, later objects keep their stored addresses; false then.
+// the model, later objects keep their stored addresses; false then, and also
+// when a direction maps more objects than the module's 256-entry tables hold.
 bool AssignDAddresses(CCommCanOpen& module, bool keep, const std::function<bool(int)>& isValidD);
 // The symbol grid's row (transmit objects first, from 1) of the first object
 // without an address or with a register already used; 0 when all are sound.
