@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/compiler/ChartToIL.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/CompileReport.h"
 #include "platform/compiler/CompilerMessages.h"
@@ -12,11 +13,13 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 namespace {
 struct tagSourceLine {
   wxString strText;
   tagSourcePlace place;
+  int nContext = LDDOC_STANDALONE;  // where the editor placed the instruction
 };
 
 struct tagUnitText {
@@ -100,6 +103,40 @@ void CUnitStructure::End() {
     m_report.Error(E_CMP_MC_OPEN, {m_unit, Num(open.nLevel)}, m_path, open.place);
 }
 
+tagSourcePlace ChartPlace(const tagChartPlace& at, const wxString& unit) {
+  tagSourcePlace place;
+  place.strUnit = unit;
+  place.nChartRow = at.nChartRow;
+  place.nChartCol = at.nChartCol;
+  place.nLDRow = at.nLDRow;
+  place.nLDCol = at.nLDCol;
+  return place;
+}
+
+// A chart is compiled as the step ladder it stands for.
+std::unique_ptr<CBaseData> ReadChart(const tagProjFileEntry& file, CCompileReport& report,
+                                     tagUnitText* text) {
+  auto chart = std::make_unique<CSFCData>();
+  if (!chart->OpenFile(file.strPath)) {
+    report.Error(E_CMP_UNREADABLE, {file.strName, chart->GetErrorText()}, file.strPath);
+    return nullptr;
+  }
+  const tagChartToIL read = g_fChartToIL(*chart);
+  for (const tagChartFault& fault : read.faults) {
+    const bool own = fault.strCode.StartsWith("E128");
+    wxArrayString params;
+    if (own) params.Add(file.strName);
+    for (const wxString& p : fault.params) params.Add(p);
+    report.Error(fault.strCode, params, file.strPath, ChartPlace(fault.place, file.strName));
+  }
+  if (!read.Ok()) return nullptr;
+  for (const tagChartILLine& line : read.lines)
+    text->lines.push_back({line.strText, ChartPlace(line.place, file.strName), line.nContext});
+  text->locals = chart->GetLVTList();
+  text->strVerifier = chart->GetPassword();
+  return chart;
+}
+
 // The unit's lines, its local variables and verifier; null data when it
 // cannot be read (reported).
 std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport& report,
@@ -112,11 +149,12 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
     }
     wxString line;
     for (int i = 0; il->GetLineText(i, line); ++i)
-      text->lines.push_back({line, {i, -1, -1, -1, file.strName}});
+      text->lines.push_back({line, {i, -1, -1, -1, file.strName}, LDDOC_STANDALONE});
     text->locals = il->GetLVTList();
     text->strVerifier = il->GetPassword();
     return il;
   }
+  if (file.nFileType == 2) return ReadChart(file, report, text);
   auto ld = std::make_unique<CLDData>();
   if (!ld->OpenFile(file.strPath)) {
     report.Error(E_CMP_UNREADABLE, {file.strName, ld->GetErrorText()}, file.strPath);
@@ -134,7 +172,7 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
   }
   if (!read.Ok()) return nullptr;
   for (const tagILLine& line : read.lines)
-    text->lines.push_back({line.strText, cell(line.nLDRow, line.nLDCol)});
+    text->lines.push_back({line.strText, cell(line.nLDRow, line.nLDCol), LDDOC_STANDALONE});
   text->locals = ld->GetLVTList();
   text->strVerifier = ld->GetPassword();
   return ld;
@@ -143,10 +181,6 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
 
 tagCompiledUnit CUnitCompiler::Compile(const tagProjFileEntry& file, int role) {
   tagCompiledUnit out;
-  if (file.nFileType == 2) {
-    m_report.Error(E_CMP_CHART_UNIT, {file.strName}, file.strPath);
-    return out;
-  }
   const int errorsBefore = m_report.ErrorCount();
   tagUnitText text;
   std::unique_ptr<CBaseData> data = ReadUnit(file, m_report, &text);
@@ -167,7 +201,7 @@ tagCompiledUnit CUnitCompiler::Compile(const tagProjFileEntry& file, int role) {
     }
     if (!result.HasInstruction()) continue;
     const wxString refusal = g_fInstructionRefusalCode(result.strInsName, result.nInsClass,
-                                                       result.nElemKind, LDDOC_STANDALONE, role);
+                                                       result.nElemKind, line.nContext, role);
     if (!refusal.empty()) {
       m_report.Error(refusal, wxArrayString(1, &result.strInsName), file.strPath, line.place);
       continue;

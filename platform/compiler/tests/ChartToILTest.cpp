@@ -1,0 +1,79 @@
+// A chart written as the step ladder it compiles to: the lines, in order,
+// for every branch form, and the place each line comes from.
+#include <gtest/gtest.h>
+
+#include "platform/compiler/ChartToIL.h"
+#include "platform/compiler/tests/ChartSketch.h"
+
+namespace {
+
+std::vector<std::string> ChartLines(chartsketch::Chart& chart) {
+  const tagChartToIL read = g_fChartToIL(chart.Data());
+  std::vector<std::string> lines;
+  for (const tagChartFault& fault : read.faults) lines.push_back("fault " + fault.strCode.ToStdString());
+  for (const tagChartILLine& line : read.lines) lines.push_back(line.strText.ToStdString());
+  return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(ChartToIL, ASingleSequenceStartsInItsInitialStepAndMovesOnEachTransition) {
+  chartsketch::Chart chart;
+  chart.Block(0, 0, "LAD0", {"LD:X7 OUT:Y7"})
+      .Step(1, 0, "S0", {"LD:X5 OUT:Y0"})
+      .Trans(2, 0, {"LD:X0 [TRANS]"})
+      .Step(3, 0, "S20", {"LD:X6 OUT:Y1"})
+      .Trans(4, 0, {"LDI:X1 [TRANS]"})
+      .Jump(5, 0, "S0");
+  EXPECT_EQ(ChartLines(chart), (Lines{"LD SM0", "EU", "SET S0", "LD X7", "OUT Y7", "STL S0", "LD X5", "OUT Y0",
+                                      "LD X0", "SET S20", "STL S20", "LD X6", "OUT Y1", "LDI X1", "OUT S0", "RET"}));
+}
+
+
+TEST(ChartToIL, EveryBranchFormBecomesItsStepLadder) {
+  struct Case {
+    const char* name;
+    void (*draw)(chartsketch::Chart&);
+    Lines expected;
+  };
+  const std::vector<Case> cases = {
+      {"selection branch and merge",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "S20");
+         c.Line(3, 0, "udr").Line(3, 1, "dl");
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
+         c.Step(5, 0, "S21").Step(5, 1, "S22");
+         c.Trans(6, 0, {"LD:X3 [TRANS]"}).Trans(6, 1, {"LD:X4 [TRANS]"});
+         c.Line(7, 0, "udr").Line(7, 1, "ul");
+         c.Step(8, 0, "S23").Trans(9, 0, {"LD:X5 [TRANS]"}).Jump(10, 0, "S0");
+       },
+       {"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1", "SET S21", "LD X2", "SET S22",
+        "STL S21", "LD X3", "SET S23", "STL S22", "LD X4", "SET S23", "STL S23", "LD X5", "OUT S0", "RET"}},
+      {"parallel branch and merge waiting for both steps",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S0").Trans(1, 0);
+         c.Line(2, 0, "udrp").Line(2, 1, "dlp");
+         c.Step(3, 0, "S20", {"LD:X6 OUT:Y0"}).Step(3, 1, "S21", {"LD:X7 OUT:Y1"});
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
+         c.Step(5, 0, "S22").Line(5, 1, "ud");
+         c.Line(6, 0, "udrp").Line(6, 1, "ulp");
+         c.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
+       },
+       {"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "SET S21", "STL S20", "LD X6", "OUT Y0", "LD X1",
+        "SET S22", "STL S21", "LD X7", "OUT Y1", "STL S22", "LD X2", "AND S21", "OUT S0", "RST S21", "RET"}},
+      {"reset of a step and a ladder block below the sequence",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S1").Trans(1, 0).Step(2, 0, "S30").Trans(3, 0, {"LD:X1 ANI:X2 [TRANS]"}).Reset(4, 0, "S30");
+         c.Block(6, 0, "LAD0", {"LD:X3 OUT:Y3"});
+       },
+       {"LD SM0", "EU", "SET S1", "STL S1", "LD X0", "SET S30", "STL S30", "LD X1", "ANI X2", "RST S30", "RET",
+        "LD X3", "OUT Y3"}},
+  };
+  for (const Case& c : cases) {
+    chartsketch::Chart chart;
+    c.draw(chart);
+    EXPECT_EQ(ChartLines(chart), c.expected) << c.name;
+  }
+}
+
+}  // namespace
