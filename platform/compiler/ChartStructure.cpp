@@ -6,6 +6,7 @@
 
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/compiler/CompilerMessages.h"
+#include "platform/compiler/SFCStringHelper.h"
 #include "platform/datamodel/sfc/SFCData.h"
 
 namespace {
@@ -37,7 +38,8 @@ struct tagJunction {
 
 class CChartReader {
  public:
-  explicit CChartReader(const CSFCData& chart) : m_chart(chart), m_map(*chart.GetSFCMap()) {}
+  CChartReader(const CSFCData& chart, IHardwareQueryer* hardware)
+      : m_chart(chart), m_map(*chart.GetSFCMap()), m_hardware(hardware) {}
   tagChartStructure Read();
 
  private:
@@ -56,10 +58,26 @@ class CChartReader {
     m_out.faults.push_back({code, std::move(params), PlaceOf(at)});
   }
   void ReadSteps();
+  bool InRange(long number, bool initial) const {
+    int low = 0, high = 0;
+    if (!m_hardware || !CSFCStringHelper::GetSFCRange(&low, &high, m_hardware))
+      return number >= 0 && (initial ? number < kFirstNormalStep : number >= kFirstNormalStep);
+    return number <= INT32_MAX &&
+           CSFCStringHelper::CheckIDInRange(static_cast<int>(number), initial ? SFC_INITIAL_STEP : SFC_STEP, m_hardware);
+  }
+  wxString RangeText(bool initial) const {
+    int low = 0, high = 0;
+    if (!m_hardware || !CSFCStringHelper::GetSFCRange(&low, &high, m_hardware))
+      return initial ? "S0-S19" : "S20-";
+    return initial ? wxString::Format("S%d-S%d", low, std::min<int>(high, kFirstNormalStep - 1))
+                   : wxString::Format("S%d-S%d", std::max<int>(low, kFirstNormalStep), high);
+  }
   void ReadLinks();
 
   const CSFCData& m_chart;
   const CSFCElemMap& m_map;
+  IHardwareQueryer* m_hardware;
+  std::set<long> m_numbers;  // every step number drawn, refused or not
   std::vector<tagJunction> m_junctions;
   std::map<uint32_t, int> m_junctionOfLine;
   std::map<const CSFCElemBase*, int> m_stepIndex, m_transIndex;
@@ -141,8 +159,9 @@ void CChartReader::ReadSteps() {
         const wxString text = element->GetSoftAddr(true, m_chart.GetLVTList());
         const long number = CSFCElemBase::GetStepNumber(text);
         const bool initial = element->GetType() == SFC_ELEM_INITIAL_STEP;
-        if (number < 0 || (initial ? number >= kFirstNormalStep : number < kFirstNormalStep)) {
-          Fault(E_CHT_STEP_NUMBER, {text, initial ? "S0-S19" : "S20-"}, *element);
+        if (number >= 0) m_numbers.insert(number);
+        if (!InRange(number, initial)) {
+          Fault(E_CHT_STEP_NUMBER, {text, RangeText(initial)}, *element);
           break;
         }
         if (!m_stepByNumber.emplace(number, static_cast<int>(m_out.steps.size())).second) {
@@ -167,7 +186,11 @@ void CChartReader::ReadLinks() {
   for (const auto& [key, element] : m_map) {
     // A ladder block stands alone: what lies below it is not its successor.
     if (!IsNode(element) || element->IsJumpOrReset() || element->GetType() == SFC_ELEM_LADDER_BLOCK) continue;
-    if (element->IsStep() && !m_stepIndex.count(element.get())) continue;  // refused already
+    if (element->IsStep() && !m_stepIndex.count(element.get())) {  // refused already, and what follows it
+      bool faulted = false;
+      for (const SmartPtr<CSFCElemBase>& next : Below(*element, &faulted)) m_faultedBelow.insert(next.get());
+      continue;
+    }
     bool faulted = false;
     const std::vector<SmartPtr<CSFCElemBase>> below = Below(*element, &faulted);
     if (element->IsStep()) {
@@ -195,7 +218,7 @@ void CChartReader::ReadLinks() {
                                                            : tagChartTransition::TO_RESET;
           const wxString text = next->GetSoftAddr(true, m_chart.GetLVTList());
           trans.nTarget = CSFCElemBase::GetStepNumber(text);
-          if (!m_stepByNumber.count(trans.nTarget))
+          if (!m_numbers.count(trans.nTarget))
             Fault(E_CHT_NO_TARGET, {next->GetSoftAddr(false, nullptr)}, *next);
         } else if (step != m_stepIndex.end()) {
           trans.to.push_back(step->second);
@@ -221,4 +244,6 @@ tagChartStructure CChartReader::Read() {
 
 }  // namespace
 
-tagChartStructure g_fReadChartStructure(const CSFCData& chart) { return CChartReader(chart).Read(); }
+tagChartStructure g_fReadChartStructure(const CSFCData& chart, IHardwareQueryer* hardware) {
+  return CChartReader(chart, hardware).Read();
+}

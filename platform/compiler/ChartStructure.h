@@ -11,6 +11,7 @@
 #include "platform/datamodel/sfc/SFCElem.h"
 
 class CSFCData;
+class IHardwareQueryer;
 
 // A chart element and, where known, a cell of its ladder.
 struct tagChartPlace {
@@ -51,4 +52,6 @@ struct tagChartStructure {
   bool Ok() const { return faults.empty(); }
 };
 
-tagChartStructure g_fReadChartStructure(const CSFCData& chart);
+// Step numbers are checked against the model's S range when a hardware
+// queryer is given, else against their kind alone (initial steps S0-S19).
+tagChartStructure g_fReadChartStructure(const CSFCData& chart, IHardwareQueryer* hardware);

@@ -17,7 +17,8 @@ tagChartPlace ElementPlace(const CSFCElemBase& element) {
 
 class CChartWriter {
  public:
-  explicit CChartWriter(const CSFCData& chart) : m_structure(g_fReadChartStructure(chart)) {
+  CChartWriter(const CSFCData& chart, IHardwareQueryer* hardware)
+      : m_structure(g_fReadChartStructure(chart, hardware)) {
     m_out.faults = m_structure.faults;
   }
   tagChartToIL Write();
@@ -123,4 +124,6 @@ tagChartToIL CChartWriter::Write() {
 
 }  // namespace
 
-tagChartToIL g_fChartToIL(const CSFCData& chart) { return CChartWriter(chart).Write(); }
+tagChartToIL g_fChartToIL(const CSFCData& chart, IHardwareQueryer* hardware) {
+  return CChartWriter(chart, hardware).Write();
+}

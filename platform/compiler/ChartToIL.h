@@ -11,6 +11,7 @@
 #include "platform/compiler/InstructionPlacement.h"
 
 class CSFCData;
+class IHardwareQueryer;
 
 struct tagChartILLine {
   wxString strText;
@@ -24,4 +25,5 @@ struct tagChartToIL {
   bool Ok() const { return faults.empty(); }
 };
 
-tagChartToIL g_fChartToIL(const CSFCData& chart);
+// `hardware` (may be null) checks step numbers against the model's range.
+tagChartToIL g_fChartToIL(const CSFCData& chart, IHardwareQueryer* hardware);

@@ -17,6 +17,10 @@ class Chart {
     const long number = CSFCElemBase::GetStepNumber(wxString::FromUTF8(text));
     return Put(number >= 0 && number < 20 ? SFC_ELEM_INITIAL_STEP : SFC_ELEM_STEP, row, col, text, ladder);
   }
+  // An initial step whatever its number.
+  Chart& Initial(int row, int col, const std::string& text) {
+    return Put(SFC_ELEM_INITIAL_STEP, row, col, text, {});
+  }
   Chart& Trans(int row, int col, const std::vector<std::string>& ladder = {"LD:X0 [TRANS]"}) {
     return Put(SFC_ELEM_TRANSITION, row, col, "", ladder);
   }

@@ -22,6 +22,7 @@
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/tables/GVTTable.h"
 #include "platform/datamodel/tables/ProjectTables.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 struct tagFinished {
   int wParam;
@@ -69,6 +70,10 @@ class CompileProject {
                           const std::vector<std::string>& rows) {
     CLDData ladder = sketch::Ladder(rows);
     return Add(1, role, number, name, "POUS/" + name + ".ld", ladder);
+  }
+  // A chart unit (ChartSketch.h).
+  tagProjFileEntry& AddSFC(const std::string& name, int role, int number, CSFCData& chart) {
+    return Add(2, role, number, name, "POUS/" + name + ".sfc", chart);
   }
   tagProjFileEntry& AddDataBlock(const std::string& text) {
     CDBData db;
