@@ -1,6 +1,7 @@
 // A project compiled by the program's own compiler runs in the controller as
 // its instruction lines say.
 #include "platform/compiler/CompilerPaths.h"
+#include "platform/compiler/tests/ChartSketch.h"
 #include "platform/compiler/tests/CompileProjectFixture.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
 #include "platform/datamodel/image/ZRDFile.h"
@@ -51,6 +52,67 @@ TEST_F(SimCompiledProgram, ACompiledProjectRunsAsWritten) {
   plc.Step(100000);
   EXPECT_EQ(Word("C0"), 0);
   EXPECT_FALSE(Bit("Y15"));
+  EXPECT_TRUE(plc.IsRunning());
+}
+
+// Downloads the project's compiled code and starts it.
+void DownloadAndRun(CSimController& plc, CompileProject& project) {
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(finished->lParam, 0) << (project.Errors().empty() ? "" : project.Errors()[0].strText);
+  std::vector<uint8_t> plain;
+  CUCodeCrypt crypt;
+  ASSERT_TRUE(crypt.DecryptToMemory(project.Release(kImageCode), &plain)) << crypt.GetErrorText();
+  ASSERT_EQ(plc.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
+  ASSERT_EQ(plc.Run(), SIM_OK);
+}
+
+// A chart downloads and runs: it starts in its initial step, a transition's
+// input moves the active step along, a parallel branch activates both its
+// steps and its merge waits for both.
+TEST_F(SimCompiledProgram, ACompiledChartMovesItsActiveStepAsTransitionsFire) {
+  CompileProject project("HX5E");
+  chartsketch::Chart chart;
+  chart.Step(0, 0, "S0", {"LD:SM0 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"});
+  chart.Line(2, 0, "udrp").Line(2, 1, "dlp");
+  chart.Step(3, 0, "S20", {"LD:SM0 OUT:Y1"}).Step(3, 1, "S21", {"LD:SM0 OUT:Y2"});
+  chart.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
+  chart.Step(5, 0, "S22").Line(5, 1, "ud");
+  chart.Line(6, 0, "udrp").Line(6, 1, "ulp");
+  chart.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
+  project.AddSFC("MAIN", 0, 0, chart.Data());
+  DownloadAndRun(plc, project);
+
+  auto active = [this] {
+    std::string on;
+    for (const char* step : {"S0", "S20", "S21", "S22"})
+      if (Bit(step)) on += std::string(on.empty() ? "" : " ") + step;
+    return on;
+  };
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S0");
+  EXPECT_TRUE(Bit("Y0"));
+  Force("X0", true);
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S20 S21");
+  plc.Step(100000);
+  EXPECT_FALSE(Bit("Y0"));  // a step left stops its actions
+  EXPECT_TRUE(Bit("Y1"));
+  EXPECT_TRUE(Bit("Y2"));
+  Force("X0", false);
+  Force("X2", true);  // the merge waits: S22 is not active yet
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S20 S21");
+  Force("X2", false);
+  Force("X1", true);
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S21 S22");
+  Force("X1", false);
+  Force("X2", true);
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S0");
+  plc.Step(100000);
+  EXPECT_EQ(active(), "S0");
   EXPECT_TRUE(plc.IsRunning());
 }
 
