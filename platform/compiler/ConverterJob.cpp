@@ -211,7 +211,7 @@ bool CConverterJob::DrawLines(const std::vector<wxString>& lines, int addressWay
   m_center->SetLVTList(active);
   for (const tagConversionFault& fault : faults)
     Report(fault.strCode, fault.nLine < 0 ? std::vector<wxString>{UnitName()} : fault.params,
-           {fault.nLine, -1, -1, -1, UnitName()});
+           {fault.nLine, -1, -1, -1, fault.nLine < 0 ? wxString() : UnitName()});
   if (!faults.empty()) return false;
   if constexpr (std::is_same_v<Unit, CLDData>) unit.SetAddressWayFlag(addressWay);
   else unit.SetAddressingWay(addressWay, nullptr);
@@ -237,13 +237,17 @@ bool CConverterJob::FromChart(const wxString& path, const wxString& target) {
   const tagChartToIL read = g_fChartToIL(chart, m_center->GetHardwareQueryer());
   for (const tagChartFault& fault : read.faults) {
     std::vector<wxString> params = fault.params;
-    if (fault.strCode.StartsWith("E128")) params.insert(params.begin(), UnitName());
     tagSourcePlace place;
     place.strUnit = UnitName();
     place.nChartRow = fault.place.nChartRow;
     place.nChartCol = fault.place.nChartCol;
     place.nLDRow = fault.place.nLDRow;
     place.nLDCol = fault.place.nLDCol;
+    // The chart's own codes name the unit first: the place stands there.
+    if (fault.strCode.StartsWith("E128")) {
+      params.insert(params.begin(), g_fSourcePlaceText(place));
+      place.strUnit.clear();
+    }
     Report(fault.strCode, params, place);
   }
   if (!read.Ok()) return false;

@@ -1,0 +1,140 @@
+// Step-ladder lines drawn as a chart: every branch form comes back as the
+// chart it was written from, and what a chart cannot show is refused.
+#include <gtest/gtest.h>
+
+#include "platform/compiler/ChartToIL.h"
+#include "platform/compiler/ILToChart.h"
+#include "platform/compiler/tests/ChartSketch.h"
+#include "platform/compiler/tests/VerifierTestSupport.h"
+
+namespace {
+
+// Each element as "row,col type text".
+std::vector<std::string> ChartCells(const CSFCData& chart) {
+  std::vector<std::string> cells;
+  for (const auto& [key, e] : *chart.GetSFCMap()) {
+    std::string text = std::to_string(e->GetRow()) + "," + std::to_string(e->GetCol()) + " ";
+    if (e->GetType() == SFC_ELEM_LINE) {
+      const auto* line = static_cast<const CSFCLine*>(e.get());
+      text += "line ";
+      if (line->IsUpConnect()) text += "u";
+      if (line->IsDownConnect()) text += "d";
+      if (line->IsLeftConnect()) text += "l";
+      if (line->IsRightConnect()) text += "r";
+      if (line->IsParallel()) text += "p";
+    } else {
+      const char* kinds[] = {"initial", "step", "block", "trans", "jump", "reset"};
+      text += kinds[e->GetType()];
+      if (!e->GetSoftAddr(false, nullptr).empty()) text += " " + e->GetSoftAddr(false, nullptr).ToStdString();
+    }
+    cells.push_back(text);
+  }
+  return cells;
+}
+
+std::vector<wxString> StepLadder(const CSFCData& chart) {
+  std::vector<wxString> lines;
+  for (const tagChartILLine& line : g_fChartToIL(chart, nullptr).lines) lines.push_back(line.strText);
+  return lines;
+}
+
+class ILToChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_series.Loaded()); }
+  std::vector<tagConversionFault> Draw(const std::vector<wxString>& lines, CSFCData& chart) {
+    return g_fILToChart(lines, m_series.Verifier(), false, chart);
+  }
+  SeriesProject m_series{"HX5E"};
+};
+
+TEST_F(ILToChartTest, EveryBranchFormComesBackAsTheChartItWasWrittenFrom) {
+  struct Case {
+    const char* name;
+    void (*draw)(chartsketch::Chart&);
+    bool drawnByTheRule = true;  // else only the step ladder comes back, laid out anew
+  };
+  const std::vector<Case> cases = {
+      {"single sequence with actions and a jump",
+       [](chartsketch::Chart& c) {
+         c.Block(0, 0, "LAD0", {"LD:X7 OUT:Y7"});
+         c.Step(1, 0, "S0", {"LD:X5 OUT:Y0"}).Trans(2, 0).Step(3, 0, "S20", {"LD:X6 OUT:Y1"});
+         c.Trans(4, 0, {"LDI:X1 [TRANS]"}).Jump(5, 0, "S0");
+       }},
+      {"selection branch and merge",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "S20");
+         c.Line(3, 0, "udr").Line(3, 1, "dl");
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
+         c.Step(5, 0, "S21").Step(5, 1, "S22");
+         c.Trans(6, 0, {"LD:X3 [TRANS]"}).Trans(6, 1, {"LD:X4 [TRANS]"});
+         c.Line(7, 0, "udr").Line(7, 1, "ul");
+         c.Step(8, 0, "S23").Trans(9, 0, {"LD:X5 [TRANS]"}).Jump(10, 0, "S0");
+       }},
+      {"parallel branch of unequal length and merge",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S0").Trans(1, 0);
+         c.Line(2, 0, "udrp").Line(2, 1, "dlp");
+         c.Step(3, 0, "S20", {"LD:X6 OUT:Y0"}).Step(3, 1, "S21", {"LD:X7 OUT:Y1"});
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
+         c.Step(5, 0, "S22").Line(5, 1, "ud");
+         c.Line(6, 0, "udrp").Line(6, 1, "ulp");
+         c.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
+       }},
+      {"selection branch ending in a jump and a reset",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S1").Trans(1, 0).Step(2, 0, "S30");
+         c.Line(3, 0, "udr").Line(3, 1, "dl");
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
+         c.Jump(5, 0, "S1").Reset(5, 1, "S30");
+       }},
+      {"a branch drawn with a gap",
+       [](chartsketch::Chart& c) {
+         c.Step(0, 0, "S1").Trans(1, 0).Step(2, 0, "S30");
+         c.Line(3, 0, "udr").Line(3, 1, "lr").Line(3, 2, "dl");
+         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 2, {"LD:X2 [TRANS]"});
+         c.Jump(5, 0, "S1").Reset(5, 2, "S30");
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    chartsketch::Chart chart;
+    c.draw(chart);
+    CSFCData drawn;
+    const std::vector<tagConversionFault> faults = Draw(StepLadder(chart.Data()), drawn);
+    ASSERT_TRUE(faults.empty()) << c.name << ": " << faults[0].strCode << " " << faults[0].params[0];
+    if (c.drawnByTheRule) {
+      EXPECT_EQ(ChartCells(drawn), ChartCells(chart.Data())) << c.name;
+    }
+    EXPECT_EQ(StepLadder(drawn), StepLadder(chart.Data())) << c.name;
+  }
+}
+
+TEST_F(ILToChartTest, ProgramsTheChartCannotShowAreRefusedAtTheirLine) {
+  struct Case {
+    const char* name;
+    std::vector<wxString> lines;
+    const char* code;
+    int line;
+  };
+  const std::vector<Case> cases = {
+      {"no step ladder at all", {"LD X0", "OUT Y0"}, "E1230", -1},
+      {"a step move sharing its network with a coil", {"STL S0", "LD X0", "OUT Y0", "SET S20", "STL S20", "LD X1", "OUT S0", "RET"},
+       "E1231", 3},
+      {"a step nothing leads on from", {"STL S0", "LD X0", "SET S20", "STL S20", "LD X1", "OUT Y1", "RET"}, "E1231", 3},
+      {"a move to a step the program does not hold", {"STL S0", "LD X0", "SET S21", "RET"}, "E1231", 2},
+      {"a step written twice", {"STL S0", "LD X0", "SET S0", "STL S0", "RET"}, "E1231", 3},
+      {"a line that is no instruction", {"STL S0", "LD X0", "SET S20", "STL S20", "FOO", "RET"}, "E1229", 4},
+  };
+  for (const Case& c : cases) {
+    chartsketch::Chart before;
+    before.Step(0, 0, "S5").Trans(1, 0).Jump(2, 0, "S5");
+    const std::vector<std::string> cells = ChartCells(before.Data());
+    const std::vector<tagConversionFault> faults = Draw(c.lines, before.Data());
+    ASSERT_FALSE(faults.empty()) << c.name;
+    EXPECT_EQ(faults[0].strCode, c.code) << c.name;
+    EXPECT_EQ(faults[0].nLine, c.line) << c.name;
+    EXPECT_EQ(ChartCells(before.Data()), cells) << c.name;
+  }
+}
+
+}  // namespace
