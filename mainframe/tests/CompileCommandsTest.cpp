@@ -23,6 +23,9 @@
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
 #include "platform/link/LinkSettings.h"
+#include "platform/compiler/tests/LadderSketch.h"
+#include "platform/datamodel/ILData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 #include "FakeProgramCheck.h"
 #include "ProjectWorkspaceFixture.h"
 
@@ -625,6 +628,69 @@ TEST_F(LanguageSwitch, AConversionThatFailsOrCannotBePlacedLeavesTheUnitAsItWas)
     ASSERT_NE(child, nullptr) << c.name;
     EXPECT_EQ(child->GetActiveViewKind(), 1) << c.name;
   }
+}
+
+// Each element of a chart file as "row,col text" (a transition as "T").
+std::vector<std::string> ChartFileCells(const wxString& path) {
+  CSFCData chart;
+  std::vector<std::string> cells;
+  if (!chart.OpenFile(path)) return {"unreadable"};
+  for (const auto& [key, e] : *chart.GetSFCMap()) {
+    const wxString text = e->GetType() == SFC_ELEM_TRANSITION ? wxString("T") : e->GetSoftAddr(false, nullptr);
+    cells.push_back(std::to_string(e->GetRow()) + "," + std::to_string(e->GetCol()) + " " + text.utf8_string());
+  }
+  return cells;
+}
+
+TEST_F(CompileCommands, AStepLadderMainProgramBecomesAChartAndGoesBackToAList) {
+  frame_->SetCompileJobMaker(nullptr);
+  const tagFileProp main = Record("MAIN");
+  CLDData ladder = sketch::Ladder({"LD:SM0 EU [SET S0]", "STL:S0 LD:X0 [SET S20]", "STL:S20 LD:X1 OUT:S0", "[RET]"});
+  ASSERT_TRUE(ladder.SaveFile(main.strPath));
+  app_.OpenProjectFile(main.nId);
+  ASSERT_TRUE(Enabled(ID_VIEW_SFC));
+
+  Command(ID_VIEW_SFC);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Joined(Lines(PAGE_CONVERSION)), "");
+  const tagFileProp chart = Record("MAIN");
+  EXPECT_EQ(chart.nId, main.nId);
+  EXPECT_EQ(chart.nFileType, 2);
+  EXPECT_EQ(chart.strPath, main.strPath.BeforeLast('.') + ".SFC");
+  EXPECT_FALSE(std::filesystem::exists(main.strPath.utf8_string()));
+  EXPECT_EQ(ChartFileCells(chart.strPath), (std::vector<std::string>{"0,0 S0", "1,0 T", "2,0 S20", "3,0 T", "4,0 S0"}));
+  ASSERT_NE(frame_->FindChildByFileId(main.nId), nullptr);
+  EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 2);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+
+  Command(ID_VIEW_IL);
+  wxTheApp->ProcessPendingEvents();
+  const tagFileProp list = Record("MAIN");
+  EXPECT_EQ(list.nFileType, 0);
+  EXPECT_FALSE(std::filesystem::exists(chart.strPath.utf8_string()));
+  CILData il;
+  ASSERT_TRUE(il.OpenFile(list.strPath));
+  std::vector<wxString> lines;
+  wxString text;
+  for (int i = 0; il.GetLineText(i, text); ++i) lines.push_back(text);
+  EXPECT_EQ(lines, (std::vector<wxString>{"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1",
+                                          "OUT S0", "RET"}));
+}
+
+TEST_F(CompileCommands, AProgramWithoutStepLadderStaysAsItWasWhenSFCIsChosen) {
+  frame_->SetCompileJobMaker(nullptr);
+  const tagFileProp main = Record("MAIN");
+  CLDData ladder = sketch::Ladder({"LD:X0 OUT:Y0"});
+  ASSERT_TRUE(ladder.SaveFile(main.strPath));
+  const std::string before = ReadBytes(main.strPath.utf8_string());
+  app_.OpenProjectFile(main.nId);
+  Command(ID_VIEW_SFC);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Joined(Lines(PAGE_CONVERSION)), "E1230: \"MAIN\" holds no step ladder (STL ... RET), so no chart can show it\n");
+  EXPECT_EQ(Record("MAIN"), main);
+  EXPECT_EQ(ReadBytes(main.strPath.utf8_string()), before);
+  EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 1);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
 }
 
 TEST_F(LanguageSwitch, AConvertedUnitThatDoesNotOpenLeavesTheUnitAsItWas) {
