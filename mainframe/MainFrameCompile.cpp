@@ -139,11 +139,16 @@ bool CMainFrame::ConvertActiveProgram(EnumConvertType type) {
                                              : POST_COMPILE_CONVERT_SFC;
   SetPendingAction(action, fileId);
   CDataManageCenter* centre = m_services->GetDataManageCenter();
+  CLVTList* published = centre ? centre->GetLVTList() : nullptr;
   if (centre) {
     centre->SetLVTList(child->GetActiveLVTList());
     centre->SetQueryer(m_services->GetHardwareQueryer(), m_services->GetInstructionQueryer(), nullptr);
   }
-  if (RunJob(Jobs().MakeConverter({record}, this, type, centre))) return true;
+  const bool started = RunJob(Jobs().MakeConverter({record}, this, type, centre));
+  // The unit's table was lent for the job: its window closes when the
+  // conversion is applied, and the centre must not keep the table then.
+  if (centre) centre->SetLVTList(published);
+  if (started) return true;
   SetPendingAction(POST_COMPILE_NONE);
   Warn(IDS_CONVERTER_NOT_STARTED, this);
   return false;
