@@ -12,6 +12,7 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/childframe/PlaceholderUnits.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/output/OutputBar.h"
 #include "app/project/ProjCenter.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
@@ -691,6 +692,52 @@ TEST_F(CompileCommands, AProgramWithoutStepLadderStaysAsItWasWhenSFCIsChosen) {
   EXPECT_EQ(ReadBytes(main.strPath.utf8_string()), before);
   EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 1);
   EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+}
+
+// A chart view that notes where the frame asks it to go.
+std::vector<std::vector<int>> g_chartPositions;
+class PositionNotingChartView : public CPlaceholderUnitView {
+ public:
+  PositionNotingChartView() : CPlaceholderUnitView(2) {}
+  void GoToPosition(int a, int b, int c, int d) override { g_chartPositions.push_back({a, b, c, d}); }
+};
+
+TEST_F(CompileCommands, ACompileLineOfAChartElementLeadsToTheElementAndItsLadderCell) {
+  frame_->SetCompileJobMaker(nullptr);
+  g_chartPositions.clear();
+  g_fGetDocTemplate(manager_.get(), 2)->SetFactories([] { return new CPlaceholderUnitDoc; },
+                                                     [] { return new PositionNotingChartView; });
+  const int id = app_.GetProjCenter()->NewFileProp(2, 1, false);  // a chart subprogram
+  ASSERT_GT(id, 0);
+  tagFileProp chart;
+  ASSERT_TRUE(app_.GetFileProp(id, chart));
+  CSFCData data;
+  auto put = [&](int type, int row, const wxString& text) {
+    const tagSFCCoordinate cell{row, 0};
+    SmartPtr<CSFCElemBase> e = CSFCElemBase::CreateElem(type, &cell, text.empty() ? nullptr : &text);
+    if (type == SFC_ELEM_TRANSITION) e->InitAsTrans();  // TRANS with no condition before it
+    data.GetSFCMap()->SetAt(e->GetItemKey(CSFCElemBase::m_lMaxCols), e);
+  };
+  put(SFC_ELEM_STEP, 0, "S20");
+  put(SFC_ELEM_TRANSITION, 1, "");
+  put(SFC_ELEM_JUMP, 2, "S20");
+  ASSERT_TRUE(data.SaveFile(chart.strPath));
+  app_.OpenProjectFile(id);
+  Command(ID_COMPILE);
+  wxTheApp->ProcessPendingEvents();
+
+  const std::vector<wxString> lines = Lines(PAGE_COMPILE);
+  ASSERT_EQ(lines.size(), 3u) << Joined(lines);
+  EXPECT_TRUE(lines[1].StartsWith("E1200: " + chart.strName + ", row 2, column 1: \"TRANS\" is not connected"))
+      << lines[1];
+  wxListBox* list = frame_->GetOutputBar()->GetList(PAGE_COMPILE);
+  list->SetSelection(1);
+  wxCommandEvent dclick(wxEVT_LISTBOX_DCLICK, list->GetId());
+  dclick.SetEventObject(list);
+  dclick.SetInt(1);
+  list->GetEventHandler()->ProcessEvent(dclick);
+  // The ladder cell (row 0, column 1) first, then the chart element (row 1, column 0).
+  EXPECT_EQ(g_chartPositions, (std::vector<std::vector<int>>{{0, 1, 1, 0}}));
 }
 
 TEST_F(LanguageSwitch, AConvertedUnitThatDoesNotOpenLeavesTheUnitAsItWas) {
