@@ -45,6 +45,7 @@ class CompileProject {
   static wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
   const TempFolder& Folder() const { return m_folder; }
   CDataManageCenter& Center() { return m_series.Center(); }
+  ICompileExecuter& Verifier() { return m_series.Verifier(); }
   std::vector<tagProjFileEntry>& Files() { return m_files; }
 
   // An IL unit in POUS; `role` 0 main, 1 subprogram, 2 interrupt; a
