@@ -100,7 +100,8 @@ bool CChartBuilder::Read() {
     line.nIndex = static_cast<int>(i);
     wxString text = m_lines[i];
     text.Trim(true).Trim(false);
-    if (!text.empty() && !text.StartsWith("//")) {
+    if (text.empty()) continue;  // a blank line shows nowhere
+    if (!text.StartsWith("//")) {
       if (!m_verifier.Verify(text, &result, 0)) {
         m_faults.push_back({E_CONV_BAD_LINE, {text, result.GetMessageText(0)}, static_cast<int>(i)});
         continue;
@@ -414,6 +415,12 @@ std::vector<tagConversionFault> CChartBuilder::Build(CSFCData& chart) {
   }
   if (!m_faults.empty()) return m_faults;
   int row = 0;
+  // A block only for lines that hold an instruction; comments alone go.
+  auto holdsInstruction = [&](const std::vector<int>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [&](int r) { return !m_read[r].strName.empty(); });
+  };
+  if (!holdsInstruction(m_prefix)) m_prefix.clear();
+  if (!holdsInstruction(m_suffix)) m_suffix.clear();
   if (!m_prefix.empty()) Put(SFC_ELEM_LADDER_BLOCK, row++, 0, "LAD0", Lines(m_prefix));
   // Sequences from the initial steps first, then from the steps nothing
   // leads to, then whatever is left (reached only through jumps).

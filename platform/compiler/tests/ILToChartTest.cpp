@@ -109,6 +109,12 @@ TEST_F(ILToChartTest, EveryBranchFormComesBackAsTheChartItWasWrittenFrom) {
   }
 }
 
+TEST_F(ILToChartTest, BlankAndCommentLinesAroundTheStepLadderMakeNoLadderBlock) {
+  CSFCData chart;
+  ASSERT_TRUE(Draw({"", "// start", "STL S0", "LD X0", "OUT S0", "RET", "", "// end", ""}, chart).empty());
+  EXPECT_EQ(ChartCells(chart), (std::vector<std::string>{"0,0 initial S0", "1,0 trans", "2,0 jump S0"}));
+}
+
 TEST_F(ILToChartTest, ProgramsTheChartCannotShowAreRefusedAtTheirLine) {
   struct Case {
     const char* name;
