@@ -736,8 +736,8 @@ TEST_F(CompileCommands, ACompileLineOfAChartElementLeadsToTheElementAndItsLadder
   dclick.SetEventObject(list);
   dclick.SetInt(1);
   list->GetEventHandler()->ProcessEvent(dclick);
-  // The ladder cell (row 0, column 1) first, then the chart element (row 1, column 0).
-  EXPECT_EQ(g_chartPositions, (std::vector<std::vector<int>>{{0, 1, 1, 0}}));
+  // The chart's view gets the element (row 1, column 0), then the ladder cell in it (row 0, column 1).
+  EXPECT_EQ(g_chartPositions, (std::vector<std::vector<int>>{{1, 0, 0, 1}}));
 }
 
 TEST_F(LanguageSwitch, AConvertedUnitThatDoesNotOpenLeavesTheUnitAsItWas) {
