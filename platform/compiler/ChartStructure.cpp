@@ -8,6 +8,7 @@
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/compiler/SFCStringHelper.h"
 #include "platform/datamodel/sfc/SFCData.h"
+#include "platform/datamodel/tables/GVTList.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ struct tagJunction {
 
 class CChartReader {
  public:
-  CChartReader(const CSFCData& chart, IHardwareQueryer* hardware)
-      : m_chart(chart), m_map(*chart.GetSFCMap()), m_hardware(hardware) {}
+  CChartReader(const CSFCData& chart, const tagChartContext& context)
+      : m_chart(chart), m_map(*chart.GetSFCMap()), m_hardware(context.hardware), m_globals(context.globals) {}
   tagChartStructure Read();
 
  private:
@@ -58,6 +59,15 @@ class CChartReader {
     m_out.faults.push_back({code, std::move(params), PlaceOf(at)});
   }
   void ReadSteps();
+  // The address a step, jump or reset names: its text, or what the symbol
+  // stands for (the chart's locals, then the project's globals).
+  wxString StepAddress(const CSFCElemBase& element) const {
+    const wxString text = element.GetSoftAddr(true, m_chart.GetLVTList());
+    wxString address;
+    if (CSFCElemBase::GetStepNumber(text) < 0 && m_globals && m_globals->FindAddressByName(text, &address))
+      return address;
+    return text;
+  }
   bool InRange(long number, bool initial) const {
     int low = 0, high = 0;
     if (!m_hardware || !CSFCStringHelper::GetSFCRange(&low, &high, m_hardware))
@@ -77,6 +87,7 @@ class CChartReader {
   const CSFCData& m_chart;
   const CSFCElemMap& m_map;
   IHardwareQueryer* m_hardware;
+  const CGVTList* m_globals;
   std::set<long> m_numbers;  // every step number drawn, refused or not
   std::vector<tagJunction> m_junctions;
   std::map<uint32_t, int> m_junctionOfLine;
@@ -156,7 +167,7 @@ void CChartReader::ReadSteps() {
     switch (element->GetType()) {
       case SFC_ELEM_INITIAL_STEP:
       case SFC_ELEM_STEP: {
-        const wxString text = element->GetSoftAddr(true, m_chart.GetLVTList());
+        const wxString text = StepAddress(*element);
         const long number = CSFCElemBase::GetStepNumber(text);
         const bool initial = element->GetType() == SFC_ELEM_INITIAL_STEP;
         if (number >= 0) m_numbers.insert(number);
@@ -216,7 +227,7 @@ void CChartReader::ReadLinks() {
         if (next->IsJumpOrReset() && below.size() == 1) {
           trans.eTarget = next->GetType() == SFC_ELEM_JUMP ? tagChartTransition::TO_JUMP
                                                            : tagChartTransition::TO_RESET;
-          const wxString text = next->GetSoftAddr(true, m_chart.GetLVTList());
+          const wxString text = StepAddress(*next);
           trans.nTarget = CSFCElemBase::GetStepNumber(text);
           if (!m_numbers.count(trans.nTarget))
             Fault(E_CHT_NO_TARGET, {next->GetSoftAddr(false, nullptr)}, *next);
@@ -244,6 +255,6 @@ tagChartStructure CChartReader::Read() {
 
 }  // namespace
 
-tagChartStructure g_fReadChartStructure(const CSFCData& chart, IHardwareQueryer* hardware) {
-  return CChartReader(chart, hardware).Read();
+tagChartStructure g_fReadChartStructure(const CSFCData& chart, const tagChartContext& context) {
+  return CChartReader(chart, context).Read();
 }

@@ -10,6 +10,7 @@
 
 #include "platform/datamodel/sfc/SFCElem.h"
 
+class CGVTList;
 class CSFCData;
 class IHardwareQueryer;
 
@@ -52,6 +53,13 @@ struct tagChartStructure {
   bool Ok() const { return faults.empty(); }
 };
 
-// Step numbers are checked against the model's S range when a hardware
-// queryer is given, else against their kind alone (initial steps S0-S19).
-tagChartStructure g_fReadChartStructure(const CSFCData& chart, IHardwareQueryer* hardware);
+// What the project gives the reading (either may be null): the model, whose
+// S range step numbers are checked against (else only their kind is,
+// initial steps S0-S19), and the global variables that step texts written
+// as symbols stand for.
+struct tagChartContext {
+  IHardwareQueryer* hardware = nullptr;
+  const CGVTList* globals = nullptr;
+};
+
+tagChartStructure g_fReadChartStructure(const CSFCData& chart, const tagChartContext& context);

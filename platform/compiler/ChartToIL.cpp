@@ -17,8 +17,8 @@ tagChartPlace ElementPlace(const CSFCElemBase& element) {
 
 class CChartWriter {
  public:
-  CChartWriter(const CSFCData& chart, IHardwareQueryer* hardware)
-      : m_structure(g_fReadChartStructure(chart, hardware)) {
+  CChartWriter(const CSFCData& chart, const tagChartContext& context)
+      : m_structure(g_fReadChartStructure(chart, context)) {
     m_out.faults = m_structure.faults;
   }
   tagChartToIL Write();
@@ -124,6 +124,6 @@ tagChartToIL CChartWriter::Write() {
 
 }  // namespace
 
-tagChartToIL g_fChartToIL(const CSFCData& chart, IHardwareQueryer* hardware) {
-  return CChartWriter(chart, hardware).Write();
+tagChartToIL g_fChartToIL(const CSFCData& chart, const tagChartContext& context) {
+  return CChartWriter(chart, context).Write();
 }

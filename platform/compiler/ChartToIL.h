@@ -11,7 +11,6 @@
 #include "platform/compiler/InstructionPlacement.h"
 
 class CSFCData;
-class IHardwareQueryer;
 
 struct tagChartILLine {
   wxString strText;
@@ -25,5 +24,4 @@ struct tagChartToIL {
   bool Ok() const { return faults.empty(); }
 };
 
-// `hardware` (may be null) checks step numbers against the model's range.
-tagChartToIL g_fChartToIL(const CSFCData& chart, IHardwareQueryer* hardware);
+tagChartToIL g_fChartToIL(const CSFCData& chart, const tagChartContext& context);

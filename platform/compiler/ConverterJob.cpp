@@ -234,7 +234,7 @@ bool CConverterJob::FromChart(const wxString& path, const wxString& target) {
   CSFCData chart;
   if (!Open(chart, path)) return false;
   if (m_type == CONVERT_TO_SFC) return Save(chart, target);
-  const tagChartToIL read = g_fChartToIL(chart, m_center->GetHardwareQueryer());
+  const tagChartToIL read = g_fChartToIL(chart, {m_center->GetHardwareQueryer(), m_center->GetGVTList()});
   for (const tagChartFault& fault : read.faults) {
     std::vector<wxString> params = fault.params;
     tagSourcePlace place;

@@ -115,13 +115,13 @@ tagSourcePlace ChartPlace(const tagChartPlace& at, const wxString& unit) {
 
 // A chart is compiled as the step ladder it stands for.
 std::unique_ptr<CBaseData> ReadChart(const tagProjFileEntry& file, CCompileReport& report,
-                                     tagUnitText* text, IHardwareQueryer* hardware) {
+                                     tagUnitText* text, const tagChartContext& context) {
   auto chart = std::make_unique<CSFCData>();
   if (!chart->OpenFile(file.strPath)) {
     report.Error(E_CMP_UNREADABLE, {file.strName, chart->GetErrorText()}, file.strPath);
     return nullptr;
   }
-  const tagChartToIL read = g_fChartToIL(*chart, hardware);
+  const tagChartToIL read = g_fChartToIL(*chart, context);
   for (const tagChartFault& fault : read.faults) {
     const bool own = fault.strCode.StartsWith("E128");
     wxArrayString params;
@@ -140,7 +140,7 @@ std::unique_ptr<CBaseData> ReadChart(const tagProjFileEntry& file, CCompileRepor
 // The unit's lines, its local variables and verifier; null data when it
 // cannot be read (reported).
 std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport& report,
-                                    tagUnitText* text, IHardwareQueryer* hardware) {
+                                    tagUnitText* text, const tagChartContext& context) {
   if (file.nFileType == 0) {
     auto il = std::make_unique<CILData>();
     if (!il->OpenFile(file.strPath)) {
@@ -154,7 +154,7 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
     text->strVerifier = il->GetPassword();
     return il;
   }
-  if (file.nFileType == 2) return ReadChart(file, report, text, hardware);
+  if (file.nFileType == 2) return ReadChart(file, report, text, context);
   auto ld = std::make_unique<CLDData>();
   if (!ld->OpenFile(file.strPath)) {
     report.Error(E_CMP_UNREADABLE, {file.strName, ld->GetErrorText()}, file.strPath);
@@ -183,7 +183,7 @@ tagCompiledUnit CUnitCompiler::Compile(const tagProjFileEntry& file, int role) {
   tagCompiledUnit out;
   const int errorsBefore = m_report.ErrorCount();
   tagUnitText text;
-  std::unique_ptr<CBaseData> data = ReadUnit(file, m_report, &text, m_center.GetHardwareQueryer());
+  std::unique_ptr<CBaseData> data = ReadUnit(file, m_report, &text, {m_center.GetHardwareQueryer(), m_center.GetGVTList()});
   if (!data) return out;
   out.strVerifier = text.strVerifier;
 

@@ -2,6 +2,7 @@
 // refused with a line at its element and the ladder cell inside it.
 #include <gtest/gtest.h>
 
+#include "platform/compiler/ChartToIL.h"
 #include "platform/compiler/tests/ChartSketch.h"
 #include "platform/compiler/tests/CompileProjectFixture.h"
 
@@ -110,6 +111,22 @@ TEST(ChartCompile, AProjectWithAChartCompilesWholeAndTheChartAloneChecks) {
   ASSERT_EQ(CompileProject::Errors().size(), 1u);
   EXPECT_EQ(CompileProject::Errors()[0].strCode, "E1281");
   EXPECT_FALSE(wxFileExists(alone.Release(kImageCode)));
+}
+
+TEST(ChartCompile, StepsAndJumpsNamedBySymbolsCompileAsTheirSteps) {
+  CompileProject project;
+  project.AddGlobal("Filling", "S20", "tank filling");
+  chartsketch::Chart chart;
+  chart.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "Filling").Trans(3, 0, {"LD:X1 [TRANS]"}).Jump(4, 0, "Filling");
+  project.AddSFC("MAIN", 0, 0, chart.Data());
+  const auto finished = project.Compile(CMP_OPTION_PROJECT);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->lParam, 0) << (CompileProject::Errors().empty() ? "" : CompileProject::Errors()[0].strText);
+  std::vector<wxString> lines;
+  for (const tagChartILLine& line : g_fChartToIL(chart.Data(), {nullptr, project.Center().GetGVTList()}).lines)
+    lines.push_back(line.strText);
+  EXPECT_EQ(lines, (std::vector<wxString>{"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1",
+                                          "OUT S20", "RET"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 std::vector<std::string> ChartLines(chartsketch::Chart& chart) {
-  const tagChartToIL read = g_fChartToIL(chart.Data(), nullptr);
+  const tagChartToIL read = g_fChartToIL(chart.Data(), {});
   std::vector<std::string> lines;
   for (const tagChartFault& fault : read.faults) lines.push_back("fault " + fault.strCode.ToStdString());
   for (const tagChartILLine& line : read.lines) lines.push_back(line.strText.ToStdString());

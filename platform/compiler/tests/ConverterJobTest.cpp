@@ -245,7 +245,7 @@ TEST_F(ConverterJobTest, AStepLadderDrawnAsLadderBecomesAChart) {
   CSFCData chart;
   ASSERT_TRUE(chart.OpenFile(Converted()));
   std::vector<wxString> lines;
-  for (const tagChartILLine& line : g_fChartToIL(chart, nullptr).lines) lines.push_back(line.strText);
+  for (const tagChartILLine& line : g_fChartToIL(chart, {}).lines) lines.push_back(line.strText);
   EXPECT_EQ(lines, (std::vector<wxString>{"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1",
                                           "OUT S0", "RET"}));
   EXPECT_EQ(chart.GetLVTList()->GetSize(), 1);  // the unit's locals go with it

@@ -34,7 +34,7 @@ std::vector<std::string> ChartCells(const CSFCData& chart) {
 
 std::vector<wxString> StepLadder(const CSFCData& chart) {
   std::vector<wxString> lines;
-  for (const tagChartILLine& line : g_fChartToIL(chart, nullptr).lines) lines.push_back(line.strText);
+  for (const tagChartILLine& line : g_fChartToIL(chart, {}).lines) lines.push_back(line.strText);
   return lines;
 }
 
