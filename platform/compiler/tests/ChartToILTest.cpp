@@ -15,7 +15,7 @@ std::vector<std::string> ChartLines(chartsketch::Chart& chart) {
   return lines;
 }
 
-using Lines = std::vector<std::string>;
+using ChartILText = std::vector<std::string>;
 
 TEST(ChartToIL, ASingleSequenceStartsInItsInitialStepAndMovesOnEachTransition) {
   chartsketch::Chart chart;
@@ -25,7 +25,7 @@ TEST(ChartToIL, ASingleSequenceStartsInItsInitialStepAndMovesOnEachTransition) {
       .Step(3, 0, "S20", {"LD:X6 OUT:Y1"})
       .Trans(4, 0, {"LDI:X1 [TRANS]"})
       .Jump(5, 0, "S0");
-  EXPECT_EQ(ChartLines(chart), (Lines{"LD SM0", "EU", "SET S0", "LD X7", "OUT Y7", "STL S0", "LD X5", "OUT Y0",
+  EXPECT_EQ(ChartLines(chart), (ChartILText{"LD SM0", "EU", "SET S0", "LD X7", "OUT Y7", "STL S0", "LD X5", "OUT Y0",
                                       "LD X0", "SET S20", "STL S20", "LD X6", "OUT Y1", "LDI X1", "OUT S0", "RET"}));
 }
 
@@ -34,7 +34,7 @@ TEST(ChartToIL, EveryBranchFormBecomesItsStepLadder) {
   struct Case {
     const char* name;
     void (*draw)(chartsketch::Chart&);
-    Lines expected;
+    ChartILText expected;
   };
   const std::vector<Case> cases = {
       {"selection branch and merge",
