@@ -32,6 +32,13 @@ constexpr int kFileTypeIL = 0;
 constexpr int kFileTypeLD = 1;
 constexpr int kFileTypeSFC = 2;
 
+std::vector<wxString> LinesOf(const CILData& il) {
+  std::vector<wxString> lines;
+  wxString text;
+  for (int i = 0; il.GetLineText(i, text); ++i) lines.push_back(text);
+  return lines;
+}
+
 struct ReleaseExecuter {
   void operator()(ICompileExecuter* executer) const {
     if (executer) executer->Release();
@@ -172,15 +179,7 @@ bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
   commentsAbove(CLDData::kMaxRow + 1);
   il.SetAddressWay(ladder.GetAddressWay(), nullptr, false);
   *il.GetLVTList() = *ladder.GetLVTList();
-  if (m_type == CONVERT_TO_SFC) {
-    std::vector<wxString> lines;
-    for (int i = 0; i < il.GetLineCount(); ++i) {
-      wxString text;
-      il.GetLineText(i, text);
-      lines.push_back(text);
-    }
-    return SaveLines(lines, ladder.GetAddressWay(), *ladder.GetLVTList(), target);
-  }
+  if (m_type == CONVERT_TO_SFC) return SaveLines(LinesOf(il), ladder.GetAddressWay(), *ladder.GetLVTList(), target);
   return Save(il, target);
 }
 
@@ -188,13 +187,7 @@ bool CConverterJob::ToLadder(const wxString& path, const wxString& target) {
   CILData il;
   if (!Open(il, path)) return false;
   if (m_type == CONVERT_TO_IL) return Save(il, target);
-  std::vector<wxString> lines;
-  for (int i = 0; i < il.GetLineCount(); ++i) {
-    wxString text;
-    il.GetLineText(i, text);
-    lines.push_back(text);
-  }
-  return SaveLines(lines, il.GetAddressWay(), *il.GetLVTList(), target);
+  return SaveLines(LinesOf(il), il.GetAddressWay(), *il.GetLVTList(), target);
 }
 
 template <class Unit, class Draw>

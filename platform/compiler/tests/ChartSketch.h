@@ -51,4 +51,29 @@ class Chart {
   CSFCData m_chart;
 };
 
+// Charts several tests share, drawn as the editor's branch tools draw them.
+// S0, S20, then a selection branch (X1 to S21, X2 to S22) that merges into
+// S23 (X3, X4), which jumps back to S0 on X5.
+inline void SelectionBranchAndMerge(Chart& c) {
+  c.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "S20");
+  c.Line(3, 0, "udr").Line(3, 1, "dl");
+  c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
+  c.Step(5, 0, "S21").Step(5, 1, "S22");
+  c.Trans(6, 0, {"LD:X3 [TRANS]"}).Trans(6, 1, {"LD:X4 [TRANS]"});
+  c.Line(7, 0, "udr").Line(7, 1, "ul");
+  c.Step(8, 0, "S23").Trans(9, 0, {"LD:X5 [TRANS]"}).Jump(10, 0, "S0");
+}
+// S0 (Y0 on) and, on X0, a parallel branch: S20 (Y1 on), then S22 on X1,
+// beside S21 (Y2 on); the merge waits for S22 and S21 and jumps back to S0
+// on X2.
+inline void ParallelBranchAndMerge(Chart& c) {
+  c.Step(0, 0, "S0", {"LD:SM0 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"});
+  c.Line(2, 0, "udrp").Line(2, 1, "dlp");
+  c.Step(3, 0, "S20", {"LD:SM0 OUT:Y1"}).Step(3, 1, "S21", {"LD:SM0 OUT:Y2"});
+  c.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
+  c.Step(5, 0, "S22").Line(5, 1, "ud");
+  c.Line(6, 0, "udrp").Line(6, 1, "ulp");
+  c.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
+}
+
 }  // namespace chartsketch

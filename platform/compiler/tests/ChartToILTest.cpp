@@ -37,30 +37,13 @@ TEST(ChartToIL, EveryBranchFormBecomesItsStepLadder) {
     ChartILText expected;
   };
   const std::vector<Case> cases = {
-      {"selection branch and merge",
-       [](chartsketch::Chart& c) {
-         c.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "S20");
-         c.Line(3, 0, "udr").Line(3, 1, "dl");
-         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
-         c.Step(5, 0, "S21").Step(5, 1, "S22");
-         c.Trans(6, 0, {"LD:X3 [TRANS]"}).Trans(6, 1, {"LD:X4 [TRANS]"});
-         c.Line(7, 0, "udr").Line(7, 1, "ul");
-         c.Step(8, 0, "S23").Trans(9, 0, {"LD:X5 [TRANS]"}).Jump(10, 0, "S0");
-       },
+      {"selection branch and merge", chartsketch::SelectionBranchAndMerge,
        {"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1", "SET S21", "LD X2", "SET S22",
         "STL S21", "LD X3", "SET S23", "STL S22", "LD X4", "SET S23", "STL S23", "LD X5", "OUT S0", "RET"}},
-      {"parallel branch and merge waiting for both steps",
-       [](chartsketch::Chart& c) {
-         c.Step(0, 0, "S0").Trans(1, 0);
-         c.Line(2, 0, "udrp").Line(2, 1, "dlp");
-         c.Step(3, 0, "S20", {"LD:X6 OUT:Y0"}).Step(3, 1, "S21", {"LD:X7 OUT:Y1"});
-         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
-         c.Step(5, 0, "S22").Line(5, 1, "ud");
-         c.Line(6, 0, "udrp").Line(6, 1, "ulp");
-         c.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
-       },
-       {"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "SET S21", "STL S20", "LD X6", "OUT Y0", "LD X1",
-        "SET S22", "STL S21", "LD X7", "OUT Y1", "STL S22", "LD X2", "AND S21", "OUT S0", "RST S21", "RET"}},
+      {"parallel branch and merge waiting for both steps", chartsketch::ParallelBranchAndMerge,
+       {"LD SM0", "EU", "SET S0", "STL S0", "LD SM0", "OUT Y0", "LD X0", "SET S20", "SET S21", "STL S20", "LD SM0",
+        "OUT Y1", "LD X1", "SET S22", "STL S21", "LD SM0", "OUT Y2", "STL S22", "LD X2", "AND S21", "OUT S0",
+        "RST S21", "RET"}},
       {"reset of a step and a ladder block below the sequence",
        [](chartsketch::Chart& c) {
          c.Step(0, 0, "S1").Trans(1, 0).Step(2, 0, "S30").Trans(3, 0, {"LD:X1 ANI:X2 [TRANS]"}).Reset(4, 0, "S30");

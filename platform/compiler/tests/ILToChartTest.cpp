@@ -60,26 +60,8 @@ TEST_F(ILToChartTest, EveryBranchFormComesBackAsTheChartItWasWrittenFrom) {
          c.Step(1, 0, "S0", {"LD:X5 OUT:Y0"}).Trans(2, 0).Step(3, 0, "S20", {"LD:X6 OUT:Y1"});
          c.Trans(4, 0, {"LDI:X1 [TRANS]"}).Jump(5, 0, "S0");
        }},
-      {"selection branch and merge",
-       [](chartsketch::Chart& c) {
-         c.Step(0, 0, "S0").Trans(1, 0).Step(2, 0, "S20");
-         c.Line(3, 0, "udr").Line(3, 1, "dl");
-         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Trans(4, 1, {"LD:X2 [TRANS]"});
-         c.Step(5, 0, "S21").Step(5, 1, "S22");
-         c.Trans(6, 0, {"LD:X3 [TRANS]"}).Trans(6, 1, {"LD:X4 [TRANS]"});
-         c.Line(7, 0, "udr").Line(7, 1, "ul");
-         c.Step(8, 0, "S23").Trans(9, 0, {"LD:X5 [TRANS]"}).Jump(10, 0, "S0");
-       }},
-      {"parallel branch of unequal length and merge",
-       [](chartsketch::Chart& c) {
-         c.Step(0, 0, "S0").Trans(1, 0);
-         c.Line(2, 0, "udrp").Line(2, 1, "dlp");
-         c.Step(3, 0, "S20", {"LD:X6 OUT:Y0"}).Step(3, 1, "S21", {"LD:X7 OUT:Y1"});
-         c.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
-         c.Step(5, 0, "S22").Line(5, 1, "ud");
-         c.Line(6, 0, "udrp").Line(6, 1, "ulp");
-         c.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
-       }},
+      {"selection branch and merge", chartsketch::SelectionBranchAndMerge},
+      {"parallel branch of unequal length and merge", chartsketch::ParallelBranchAndMerge},
       {"selection branch ending in a jump and a reset",
        [](chartsketch::Chart& c) {
          c.Step(0, 0, "S1").Trans(1, 0).Step(2, 0, "S30");

@@ -11,21 +11,26 @@ namespace {
 
 using SimCompiledProgram = SimControllerTest;
 
-TEST_F(SimCompiledProgram, ACompiledProjectRunsAsWritten) {
-  CompileProject project("HX5E");
-  project.AddIL("MAIN", 0, 0, {"LD X0", "TON T20 K3", "LD T20", "OUT Y0", "LD X1", "CALL Count",
-                               "LD>= C0 K2", "OUT Y17"});
-  project.AddIL("Count", 1, 257, {"LD X2", "CTU C0 K9", "LD X3", "RST C0"});
+// Compiles the project, downloads the deciphered copy of its code file (as
+// the download sends it) and starts the controller.
+void DownloadAndRun(CSimController& plc, CompileProject& project) {
   const auto finished = project.Compile(CMP_OPTION_PROJECT);
   ASSERT_TRUE(finished);
   ASSERT_EQ(finished->lParam, 0) << (project.Errors().empty() ? "" : project.Errors()[0].strText);
-
-  // The download sends the deciphered copy of the code file.
   std::vector<uint8_t> plain;
   CUCodeCrypt crypt;
   ASSERT_TRUE(crypt.DecryptToMemory(project.Release(kImageCode), &plain)) << crypt.GetErrorText();
   ASSERT_EQ(plc.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
   ASSERT_EQ(plc.Run(), SIM_OK);
+}
+
+TEST_F(SimCompiledProgram, ACompiledProjectRunsAsWritten) {
+  CompileProject project("HX5E");
+  project.AddIL("MAIN", 0, 0, {"LD X0", "TON T20 K3", "LD T20", "OUT Y0", "LD X1", "CALL Count",
+                               "LD>= C0 K2", "OUT Y17"});
+  project.AddIL("Count", 1, 257, {"LD X2", "CTU C0 K9", "LD X3", "RST C0"});
+  DownloadAndRun(plc, project);
+  if (HasFatalFailure()) return;
 
   // The program check: the controller's checksum is the computer's first one.
   uint16_t local[2] = {0, 0};
@@ -55,33 +60,16 @@ TEST_F(SimCompiledProgram, ACompiledProjectRunsAsWritten) {
   EXPECT_TRUE(plc.IsRunning());
 }
 
-// Downloads the project's compiled code and starts it.
-void DownloadAndRun(CSimController& plc, CompileProject& project) {
-  const auto finished = project.Compile(CMP_OPTION_PROJECT);
-  ASSERT_TRUE(finished);
-  ASSERT_EQ(finished->lParam, 0) << (project.Errors().empty() ? "" : project.Errors()[0].strText);
-  std::vector<uint8_t> plain;
-  CUCodeCrypt crypt;
-  ASSERT_TRUE(crypt.DecryptToMemory(project.Release(kImageCode), &plain)) << crypt.GetErrorText();
-  ASSERT_EQ(plc.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
-  ASSERT_EQ(plc.Run(), SIM_OK);
-}
-
 // A chart downloads and runs: it starts in its initial step, a transition's
 // input moves the active step along, a parallel branch activates both its
 // steps and its merge waits for both.
 TEST_F(SimCompiledProgram, ACompiledChartMovesItsActiveStepAsTransitionsFire) {
   CompileProject project("HX5E");
   chartsketch::Chart chart;
-  chart.Step(0, 0, "S0", {"LD:SM0 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"});
-  chart.Line(2, 0, "udrp").Line(2, 1, "dlp");
-  chart.Step(3, 0, "S20", {"LD:SM0 OUT:Y1"}).Step(3, 1, "S21", {"LD:SM0 OUT:Y2"});
-  chart.Trans(4, 0, {"LD:X1 [TRANS]"}).Line(4, 1, "ud");
-  chart.Step(5, 0, "S22").Line(5, 1, "ud");
-  chart.Line(6, 0, "udrp").Line(6, 1, "ulp");
-  chart.Trans(7, 0, {"LD:X2 [TRANS]"}).Jump(8, 0, "S0");
+  chartsketch::ParallelBranchAndMerge(chart);
   project.AddSFC("MAIN", 0, 0, chart.Data());
   DownloadAndRun(plc, project);
+  if (HasFatalFailure()) return;
 
   auto active = [this] {
     std::string on;
