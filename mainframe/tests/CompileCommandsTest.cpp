@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/crossref/CrossRefInfo.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
 #include "platform/link/LinkSettings.h"
@@ -660,6 +663,12 @@ TEST_F(CompileCommands, AStepLadderMainProgramBecomesAChartAndGoesBackToAList) {
   EXPECT_EQ(chart.strPath, main.strPath.BeforeLast('.') + ".SFC");
   EXPECT_FALSE(std::filesystem::exists(main.strPath.utf8_string()));
   EXPECT_EQ(ChartFileCells(chart.strPath), (std::vector<std::string>{"0,0 S0", "1,0 T", "2,0 S20", "3,0 T", "4,0 S0"}));
+  // The chart renewed the cross reference as it opened: its transitions' inputs are listed under its file.
+  std::vector<std::string> uses;
+  for (const auto& entry : app_.GetDataManageCenter()->GetCrossRefData()->GetCrossRefArray())
+    if (entry->GetFileName() == "MAIN.SFC") uses.push_back(entry->GetElemName().utf8_string());
+  std::sort(uses.begin(), uses.end());
+  EXPECT_EQ(uses, (std::vector<std::string>{"S0", "S0", "S20", "X0", "X1"}));
   ASSERT_NE(frame_->FindChildByFileId(main.nId), nullptr);
   EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 2);
   EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
