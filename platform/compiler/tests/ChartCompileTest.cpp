@@ -113,6 +113,19 @@ TEST(ChartCompile, AProjectWithAChartCompilesWholeAndTheChartAloneChecks) {
   EXPECT_FALSE(wxFileExists(alone.Release(kImageCode)));
 }
 
+TEST(ChartCompile, EverySeriesTakesTheStepLadderOfABranchedChart) {
+  for (const char* series : {"HX5", "HX5E", "HX5S"}) {
+    CompileProject project(series);
+    chartsketch::Chart chart;
+    chartsketch::ParallelBranchAndMerge(chart);
+    project.AddSFC("MAIN", 0, 0, chart.Data());
+    const auto finished = project.Compile(CMP_OPTION_PROJECT);
+    ASSERT_TRUE(finished) << series;
+    EXPECT_EQ(finished->lParam, 0) << series << ": "
+                                   << (CompileProject::Errors().empty() ? "" : CompileProject::Errors()[0].strText);
+  }
+}
+
 TEST(ChartCompile, StepsAndJumpsNamedBySymbolsCompileAsTheirSteps) {
   CompileProject project;
   project.AddGlobal("Filling", "S20", "tank filling");
