@@ -17,6 +17,7 @@ constexpr long kFirstNormalStep = 20;
 struct tagReadLine {
   int nIndex = -1;
   wxString strName;     // mnemonic, upper case; empty for a comment line
+  wxString strOperand;  // the only operand as an address
   long nStep = -1;      // the S element of STL, SET, OUT, RST, AND
   int nKind = -1;       // ladder element kind
 };
@@ -108,7 +109,10 @@ bool CChartBuilder::Read() {
       }
       line.strName = result.strInsName.Upper();
       line.nKind = result.nElemKind;
-      if (result.GetOperandCount() == 1) line.nStep = CSFCElemBase::GetStepNumber(result.strAddrList[0]);
+      if (result.GetOperandCount() == 1) {
+        line.strOperand = result.strAddrList[0].Upper();
+        line.nStep = CSFCElemBase::GetStepNumber(line.strOperand);
+      }
     }
     m_read.push_back(line);
   }
@@ -206,7 +210,7 @@ bool CChartBuilder::Split() {
   while (set < m_prefix.size() && m_read[m_prefix[set]].strName == "SET" && m_read[m_prefix[set]].nStep >= 0 &&
          m_read[m_prefix[set]].nStep < kFirstNormalStep && m_steps.count(m_read[m_prefix[set]].nStep))
     ++set;
-  const bool firstScan = set > 2 && m_read[m_prefix[0]].strName == "LD" && m_lines[m_read[m_prefix[0]].nIndex].Upper().Contains("SM0") &&
+  const bool firstScan = set > 2 && m_read[m_prefix[0]].strName == "LD" && m_read[m_prefix[0]].strOperand == "SM0" &&
                          m_read[m_prefix[1]].strName == "EU" &&
                          (set == m_prefix.size() || m_read[m_prefix[set]].strName.StartsWith("LD"));
   if (firstScan) {

@@ -91,6 +91,26 @@ TEST_F(ILToChartTest, EveryBranchFormComesBackAsTheChartItWasWrittenFrom) {
   }
 }
 
+TEST_F(ILToChartTest, OnlyTheFirstScanNetworkOfInitialStepsIsTakenForTheChartsOwn) {
+  struct Case {
+    const char* name;
+    std::vector<wxString> prefix;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases = {
+      {"first-scan network", {"LD SM0", "EU", "SET S0"}, {"0,0 initial S0", "1,0 trans", "2,0 jump S0"}},
+      {"another special bit", {"LD SM01", "EU", "SET S0"}, {"0,0 block LAD0", "1,0 initial S0", "2,0 trans", "3,0 jump S0"}},
+      {"without the edge", {"LD SM0", "SET S0"}, {"0,0 block LAD0", "1,0 initial S0", "2,0 trans", "3,0 jump S0"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<wxString> lines = c.prefix;
+    for (const char* line : {"STL S0", "LD X0", "OUT S0", "RET"}) lines.push_back(line);
+    CSFCData chart;
+    ASSERT_TRUE(Draw(lines, chart).empty()) << c.name;
+    EXPECT_EQ(ChartCells(chart), c.cells) << c.name;
+  }
+}
+
 TEST_F(ILToChartTest, BlankAndCommentLinesAroundTheStepLadderMakeNoLadderBlock) {
   CSFCData chart;
   ASSERT_TRUE(Draw({"", "// start", "STL S0", "LD X0", "OUT S0", "RET", "", "// end", ""}, chart).empty());
