@@ -52,27 +52,27 @@ class CUnitStructure {
   std::vector<Open> m_masters;
 };
 
-wxString Num(int64_t n) { return wxString::Format("%lld", static_cast<long long>(n)); }
+wxString NumberText(int64_t n) { return wxString::Format("%lld", static_cast<long long>(n)); }
 
 void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& ins,
                           const tagSourcePlace& place) {
   const tagCodeOperand* first = ins.operands.empty() ? nullptr : &ins.operands[0];
   if (mnemonic == "LBL" && first) {
     if (first->nNumber >= static_cast<uint32_t>(m_limits.nMaxLabels))
-      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, Num(first->nNumber), Num(m_limits.nMaxLabels - 1)},
+      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, NumberText(first->nNumber), NumberText(m_limits.nMaxLabels - 1)},
                      m_path, place);
     else if (!m_labels.emplace(first->nNumber, place).second)
-      m_report.Error(E_CMP_LABEL_TWICE, {m_unit, Num(first->nNumber)}, m_path, place);
+      m_report.Error(E_CMP_LABEL_TWICE, {m_unit, NumberText(first->nNumber)}, m_path, place);
   } else if (mnemonic == "CJ" && first) {
     if (first->nNumber >= static_cast<uint32_t>(m_limits.nMaxLabels))
-      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, Num(first->nNumber), Num(m_limits.nMaxLabels - 1)},
+      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, NumberText(first->nNumber), NumberText(m_limits.nMaxLabels - 1)},
                      m_path, place);
     else
       m_jumps.emplace_back(first->nNumber, place);
   } else if (mnemonic == "FOR") {
     m_loops.push_back(place);
     if (m_loops.size() == static_cast<size_t>(m_limits.nMaxForDepth) + 1)
-      m_report.Error(E_CMP_FOR_DEPTH, {m_unit, Num(m_limits.nMaxForDepth)}, m_path, place);
+      m_report.Error(E_CMP_FOR_DEPTH, {m_unit, NumberText(m_limits.nMaxForDepth)}, m_path, place);
   } else if (mnemonic == "NEXT") {
     if (m_loops.empty())
       m_report.Error(E_CMP_NEXT_ALONE, {m_unit}, m_path, place);
@@ -88,7 +88,7 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
     size_t i = m_masters.size();
     while (i > 0 && m_masters[i - 1].nLevel != level) --i;
     if (i == 0)
-      m_report.Error(E_CMP_MCR_ALONE, {m_unit, Num(level)}, m_path, place);
+      m_report.Error(E_CMP_MCR_ALONE, {m_unit, NumberText(level)}, m_path, place);
     else
       m_masters.resize(i - 1);
   }
@@ -97,10 +97,10 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
 void CUnitStructure::End() {
   for (const auto& [label, place] : m_jumps)
     if (!m_labels.count(label))
-      m_report.Error(E_CMP_NO_LABEL, {m_unit, Num(label)}, m_path, place);
+      m_report.Error(E_CMP_NO_LABEL, {m_unit, NumberText(label)}, m_path, place);
   for (const tagSourcePlace& place : m_loops) m_report.Error(E_CMP_FOR_OPEN, {m_unit}, m_path, place);
   for (const Open& open : m_masters)
-    m_report.Error(E_CMP_MC_OPEN, {m_unit, Num(open.nLevel)}, m_path, open.place);
+    m_report.Error(E_CMP_MC_OPEN, {m_unit, NumberText(open.nLevel)}, m_path, open.place);
 }
 
 tagSourcePlace ChartPlace(const tagChartPlace& at, const wxString& unit) {

@@ -8,40 +8,24 @@
 #include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "tables/base/TableCommandIds.h"
 #include "tables/base/TableGridWindow.h"
 
 namespace {
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_GOTO = 32866;
-constexpr int ID_INSERT_ROW = 32864;
-constexpr int ID_DELETE_ROW = 32865;
-constexpr int ID_APPEND_ROW = 33013;
-constexpr int ID_INSERT_NODE = 34000;
+using namespace table_ids;
 constexpr int ID_EXPORT_GVT = 33093;
 constexpr int ID_IMPORT_GVT = 33094;
-constexpr int ID_INDICATOR_POSITION = 59139;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
-constexpr int IDS_XLS_FILTER = 63683;   // "Spreadsheet files (*.xls)|*.xls"
 
-constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
-                             ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
-                             ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
-                             ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
-                             ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
+constexpr int kGVTCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
+                                ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
+                                ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
+                                ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
+                                ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
 
 // Printed widths in characters: row numbers, name, address, comment, hidden.
 const std::vector<int> kPrintWidths = {10, 22, 22, 40, 0};
@@ -50,7 +34,7 @@ CAppServices* Services() { return g_fDocumentHost().GetServices(); }
 }  // namespace
 
 CGVTWorkspaceView::CGVTWorkspaceView() {
-  for (int id : kCommands) {
+  for (int id : kGVTCommands) {
     Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
   }

@@ -9,7 +9,8 @@
 
 namespace {
 constexpr int kBusCaption = 65137;
-constexpr int kStationLabel = 65133, kStationsLabel = 65138, kDelayLabel = 65139, kRetriesLabel = 65136;
+constexpr int kVostbusStationLabel = 65133, kStationsLabel = 65138, kDelayLabel = 65139,
+              kVostbusRetriesLabel = 65136;
 constexpr int kModeGroup = 65140, kLayerTexts[3] = {65141, 65142, 65143}, kRefreshLabel = 65144;
 constexpr int kBusMilliseconds = 64574;
 }  // namespace
@@ -29,7 +30,8 @@ CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
 
   auto* grid = new wxFlexGridSizer(3, 8, 12);
   const std::pair<int, wxWindow*> rows[] = {
-      {kStationLabel, m_station}, {kStationsLabel, m_maxStations}, {kDelayLabel, m_delay}, {kRetriesLabel, m_retries}};
+      {kVostbusStationLabel, m_station}, {kStationsLabel, m_maxStations}, {kDelayLabel, m_delay},
+      {kVostbusRetriesLabel, m_retries}};
   for (const auto& [label, field] : rows) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(field, 0, wxEXPAND);
