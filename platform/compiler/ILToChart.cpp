@@ -1,6 +1,7 @@
 #include "platform/compiler/ILToChart.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -64,6 +65,7 @@ class CChartBuilder {
   tagEnd LaySteps(long step, int row, int col);
   tagEnd LayTargets(int trans, int row, int col);
   void BranchLine(int row, const std::vector<int>& columns, bool parallel);
+  void CountForwardWaysIn(const std::vector<long>& roots);
   tagEnd Merge(const std::vector<tagEnd>& ends, const std::vector<int>& columns, bool parallel);
   void Put(int type, int row, int col, const wxString& text, const std::vector<int>& lines, bool trans = false);
   void Line(int row, int col, bool up, bool down, bool left, bool right, bool parallel);
@@ -351,6 +353,15 @@ tagEnd CChartBuilder::Merge(const std::vector<tagEnd>& ends, const std::vector<i
       return {};
     }
   }
+  if (!parallel && m_placed.count(target)) {  // drawn already elsewhere: each way in jumps to it
+    for (size_t i : open) {
+      m_transitions[ends[i].nId].eTarget = tagTransition::TO_JUMP;
+      m_transitions[ends[i].nId].nTarget = target;
+      LayTargets(static_cast<int>(ends[i].nId), ends[i].nRow + 1, columns[i]);
+      lowest = std::max(lowest, ends[i].nRow + 1);
+    }
+    return {tagEnd::CLOSED, lowest, width, -1};
+  }
   if (!parallel && open.size() == 1) {  // the step's other ways in come from elsewhere
     const tagEnd& only = ends[open[0]];
     const tagEnd next = LaySteps(target, only.nRow + 1, columns[open[0]]);
@@ -411,6 +422,28 @@ tagEnd CChartBuilder::LayTargets(int t, int row, int col) {
   return Merge(ends, columns, true);
 }
 
+// A move back to a step on the way to it (a loop) becomes a jump, so only
+// the other moves into a step make it a merge.
+void CChartBuilder::CountForwardWaysIn(const std::vector<long>& roots) {
+  m_incoming.clear();
+  std::set<long> visited, onPath;
+  std::function<void(long)> visit = [&](long step) {
+    visited.insert(step);
+    onPath.insert(step);
+    for (const tagTransition& trans : m_transitions) {
+      if (trans.nFrom != step && std::count(trans.others.begin(), trans.others.end(), step) == 0) continue;
+      for (long to : trans.to) {
+        if (onPath.count(to)) continue;
+        ++m_incoming[to];
+        if (!visited.count(to)) visit(to);
+      }
+    }
+    onPath.erase(step);
+  };
+  for (long root : roots)
+    if (!visited.count(root)) visit(root);
+}
+
 std::vector<tagConversionFault> CChartBuilder::Build(CSFCData& chart) {
   if (!Read()) return m_faults;
   if (!Split()) {
@@ -432,6 +465,7 @@ std::vector<tagConversionFault> CChartBuilder::Build(CSFCData& chart) {
   for (const auto& [number, step] : m_steps)
     if (!m_incoming.count(number) && !m_initials.count(number)) roots.push_back(number);
   for (const auto& [number, step] : m_steps) roots.push_back(number);
+  CountForwardWaysIn(roots);
   int col = 0;
   for (long root : roots) {
     if (m_placed.count(root)) continue;

@@ -111,6 +111,18 @@ TEST_F(ILToChartTest, OnlyTheFirstScanNetworkOfInitialStepsIsTakenForTheChartsOw
   }
 }
 
+TEST_F(ILToChartTest, MovesBackToAStepAlreadyDrawnBecomeJumps) {
+  CSFCData chart;
+  ASSERT_TRUE(Draw({"STL S0", "LD X0", "SET S20", "STL S20", "LD X1", "SET S21", "LD X2", "SET S22", "STL S21",
+                    "LD X3", "SET S20", "STL S22", "LD X4", "SET S20", "RET"},
+                   chart)
+                  .empty());
+  EXPECT_EQ(ChartCells(chart), (std::vector<std::string>{"0,0 initial S0", "1,0 trans", "2,0 step S20", "3,0 line udr",
+                                                         "3,1 line dl", "4,0 trans", "4,1 trans", "5,0 step S21",
+                                                         "5,1 step S22", "6,0 trans", "6,1 trans", "7,0 jump S20",
+                                                         "7,1 jump S20"}));
+}
+
 TEST_F(ILToChartTest, BlankAndCommentLinesAroundTheStepLadderMakeNoLadderBlock) {
   CSFCData chart;
   ASSERT_TRUE(Draw({"", "// start", "STL S0", "LD X0", "OUT S0", "RET", "", "// end", ""}, chart).empty());
