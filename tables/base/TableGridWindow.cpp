@@ -32,6 +32,10 @@ void CTableGridWindow::SetRowCount(int rows) {
   else if (wanted < now) DeleteRows(wanted, now - wanted);
 }
 
+void CTableGridWindow::SpanCells(int row, int column, int columns) {
+  if (row >= 1 && column >= 1) SetCellSize(row - 1, column - 1, 1, std::max(1, columns));
+}
+
 void CTableGridWindow::InsertRowAt(int row) {
   if (row >= 1) InsertRows(row - 1, 1);
 }

@@ -1,0 +1,20 @@
+#include "tables/crossref/CrossRefDoc.h"
+
+#include "tables/crossref/CrossRefWorkspaceView.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CCrossRefTblDoc, CMDIDocBase);
+
+bool CCrossRefTblDoc::OnNewDocument() {
+  Modify(false);
+  return true;
+}
+
+bool CCrossRefTblDoc::OnOpenDocument(const wxString&) {
+  Modify(false);
+  return true;
+}
+
+void CCrossRefTblDoc::SetAddressingWay(int way) {
+  for (wxView* view : GetViewsVector())
+    if (auto* table = dynamic_cast<CCrossRefWorkspaceView*>(view)) table->ShowAddressingWay(way);
+}
