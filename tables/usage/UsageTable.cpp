@@ -47,6 +47,7 @@ void CCRTUsageView::Fill(bool filtered) {
     return;
   }
   m_grid.SetRowCount(row + 2);
+  m_grid.SetText(row + 1, 0, wxString());  // a grid may keep an old row label there
   const wxString left = wxString::Format(CResString(IDS_FILTERED_COUNT), n - shown);
   for (int column = 1; column < kUsageColumnCount; ++column) m_grid.SetText(row + 1, column, left);
   m_grid.SpanCells(row + 1, 1, kUsageColumnCount - 1);
