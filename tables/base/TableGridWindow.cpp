@@ -169,7 +169,7 @@ void CTableGridWindow::OnCellChanged(wxGridEvent& event) {
 void CTableGridWindow::OnLabelLeftClick(wxGridEvent& event) {
   // A column header sorts on its column; row labels select rows.
   if (event.GetRow() < 0 && event.GetCol() >= 0 && m_table) {
-    if (m_table->IsEditable()) m_table->SortOnColumn(event.GetCol() + 1);
+    if (m_table->CanSortByHeader()) m_table->SortOnColumn(event.GetCol() + 1);
     return;
   }
   event.Skip();

@@ -19,18 +19,19 @@ bool g_fCrossRefHasPosition(const CCrossRefInfo& e) {
          e.m_nSFCCol < kNoPosition;
 }
 
-wxString g_fCrossRefPositionText(const CCrossRefInfo& e) {
-  if (!g_fCrossRefHasPosition(e)) return CResString(IDS_NO_POSITION);
-  if (e.m_nSFCRow < 0 && e.m_nSFCCol < 0)
-    return wxString::Format(CResString(IDS_ROW_COL), e.m_nRow + 1, e.m_nCol + 1);
-  if (e.m_nRow < 0 && e.m_nCol < 0)
-    return wxString::Format(CResString(IDS_ROW_COL), e.m_nSFCRow + 1, e.m_nSFCCol + 1);
+tagCrossRefPositionTexts::tagCrossRefPositionTexts()
+    : rowCol(CResString(IDS_ROW_COL)), embedded(CResString(IDS_EMBEDDED_LADDER)),
+      none(CResString(IDS_NO_POSITION)), chartFirst(g_fGetInterfaceLanguage() == 2052) {}
+
+wxString g_fCrossRefPositionText(const CCrossRefInfo& e, const tagCrossRefPositionTexts& texts) {
+  if (!g_fCrossRefHasPosition(e)) return texts.none;
+  if (e.m_nSFCRow < 0 && e.m_nSFCCol < 0) return wxString::Format(texts.rowCol, e.m_nRow + 1, e.m_nCol + 1);
+  if (e.m_nRow < 0 && e.m_nCol < 0) return wxString::Format(texts.rowCol, e.m_nSFCRow + 1, e.m_nSFCCol + 1);
   // Each language's text names the parts in its own order.
-  const CResString text(IDS_EMBEDDED_LADDER);
-  if (g_fGetInterfaceLanguage() == 2052)
-    return wxString::Format(text, e.GetSFCName(), e.m_nSFCRow + 1, e.m_nSFCCol + 1, e.m_nRow + 1,
+  if (texts.chartFirst)
+    return wxString::Format(texts.embedded, e.GetSFCName(), e.m_nSFCRow + 1, e.m_nSFCCol + 1, e.m_nRow + 1,
                             e.m_nCol + 1);
-  return wxString::Format(text, e.m_nRow + 1, e.m_nCol + 1, e.GetSFCName(), e.m_nSFCRow + 1,
+  return wxString::Format(texts.embedded, e.m_nRow + 1, e.m_nCol + 1, e.GetSFCName(), e.m_nSFCRow + 1,
                           e.m_nSFCCol + 1);
 }
 
@@ -54,13 +55,14 @@ void CCrossRefTblView::FillGrid() {
   const int n = m_data ? m_data->GetSize() : 0;
   m_grid.SetRowCount(n + 1);
   WriteRowNumbers(1);
+  const tagCrossRefPositionTexts texts;
   for (int i = 0; i < n; ++i) {
     const CCrossRefInfo& e = *m_data->GetCrossRefArray()[i];
     const int row = i + 1;
     m_grid.SetText(row, CRT_COL_ELEM, e.GetElemName());
     m_grid.SetText(row, CRT_COL_FILE, e.GetFileName());
     m_grid.SetText(row, CRT_COL_CONTEXT, e.GetConText());
-    m_grid.SetText(row, CRT_COL_POSITION, g_fCrossRefPositionText(e));
+    m_grid.SetText(row, CRT_COL_POSITION, g_fCrossRefPositionText(e, texts));
     m_grid.SetText(row, CRT_COL_RECORD,
                    wxString::Format("%d,%d,%d,%d,%s", e.m_nSFCRow + 1, e.m_nSFCCol + 1, e.m_nRow + 1,
                                     e.m_nCol + 1, e.GetSFCName()));

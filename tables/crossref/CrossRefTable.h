@@ -19,9 +19,16 @@ enum EnumCrossRefColumn {
   CRT_COL_COUNT
 };
 
+// The texts of positions in the interface language, loaded once per fill.
+struct tagCrossRefPositionTexts {
+  tagCrossRefPositionTexts();
+  wxString rowCol, embedded, none;
+  bool chartFirst;  // the embedded-ladder text names the chart element first
+};
 // Where an entry stands, as the table shows it ("Row 3, Col 4"; "***"
 // for coordinates no editor has).
-wxString g_fCrossRefPositionText(const CCrossRefInfo& entry);
+wxString g_fCrossRefPositionText(const CCrossRefInfo& entry,
+                                 const tagCrossRefPositionTexts& texts = tagCrossRefPositionTexts());
 // False for coordinates no editor has (0x0F000000 and above).
 bool g_fCrossRefHasPosition(const CCrossRefInfo& entry);
 // The program file of an entry: the project's POUS folder and the entry's
@@ -54,6 +61,8 @@ class CCrossRefTblView : public CTableView {
   bool IsCellEditable(int, int) const override { return false; }
   bool IsEditable() const override { return false; }
   bool CanReplace() const override { return false; }
+  // Read-only, yet sorted by a header click: the order is the user's view.
+  bool CanSortByHeader() const override { return true; }
   bool IsColumnSortable(int column) const override { return column != CRT_COL_POSITION; }
   void SortByColumn(int column, int lastRow) override;
   wxString SortKey(int column, const wxString& text) const override;

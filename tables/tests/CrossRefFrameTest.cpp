@@ -70,6 +70,13 @@ TEST_F(CrossRefFrame, RenewListsEveryUseAndADoubleClickOpensTheProgramThere) {
     if (row.Contains("|" + file + "|")) rows.push_back(row);
   EXPECT_EQ(rows, (std::vector<wxString>{"X0|" + file + "|LD|Row 1, Col 4", "D10|" + file + "|MOV|Row 2, Col 5",
                                          "D5|" + file + "|MOV|Row 2, Col 9", "D105|" + file + "|MOV|Row 4, Col 8"}));
+  // A click on the element header sorts by address.
+  wxGridEvent click(grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, grid, -1, CRT_COL_ELEM - 1);
+  grid->ProcessWindowEvent(click);
+  std::vector<wxString> sorted;
+  for (const wxString& row : Rows(grid, CRT_COL_ELEM, CRT_COL_FILE))
+    if (row.EndsWith("|" + file)) sorted.push_back(row.BeforeFirst('|'));
+  EXPECT_EQ(sorted, (std::vector<wxString>{"D5", "D10", "D105", "X0"}));
   int row = 1;
   while (row < grid->GetRowCount() && grid->GetText(row, CRT_COL_ELEM) != "D5") ++row;
   DoubleClick(grid, row, CRT_COL_CONTEXT);
