@@ -34,8 +34,8 @@ std::unique_ptr<CTableView> CCrossRefWorkspaceView::MakeTable(CTableGridWindow& 
   for (int column = CRT_COL_ELEM; column <= CRT_COL_POSITION && column < static_cast<int>(titles.size()); ++column)
     grid.SetText(0, column, wxString(titles[column]).Trim().Trim(false));
   grid.SetRowLabelSize(grid.FromDIP(53));
-  grid.SetColSize(CRT_COL_ELEM - 1, grid.FromDIP(107));
-  grid.SetColSize(CRT_COL_FILE - 1, grid.FromDIP(107));
+  grid.SetColSize(CRT_COL_ELEM - 1, grid.FromDIP(130));
+  grid.SetColSize(CRT_COL_FILE - 1, grid.FromDIP(130));
   grid.SetColSize(CRT_COL_CONTEXT - 1, grid.FromDIP(80));
   grid.SetColSize(CRT_COL_POSITION - 1, grid.FromDIP(300));
   grid.SetColumnHidden(CRT_COL_RECORD, true);

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/common/ButtonTexts.h"
 #include "app/common/CommonRoutines.h"
 #include "app/common/ResString.h"
 #include "platform/base/EventIds.h"
@@ -56,6 +57,8 @@ CFilterDlg::CFilterDlg(wxWindow* parent, UsageFilter& filter, wxEvtHandler* noti
   top->Add(box, 0, wxALL | wxEXPAND, FromDIP(8));
   top->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, FromDIP(8));
   SetSizerAndFit(top);
+  // Modeless, so not run through the dialog service that does this.
+  g_fApplyButtonTexts(this);
   Bind(wxEVT_BUTTON, &CFilterDlg::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CFilterDlg::OnCancel, this, wxID_CANCEL);
   m_selectAll->SetValue(true);
