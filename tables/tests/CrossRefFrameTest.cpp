@@ -15,7 +15,7 @@
 #include "tables/usage/UsageWorkspaceView.h"
 
 namespace {
-enum { kFilterX = 0, kFilterD = 6 };
+enum { kCrossRefFilterX = 0, kCrossRefFilterD = 6 };
 
 class CrossRefFrame : public ProjectWorkspace {
  protected:
@@ -97,9 +97,11 @@ TEST_F(CrossRefFrame, SymbolAddressingRefillsTheTableInTheOtherForm) {
   auto* doc = dynamic_cast<CCrossRefTblDoc*>(OpenRecordOfType(FILE_TYPE_CROSSREF));
   ASSERT_NE(doc, nullptr);
   CTableGridWindow* grid = static_cast<CCrossRefWorkspaceView*>(doc->GetFirstView())->GetGridWindow();
-  doc->SetAddressingWay(1);
+  // View > Symbol Addressing, twice.
+  wxCommandEvent toggle(wxEVT_MENU, 32938);
+  frame_->ProcessWindowEvent(toggle);
   EXPECT_EQ(grid->GetText(1, CRT_COL_ELEM), "Start");
-  doc->SetAddressingWay(0);
+  frame_->ProcessWindowEvent(toggle);
   EXPECT_EQ(grid->GetText(1, CRT_COL_ELEM), "X0");
 }
 
@@ -114,18 +116,18 @@ TEST_F(CrossRefFrame, UsageFilterDialogFiltersTheTableAndRefusesRangesOutsideThe
   CFilterDlg* dialog = view->GetFilterDlg();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->IsShown());
-  EXPECT_EQ(dialog->GetRangeEdit(kFilterD)->GetValue(), "*");
-  dialog->GetKindCheck(kFilterX)->SetValue(false);
-  dialog->GetRangeEdit(kFilterX)->ChangeValue("garbage");  // not checked: not looked at
-  dialog->GetRangeEdit(kFilterD)->ChangeValue("0-9");
+  EXPECT_EQ(dialog->GetRangeEdit(kCrossRefFilterD)->GetValue(), "*");
+  dialog->GetKindCheck(kCrossRefFilterX)->SetValue(false);
+  dialog->GetRangeEdit(kCrossRefFilterX)->ChangeValue("garbage");  // not checked: not looked at
+  dialog->GetRangeEdit(kCrossRefFilterD)->ChangeValue("0-9");
   ASSERT_TRUE(dialog->ApplyAndClose());
   EXPECT_FALSE(dialog->IsShown());
   const wxString left = "3 elements have been filtered";
   EXPECT_EQ(Rows(grid, 0, 2), (std::vector<wxString>{"D0||", "|" + left + "|" + left}));
 
   Command(view, 33087);
-  dialog->GetKindCheck(kFilterX)->SetValue(true);
-  dialog->GetRangeEdit(kFilterX)->ChangeValue("0-400");
+  dialog->GetKindCheck(kCrossRefFilterX)->SetValue(true);
+  dialog->GetRangeEdit(kCrossRefFilterX)->ChangeValue("0-400");
   EXPECT_FALSE(dialog->ApplyAndClose());
   EXPECT_TRUE(dialog->IsShown());
   ASSERT_EQ(g_fShownTexts(ui_).size(), 1u);

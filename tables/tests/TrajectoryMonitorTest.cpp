@@ -18,7 +18,7 @@
 
 namespace {
 // Register values of a path: segment m starts at (100 m, 10 m) as a line.
-std::map<int, int> StraightPath() {
+std::map<int, int> TrajectoryStraightPath() {
   std::map<int, int> values;
   for (int m = 1; m <= 8; ++m) {
     const int b = 5000 + 30 * (m - 1);
@@ -31,14 +31,14 @@ std::map<int, int> StraightPath() {
   return values;
 }
 
-tagTrajectory ReadPath(const std::map<int, int>& values) {
+tagTrajectory ReadTrajectoryPath(const std::map<int, int>& values) {
   return g_fReadTrajectory([&](int reg) {
     const auto it = values.find(reg);
     return it == values.end() ? 0 : it->second;
   });
 }
 
-std::vector<wxString> EndPoints(const tagTrajectory& path) {
+std::vector<wxString> TrajectoryEndPoints(const tagTrajectory& path) {
   std::vector<wxString> ends;
   for (const tagTrajectorySegment& s : path.segments) ends.push_back(wxString::Format("%d,%d", s.endX, s.endY));
   return ends;
@@ -47,11 +47,11 @@ std::vector<wxString> EndPoints(const tagTrajectory& path) {
 
 TEST(TrajectoryPath, ExecutingSegmentEndsAtTheCurrentPositionAndOthersWhereTheNextBegins) {
   ScopedEnglish english;
-  std::map<int, int> values = StraightPath();
+  std::map<int, int> values = TrajectoryStraightPath();
   values[5330] = 3;
-  const tagTrajectory path = ReadPath(values);
+  const tagTrajectory path = ReadTrajectoryPath(values);
   EXPECT_EQ(path.executed, 3);
-  EXPECT_EQ(EndPoints(path), (std::vector<wxString>{"200,20", "300,30", "333,44", "500,50", "600,60", "700,70",
+  EXPECT_EQ(TrajectoryEndPoints(path), (std::vector<wxString>{"200,20", "300,30", "333,44", "500,50", "600,60", "700,70",
                                                    "800,80", "100,10"}));
   const auto rows = g_fTrajectoryRows(path);
   EXPECT_EQ(rows[2].texts, (std::array<wxString, kTrajectoryColumns>{"3", "Straight line", "300", "30", "333",
@@ -62,10 +62,10 @@ TEST(TrajectoryPath, ExecutingSegmentEndsAtTheCurrentPositionAndOthersWhereTheNe
 
 TEST(TrajectoryPath, ErrorSegmentIsRedAndAbnormal) {
   ScopedEnglish english;
-  std::map<int, int> values = StraightPath();
+  std::map<int, int> values = TrajectoryStraightPath();
   values[5300] = 5;
   values[5330] = 5;
-  const auto rows = g_fTrajectoryRows(ReadPath(values));
+  const auto rows = g_fTrajectoryRows(ReadTrajectoryPath(values));
   EXPECT_EQ(rows[4].texts[8], "abnormal");
   EXPECT_EQ(rows[4].colour, 0x0000FFu);
   EXPECT_EQ(rows[3].texts[8], "Normal");
@@ -73,12 +73,12 @@ TEST(TrajectoryPath, ErrorSegmentIsRedAndAbnormal) {
 
 TEST(TrajectoryPath, ExecutedSegmentOutsideOneToEightCountsAsTheFirst) {
   for (int executed : {0, 9, -1, 65535, 100000}) {
-    std::map<int, int> values = StraightPath();
+    std::map<int, int> values = TrajectoryStraightPath();
     values[5330] = executed;
-    const tagTrajectory path = ReadPath(values);
+    const tagTrajectory path = ReadTrajectoryPath(values);
     EXPECT_EQ(path.executed, 1) << executed;
-    EXPECT_EQ(EndPoints(path)[0], "333,44") << executed;
-    EXPECT_EQ(EndPoints(path)[7], "100,10") << executed;
+    EXPECT_EQ(TrajectoryEndPoints(path)[0], "333,44") << executed;
+    EXPECT_EQ(TrajectoryEndPoints(path)[7], "100,10") << executed;
   }
 }
 
@@ -92,13 +92,13 @@ TEST(TrajectoryPath, RegisterPairsAreSignedThirtyTwoBitValues) {
     std::map<int, int> values;
     values[5000] = c.low;
     values[5001] = c.high;
-    EXPECT_EQ(ReadPath(values).segments[0].startX, c.value) << c.low << "," << c.high;
+    EXPECT_EQ(ReadTrajectoryPath(values).segments[0].startX, c.value) << c.low << "," << c.high;
   }
 }
 
 TEST(TrajectoryPath, OnlyArcsHaveACentre) {
   ScopedEnglish english;
-  std::map<int, int> values = StraightPath();
+  std::map<int, int> values = TrajectoryStraightPath();
   for (int m : {1, 2, 3}) {
     const int b = 5000 + 30 * (m - 1);
     values[b + 4] = m;  // line, clockwise arc, counter-clockwise arc
@@ -106,7 +106,7 @@ TEST(TrajectoryPath, OnlyArcsHaveACentre) {
     values[b + 27] = 9;
   }
   values[5064] = 4;  // segment 3 of an unknown type
-  const tagTrajectory path = ReadPath(values);
+  const tagTrajectory path = ReadTrajectoryPath(values);
   const auto rows = g_fTrajectoryRows(path);
   EXPECT_EQ(rows[0].texts[1] + " " + rows[0].texts[6] + "," + rows[0].texts[7], "Straight line 0,0");
   EXPECT_EQ(rows[1].texts[1] + " " + rows[1].texts[6] + "," + rows[1].texts[7], "Arc 7,9");
@@ -199,7 +199,7 @@ TEST_F(TrajectoryMonitorFrame, ShowsThePathWhileMonitoringAndStopsOnAnErrorSegme
   EXPECT_EQ(buffer.m_nMode, 1);
   EXPECT_FALSE(doc->FillWatchBuffer(&buffer));
 
-  std::map<int, int> values = StraightPath();
+  std::map<int, int> values = TrajectoryStraightPath();
   values[5330] = 2;
   values[5000] = 65535;  // -1 low, 0 high
   Answer(buffer, values);

@@ -25,7 +25,7 @@ void AddUsageUses(CCrossRefData& data, const std::vector<std::tuple<const char*,
   }
 }
 
-enum { kX, kY, kM, kS, kC, kT, kD, kSM, kSD, kZ, kLM, kV };
+enum { kUsageX, kUsageY, kUsageM, kUsageS, kUsageC, kUsageT, kUsageD, kUsageSM, kUsageSD, kUsageZ, kUsageLM, kUsageV };
 
 class UsageTableFixture : public testing::Test {
  protected:
@@ -76,7 +76,7 @@ TEST_F(UsageTableFixture, MarksEachUsedElementUnderItsLastDigit) {
 
 TEST_F(UsageTableFixture, FilterLeavesOutOtherKindsAndRangesAndSaysHowMany) {
   Load({{"D0", "A.IL", 0}, {"D5", "A.IL", 1}, {"D105", "A.IL", 2}});
-  ShowOnly(kD, 100, 199);
+  ShowOnly(kUsageD, 100, 199);
   const wxString left = "2 elements have been filtered";
   EXPECT_EQ(Rows(), (std::vector<wxString>{"D100||||||X||||", "|" + left + "|" + left + "|" + left + "|" + left +
                                                                   "|" + left + "|" + left + "|" + left + "|" + left +
@@ -89,7 +89,7 @@ TEST_F(UsageTableFixture, FilterLeavesOutOtherKindsAndRangesAndSaysHowMany) {
 
 TEST_F(UsageTableFixture, OctalRangeOfXKeepsTheElementsAsWritten) {
   Load({{"X7", "A.IL", 0}, {"X10", "A.IL", 1}, {"X17", "A.IL", 2}, {"X20", "A.IL", 3}});
-  tagUsageFilterItem& x = view_.GetFilter()[kX];
+  tagUsageFilterItem& x = view_.GetFilter()[kUsageX];
   int low = 0, high = 0;
   ASSERT_TRUE(g_fApplyUsageRange(&hardware_, "X", "10-17", x, &low, &high));
   view_.FillFiltered();
@@ -100,7 +100,7 @@ TEST_F(UsageTableFixture, OctalRangeOfXKeepsTheElementsAsWritten) {
 
 TEST_F(UsageTableFixture, FullFillShowsEveryRecordWhateverTheFilter) {
   Load({{"D0", "A.IL", 0}, {"D105", "A.IL", 1}});
-  ShowOnly(kX, 0, 0xFFFF);
+  ShowOnly(kUsageX, 0, 0xFFFF);
   ASSERT_EQ(Rows().size(), 1u);
   EXPECT_TRUE(Rows()[0].StartsWith("|2 elements have been filtered|"));
   view_.FillGrid();  // what Renew does
@@ -167,24 +167,24 @@ TEST_F(UsageTableFixture, OkChecksOnlyShownKindsAndStopsAtTheFirstRefusal) {
   std::array<wxString, kUsageKindCount> texts;
   shown.fill(1);
   texts.fill("*");
-  shown[kM] = 0;
-  texts[kM] = "garbage";
-  texts[kD] = "100-199";
+  shown[kUsageM] = 0;
+  texts[kUsageM] = "garbage";
+  texts[kUsageD] = "100-199";
   UsageFilter filter;
   tagUsageFilterRefusal refusal;
   EXPECT_TRUE(g_fApplyUsageFilter(&hardware_, shown, texts, filter, &refusal));
-  EXPECT_EQ(filter[kM].shown, 0);
-  EXPECT_EQ(filter[kD].low, 100);
-  EXPECT_EQ(filter[kD].high, 199);
+  EXPECT_EQ(filter[kUsageM].shown, 0);
+  EXPECT_EQ(filter[kUsageD].low, 100);
+  EXPECT_EQ(filter[kUsageD].high, 199);
 
-  texts[kX] = "0-10";
-  texts[kT] = "9-8";
-  texts[kD] = "5-6";
+  texts[kUsageX] = "0-10";
+  texts[kUsageT] = "9-8";
+  texts[kUsageD] = "5-6";
   EXPECT_FALSE(g_fApplyUsageFilter(&hardware_, shown, texts, filter, &refusal));
-  EXPECT_EQ(refusal.kindIndex, kT);
+  EXPECT_EQ(refusal.kindIndex, kUsageT);
   EXPECT_EQ(refusal.high, 255);
-  EXPECT_EQ(filter[kX].high, 10);   // before the refusal: taken
-  EXPECT_EQ(filter[kD].high, 199);  // after it: as it was
-  EXPECT_EQ(g_fUsageRangeText(filter[kX]), "0-10");
-  EXPECT_EQ(g_fUsageRangeText(filter[kY]), "*");
+  EXPECT_EQ(filter[kUsageX].high, 10);   // before the refusal: taken
+  EXPECT_EQ(filter[kUsageD].high, 199);  // after it: as it was
+  EXPECT_EQ(g_fUsageRangeText(filter[kUsageX]), "0-10");
+  EXPECT_EQ(g_fUsageRangeText(filter[kUsageY]), "*");
 }
