@@ -88,6 +88,10 @@ endfunction()
 function(vv_test name)
   cmake_parse_arguments(ARG "GUI;SCREENSHOTS;CLIPBOARD" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  # Test sources are compiled in batches of eight: most of a test file's
+  # compile time is the headers and fixtures it shares with its neighbours.
+  # File-local helpers in tests therefore need names unique in their program.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   _vv_apply_common_kind(${name} "${ARG_GUI}" TRUE)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Threads::Threads)
   if(ARG_GUI)
