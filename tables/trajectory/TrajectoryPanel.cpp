@@ -8,7 +8,7 @@
 #include "controls/pathgraph/PathGraphCtrl.h"
 
 namespace {
-constexpr int IDS_CAPTION = 65146;        // "Track coordinate information"
+constexpr int IDS_CAPTION = 65596;        // "Track coordinate information"
 constexpr int IDS_HEADER_TOP = 63278;     // "SN|Instruction Type|Beginning|Beginning|End|End|..."
 constexpr int IDS_HEADER_BOTTOM = 63279;  // "SN|Instruction Type|X axis|Y axis|..."
 constexpr int kHeaderRows = 2;

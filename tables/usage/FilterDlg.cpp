@@ -15,12 +15,12 @@
 #include "platform/datamodel/crossref/ElementUsage.h"
 
 namespace {
-constexpr int IDS_FILTER_TITLE = 65140;       // "Filter"
-constexpr int IDS_DISPLAYED_ELEMENT = 65141;  // "Displayed Element"
-constexpr int IDS_RANGE = 65142;              // "Range"
-constexpr int IDS_RANGE_HINT = 65143;         // "Range illustration:"
-constexpr int IDS_RANGE_EXAMPLE = 65144;      // "(*:Display all    1-10:Display 1-10)"
-constexpr int IDS_SELECT_ALL = 65145;         // "Select all"
+constexpr int IDS_FILTER_TITLE = 65590;       // "Filter"
+constexpr int IDS_DISPLAYED_ELEMENT = 65591;  // "Displayed Element"
+constexpr int IDS_RANGE = 65592;              // "Range"
+constexpr int IDS_RANGE_HINT = 65593;         // "Range illustration:"
+constexpr int IDS_RANGE_EXAMPLE = 65594;      // "(*:Display all    1-10:Display 1-10)"
+constexpr int IDS_SELECT_ALL = 65595;         // "Select all"
 constexpr int IDS_BAD_RANGE = 62843;
 constexpr int IDC_SELECT_ALL = 1085;
 // Check boxes and range edits of the kinds X, Y, M, S, C, T, D, SM, SD, Z, LM, V.
