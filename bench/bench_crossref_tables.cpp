@@ -9,13 +9,14 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "app/common/CommandIds.h"
 #include "app/find/FindRequestRules.h"
 #include "app/project/ProjCenter.h"
 #include "bench/BenchFrameProject.h"
+#include "bench/BenchTiming.h"
 #include "bench/LDBenchProgram.h"
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -30,27 +31,6 @@
 #include "tables/usage/UsageWorkspaceView.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void Report(const char* what, double ms, double aimMs) {
-  std::printf("%-48s %9.2f ms   (aim < %.0f ms)%s\n", what, ms, aimMs, ms < aimMs ? "" : "   MISSED");
-}
-
-void Paint(wxWindow* frame) {
-  frame->Refresh();
-  frame->Update();
-  wxTheApp->ProcessPendingEvents();
-}
-
-void Command(wxView& view, int id) {
-  wxCommandEvent event(wxEVT_MENU, id);
-  view.ProcessEvent(event);
-}
-
 constexpr int kILUnits = 32;
 constexpr int kILLines = 1000;     // one step a line
 constexpr int kLDUnits = 8;
@@ -126,14 +106,13 @@ wxView* OpenOfType(CAppServices& services, int type) {
 
 int main(int argc, char** argv) {
   const bool keep = argc > 1 && std::strcmp(argv[1], "--keep") == 0;
-  // A toolkit assertion is reported, not shown in a box nobody closes. The
-  // menus keep their old command numbers above the toolkit's id range, which
-  // its debug build remarks on for every item.
+  // A toolkit assertion is reported, not shown in a box nobody closes; the
+  // menus' old command numbers pass.
   wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
-    if (msg == "invalid itemid value") return;
     std::fprintf(stderr, "assertion %s:%d %s %s\n", static_cast<const char*>(file.utf8_str()), line,
                  static_cast<const char*>(cond.utf8_str()), static_cast<const char*>(msg.utf8_str()));
   });
+  g_fInstallCommandIdAssertFilter();
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "no display (run under xvfb-run)\n");
@@ -155,37 +134,37 @@ int main(int argc, char** argv) {
   services.GetProjCenter()->SaveProjectFile();
   project.frame->SetSize(1200, 900);
   project.frame->Show();
-  Paint(project.frame);
+  g_fBenchPaint(project.frame);
   std::printf("project: %d IL units of %d lines, %d ladder units of %d networks, %d charts of %d steps\n",
               kILUnits, kILLines, kLDUnits, kLDNetworks, kCharts, kChartSteps);
 
-  auto start = Clock::now();
+  auto start = BenchClock::now();
   auto* crossRef = dynamic_cast<CCrossRefWorkspaceView*>(OpenOfType(services, FILE_TYPE_CROSSREF));
-  Paint(project.frame);
-  const double openEmpty = Milliseconds(start);
+  g_fBenchPaint(project.frame);
+  const double openEmpty = g_fBenchMilliseconds(start);
   if (!crossRef) return 1;
-  start = Clock::now();
-  Command(*crossRef, 33113);  // Renew
-  Paint(project.frame);
-  const double renew = Milliseconds(start);
+  start = BenchClock::now();
+  g_fBenchCommand(*crossRef, 33113);  // Renew
+  g_fBenchPaint(project.frame);
+  const double renew = g_fBenchMilliseconds(start);
   CCrossRefData& data = *services.GetDataManageCenter()->GetCrossRefData();
   std::printf("cross reference: %d entries (opening the empty table %.1f ms)\n", data.GetSize(), openEmpty);
-  Report("Renew (rebuild, refill, paint)", renew, 1000);
-  start = Clock::now();
+  g_fBenchReport("Renew (rebuild, refill, paint)", renew, 1000);
+  start = BenchClock::now();
   crossRef->ShowAddressingWay(0);
-  Paint(project.frame);
-  Report("fill the cross-reference table", Milliseconds(start), 500);
+  g_fBenchPaint(project.frame);
+  g_fBenchReport("fill the cross-reference table", g_fBenchMilliseconds(start), 500);
 
   auto* usage = dynamic_cast<CUsageWorkspaceView*>(OpenOfType(services, FILE_TYPE_USAGE));
   if (!usage) return 1;
-  start = Clock::now();
-  Command(*usage, 33113);  // Renew, then the full fill
-  Paint(project.frame);
-  const double usageRenew = Milliseconds(start);
-  start = Clock::now();
+  start = BenchClock::now();
+  g_fBenchCommand(*usage, 33113);  // Renew, then the full fill
+  g_fBenchPaint(project.frame);
+  const double usageRenew = g_fBenchMilliseconds(start);
+  start = BenchClock::now();
   usage->GetUsageTable()->FillGrid();
-  Paint(project.frame);
-  Report("fill the usage table", Milliseconds(start), 500);
+  g_fBenchPaint(project.frame);
+  g_fBenchReport("fill the usage table", g_fBenchMilliseconds(start), 500);
   std::printf("%-48s %9.2f ms\n", "usage table Renew (rebuild and fill)", usageRenew);
 
   // 10,000 entries: the first ones of the project.
@@ -194,22 +173,22 @@ int main(int argc, char** argv) {
   data.FreeCrossRefInfo();
   for (const CCrossRefInfo& e : first) data.Add(std::make_unique<CCrossRefInfo>(e));
   crossRef->ShowAddressingWay(0);
-  Paint(project.frame);
+  g_fBenchPaint(project.frame);
   CTableGridWindow& grid = *crossRef->GetGridWindow();
-  start = Clock::now();
+  start = BenchClock::now();
   {
     wxGridEvent click(grid.GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, &grid, -1, CRT_COL_ELEM - 1);
     grid.ProcessWindowEvent(click);
   }
-  Paint(project.frame);
-  Report("header sort at 10,000 entries", Milliseconds(start), 50);
+  g_fBenchPaint(project.frame);
+  g_fBenchReport("header sort at 10,000 entries", g_fBenchMilliseconds(start), 50);
   tagTableFindOptions find;
   find.find = first.back().GetFileName() + "_absent";
   crossRef->GetTable()->SelectCell(1, 1);
-  start = Clock::now();
+  start = BenchClock::now();
   crossRef->GetTable()->HandleFindRequest(FIND_REQUEST_FIND_NEXT, find);
-  Paint(project.frame);
-  Report("find at 10,000 entries (no match: every cell)", Milliseconds(start), 50);
+  g_fBenchPaint(project.frame);
+  g_fBenchReport("find at 10,000 entries (no match: every cell)", g_fBenchMilliseconds(start), 50);
 
   auto* monitorDoc = dynamic_cast<CElemGraphicMonDoc*>(services.OpenProjectFile(-1, FILE_TYPE_TRAJECTORY));
   if (!monitorDoc) return 1;
@@ -221,12 +200,12 @@ int main(int argc, char** argv) {
   double total = 0;
   for (int i = 0; i < kUpdates; ++i) {
     buffer.StoreWords(wxString(wxUniChar(2)) + "D5330", {static_cast<uint16_t>(i % 8 + 1)});
-    start = Clock::now();
+    start = BenchClock::now();
     monitorDoc->ReadWatchBuffer(&buffer);
-    Paint(project.frame);
-    total += Milliseconds(start);
+    g_fBenchPaint(project.frame);
+    total += g_fBenchMilliseconds(start);
   }
-  Report("one trajectory update (mean of 200, painted)", total / kUpdates, 1);
+  g_fBenchReport("one trajectory update (mean of 200, painted)", total / kUpdates, 1);
 
   if (keep) {
     std::printf("project kept in %s\n", static_cast<const char*>(project.work.utf8_str()));

@@ -9,21 +9,15 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/MonitorFrameFixture.h"
 #include "platform/base/FileTypes.h"
-#include "platform/link/sim/engine/SimController.h"
 #include "platform/link/sim/engine/testing/SimImageBuilder.h"
-#include "platform/link/sim/server/SimControllerTarget.h"
-#include "platform/query/tests/ModelTestSupport.h"
 #include "tables/trajectory/TrajectoryDoc.h"
 #include "tables/trajectory/TrajectoryView.h"
 
 namespace {
-class TrajectoryMonitoring : public MonitorFrame {
+class TrajectoryMonitoring : public MonitorEngine {
  protected:
   void SetUp() override {
-    MonitorFrame::SetUp();
-    hardware_ = HardwareOf("HX5E");
-    ASSERT_TRUE(hardware_);
-    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
+    MonitorEngine::SetUp();
     ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
     ASSERT_EQ(plc_.Run(), SIM_OK);
     StartServer(target_);
@@ -33,10 +27,6 @@ class TrajectoryMonitoring : public MonitorFrame {
     monitor_ = dynamic_cast<CElemGraphicMonDoc*>(app_.OpenProjectFile(-1, FILE_TYPE_TRAJECTORY));
     ASSERT_NE(monitor_, nullptr);
     Settle();
-  }
-  void TearDown() override {
-    MonitorFrame::TearDown();
-    plc_.Close();
   }
   void WriteRegister(int reg, int value) {
     std::lock_guard<std::mutex> guard(server_->ControllerLock());
@@ -57,9 +47,6 @@ class TrajectoryMonitoring : public MonitorFrame {
     return text;
   }
 
-  HardwarePtr hardware_;
-  CSimController plc_;
-  CSimControllerTarget target_{plc_};
   CElemGraphicMonDoc* monitor_ = nullptr;
 };
 }  // namespace

@@ -1,41 +1,37 @@
 #include "tables/base/ReadOnlyTableWorkspaceView.h"
 
-#include <wx/menu.h>
-
 #include "app/common/ResString.h"
 #include "app/docbase/MDIDocBase.h"
-#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindRequestRules.h"
 #include "app/services/AppServices.h"
-#include "app/services/EditorContextMenu.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
+#include "tables/base/TableCommandIds.h"
 #include "tables/base/TablePrintout.h"
+#include "tables/base/TableWindowRequests.h"
 
 namespace {
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_GOTO = 32866;
-constexpr int ID_INSERT_ROW = 32864;
-constexpr int ID_DELETE_ROW = 32865;
-constexpr int ID_APPEND_ROW = 33013;
-constexpr int ID_INDICATOR_POSITION = 59139;
+using namespace table_cmd;
 constexpr int IDR_CRT_CONTEXT = 394;
-constexpr int IDS_PROJECT_NAME = 63104;  // "Project name: "
 
 constexpr int kEditCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
                                  ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
                                  ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
                                  ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INDICATOR_POSITION};
 }  // namespace
+
+CAppServices* CReadOnlyTableWorkspaceView::Services() { return g_fDocumentHost().GetServices(); }
+
+CDataManageCenter* CReadOnlyTableWorkspaceView::DataCenter() {
+  CAppServices* services = Services();
+  return services ? services->GetDataManageCenter() : nullptr;
+}
+
+bool CReadOnlyTableWorkspaceView::GotoProjectPosition(const wxString& path, int row, int column, int chartRow,
+                                                      int chartColumn) {
+  CAppServices* services = Services();
+  return services && services->GotoPosition(path, row, column, chartRow, chartColumn);
+}
 
 CReadOnlyTableWorkspaceView::CReadOnlyTableWorkspaceView() {
   for (int id : kEditCommands) {
@@ -101,30 +97,17 @@ void CReadOnlyTableWorkspaceView::OnUpdateEditCommand(wxUpdateUIEvent& event) {
 }
 
 void CReadOnlyTableWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
-  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
-  if (!m_table || !sheet || !sheet->HasWindow()) return;
-  tagTableFindOptions options;
-  options.find = sheet->GetFindString();
-  options.down = sheet->SearchDown();
-  options.matchCase = sheet->MatchCase();
-  options.wholeWord = sheet->MatchWholeWord();
   // Replacing is refused by the table itself.
-  m_table->HandleFindRequest(static_cast<int>(event.GetWParam()), options);
+  if (m_table) g_fHandleTableFindRequest(*m_table, static_cast<int>(event.GetWParam()));
 }
 
 void CReadOnlyTableWorkspaceView::ShowContextMenu(const wxPoint& at) {
-  std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(IDR_CRT_CONTEXT, nullptr, false));
-  if (!menu || !m_grid) return;
-  // The commands go through the frame's routing, as the menu bar's do.
-  wxWindow* grid = m_grid.get();
-  wxWindow* top = wxGetTopLevelParent(grid);
-  wxWindow* owner = top ? top : grid;
-  owner->PopupMenu(menu.get(), owner->ScreenToClient(m_grid->GetGridWindow()->ClientToScreen(at)));
+  if (m_grid) g_fPopupTableMenu(*m_grid, IDR_CRT_CONTEXT, at);
 }
 
 void CReadOnlyTableWorkspaceView::Print(bool preview) {
   wxString project;
-  if (CAppServices* services = g_fDocumentHost().GetServices()) project = services->GetProjectFileName();
+  if (CAppServices* services = Services()) project = services->GetProjectFileName();
   const wxString title = GetDocument() ? GetDocument()->GetTitle() : wxString();
   g_fPrintTable(*m_table, m_grid, preview, title, PrintWidths(), CResString(IDS_PROJECT_NAME) + project,
                 wxString());

@@ -11,6 +11,8 @@
 #include "tables/base/TableGridWindow.h"
 #include "tables/base/TableWorkspaceView.h"
 
+class CAppServices;
+class CDataManageCenter;
 class CWindowMessageEvent;
 
 class CReadOnlyTableWorkspaceView : public CTableWorkspaceView {
@@ -25,6 +27,11 @@ class CReadOnlyTableWorkspaceView : public CTableWorkspaceView {
 
  protected:
   wxWindow* CreateViewWindow(wxWindow* parent) override { return CreateGridWindow(parent); }
+  // The open project's services and data; null without a project.
+  static CAppServices* Services();
+  static CDataManageCenter* DataCenter();
+  // Opens a program of the project and places its editor (GotoPosition).
+  static bool GotoProjectPosition(const wxString& path, int row, int column, int chartRow, int chartColumn);
   // Columns of the grid, the row-number column included.
   virtual int ColumnCount() const = 0;
   // The table logic over the new grid window.

@@ -4,16 +4,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CCrossRefTblDoc, CMDIDocBase);
 
-bool CCrossRefTblDoc::OnNewDocument() {
-  Modify(false);
-  return true;
-}
-
-bool CCrossRefTblDoc::OnOpenDocument(const wxString&) {
-  Modify(false);
-  return true;
-}
-
 void CCrossRefTblDoc::SetAddressingWay(int way) {
   for (wxView* view : GetViewsVector())
     if (auto* table = dynamic_cast<CCrossRefWorkspaceView*>(view)) table->ShowAddressingWay(way);

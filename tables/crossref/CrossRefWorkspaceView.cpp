@@ -14,12 +14,6 @@ constexpr int ID_LOCATE_ELEMENT = 32983;
 constexpr int ID_ELEMENT_FILTER = 33087;
 constexpr int ID_RENEW = 33113;
 constexpr int IDS_CRT_HEADER = 62208;  // "| Element name| program block | context | position"
-
-CAppServices* Services() { return g_fDocumentHost().GetServices(); }
-CDataManageCenter* DataCenter() {
-  CAppServices* services = Services();
-  return services ? services->GetDataManageCenter() : nullptr;
-}
 }  // namespace
 
 CCrossRefWorkspaceView::CCrossRefWorkspaceView() {
@@ -40,10 +34,7 @@ std::unique_ptr<CTableView> CCrossRefWorkspaceView::MakeTable(CTableGridWindow& 
   grid.SetColSize(CRT_COL_POSITION - 1, grid.FromDIP(300));
   grid.SetColumnHidden(CRT_COL_RECORD, true);
   auto table = std::make_unique<CCrossRefTblView>(grid);
-  table->onJump = [](const wxString& path, int row, int column, int chartRow, int chartColumn) {
-    CAppServices* services = Services();
-    return services && services->GotoPosition(path, row, column, chartRow, chartColumn);
-  };
+  table->onJump = &GotoProjectPosition;
   return table;
 }
 

@@ -1,7 +1,6 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
 #include <wx/filedlg.h>
-#include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
@@ -10,37 +9,22 @@
 #include "app/docbase/MDIDocBase.h"
 #include "app/find/FindReplaceDlg.h"
 #include "app/services/AppServices.h"
-#include "app/services/EditorContextMenu.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "tables/base/TableCommandIds.h"
 #include "tables/base/TableGridWindow.h"
 #include "tables/base/TablePrintout.h"
+#include "tables/base/TableWindowRequests.h"
 
 namespace {
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_GOTO = 32866;
-constexpr int ID_INSERT_ROW = 32864;
-constexpr int ID_DELETE_ROW = 32865;
-constexpr int ID_APPEND_ROW = 33013;
+using namespace table_cmd;
 constexpr int ID_INSERT_NODE = 34000;
 constexpr int ID_EXPORT_GVT = 33093;
 constexpr int ID_IMPORT_GVT = 33094;
-constexpr int ID_INDICATOR_POSITION = 59139;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
-constexpr int IDS_PROJECT_NAME = 63104; // "Project name: "
 constexpr int IDS_PROGRAM_NAME = 62813; // "Program name: "
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
@@ -217,26 +201,13 @@ void CGVTWorkspaceView::OnUpdateCommand(wxUpdateUIEvent& event) {
 }
 
 void CGVTWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
-  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
-  if (!m_table || !sheet || !sheet->HasWindow()) return;
+  if (!m_table) return;
   CommitCellEdit();
-  tagTableFindOptions options;
-  options.find = sheet->GetFindString();
-  options.replace = sheet->GetReplaceString();
-  options.down = sheet->SearchDown();
-  options.matchCase = sheet->MatchCase();
-  options.wholeWord = sheet->MatchWholeWord();
-  m_table->HandleFindRequest(static_cast<int>(event.GetWParam()), options);
+  g_fHandleTableFindRequest(*m_table, static_cast<int>(event.GetWParam()));
 }
 
 void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) {
-  std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(IDR_GVT_CONTEXT, nullptr, false));
-  if (!menu || !m_grid) return;
-  // The commands go through the frame's routing, as the menu bar's do.
-  wxWindow* grid = m_grid.get();
-  wxWindow* top = wxGetTopLevelParent(grid);
-  wxWindow* owner = top ? top : grid;
-  owner->PopupMenu(menu.get(), owner->ScreenToClient(m_grid->GetGridWindow()->ClientToScreen(at)));
+  if (m_grid) g_fPopupTableMenu(*m_grid, IDR_GVT_CONTEXT, at);
 }
 
 void CGVTWorkspaceView::ExportFile() {

@@ -2,26 +2,17 @@
 // the path's 79 registers and hands their values to its view, and it stops
 // monitoring (false from ReadWatchBuffer) when a segment is in error.
 #pragma once
-#include "app/docbase/MDIDocBase.h"
+#include "tables/base/NoFileDoc.h"
 
 class CElemGraphicMonView;
 
-class CElemGraphicMonDoc : public CMDIDocBase {
+class CElemGraphicMonDoc : public CNoFileDoc {
  public:
-  bool OnNewDocument() override { return true; }
-  bool OnOpenDocument(const wxString&) override {
-    Modify(false);
-    return true;
-  }
-  bool CanSave() override { return false; }
   bool FillWatchBuffer(CMonitElemBuffer* buffer) override;
   bool ReadWatchBuffer(CMonitElemBuffer* buffer) override;
   bool RedrawMonitorValues() override { return true; }
   bool SetMonitorMode(int mode) override;
   bool SetOnlineEditMode(int mode) override;
-
- protected:
-  bool DoSaveDocument(const wxString&) override { return true; }
 
  private:
   CElemGraphicMonView* GetMonitorView() const;

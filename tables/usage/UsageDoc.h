@@ -1,20 +1,11 @@
 // The element usage table's document: it shows what the project's cross
-// reference uses; it reads and writes no file, and nothing in it is edited.
+// reference uses; nothing in it is edited.
 #pragma once
-#include "app/docbase/MDIDocBase.h"
+#include "tables/base/NoFileDoc.h"
 
-class CCRTUsageDoc : public CMDIDocBase {
+class CCRTUsageDoc : public CNoFileDoc {
  public:
-  bool OnNewDocument() override { return true; }
-  bool OnOpenDocument(const wxString&) override {
-    Modify(false);
-    return true;
-  }
-  bool CanSave() override { return false; }
   bool IsEditLocked() override { return true; }
-
- protected:
-  bool DoSaveDocument(const wxString&) override { return true; }
 
  private:
   wxDECLARE_DYNAMIC_CLASS(CCRTUsageDoc);

@@ -10,12 +10,6 @@ namespace {
 constexpr int ID_LOCATE_ELEMENT = 32983;
 constexpr int ID_ELEMENT_FILTER = 33087;
 constexpr int ID_RENEW = 33113;
-
-CAppServices* Services() { return g_fDocumentHost().GetServices(); }
-CDataManageCenter* DataCenter() {
-  CAppServices* services = Services();
-  return services ? services->GetDataManageCenter() : nullptr;
-}
 }  // namespace
 
 CUsageWorkspaceView::CUsageWorkspaceView() {
@@ -36,10 +30,7 @@ std::unique_ptr<CTableView> CUsageWorkspaceView::MakeTable(CTableGridWindow& gri
   for (int column = 0; column < kUsageColumnCount - 1; ++column) grid.SetColSize(column, grid.FromDIP(53));
   grid.SetDefaultCellAlignment(wxALIGN_CENTER, wxALIGN_CENTER);
   auto table = std::make_unique<CCRTUsageView>(grid);
-  table->onJump = [](const wxString& path, int row, int column, int chartRow, int chartColumn) {
-    CAppServices* services = Services();
-    return services && services->GotoPosition(path, row, column, chartRow, chartColumn);
-  };
+  table->onJump = &GotoProjectPosition;
   return table;
 }
 
