@@ -57,7 +57,8 @@ void CTrajectoryPanel::InitGrid() {
     c = end;
   }
   m_grid->SetColSize(0, FromDIP(34));
-  for (int c = 1; c <= 7; ++c) m_grid->SetColSize(c, FromDIP(100));
+  m_grid->SetColSize(1, FromDIP(130));  // "Unknown graphics" whole
+  for (int c = 2; c <= 7; ++c) m_grid->SetColSize(c, FromDIP(100));
 }
 
 void CTrajectoryPanel::ShowRows(const std::array<tagTrajectoryRow, kTrajectorySegments>& rows) {
