@@ -1,18 +1,12 @@
 #include "tables/base/ReadOnlyTableWorkspaceView.h"
 
-#include "app/common/ResString.h"
 #include "app/docbase/MDIDocBase.h"
-#include "app/find/FindRequestRules.h"
 #include "app/services/AppServices.h"
-#include "platform/base/EventIds.h"
-#include "platform/base/WindowMessageEvent.h"
 #include "tables/base/TableCommandIds.h"
-#include "tables/base/TablePrintout.h"
-#include "tables/base/TableWindowRequests.h"
 
 namespace {
 using namespace table_cmd;
-constexpr int IDR_CRT_CONTEXT = 394;
+constexpr int IDR_CRT_CONTEXT = 394;  // Element Positioning, Element Filter
 
 constexpr int kEditCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
                                  ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
@@ -38,7 +32,6 @@ CReadOnlyTableWorkspaceView::CReadOnlyTableWorkspaceView() {
     Bind(wxEVT_MENU, &CReadOnlyTableWorkspaceView::OnEditCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CReadOnlyTableWorkspaceView::OnUpdateEditCommand, this, id);
   }
-  Bind(EVT_WINDOW_MESSAGE, &CReadOnlyTableWorkspaceView::OnFindRequest, this, WM_FIND_REQUEST);
 }
 
 CReadOnlyTableWorkspaceView::~CReadOnlyTableWorkspaceView() {
@@ -67,14 +60,13 @@ void CReadOnlyTableWorkspaceView::OnDoubleClick(wxGridEvent& event) {
 
 void CReadOnlyTableWorkspaceView::OnEditCommand(wxCommandEvent& event) {
   if (!m_table) return;
-  IDocumentHost& host = g_fDocumentHost();
   switch (event.GetId()) {
-    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
-    case ID_EDIT_COPY: m_table->Copy(); break;
-    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
-    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
-    case ID_FILE_PRINT: Print(false); break;
-    case ID_FILE_PRINT_PREVIEW: Print(true); break;
+    case ID_FILE_PRINT: PrintTable(m_grid, false, PrintWidths()); break;
+    case ID_FILE_PRINT_PREVIEW: PrintTable(m_grid, true, PrintWidths()); break;
+    case ID_EDIT_SELECT_ALL:
+    case ID_EDIT_COPY:
+    case ID_EDIT_FIND:
+    case ID_EDIT_GOTO: RunEditCommand(event.GetId(), m_grid); break;
     default: break;  // nothing in a read-only table changes
   }
 }
@@ -96,19 +88,4 @@ void CReadOnlyTableWorkspaceView::OnUpdateEditCommand(wxUpdateUIEvent& event) {
   }
 }
 
-void CReadOnlyTableWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
-  // Replacing is refused by the table itself.
-  if (m_table) g_fHandleTableFindRequest(*m_table, static_cast<int>(event.GetWParam()));
-}
-
-void CReadOnlyTableWorkspaceView::ShowContextMenu(const wxPoint& at) {
-  if (m_grid) g_fPopupTableMenu(*m_grid, IDR_CRT_CONTEXT, at);
-}
-
-void CReadOnlyTableWorkspaceView::Print(bool preview) {
-  wxString project;
-  if (CAppServices* services = Services()) project = services->GetProjectFileName();
-  const wxString title = GetDocument() ? GetDocument()->GetTitle() : wxString();
-  g_fPrintTable(*m_table, m_grid, preview, title, PrintWidths(), CResString(IDS_PROJECT_NAME) + project,
-                wxString());
-}
+void CReadOnlyTableWorkspaceView::ShowContextMenu(const wxPoint& at) { PopupTableMenu(IDR_CRT_CONTEXT, m_grid, at); }

@@ -13,7 +13,6 @@
 
 class CAppServices;
 class CDataManageCenter;
-class CWindowMessageEvent;
 
 class CReadOnlyTableWorkspaceView : public CTableWorkspaceView {
  public:
@@ -51,7 +50,5 @@ class CReadOnlyTableWorkspaceView : public CTableWorkspaceView {
  private:
   void OnEditCommand(wxCommandEvent& event);
   void OnUpdateEditCommand(wxUpdateUIEvent& event);
-  void OnFindRequest(CWindowMessageEvent& event);
   void OnDoubleClick(wxGridEvent& event);
-  void Print(bool preview);
 };

@@ -1,5 +1,6 @@
-// The commands every table window answers (print, edit, rows, find, the
-// cursor pane), with the numbers the menus give them.
+// The command and string numbers the table windows share, as the menus and
+// resources give them. One definition, so table sources compiled in one
+// batch never define them twice.
 #pragma once
 
 namespace table_cmd {
@@ -18,6 +19,9 @@ constexpr int ID_EDIT_GOTO = 32866;
 constexpr int ID_INSERT_ROW = 32864;
 constexpr int ID_DELETE_ROW = 32865;
 constexpr int ID_APPEND_ROW = 33013;
+constexpr int ID_INSERT_NODE = 34000;
 constexpr int ID_INDICATOR_POSITION = 59139;
 constexpr int IDS_PROJECT_NAME = 63104;  // "Project name: "
+constexpr int IDS_PROGRAM_NAME = 62813;  // "Program name: "
+constexpr int IDS_XLS_FILTER = 63683;    // "Spreadsheet files (*.xls)|*.xls"
 }  // namespace table_cmd

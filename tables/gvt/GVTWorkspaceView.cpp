@@ -1,40 +1,31 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
 #include <wx/filedlg.h>
-#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/docbase/MDIDocBase.h"
-#include "app/find/FindReplaceDlg.h"
 #include "app/services/AppServices.h"
-#include "platform/base/EventIds.h"
-#include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "tables/base/TableCommandIds.h"
 #include "tables/base/TableGridWindow.h"
-#include "tables/base/TablePrintout.h"
-#include "tables/base/TableWindowRequests.h"
 
 namespace {
 using namespace table_cmd;
-constexpr int ID_INSERT_NODE = 34000;
 constexpr int ID_EXPORT_GVT = 33093;
 constexpr int ID_IMPORT_GVT = 33094;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
-constexpr int IDS_PROGRAM_NAME = 62813; // "Program name: "
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
-constexpr int IDS_XLS_FILTER = 63683;   // "Spreadsheet files (*.xls)|*.xls"
 
-constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
-                             ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
-                             ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
-                             ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
-                             ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
+constexpr int kGVTCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
+                                ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
+                                ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
+                                ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
+                                ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
 
 // Printed widths in characters: row numbers, name, address, comment, hidden.
 const std::vector<int> kPrintWidths = {10, 22, 22, 40, 0};
@@ -43,11 +34,10 @@ CAppServices* Services() { return g_fDocumentHost().GetServices(); }
 }  // namespace
 
 CGVTWorkspaceView::CGVTWorkspaceView() {
-  for (int id : kCommands) {
+  for (int id : kGVTCommands) {
     Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
   }
-  Bind(EVT_WINDOW_MESSAGE, &CGVTWorkspaceView::OnFindRequest, this, WM_FIND_REQUEST);
 }
 
 CGVTWorkspaceView::~CGVTWorkspaceView() {
@@ -122,41 +112,9 @@ void CGVTWorkspaceView::SetOnlineEditState(int mode) {
   m_table->SetOnlineEditState(mode);
 }
 
-wxTextCtrl* CGVTWorkspaceView::EditorText() const {
-  if (!m_grid || !m_grid->IsCellEditControlShown()) return nullptr;
-  wxGridCellEditor* editor = m_grid->GetCellEditor(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
-  auto* text = wxDynamicCast(editor->GetWindow(), wxTextCtrl);
-  editor->DecRef();
-  return text;
-}
-
 void CGVTWorkspaceView::OnCommand(wxCommandEvent& event) {
-  if (!m_table) return;
-  IDocumentHost& host = g_fDocumentHost();
-  wxTextCtrl* editor = EditorText();
+  if (!m_table || RunEditCommand(event.GetId(), m_grid.get())) return;
   switch (event.GetId()) {
-    case ID_EDIT_UNDO: m_table->Undo(); break;
-    case ID_EDIT_REDO: m_table->Redo(); break;
-    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
-    case ID_EDIT_COPY:
-      if (editor) editor->Copy();
-      else m_table->Copy();
-      break;
-    case ID_EDIT_CUT:
-      if (editor) editor->Cut();
-      else m_table->Cut();
-      break;
-    case ID_EDIT_CLEAR:
-      if (editor) editor->RemoveSelection();
-      else m_table->Delete();
-      break;
-    case ID_EDIT_PASTE:
-      if (editor) editor->Paste();
-      else m_table->Paste();
-      break;
-    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
-    case ID_EDIT_REPLACE: host.ShowFindReplace(FIND_PAGE_REPLACE); break;
-    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
     case ID_INSERT_ROW: m_table->InsertRowCommand(); break;
     case ID_DELETE_ROW: m_table->DeleteRowsCommand(); break;
     case ID_APPEND_ROW: m_table->AppendRowCommand(); break;
@@ -200,15 +158,7 @@ void CGVTWorkspaceView::OnUpdateCommand(wxUpdateUIEvent& event) {
   }
 }
 
-void CGVTWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
-  if (!m_table) return;
-  CommitCellEdit();
-  g_fHandleTableFindRequest(*m_table, static_cast<int>(event.GetWParam()));
-}
-
-void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) {
-  if (m_grid) g_fPopupTableMenu(*m_grid, IDR_GVT_CONTEXT, at);
-}
+void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) { PopupTableMenu(IDR_GVT_CONTEXT, m_grid.get(), at); }
 
 void CGVTWorkspaceView::ExportFile() {
   wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), CResString(IDS_EXPORT_TITLE), wxString(), wxString(),
@@ -229,13 +179,4 @@ void CGVTWorkspaceView::ImportFile() {
   m_table->ImportFile(dialog.GetPath());
 }
 
-void CGVTWorkspaceView::Print(bool preview) {
-  CommitCellEdit();
-  wxString project, program;
-  if (CAppServices* services = Services()) project = services->GetProjectFileName();
-  if (auto* doc = dynamic_cast<CMDIDocBase*>(GetDocument()))
-    program = g_fDocumentHost().GetFileDisplayName(doc->GetFileID());
-  const wxString title = GetDocument() ? GetDocument()->GetTitle() : wxString();
-  g_fPrintTable(*m_table, m_grid, preview, title, kPrintWidths, CResString(IDS_PROJECT_NAME) + project,
-                CResString(IDS_PROGRAM_NAME) + program);
-}
+void CGVTWorkspaceView::Print(bool preview) { PrintTable(m_grid, preview, kPrintWidths); }

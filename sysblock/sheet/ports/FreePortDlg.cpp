@@ -7,14 +7,14 @@
 #include "app/common/ResString.h"
 
 namespace {
-constexpr int kCaption = 65113;
+constexpr int kFreePortCaption = 65113;
 constexpr int kValidLabelText = 65119, kLowByte = 65120, kHighLowBytes = 65121;
 constexpr int kBoxTexts[4] = {65122, 65123, 65124, 65125};
-constexpr int kMs = 64574;
+constexpr int kFreePortMilliseconds = 64574;
 }  // namespace
 
 CFreePortDlg::CFreePortDlg(wxWindow* parent, const tagModCharacter& caps, int mode, tagProtocolBlock& block)
-    : wxDialog(parent, wxID_ANY, CResString(kCaption)),
+    : wxDialog(parent, wxID_ANY, CResString(kFreePortCaption)),
       m_settings(caps, mode),
       m_block(block),
       m_line(this, {kBaud, kParity, kDataBits, kStopBits}, m_settings.BaudTexts()) {
@@ -37,7 +37,7 @@ CFreePortDlg::CFreePortDlg(wxWindow* parent, const tagModCharacter& caps, int mo
     m_fields[i] = g_fRangeField(this, fieldIds[i], 0, highs[i]);
     items->Add(m_boxes[i], 0, wxALIGN_CENTER_VERTICAL);
     items->Add(m_fields[i]);
-    items->Add(new wxStaticText(this, wxID_ANY, i >= 2 ? CResString(kMs) : wxString()), 0, wxALIGN_CENTER_VERTICAL);
+    items->Add(new wxStaticText(this, wxID_ANY, i >= 2 ? CResString(kFreePortMilliseconds) : wxString()), 0, wxALIGN_CENTER_VERTICAL);
     m_boxes[i]->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableFields(); });
   }
 

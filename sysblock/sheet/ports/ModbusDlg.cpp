@@ -6,14 +6,14 @@
 #include "app/common/ResString.h"
 
 namespace {
-constexpr int kCaption = 65108;
+constexpr int kModbusCaption = 65108;
 constexpr int kRoleLabel = 65130, kSlave = 65131, kMaster = 65132, kStationLabel = 65133;
 constexpr int kTransmissionLabel = 65134, kRtu = 63110, kAscii = 63111;
-constexpr int kTimeoutLabel = 65135, kRetriesLabel = 65136, kMs = 64574;
+constexpr int kTimeoutLabel = 65135, kRetriesLabel = 65136, kModbusMilliseconds = 64574;
 }  // namespace
 
 CModbusDlg::CModbusDlg(wxWindow* parent, const tagModCharacter& caps, int mode, tagProtocolBlock& block)
-    : wxDialog(parent, wxID_ANY, CResString(kCaption)),
+    : wxDialog(parent, wxID_ANY, CResString(kModbusCaption)),
       m_settings(caps, mode, g_fModbusStationCount()),
       m_block(block),
       m_line(this, {kBaud, kParity, kDataBits, kStopBits}, m_settings.BaudTexts()) {
@@ -37,7 +37,7 @@ CModbusDlg::CModbusDlg(wxWindow* parent, const tagModCharacter& caps, int mode, 
   for (const auto& [label, field] : rows) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(field, 0, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, field == m_timeout ? CResString(kMs) : wxString()), 0,
+    grid->Add(new wxStaticText(this, wxID_ANY, field == m_timeout ? CResString(kModbusMilliseconds) : wxString()), 0,
               wxALIGN_CENTER_VERTICAL);
   }
   auto* column = new wxBoxSizer(wxVERTICAL);

@@ -8,14 +8,14 @@
 #include "app/common/ResString.h"
 
 namespace {
-constexpr int kCaption = 65137;
-constexpr int kStationLabel = 65133, kStationsLabel = 65138, kDelayLabel = 65139, kRetriesLabel = 65136;
+constexpr int kBusCaption = 65137;
+constexpr int kVostbusStationLabel = 65133, kStationsLabel = 65138, kDelayLabel = 65139, kVostbusRetriesLabel = 65136;
 constexpr int kModeGroup = 65140, kLayerTexts[3] = {65141, 65142, 65143}, kRefreshLabel = 65144;
-constexpr int kMs = 64574;
+constexpr int kBusMilliseconds = 64574;
 }  // namespace
 
 CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, CResString(kCaption)),
+    : wxDialog(parent, wxID_ANY, CResString(kBusCaption)),
       m_block(block),
       m_port(port),
       m_line(this, {kBaud, kParity, kDataBits, kStopBits}, g_fBusBaudTexts()) {
@@ -29,11 +29,11 @@ CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
 
   auto* grid = new wxFlexGridSizer(3, 8, 12);
   const std::pair<int, wxWindow*> rows[] = {
-      {kStationLabel, m_station}, {kStationsLabel, m_maxStations}, {kDelayLabel, m_delay}, {kRetriesLabel, m_retries}};
+      {kVostbusStationLabel, m_station}, {kStationsLabel, m_maxStations}, {kDelayLabel, m_delay}, {kVostbusRetriesLabel, m_retries}};
   for (const auto& [label, field] : rows) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(field, 0, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, field == m_delay ? CResString(kMs) : wxString()), 0,
+    grid->Add(new wxStaticText(this, wxID_ANY, field == m_delay ? CResString(kBusMilliseconds) : wxString()), 0,
               wxALIGN_CENTER_VERTICAL);
   }
 
