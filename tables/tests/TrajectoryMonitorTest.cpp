@@ -9,9 +9,11 @@
 #include "mainframe/FrameMonitorSite.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
 #include "platform/base/FileTypes.h"
+#include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/datamodel/tests/FakeHardwareQueryer.h"
 #include "tables/trajectory/TrajectoryDoc.h"
 #include "tables/trajectory/TrajectoryRegisters.h"
 #include "tables/trajectory/TrajectoryView.h"
@@ -227,4 +229,26 @@ TEST_F(TrajectoryMonitorFrame, ShowsThePathWhileMonitoringAndStopsOnAnErrorSegme
   IMonitoredDocument* monitored = site.GetMonitoredDocument();
   ASSERT_NE(monitored, nullptr);
   EXPECT_TRUE(monitored->IsTrajectoryMonitor());
+}
+
+TEST_F(TrajectoryMonitorFrame, TheTreeOffersTheMonitorOnlyForAModelThatHasIt) {
+  const auto trajectoryNode = [this] { return Tree()->GetFixedNode(NODE_TRAJECTORY); };
+  EXPECT_FALSE(trajectoryNode().IsOk());  // none of the shipped series has it
+  CDataManageCenter* center = app_.GetDataManageCenter();
+  IHardwareQueryer* shipped = center->GetHardwareQueryer();
+  IInstructionQueryer* instructions = center->GetInstructionQueryer();
+  FakeHardwareQueryer graphic;
+  graphic.capability.GraphicMonitor = 1;
+  center->SetQueryer(&graphic, instructions, nullptr);
+  Tree()->BuildFixedNodes();
+  const wxTreeItemId node = trajectoryNode();
+  ASSERT_TRUE(node.IsOk());
+  EXPECT_EQ(Tree()->GetItemText(node), "Locus monitoring graphics");
+  wxTreeEvent activate(wxEVT_TREE_ITEM_ACTIVATED, Tree(), node);
+  Tree()->ProcessWindowEvent(activate);
+  auto* doc = dynamic_cast<CElemGraphicMonDoc*>(frame_->GetActiveDocument());
+  center->SetQueryer(shipped, instructions, nullptr);
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetTitle(), "Locus monitoring graphics");
+  EXPECT_NE(View(doc)->GetPanel(), nullptr);
 }
