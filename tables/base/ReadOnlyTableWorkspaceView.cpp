@@ -5,7 +5,6 @@
 #include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace table_cmd;
 constexpr int IDR_CRT_CONTEXT = 394;  // Element Positioning, Element Filter
 
 constexpr int kEditCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,

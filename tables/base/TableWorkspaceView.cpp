@@ -14,11 +14,12 @@
 #include "app/services/EditorContextMenu.h"
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
-#include "tables/base/TableCommandIds.h"
 #include "tables/base/TablePrintout.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace table_cmd;
+constexpr int IDS_PROJECT_NAME = 63104;  // "Project name: "
+constexpr int IDS_PROGRAM_NAME = 62813;  // "Program name: "
 }  // namespace
 
 CTableWorkspaceView::CTableWorkspaceView() {

@@ -8,11 +8,10 @@
 #include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "platform/datamodel/DataManageCenter.h"
-#include "tables/base/TableCommandIds.h"
 #include "tables/base/TableGridWindow.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace table_cmd;
 constexpr int ID_EXPORT_GVT = 33093;
 constexpr int ID_IMPORT_GVT = 33094;
 constexpr int IDR_GVT_CONTEXT = 190;
@@ -21,11 +20,11 @@ constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Co
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
 
-constexpr int kGVTCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
-                                ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
-                                ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
-                                ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
-                                ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
+constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
+                             ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
+                             ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
+                             ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE,
+                             ID_EXPORT_GVT, ID_IMPORT_GVT, ID_INDICATOR_POSITION};
 
 // Printed widths in characters: row numbers, name, address, comment, hidden.
 const std::vector<int> kPrintWidths = {10, 22, 22, 40, 0};
@@ -34,7 +33,7 @@ CAppServices* Services() { return g_fDocumentHost().GetServices(); }
 }  // namespace
 
 CGVTWorkspaceView::CGVTWorkspaceView() {
-  for (int id : kGVTCommands) {
+  for (int id : kCommands) {
     Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
   }

@@ -11,18 +11,17 @@
 #include "platform/base/FileTypes.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "tables/LinkElemSender.h"
-#include "tables/base/TableCommandIds.h"
 #include "tables/mon/ElemMonDoc.h"
 #include "tables/mon/ElemMonExchange.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace table_cmd;
-constexpr int ID_COPY_FILL = 33083, ID_SEQUENCE_FILL = 33082, ID_WRITE_SELECTED = 32966,
-              ID_WRITE_ALL = 33017, ID_FORCE = 32895, ID_UNFORCE = 32896, ID_UNFORCE_ALL = 32897, ID_READ_ALL_FORCED = 32898,
+constexpr int ID_COPY_FILL = 33083, ID_SEQUENCE_FILL = 33082, ID_WRITE_SELECTED = 32966, ID_WRITE_ALL = 33017,
+              ID_FORCE = 32895, ID_UNFORCE = 32896, ID_UNFORCE_ALL = 32897, ID_READ_ALL_FORCED = 32898,
               ID_EXPORT_TABLE = 33095, ID_IMPORT_TABLE = 33096;
 constexpr int IDR_ELEMMON_MENU = 235;
 
-constexpr int kElemMonCommands[] = {
+constexpr int kMonitorTableCommands[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_FIND,
     ID_EDIT_PASTE, ID_EDIT_REPLACE, ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
     ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE, ID_COPY_FILL, ID_SEQUENCE_FILL,
@@ -48,7 +47,7 @@ void g_fSetElemMonTableHooks(const CElemMonWindow::Hooks& hooks) { InstalledHook
 const CElemMonWindow::Hooks& g_fGetElemMonTableHooks() { return InstalledHooks(); }
 
 CElemMonTableView::CElemMonTableView() {
-  for (int id : kElemMonCommands) {
+  for (int id : kMonitorTableCommands) {
     Bind(wxEVT_MENU, &CElemMonTableView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CElemMonTableView::OnUpdateCommand, this, id);
   }

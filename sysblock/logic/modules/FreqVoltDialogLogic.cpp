@@ -1,20 +1,18 @@
 #include "sysblock/logic/modules/FreqVoltDialogLogic.h"
 
 #include "sysblock/logic/modules/ModuleTexts.h"
+#include "sysblock/logic/modules/ModuleDialogIds.h"
 
 namespace {
-enum {
-  ID_FV_STATUS = 1057, ID_FV_ERROR = 1052, ID_FV_MODULE_ID = 1056, ID_FV_VERSION = 1302,
-  ID_LABEL = 1350, ID_MODE = 1338, ID_ZERO = 1339, ID_UPPER = 1341, ID_FREQ_LOW = 1058, ID_FREQ_HIGH = 1059,
-  ID_RMS_LOW = 1427, ID_RMS_HIGH = 1428, ID_FREQ_REG = 1429, ID_RMS_REG = 1430, ID_PREV = 1053, ID_NEXT = 1054,
-};
+constexpr int
+  ID_FREQ_LOW = 1058, ID_FREQ_HIGH = 1059,
+  ID_RMS_LOW = 1427, ID_RMS_HIGH = 1428, ID_FREQ_REG = 1429, ID_RMS_REG = 1430;
 constexpr int kMsgLowerEmpty = 63210;
 constexpr int kMsgUpperEmpty = 63211;
 constexpr int kMsgFreqLowEmpty = 63309;
 constexpr int kMsgFreqHighEmpty = 63310;
 constexpr int kMsgRmsLowEmpty = 63311;
 constexpr int kMsgRmsHighEmpty = 63312;
-constexpr int kFreqVoltDigitalBound = 10000;
 constexpr int kFrequencyLow = 40, kFrequencyHigh = 65;
 constexpr int kRmsLow = 149, kRmsHigh = 313;
 
@@ -35,8 +33,8 @@ CFreqVoltDialogLogic::CFreqVoltDialogLogic(const SpecModal& record, const tagMod
 const tagModuleDialogLayout& CFreqVoltDialogLogic::Layout() const {
   static const tagModuleDialogLayout layout{
       0, 0,
-      {{ID_FV_STATUS, kTextChannelStatus, 4}, {ID_FV_ERROR, kTextErrorRegister, 4},
-       {ID_FV_MODULE_ID, kTextModuleIdRegister, 4}, {ID_FV_VERSION, kTextVersionRegister, 4}},
+      {{ID_STATUS, kTextChannelStatus, 4}, {ID_ERROR, kTextErrorRegister, 4},
+       {ID_MODULE_ID, kTextModuleIdRegister, 4}, {ID_VERSION, kTextVersionRegister, 4}},
       {{kTextInputGroup, ID_LABEL, ID_MODE, ID_PREV, ID_NEXT,
         {{ID_ZERO, kTextDigitalZero, 6}, {ID_UPPER, kTextDigitalUpper, 6}, {ID_FREQ_LOW, kTextFrequencyLower, 2},
          {ID_FREQ_HIGH, kTextFrequencyUpper, 2}, {ID_RMS_LOW, kTextRmsLower, 6}, {ID_RMS_HIGH, kTextRmsUpper, 6},
@@ -47,11 +45,11 @@ const tagModuleDialogLayout& CFreqVoltDialogLogic::Layout() const {
 PageCheck CFreqVoltDialogLogic::Init() {
   if (!ReadRegisterRange()) return std::nullopt;
   m_ready = true;
-  ShowItem(ID_FV_STATUS, m_record.m_items[MOD_SPEED_OR_STATUS]);
-  ShowItem(ID_FV_ERROR, m_record.m_items[MOD_ERROR_REGISTER]);
-  ShowItem(ID_FV_MODULE_ID, m_record.m_items[MOD_ID_REGISTER]);
-  ShowItem(ID_FV_VERSION, m_record.m_items[MOD_VERSION_REGISTER]);
-  EnableFields({ID_FV_STATUS, ID_FV_ERROR, ID_FV_MODULE_ID, ID_FV_VERSION}, true);
+  ShowItem(ID_STATUS, m_record.m_items[MOD_SPEED_OR_STATUS]);
+  ShowItem(ID_ERROR, m_record.m_items[MOD_ERROR_REGISTER]);
+  ShowItem(ID_MODULE_ID, m_record.m_items[MOD_ID_REGISTER]);
+  ShowItem(ID_VERSION, m_record.m_items[MOD_VERSION_REGISTER]);
+  EnableFields({ID_STATUS, ID_ERROR, ID_MODULE_ID, ID_VERSION}, true);
 
   if (PageCheck failure = ReadModes(m_modes, ID_MODE, 0)) return failure;
   m_catalogueRead = true;
@@ -88,14 +86,14 @@ PageCheck CFreqVoltDialogLogic::SaveChannel(int group) {
   if (mode < 0) return std::nullopt;  // a stored mode the catalogue lacks stays as it is
   const bool open = mode != m_modes.closedIn;
   if (open) {
-    if (PageCheck r = CheckRequired(ID_ZERO, -kFreqVoltDigitalBound, kFreqVoltDigitalBound, kMsgLowerEmpty)) return r;
-    if (PageCheck r = CheckRequired(ID_UPPER, -kFreqVoltDigitalBound, kFreqVoltDigitalBound, kMsgUpperEmpty)) return r;
+    if (PageCheck r = CheckRequired(ID_ZERO, -kDigitalBound, kDigitalBound, kMsgLowerEmpty)) return r;
+    if (PageCheck r = CheckRequired(ID_UPPER, -kDigitalBound, kDigitalBound, kMsgUpperEmpty)) return r;
     if (Value(ID_UPPER) < Value(ID_ZERO)) return tagPageRefusal{kMsgUpperBelowLower, {}, ID_UPPER};
     if (PageCheck r = CheckRequired(ID_FREQ_LOW, kFrequencyLow, kFrequencyHigh, kMsgFreqLowEmpty)) return r;
     if (PageCheck r = CheckRequired(ID_FREQ_HIGH, kFrequencyLow, kFrequencyHigh, kMsgFreqHighEmpty)) return r;
     if (Value(ID_FREQ_HIGH) <= Value(ID_FREQ_LOW)) return tagPageRefusal{kMsgFrequencyOrder, {}, ID_FREQ_HIGH};
-    if (PageCheck r = CheckRequired(ID_RMS_LOW, -kFreqVoltDigitalBound, kFreqVoltDigitalBound, kMsgRmsLowEmpty)) return r;
-    if (PageCheck r = CheckRequired(ID_RMS_HIGH, -kFreqVoltDigitalBound, kFreqVoltDigitalBound, kMsgRmsHighEmpty)) return r;
+    if (PageCheck r = CheckRequired(ID_RMS_LOW, -kDigitalBound, kDigitalBound, kMsgRmsLowEmpty)) return r;
+    if (PageCheck r = CheckRequired(ID_RMS_HIGH, -kDigitalBound, kDigitalBound, kMsgRmsHighEmpty)) return r;
     if (Value(ID_RMS_HIGH) <= Value(ID_RMS_LOW)) return tagPageRefusal{kMsgRmsOrder, {}, ID_RMS_HIGH};
     if (PageCheck r = CheckRegister(ID_FREQ_REG)) return r;
     if (PageCheck r = CheckRegister(ID_RMS_REG)) return r;
@@ -112,10 +110,10 @@ PageCheck CFreqVoltDialogLogic::SaveChannel(int group) {
 
 PageCheck CFreqVoltDialogLogic::Ok() {
   if (!m_ready) return std::nullopt;
-  for (int id : {ID_FV_STATUS, ID_FV_ERROR, ID_FV_MODULE_ID, ID_FV_VERSION})
+  for (int id : {ID_STATUS, ID_ERROR, ID_MODULE_ID, ID_VERSION})
     if (PageCheck r = CheckRegister(id)) return r;
-  StoreItems(m_record.m_items, {{ID_FV_STATUS, MOD_SPEED_OR_STATUS}, {ID_FV_ERROR, MOD_ERROR_REGISTER},
-                                {ID_FV_MODULE_ID, MOD_ID_REGISTER}, {ID_FV_VERSION, MOD_VERSION_REGISTER}});
+  StoreItems(m_record.m_items, {{ID_STATUS, MOD_SPEED_OR_STATUS}, {ID_ERROR, MOD_ERROR_REGISTER},
+                                {ID_MODULE_ID, MOD_ID_REGISTER}, {ID_VERSION, MOD_VERSION_REGISTER}});
   if (m_catalogueRead && m_inputs > 0)
     if (PageCheck r = SaveChannel(0)) return r;
   return std::nullopt;
