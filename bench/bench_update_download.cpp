@@ -13,10 +13,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "update/Downloader.h"
-#include "update/UpdateSignature.h"
-#include "update/testing/LocalServers.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/Downloader.h"
+#include "online/update/UpdateSignature.h"
+#include "online/update/testing/LocalServers.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

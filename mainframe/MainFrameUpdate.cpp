@@ -16,7 +16,7 @@
 #include "platform/base/ProgramPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/link/Communicater.h"
-#include "update/UpdateSettings.h"
+#include "online/update/UpdateSettings.h"
 
 namespace {
 constexpr int IDS_MODEL_LIBRARY_FAILED = 62730;

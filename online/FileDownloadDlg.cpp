@@ -9,7 +9,7 @@
 #include "app/common/UserInteraction.h"
 #include "platform/base/EventIds.h"
 #include "app/common/ResString.h"
-#include "update/UpdateSettings.h"
+#include "online/update/UpdateSettings.h"
 
 FileDownloadDialog::FileDownloadDialog(wxWindow* parent)
     : wxDialog(parent, IDD_FILE_DOWNLOAD, CResString(IDD_FILE_DOWNLOAD)) {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "online/FileDownloadProgress.h"
-#include "update/Downloader.h"
+#include "online/update/Downloader.h"
 
 class wxGauge;
 class wxStaticText;

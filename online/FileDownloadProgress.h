@@ -4,7 +4,7 @@
 #pragma once
 #include <wx/string.h>
 
-#include "update/DownloadChunk.h"
+#include "online/update/DownloadChunk.h"
 
 // End codes of the file download dialog.
 enum EnumFileDownloadEnd {

@@ -19,8 +19,8 @@
 #include "platform/base/Registry.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/sysblock/SysBlockInfo.h"
-#include "update/testing/LocalServers.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/testing/LocalServers.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 namespace {
 using UpdateBytes = std::vector<unsigned char>;

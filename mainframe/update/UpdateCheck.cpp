@@ -11,9 +11,9 @@
 #include "platform/base/EventIds.h"
 #include "platform/query/IQueryerCreater.h"
 #include "platform/query/IVersionConfigQueryer.h"
-#include "update/SetupFilePlace.h"
-#include "update/UpdateSettings.h"
-#include "update/UpdateSignature.h"
+#include "online/update/SetupFilePlace.h"
+#include "online/update/UpdateSettings.h"
+#include "online/update/UpdateSignature.h"
 
 namespace {
 constexpr int IDS_NEW_VERSION_QUESTION = 63822;

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "update/Downloader.h"
+#include "online/update/Downloader.h"
 
 class CAppServices;
 class wxWindow;

@@ -8,8 +8,8 @@
 #include "app/common/ScriptedUserInteraction.h"
 #include "online/FileDownloadDlg.h"
 #include "online/tests/FileDownloadDialogRunner.h"
-#include "update/testing/LocalServers.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/testing/LocalServers.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 namespace {
 tagDownloadChunk DownloadDataPiece(std::size_t size, std::int64_t total) {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "update/Downloader.h"
-#include "update/testing/LocalServers.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/Downloader.h"
+#include "online/update/testing/LocalServers.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 namespace {
 constexpr int kDownloaderTestMessage = 0x464;

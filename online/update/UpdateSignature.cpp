@@ -1,4 +1,4 @@
-#include "update/UpdateSignature.h"
+#include "online/update/UpdateSignature.h"
 
 #include <sodium.h>
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-#include "update/DownloadChunk.h"
+#include "online/update/DownloadChunk.h"
 
 // A piece as the target gets it; the event's id is the owner's message id.
 class CDownloadChunkEvent : public wxEvent {

@@ -1,4 +1,4 @@
-#include "update/UpdateSettings.h"
+#include "online/update/UpdateSettings.h"
 
 #include "platform/base/Registry.h"
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "update/SetupFilePlace.h"
-#include "update/UpdateSignature.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/SetupFilePlace.h"
+#include "online/update/UpdateSignature.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 TEST(UpdateSignature, OnlyTheKeyOwnersSignatureOfTheSameBytesIsValid) {
   ASSERT_GE(sodium_init(), 0);

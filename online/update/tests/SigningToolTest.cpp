@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/base/ProgramPaths.h"
-#include "update/UpdateSignature.h"
-#include "update/testing/UpdateTestFolder.h"
+#include "online/update/UpdateSignature.h"
+#include "online/update/testing/UpdateTestFolder.h"
 
 namespace {
 // Runs the signing tool beside the test program; its exit code and output.

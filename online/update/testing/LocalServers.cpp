@@ -1,4 +1,4 @@
-#include "update/testing/LocalServers.h"
+#include "online/update/testing/LocalServers.h"
 
 #include <signal.h>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "update/Downloader.h"
+#include "online/update/Downloader.h"
 
 #include <curl/curl.h>
 

@@ -1,4 +1,4 @@
-#include "update/SetupFilePlace.h"
+#include "online/update/SetupFilePlace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
