@@ -17,13 +17,12 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 }
 
 // Compile, transfer, controller, monitoring, online editing, passwords,
-// bookmarks, ladder and SFC editing, wizards, options,
+// bookmarks, ladder editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
     32869, 33118, 32966, 32895, 32896, 32897, 33122,
     33178, 33130, 33104, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
-    32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
-    32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950,
+    32841, 33029, 32937, 32935, 32929, 32930,
     57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
     32823, 33052,
 };

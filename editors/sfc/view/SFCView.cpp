@@ -1,17 +1,29 @@
 #include "editors/sfc/view/SFCView.h"
 
 #include "app/common/PageSetup.h"
+#include "app/common/ResString.h"
+#include "app/services/EditorContextMenu.h"
 #include "app/docbase/DocumentHost.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
 #include "editors/sfc/view/SFCPrintout.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/ladder/LDData.h"
 
 namespace {
 constexpr int kPrint = 57607;
 constexpr int kPrintDirect = 57608;
 constexpr int kPrintPreview = 57609;
-constexpr int kEmbeddedLadder = 32953;
+constexpr int kRowColumnPane = 59139;
+constexpr int kContextMenu = 206;
+constexpr size_t kMaxTipLength = 79;
+
+// A network that does more than a new element's: a transition's holds its
+// "TRANS" box from the start.
+bool HasProgram(const CSFCElemBase& element) {
+  const int own = element.GetType() == SFC_ELEM_TRANSITION ? 1 : 0;
+  return element.GetLDData()->GetElemCount() > own;
+}
 
 int ZoomSettingPercent(int fallback) {
   long value = fallback;
@@ -37,6 +49,7 @@ bool CSFCView::OnCreate(wxDocument* doc, long flags) {
   if (!sfc) return false;
   m_logic = std::make_unique<CSFCViewLogic>(*sfc->GetSFCMap(), *this);
   m_logic->SetCellSize(CSFCElemBase::GetWidth(), CSFCElemBase::GetHeight());
+  m_commands = std::make_unique<CSFCEditCommands>(*sfc, *m_logic);
   m_nZoomPercent = ZoomSettingPercent(100);
   sfc->SetSFCView(this);
   if (!CWorkspaceView::OnCreate(doc, flags)) return false;
@@ -53,6 +66,7 @@ bool CSFCView::OnClose(bool deleteWindow) {
 
 wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
   m_canvas = new CSFCCanvas(parent, this);
+  if (m_commands) m_commands->SetParentWindow(m_canvas);
   return m_canvas;
 }
 
@@ -74,6 +88,7 @@ void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiv
     ApplyZoomSetting();
     if (CSFCDoc* doc = GetSFCDoc()) doc->MarkEmbeddedForUpdate();
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
+    CursorMoved(m_logic->GetCursorRow(), m_logic->GetCursorCol());
   }
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
 }
@@ -128,8 +143,28 @@ void CSFCView::Repaint() {
   if (m_canvas) m_canvas->Refresh(false);
 }
 
-void CSFCView::RunInsertCommand(int) {
-  // The element insert commands come with the chart's editing commands.
+void CSFCView::RunInsertCommand(int kind) {
+  if (m_commands) m_commands->RunInsertCommand(kind);
+}
+
+void CSFCView::CursorMoved(int row, int column) {
+  g_fDocumentHost().SetStatusPaneText(kRowColumnPane,
+                                      wxString::Format(wxString(CResString(kRowColumnPane)), row + 1, column + 1));
+}
+
+wxMenu* CSFCView::BuildContextMenu() const { return g_fBuildEditorContextMenu(kContextMenu, nullptr, false); }
+
+wxString CSFCView::GetTipText(const wxPoint& client) const {
+  CSFCDoc* doc = GetSFCDoc();
+  if (!doc || !m_logic || doc->IsEncrypted()) return wxString();
+  const tagSFCCoordinate cell = g_fSFCPointToCell(
+      m_logic->GetGrid(), g_fSFCClampPointToGrid(m_logic->GetGrid(), g_fSFCClientToChart(GetViewport(), client)));
+  const SmartPtr<CSFCElemBase> element =
+      doc->GetSFCMap()->Find(CSFCElemBase::GetItemKeyByCoordinate(cell, CSFCElemBase::m_lMaxCols));
+  if (!element) return wxString();
+  wxString text = element->GetSoftAddr(false, nullptr);
+  if (element->HasInnerLAD() && !HasProgram(*element)) text += "*";
+  return text.Left(kMaxTipLength);
 }
 
 void CSFCView::InsertElementOfKind(int kind) {
@@ -170,11 +205,8 @@ void CSFCView::OnCommand(wxCommandEvent& event) {
     case kPrintPreview:
       if (doc && !doc->IsEncrypted()) PrintPreview();
       return;
-    case kEmbeddedLadder:
-      if (doc && m_logic && m_logic->GetSelection().size() == 1) doc->OpenEmbeddedLadder(m_logic->GetSelection().front());
-      return;
     default:
-      event.Skip();
+      if (!m_commands || !m_commands->Execute(event.GetId())) event.Skip();
   }
 }
 
@@ -186,11 +218,14 @@ void CSFCView::OnUpdateCommand(wxUpdateUIEvent& event) {
     case kPrintPreview:
       event.Enable(doc && !doc->IsEncrypted());
       return;
-    case kEmbeddedLadder:
-      event.Enable(doc && !doc->IsEncrypted() && m_logic && m_logic->GetSelection().size() == 1 &&
-                   m_logic->GetSelection().front()->HasInnerLAD());
-      return;
-    default:
-      event.Skip();
+    default: {
+      const tagSFCCommandRule rule =
+          m_commands ? g_fSFCCommandRule(event.GetId(), m_commands->GetState(event.GetId() == sfccmd::kPaste))
+                     : tagSFCCommandRule();
+      if (rule.handled)
+        event.Enable(rule.enabled);
+      else
+        event.Skip();
+    }
   }
 }

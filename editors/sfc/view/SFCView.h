@@ -8,6 +8,7 @@
 
 #include "app/childframe/WorkspaceView.h"
 #include "editors/sfc/SFCViewLink.h"
+#include "editors/sfc/view/SFCEditCommands.h"
 #include "editors/sfc/view/SFCViewLogic.h"
 
 class CSFCCanvas;
@@ -28,6 +29,12 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
 
   CSFCDoc* GetSFCDoc() const;
   CSFCViewLogic* GetLogic() const { return m_logic.get(); }
+  CSFCEditCommands* GetCommands() const { return m_commands.get(); }
+  // Menu 206 over the chart.
+  wxMenu* BuildContextMenu() const;
+  // The element text under a client point ("*" added for an empty
+  // network), at most 79 characters; empty for a protected chart.
+  wxString GetTipText(const wxPoint& client) const;
   CSFCCanvas* GetCanvas() const { return m_canvas; }
   int GetZoomPercent() const { return m_nZoomPercent; }
   void UpdateScrollSizes();
@@ -49,6 +56,7 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void ScrollTo(const wxPoint& scroll) override;
   void Repaint() override;
   void RunInsertCommand(int kind) override;
+  void CursorMoved(int row, int column) override;
 
  protected:
   wxWindow* CreateViewWindow(wxWindow* parent) override;
@@ -60,6 +68,7 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   wxPoint ScreenToCanvas(int x, int y) const;
 
   std::unique_ptr<CSFCViewLogic> m_logic;
+  std::unique_ptr<CSFCEditCommands> m_commands;
   CSFCCanvas* m_canvas = nullptr;
   CSFCElemMap m_visibleElems;
   int m_nZoomPercent = 100;
