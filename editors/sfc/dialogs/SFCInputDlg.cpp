@@ -70,9 +70,10 @@ CSFCInputDlg::CSFCInputDlg(const tagSFCInputContext& context, int kind, int mode
   }
   m_pStepEdit->ChangeValue(m_logic.GetStepText());
   m_pStepEdit->SetMaxLength(kMaxSFCTextLength);
+  // A disabled description keeps what it was given, cut to its limit.
   if (!m_logic.HasEditableComment()) {
+    m_pDescription->ChangeValue(comment.Left(kSFCDialogBlockNameLimit));
     m_pDescription->Disable();
-    m_pDescription->SetMaxLength(kSFCDialogBlockNameLimit);
   }
   m_pStepEdit->SetFocus();
   m_pStepEdit->SelectAll();

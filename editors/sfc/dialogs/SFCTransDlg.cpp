@@ -1,6 +1,8 @@
 #include "editors/sfc/dialogs/SFCTransDlg.h"
 
 #include <wx/button.h>
+
+#include <algorithm>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -15,8 +17,15 @@ CSFCTransDlg::CSFCTransDlg(const wxString& text, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, CResString(IDS_TRANSITION_CAPTION)) {
   m_pEdit = new wxTextCtrl(this, kTextId, wxEmptyString, wxDefaultPosition, wxSize(220, 70),
                            wxTE_MULTILINE);
-  m_pEdit->SetMaxLength(kTextLimit);
   m_pEdit->ChangeValue(text.Left(kTextLimit));
+  // A multi-line edit has no length limit of its own here: longer text is cut.
+  m_pEdit->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+    event.Skip();
+    if (m_pEdit->GetValue().length() <= kTextLimit) return;
+    const long caret = m_pEdit->GetInsertionPoint();
+    m_pEdit->ChangeValue(m_pEdit->GetValue().Left(kTextLimit));
+    m_pEdit->SetInsertionPoint(std::min<long>(caret, kTextLimit));
+  });
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   auto* ok = new wxButton(this, wxID_OK, g_fButtonText(wxID_OK));
   buttons->Add(ok, 0, wxBOTTOM, 4);
