@@ -129,11 +129,16 @@ void CSFCCanvas::OnKeyDown(wxKeyEvent& event) {
     case WXK_END: commands->Execute(ctrl ? sfccmd::kChartEnd : sfccmd::kRowEnd); return;
     case WXK_LEFT: commands->Execute(sfccmd::kCursorLeft); return;
     case WXK_UP: commands->Execute(sfccmd::kCursorUp); return;
-    case WXK_RIGHT: commands->Execute(sfccmd::kCursorRight); return;
-    case WXK_DOWN: commands->Execute(sfccmd::kCursorDown); return;
+    case WXK_RIGHT: ctrl ? RunCommand(sfccmd::kHorizontalLine) : (void)commands->Execute(sfccmd::kCursorRight); return;
+    case WXK_DOWN: ctrl ? RunCommand(sfccmd::kVerticalLine) : (void)commands->Execute(sfccmd::kCursorDown); return;
+    case 'O':
+      if (event.GetModifiers() != wxMOD_NONE) break;
+      RunCommand(sfccmd::kEmbeddedLadder);
+      return;
     case WXK_DELETE: RunCommand(event.ShiftDown() ? sfccmd::kCut : sfccmd::kDelete); return;
-    default: event.Skip();
+    default: break;
   }
+  event.Skip();
 }
 
 void CSFCCanvas::OnContextMenu(wxContextMenuEvent& event) {

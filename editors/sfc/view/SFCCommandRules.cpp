@@ -34,6 +34,16 @@ tagSFCCommandRule g_fSFCCommandRule(int id, const tagSFCCommandState& s) {
     case kSelectAll: return Enable(!s.encrypted);
     case kUndo: return Enable(s.canEdit && s.canUndo);
     case kRedo: return Enable(s.canEdit && s.canRedo);
+    case kHorizontalLine:
+    case kVerticalLine:
+    case kRightUpperLine:
+    case kRightLowerLine: {
+      const bool guard = s.canEdit && r != 0 && s.selectionCount < 2;
+      const bool target = id == kHorizontalLine ? s.horizontalLine
+                          : id == kVerticalLine ? s.verticalLine
+                                                : s.cornerLine;
+      return Enable(guard && target);
+    }
     case kCursorDown: return Enable(r < s.gridRows);
     case kCursorUp: return Enable(r > 0);
     case kCursorLeft: return Enable(c > 0);

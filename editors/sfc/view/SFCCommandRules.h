@@ -13,6 +13,10 @@ constexpr int kParallelBranch = 32851;
 constexpr int kParallelMerge = 32852;
 constexpr int kLadderBlock = 32853;
 constexpr int kReset = 32947;
+constexpr int kHorizontalLine = 32948;
+constexpr int kVerticalLine = 32949;
+constexpr int kRightUpperLine = 32950;
+constexpr int kRightLowerLine = 32951;
 constexpr int kModify = 32952;
 constexpr int kEmbeddedLadder = 32953;
 constexpr int kInsertRow = 32864;
@@ -47,6 +51,10 @@ struct tagSFCCommandState {
   int cursorCol = 0;
   int gridRows = 0;
   int gridCols = 0;
+  // What each line tool would act on (SFCLineTools).
+  bool horizontalLine = false;
+  bool verticalLine = false;
+  bool cornerLine = false;
 };
 
 struct tagSFCCommandRule {

@@ -76,6 +76,7 @@ tagSFCCommandState CSFCEditCommands::GetState(bool askClipboard) const {
   s.cursorCol = m_logic.GetCursorCol();
   s.gridRows = m_logic.GetGrid().nRows;
   s.gridCols = m_logic.GetGrid().nCols;
+  FillLineToolState(s);
   return s;
 }
 
@@ -110,6 +111,10 @@ bool CSFCEditCommands::Execute(int id) {
       m_doc.Redo();
       AfterChange();
       break;
+    case kHorizontalLine: HorizontalLine(); break;
+    case kVerticalLine: VerticalLine(); break;
+    case kRightUpperLine: CornerLine(true); break;
+    case kRightLowerLine: CornerLine(false); break;
     case kCopy: Copy(); break;
     case kCut: Cut(); break;
     case kPaste: Paste(); break;

@@ -45,6 +45,13 @@ class CSFCEditCommands {
   // The rows of the selection rectangle, as one undoable step.
   void DeleteRows();
 
+  // The line tools (SFCLineTools.cpp): a line to the right, downwards, and
+  // corners to the upper or lower right, from the selected line or the
+  // line beside the empty cursor cell.
+  void HorizontalLine();
+  void VerticalLine();
+  void CornerLine(bool upper);
+
   bool Copy();
   void Cut();
   // The clipboard's chart piece with its upper-left cell on the cursor.
@@ -57,6 +64,10 @@ class CSFCEditCommands {
   void InsertJumpOrReset(int kind);
   void Warn(const wxString& text) const;
   void AfterChange();
+  void FillLineToolState(tagSFCCommandState& state) const;
+  SmartPtr<CSFCElemBase> SelectedOne() const;
+  SmartPtr<CSFCElemBase> CursorNeighbour(int rowOffset, int columnOffset) const;
+  void ReplaceLine(const SmartPtr<CSFCElemBase>& old, const SmartPtr<CSFCElemBase>& changed);
 
   CSFCDoc& m_doc;
   CSFCViewLogic& m_logic;
