@@ -4,6 +4,11 @@
 #include "app/common/ResString.h"
 #include "app/services/EditorContextMenu.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindRequestRules.h"
+#include "editors/sfc/view/SFCViewSearch.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
 #include "editors/sfc/view/SFCPrintout.h"
@@ -33,6 +38,7 @@ int ZoomSettingPercent(int fallback) {
 }  // namespace
 
 CSFCView::CSFCView() {
+  Bind(EVT_WINDOW_MESSAGE, &CSFCView::OnFindRequest, this, WM_FIND_REQUEST);
   Bind(wxEVT_MENU, &CSFCView::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CSFCView::OnUpdateCommand, this);
 }
@@ -193,6 +199,26 @@ void CSFCView::Print() {
 
 void CSFCView::PrintPreview() {
   if (CSFCDoc* doc = GetSFCDoc(); doc && m_canvas && m_logic) g_fPrintChart(*doc, m_logic->GetGrid(), m_canvas, true);
+}
+
+void CSFCView::OnFindRequest(CWindowMessageEvent& event) {
+  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
+  CSFCDoc* doc = GetSFCDoc();
+  if (!m_logic || !doc || !sheet || !sheet->HasWindow()) return;
+  const int request = static_cast<int>(event.GetWParam());
+  // A monitored or protected chart is searched but never changed.
+  if ((request == FIND_REQUEST_REPLACE || request == FIND_REQUEST_REPLACE_ALL) &&
+      (doc->IsEditLocked() || doc->IsEncrypted()))
+    return;
+  tagLDFindOptions options;
+  options.find = sheet->GetFindString();  // the row number for a go-to
+  options.replace = sheet->GetReplaceString();
+  options.down = sheet->SearchDown();
+  options.matchCase = sheet->MatchCase();
+  options.wholeWord = sheet->MatchWholeWord();
+  options.firstSearch = sheet->IsFirstSearch();
+  g_fHandleSFCFindRequest(*m_logic, *doc, request, options, g_fDocumentHost().GetMainWindow());
+  if (request != FIND_REQUEST_GOTO_LINE) sheet->SetFirstSearch(false);
 }
 
 void CSFCView::OnCommand(wxCommandEvent& event) {

@@ -13,6 +13,7 @@
 
 class CSFCCanvas;
 class CSFCDoc;
+class CWindowMessageEvent;
 
 class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurface {
  public:
@@ -63,6 +64,7 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
 
  private:
   void OnCommand(wxCommandEvent& event);
+  void OnFindRequest(CWindowMessageEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
   void SetZoomPercent(int percent);
   wxPoint ScreenToCanvas(int x, int y) const;
