@@ -107,6 +107,7 @@ void CSFCViewLogic::DropElementAt(const wxPoint& client, int kind) {
 }
 
 void CSFCViewLogic::OnLeftPress(const wxPoint& client, bool shift) {
+  m_bStretching = shift;
   if (shift) {
     OnDragTo(client);
     return;
@@ -131,6 +132,7 @@ bool CSFCViewLogic::OnDragTo(const wxPoint& client) {
 }
 
 void CSFCViewLogic::OnRelease(const wxPoint& client) {
+  if (m_bStretching) return;
   const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, ClientToGridPoint(client));
   PlaceCursor(cell.nRow, cell.nCol);
 }

@@ -60,7 +60,8 @@ class CSFCViewLogic {
   // A drag: the selection spans the cursor cell and the pointer's cell;
   // true when it changed.
   bool OnDragTo(const wxPoint& client);
-  // The release puts the cursor on its cell, leaving the selection.
+  // The release puts the cursor on its cell, leaving the selection (not
+  // after a Shift press, whose cursor stays the selection's anchor).
   void OnRelease(const wxPoint& client);
   // A right press outside the selection moves the cursor; inside it keeps it.
   void OnRightPress(const wxPoint& client);
@@ -92,4 +93,6 @@ class CSFCViewLogic {
   CSFCElemList m_selection;
   wxPoint m_ptDown{CSFCElemBase::kGridOrigin, CSFCElemBase::kGridOrigin};
   wxPoint m_ptLast{CSFCElemBase::kGridOrigin, CSFCElemBase::kGridOrigin};
+  // A Shift press stretches the selection; its release keeps the cursor.
+  bool m_bStretching = false;
 };
