@@ -25,8 +25,10 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void OnUpdate(wxView* sender, wxObject* hint) override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   int GetViewKind() const override { return 2; }
-  // The cursor to the element's cell; a ladder position opens its ladder there.
-  void GoToPosition(int row, int column, int ladderRow, int ladderColumn) override;
+  // The cursor to the element's cell (row, column); a ladder position (both
+  // not negative) opens its ladder with the cursor there. The ladder cell
+  // comes first, as every program position is passed.
+  void GoToPosition(int ladderRow, int ladderColumn, int row, int column) override;
 
   CSFCDoc* GetSFCDoc() const;
   CSFCViewLogic* GetLogic() const { return m_logic.get(); }

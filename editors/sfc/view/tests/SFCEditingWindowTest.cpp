@@ -144,7 +144,9 @@ TEST_F(SFCEditingWindowTest, TheTooltipNamesTheElementAndMarksAnEmptyNetwork) {
 
 TEST_F(SFCEditingWindowTest, GoingToAPositionWithALadderCellOpensTheLadderThere) {
   Add(SFC_ELEM_STEP, 3, 1, "S20");
-  view_->GoToPosition(3, 1, 2, 4);
+  // As the output window passes a find result: ladder cell, then chart cell.
+  const wxString path = app_.GetFileList()->front().strPath;
+  ASSERT_TRUE(app_.GotoPosition(path, 2, 4, 3, 1));
   EXPECT_EQ(Cursor(), std::make_pair(3, 1));
   SmartPtr<CSFCElemBase> step = doc_->GetSFCMap()->At(3, 1);
   CLDDoc* ladder = doc_->FindEmbeddedLadder(step);
