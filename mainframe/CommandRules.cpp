@@ -35,6 +35,11 @@ bool g_fIsPendingFeatureCommand(int commandId) {
 
 int g_fShellCommandRule(int id, const tagFrameState& s) {
   switch (id) {
+    // The chart's editing commands: the chart view answers them first while
+    // a chart is active; anywhere else they do nothing.
+    case 32845: case 32846: case 32847: case 32848: case 32849: case 32850: case 32851: case 32852:
+    case 32853: case 32947: case 32948: case 32949: case 32950: case 32951: case 32952: case 32953:
+      return RULE_DISABLE;
     // Serial link settings and the modem.
     case ID_SERIAL_CONFIG:
       return RULE_ENABLE;

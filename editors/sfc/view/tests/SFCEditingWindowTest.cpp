@@ -52,6 +52,10 @@ TEST_F(SFCEditingWindowTest, TheMenuKeysBuildAChartAndThePaneCountsFromOne) {
   ASSERT_NE(bar, nullptr);
   ASSERT_NE(bar->FindItem(sfccmd::kInitialStep), nullptr);
   EXPECT_EQ(bar->FindItem(sfccmd::kInitialStep)->GetItemLabel(), "&Initial Step...\tCtrl+2");
+  // The chart enables its commands; the frame alone would not.
+  bar->UpdateMenus();
+  EXPECT_TRUE(bar->FindItem(sfccmd::kInitialStep)->IsEnabled());
+  EXPECT_FALSE(bar->FindItem(sfccmd::kModify)->IsEnabled());
   for (int id : {sfccmd::kInitialStep, sfccmd::kTransition, sfccmd::kStep, sfccmd::kSelectBranch}) Command(id);
   EXPECT_EQ(Cells(*doc_->GetSFCData()),
             (CellList{"0,0 0 S0", "1,0 3", "2,0 1 S20", "3,0 6", "3,1 6", "4,0 3", "4,1 3"}));
