@@ -32,6 +32,7 @@ tagSFCCommandRule g_fSFCCommandRule(int id, const tagSFCCommandState& s) {
     case kCopy: return Enable(s.selectionCount > 0 && !s.encrypted);
     case kPaste: return Enable(s.canEdit && s.clipboardHasChart);
     case kSelectAll: return Enable(!s.encrypted);
+    case kInsertNode: return Enable(false);
     case kUndo: return Enable(s.canEdit && s.canUndo);
     case kRedo: return Enable(s.canEdit && s.canRedo);
     case kHorizontalLine:

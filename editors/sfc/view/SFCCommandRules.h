@@ -20,6 +20,7 @@ constexpr int kRightLowerLine = 32951;
 constexpr int kModify = 32952;
 constexpr int kEmbeddedLadder = 32953;
 constexpr int kInsertRow = 32864;
+constexpr int kInsertNode = 34000;  // a ladder command, in the chart's menu but not its own
 constexpr int kDeleteRow = 32865;
 constexpr int kDelete = 57632;
 constexpr int kCopy = 57634;
