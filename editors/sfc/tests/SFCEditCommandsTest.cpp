@@ -1,34 +1,16 @@
 #include <map>
 
-#include "app/common/MemoryClipboard.h"
 #include "editors/sfc/dialogs/SFCEditCtrl.h"
 #include "editors/sfc/dialogs/SFCInputDlg.h"
 #include "editors/sfc/dialogs/SFCTransDlg.h"
-#include "editors/sfc/tests/SFCDocFixture.h"
-#include "editors/sfc/view/SFCEditCommands.h"
-#include "editors/sfc/view/SFCViewLogic.h"
+#include "editors/sfc/tests/SFCLogicFixture.h"
 
 namespace {
-// A window-less surface: everything fits, nothing scrolls.
-class SFCCommandSurface : public ISFCViewSurface {
- public:
-  tagSFCViewport GetViewport() const override { return {{800, 600}, {0, 0}, 100}; }
-  void ScrollTo(const wxPoint&) override {}
-  void Repaint() override {}
-  void RunInsertCommand(int) override {}
-};
-
-struct SFCEditCommandsTest : SFCDocFixture {
-  SFCCommandSurface surface;
-  CSFCViewLogic logic{*doc->GetSFCMap(), surface};
-  CSFCEditCommands commands{*doc, logic};
-  MemoryClipboard clipboard;
-
+struct SFCEditCommandsTest : SFCLogicFixture {
   SFCEditCommandsTest() {
     CResourceCenter::m_pSimpleDatas->Write("bShowRetJumpDlg", false);
     logic.SetCursorCell(0, 0);
   }
-  std::pair<int, int> Cursor() const { return {logic.GetCursorRow(), logic.GetCursorCol()}; }
   CellList Chart() const { return Cells(*doc->GetSFCData()); }
   bool Enabled(int id) { return g_fSFCCommandRule(id, commands.GetState(true)).enabled; }
   // Selects the cells from (r1, c1) to (r2, c2).

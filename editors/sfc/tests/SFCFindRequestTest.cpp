@@ -1,21 +1,9 @@
 #include "app/find/FindRequestRules.h"
-#include "editors/sfc/tests/SFCDocFixture.h"
-#include "editors/sfc/view/SFCViewLogic.h"
+#include "editors/sfc/tests/SFCLogicFixture.h"
 #include "editors/sfc/view/SFCViewSearch.h"
 
 namespace {
-class SFCFindSurface : public ISFCViewSurface {
- public:
-  tagSFCViewport GetViewport() const override { return {{800, 600}, {0, 0}, 100}; }
-  void ScrollTo(const wxPoint&) override {}
-  void Repaint() override {}
-  void RunInsertCommand(int) override {}
-};
-
-struct SFCFindRequestTest : SFCDocFixture {
-  SFCFindSurface surface;
-  CSFCViewLogic logic{*doc->GetSFCMap(), surface};
-
+struct SFCFindRequestTest : SFCLogicFixture {
   SFCFindRequestTest() {
     Add({Make(SFC_ELEM_INITIAL_STEP, 0, 0, "S0"), Make(SFC_ELEM_STEP, 2, 0, "S20"), Make(SFC_ELEM_STEP, 4, 1, "S21"),
          Make(SFC_ELEM_JUMP, 6, 0, "S20")});
@@ -28,7 +16,6 @@ struct SFCFindRequestTest : SFCDocFixture {
     options.firstSearch = firstSearch;
     g_fHandleSFCFindRequest(logic, *doc, request, options, nullptr);
   }
-  std::pair<int, int> Cursor() const { return {logic.GetCursorRow(), logic.GetCursorCol()}; }
 };
 
 TEST_F(SFCFindRequestTest, GoToTakesARowFromOneAndRefusesOthers) {

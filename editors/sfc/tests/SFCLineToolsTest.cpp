@@ -1,17 +1,6 @@
-#include "app/common/MemoryClipboard.h"
-#include "editors/sfc/tests/SFCDocFixture.h"
-#include "editors/sfc/view/SFCEditCommands.h"
-#include "editors/sfc/view/SFCViewLogic.h"
+#include "editors/sfc/tests/SFCLogicFixture.h"
 
 namespace {
-class SFCLineSurface : public ISFCViewSurface {
- public:
-  tagSFCViewport GetViewport() const override { return {{800, 600}, {0, 0}, 100}; }
-  void ScrollTo(const wxPoint&) override {}
-  void Repaint() override {}
-  void RunInsertCommand(int) override {}
-};
-
 // A cell as "row,column type", lines with their connections (Up, Down,
 // Left, Right, Parallel): "2,1 6 UR".
 std::vector<std::string> LineChart(const CSFCData& chart) {
@@ -37,12 +26,7 @@ SmartPtr<CSFCElemBase> Line(int row, int col, const std::string& flags) {
   return std::make_shared<CSFCLine>(tagSFCCoordinate{row, col}, has('U'), has('D'), has('L'), has('R'), has('P'));
 }
 
-struct SFCLineToolsTest : SFCDocFixture {
-  SFCLineSurface surface;
-  CSFCViewLogic logic{*doc->GetSFCMap(), surface};
-  CSFCEditCommands commands{*doc, logic};
-  MemoryClipboard clipboard;
-};
+struct SFCLineToolsTest : SFCLogicFixture {};
 
 TEST_F(SFCLineToolsTest, TheLineToolsDrawFromTheSelectedLineOrTheLineBesideTheCursor) {
   const struct {
