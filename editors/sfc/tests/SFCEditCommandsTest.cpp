@@ -4,6 +4,7 @@
 #include "editors/sfc/dialogs/SFCInputDlg.h"
 #include "editors/sfc/dialogs/SFCTransDlg.h"
 #include "editors/sfc/tests/SFCLogicFixture.h"
+#include "platform/datamodel/Crypter.h"
 
 namespace {
 struct SFCEditCommandsTest : SFCLogicFixture {
@@ -254,5 +255,18 @@ TEST_F(SFCEditCommandsTest, ADamagedOrForeignClipPastesNothingAndSaysSo) {
     EXPECT_EQ(Warnings(), (std::vector<std::string>{"Operation failed"}));
     EXPECT_TRUE(Chart().empty());
   }
+}
+}  // namespace
+
+namespace {
+TEST_F(SFCEditCommandsTest, AProtectedChartTakesNoElementFromTheInstructionTree) {
+  wxString verifier, error;
+  ASSERT_TRUE(CCrypter::MakeVerifier("secret", &verifier, &error)) << error;
+  ASSERT_TRUE(doc->GetSFCData()->SetPassword(verifier));
+  ASSERT_TRUE(doc->IsEncrypted());
+  for (int kind = 0; kind <= 5; ++kind) commands.RunInsertCommand(kind);
+  EXPECT_TRUE(Chart().empty());
+  EXPECT_FALSE(Enabled(sfccmd::kStep));
+  EXPECT_TRUE(Enabled(sfccmd::kChartEnd));
 }
 }  // namespace

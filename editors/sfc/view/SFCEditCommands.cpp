@@ -153,6 +153,8 @@ void CSFCEditCommands::AfterChange() {
 }
 
 void CSFCEditCommands::RunInsertCommand(int kind) {
+  // The instruction tree reaches here directly: a protected chart stays as it is.
+  if (!CanEdit()) return;
   m_logic.SyncCursorToPointer();
   const tagSFCCoordinate cell{m_logic.GetCursorRow(), m_logic.GetCursorCol()};
   switch (kind) {
