@@ -323,6 +323,7 @@ class CMainFrame : public wxFrame,
   // `labels`: the menu texts of the commands (tool tips, drawn images).
   wxAuiToolBar* CreateToolbar(int controlId, const std::map<int, wxString>& labels);
   void CreateStatusPanes();
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
   void CreatePanes();
   void CreateOutputPane();
   // Makes a pane that is made on first show; false when there is no such pane.

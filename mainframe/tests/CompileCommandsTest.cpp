@@ -62,7 +62,7 @@ class FakeJobs : public ICompileJobMaker {
   std::vector<int> convertTypes;
 };
 
-class FakeCode : public ICodeChecksums {
+class FixedChecksums : public ICodeChecksums {
  public:
   bool GetChecksums(const wxString&, uint16_t sums[2]) override {
     sums[0] = 0x0101;
@@ -148,7 +148,7 @@ class CompileCommands : public ProjectWorkspace {
 
   ScopedEnglish english_;
   FakeJobs jobs_;
-  FakeCode code_;
+  FixedChecksums code_;
   FakeController controller_;
   FakeAge age_;
 };

@@ -20,7 +20,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 // Sums given by the test, or no sums at all.
-class FakeCode : public ICodeChecksums {
+class ScriptedChecksums : public ICodeChecksums {
  public:
   bool GetChecksums(const wxString& compiledCode, uint16_t sums[2]) override {
     read.push_back(compiledCode);
@@ -39,7 +39,7 @@ class ProgramCheck : public testing::Test {
   wxString Folder() const { return wxString::FromUTF8(project_.str()); }
   wxString Compiled() const { return wxString::FromUTF8((project_ / "Release/PLCAPP.UCD").string()); }
   TempFolder project_;
-  FakeCode code_;
+  ScriptedChecksums code_;
   FakeController controller_;
 };
 

@@ -8,6 +8,7 @@ wxString g_fPageRefusalText(const tagPageRefusal& refusal) {
   switch (refusal.args.size()) {
     case 0: return text;
     case 1: return wxString::Format(text, refusal.args[0]);
-    default: return wxString::Format(text, refusal.args[0], refusal.args[1]);
+    case 2: return wxString::Format(text, refusal.args[0], refusal.args[1]);
+    default: return wxString::Format(text, refusal.args[0], refusal.args[1], refusal.args[2]);
   }
 }

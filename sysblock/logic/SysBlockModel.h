@@ -6,10 +6,13 @@
 #include "platform/query/tagModCharacter.h"
 
 class IHardwareQueryer;
+class ISpecModalQueryer;
 
 struct tagSysBlockModel {
   tagModCharacter caps{};
   IHardwareQueryer* hardware = nullptr;
+  // The series' special-module catalogue (may be null); the opener owns it.
+  ISpecModalQueryer* specModals = nullptr;
 };
 
 // One element kind of the model's element table.

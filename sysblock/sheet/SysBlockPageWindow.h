@@ -3,6 +3,8 @@
 #pragma once
 #include <wx/panel.h>
 
+#include "sysblock/logic/PageRefusal.h"
+
 class ISysBlockPageLogic;
 
 class CSysBlockPageWindow : public wxPanel {
@@ -12,6 +14,11 @@ class CSysBlockPageWindow : public wxPanel {
   virtual void ShowValues() = 0;
   // The controls' values into the logic, before OK checks them.
   virtual void TakeValues() = 0;
+  // Points the user at what a refusal of OK is about (its message follows).
+  virtual void ShowRefusal(const tagPageRefusal& refusal) {
+    if (refusal.focusId)
+      if (wxWindow* control = FindWindow(refusal.focusId)) control->SetFocus();
+  }
 };
 
 // The window of a page kind over its logic (a "not available yet" page for

@@ -109,8 +109,7 @@ bool CSysBlockSheet::TryAccept() {
   if (outcome.accepted) return true;
   if (outcome.pageIndex < 0) return false;  // read-only
   GetBookCtrl()->SetSelection(outcome.pageIndex);
-  if (outcome.refusal.focusId)
-    if (wxWindow* control = m_windows[outcome.pageIndex]->FindWindow(outcome.refusal.focusId)) control->SetFocus();
+  m_windows[outcome.pageIndex]->ShowRefusal(outcome.refusal);
   g_fMessageBox(g_fPageRefusalText(outcome.refusal), MB_ICONWARNING, this);
   return false;
 }

@@ -13,7 +13,7 @@
 #include "tables/tests/ElemModelFixture.h"
 
 namespace {
-class RecordingSender : public IElemCommandSender {
+class ValueDialogSender : public IElemCommandSender {
  public:
   std::vector<std::pair<EnumElemCommand, std::vector<std::string>>> sent;
   void Send(EnumElemCommand command, std::unique_ptr<CSoftAddrMap> elements,
@@ -45,7 +45,7 @@ class ElemValueDlgTest : public ElemModelFixture {
 
   CForceTable forced_;
   CSoftAddrMap elements_;
-  RecordingSender sender_;
+  ValueDialogSender sender_;
 };
 
 TEST_F(ElemValueDlgTest, AWrongValueKeepsTheDialogOpenAndACorrectedOneIsSent) {

@@ -16,7 +16,7 @@ struct SentBatch {
   std::vector<std::string> refused;
 };
 
-class RecordingSender : public IElemCommandSender {
+class BatchRecordingSender : public IElemCommandSender {
  public:
   std::vector<SentBatch> sent;
   void Send(EnumElemCommand command, std::unique_ptr<CSoftAddrMap> elements,
@@ -57,7 +57,7 @@ class WriteForceBatch : public ElemModelFixture {
   CForceTable forced_;
   CElemMonArray rows_;
   tagElemBatchContext context_;
-  RecordingSender sender_;
+  BatchRecordingSender sender_;
 };
 
 TEST_F(WriteForceBatch, ForcingPastTheBitLimitIsRefusedWithTheCountStillFree) {

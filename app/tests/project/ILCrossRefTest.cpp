@@ -13,20 +13,20 @@
 
 namespace {
 
-struct Entry {
+struct ILEntry {
   std::string element, context, file;
   int line, position;
   bool encrypted = false;
-  bool operator==(const Entry&) const = default;
+  bool operator==(const ILEntry&) const = default;
 };
 
-void PrintTo(const Entry& e, std::ostream* os) {
+void PrintTo(const ILEntry& e, std::ostream* os) {
   *os << e.file << ":" << e.line << ":" << e.position << " " << e.element << " (" << e.context
       << ")" << (e.encrypted ? " protected" : "");
 }
 
-std::vector<Entry> Entries(const CCrossRefData& data) {
-  std::vector<Entry> entries;
+std::vector<ILEntry> ILEntries(const CCrossRefData& data) {
+  std::vector<ILEntry> entries;
   for (const auto& info : data.GetCrossRefArray()) {
     EXPECT_EQ(info->m_nSFCRow, -1);
     EXPECT_EQ(info->m_nSFCCol, -1);
@@ -56,7 +56,7 @@ const char* const kText =
     "MOV K10 D1\n"
     "MOV D0 D0\n"
     "MOV D0\t D1";
-const std::vector<Entry> kEntries = {
+const std::vector<ILEntry> kEntries = {
     {"X0", "LD", "MAIN.IL", 0, 3},  {"D1", "MOV", "MAIN.IL", 4, 8}, {"D0", "MOV", "MAIN.IL", 5, 4},
     {"D0", "MOV", "MAIN.IL", 5, 7}, {"D0", "MOV", "MAIN.IL", 6, 4}, {"D1", "MOV", "MAIN.IL", 6, 8},
 };
@@ -65,7 +65,7 @@ TEST(ILCrossReference, EveryElementOperandGivesOneEntryWithLineAndPosition) {
   CILData program = Program(kText);
   CCrossRefData data;
   g_fAddILToCrossRef(&program, "MAIN.IL", &data, nullptr, nullptr);
-  EXPECT_EQ(Entries(data), kEntries);
+  EXPECT_EQ(ILEntries(data), kEntries);
 }
 
 TEST(ILCrossReference, TheUnitsOldEntriesAreReplacedAndALibraryIsLeftAlone) {
@@ -75,14 +75,14 @@ TEST(ILCrossReference, TheUnitsOldEntriesAreReplacedAndALibraryIsLeftAlone) {
   g_fAddILToCrossRef(&first, "SBR_1.IL", &data, nullptr, nullptr);
   CILData second = Program("LDI M5");
   g_fAddILToCrossRef(&second, "MAIN.IL", &data, nullptr, nullptr);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "LD", "SBR_1.IL", 0, 3},
+  EXPECT_EQ(ILEntries(data), (std::vector<ILEntry>{{"X7", "LD", "SBR_1.IL", 0, 3},
                                                {"Y0", "OUT", "SBR_1.IL", 1, 4},
                                                {"M5", "LDI", "MAIN.IL", 0, 4}}));
 
   for (const char* library : {"MAIN.LIB", "main.lib", "Main.Lib"}) {
     CCrossRefData kept;
     g_fAddILToCrossRef(&first, library, &kept, nullptr, nullptr);
-    EXPECT_TRUE(Entries(kept).empty()) << library;
+    EXPECT_TRUE(ILEntries(kept).empty()) << library;
   }
   g_fAddILToCrossRef(&second, "SBR_1.lib", &data, nullptr, nullptr);
   EXPECT_EQ(data.GetSize(), 3) << "a library's old entries stay too";
@@ -98,7 +98,7 @@ TEST(ILCrossReference, AProgramShownWithSymbolsIsListedByAddressAndStaysShownWit
 
   CCrossRefData data;
   g_fAddILToCrossRef(&program, "MAIN.IL", &data, nullptr, &globals);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "LD", "MAIN.IL", 0, 3},
+  EXPECT_EQ(ILEntries(data), (std::vector<ILEntry>{{"X0", "LD", "MAIN.IL", 0, 3},
                                                {"D100", "MOV", "MAIN.IL", 1, 4},
                                                {"D100", "MOV", "MAIN.IL", 1, 9}}));
   EXPECT_EQ(program.GetText(), "LD Start\nMOV Speed Speed");
@@ -114,16 +114,16 @@ TEST_F(ProjectFixture, WithTheVerifierLinesSplitAsTheCheckerSplitsThem) {
   CILData same = Program(kText);
   CCrossRefData data;
   g_fAddILToCrossRef(&same, "MAIN.IL", &data, verifier, nullptr);
-  std::vector<Entry> expected = kEntries;
+  std::vector<ILEntry> expected = kEntries;
   expected.insert(expected.begin() + 1, {"X2", "LD", "MAIN.IL", 2, 4});
-  EXPECT_EQ(Entries(data), expected);
+  EXPECT_EQ(ILEntries(data), expected);
 
   // Tabs separate too; a refused line (X9: X is octal) still lists what its
   // spaces separate.
   CILData tabs = Program("LD\tX0\nOUT\tY1 // lamp\nLD X9 M0");
   data.FreeCrossRefInfo();
   g_fAddILToCrossRef(&tabs, "MAIN.IL", &data, verifier, nullptr);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "LD", "MAIN.IL", 0, 3},
+  EXPECT_EQ(ILEntries(data), (std::vector<ILEntry>{{"X0", "LD", "MAIN.IL", 0, 3},
                                                {"Y1", "OUT", "MAIN.IL", 1, 4},
                                                {"X9", "LD", "MAIN.IL", 2, 3},
                                                {"M0", "LD", "MAIN.IL", 2, 6}}));
@@ -185,7 +185,7 @@ TEST_F(ProjectFixture, RenewingListsEveryProgramUnitAndMarksTheProtectedOnes) {
   app.RenewCrossRefTable();
 
   auto name = [](const tagFileProp& f) { return f.strPath.AfterLast('/').ToStdString(); };
-  std::vector<Entry> expected;  // in the order of the file list
+  std::vector<ILEntry> expected;  // in the order of the file list
   for (const tagFileProp& f : *app.GetFileList()) {
     if (f.nId == main.nId)
       expected.insert(expected.end(), {{"X0", "LD", name(main), 0, 3}, {"Y0", "OUT", name(main), 1, 4}});
@@ -193,10 +193,10 @@ TEST_F(ProjectFixture, RenewingListsEveryProgramUnitAndMarksTheProtectedOnes) {
     if (f.nId == ladder) expected.push_back({"M0", "-| |-", name(ladderRecord), -1, -1});
   }
   ASSERT_EQ(expected.size(), 4u);
-  EXPECT_EQ(Entries(*crossRef), expected);
+  EXPECT_EQ(ILEntries(*crossRef), expected);
   CCrossRefData reread;
   ASSERT_TRUE(reread.OpenFile(app.GetFilePathOfType(FILE_TYPE_CROSSREF)));
-  EXPECT_EQ(Entries(reread), expected) << "written to the project's cross-reference file";
+  EXPECT_EQ(ILEntries(reread), expected) << "written to the project's cross-reference file";
 }
 
 }  // namespace

@@ -13,10 +13,6 @@
 
 namespace {
 
-using Entry = CrossRefEntry;
-
-std::vector<Entry> Entries(const CCrossRefData& data) { return CrossRefEntries(data); }
-
 // Contacts (one of them a rising edge), a comparison with a constant, a
 // coil, a box with a constant and an element, a box naming one element
 // twice, a step point, an edge pulse, an inverter and a box that gives no
@@ -38,7 +34,7 @@ CLDData SmallProgram() {
   return ladder;
 }
 
-const std::vector<Entry> kSmallProgramEntries = {
+const std::vector<CrossRefEntry> kSmallProgramEntries = {
     {"X0", "-| |-", "MAIN.LD", 0, 0},  {"X1", "-|/|-", "MAIN.LD", 0, 1},
     {"D0", "AND>", "MAIN.LD", 0, 3},   {"Y0", "-( )-", "MAIN.LD", 0, 6},
     {"M0", "-| |-", "MAIN.LD", 1, 0},  {"D1", "MOV", "MAIN.LD", 1, 2},
@@ -54,7 +50,7 @@ TEST_F(ProjectFixture, LadderEntriesNameContactsCoilsStepPointsAndElementOperand
   CLDData ladder = SmallProgram();
   CCrossRefData data;
   g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, verifier, nullptr);
-  EXPECT_EQ(Entries(data), kSmallProgramEntries);
+  EXPECT_EQ(CrossRefEntries(data), kSmallProgramEntries);
 }
 
 TEST(LadderCrossReference, WithoutAVerifierBoxesListTheOperandsTheyWereLastCheckedWith) {
@@ -69,7 +65,7 @@ TEST(LadderCrossReference, WithoutAVerifierBoxesListTheOperandsTheyWereLastCheck
 
   CCrossRefData data;
   g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
+  EXPECT_EQ(CrossRefEntries(data), (std::vector<CrossRefEntry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
                                                {"X1", "-|/|-", "MAIN.LD", 0, 1},
                                                {"Y0", "-( )-", "MAIN.LD", 0, 6},
                                                {"M0", "-| |-", "MAIN.LD", 1, 0},
@@ -86,7 +82,7 @@ TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAnEmbeddedLadderAddsIt
   CLDData second;
   PutLD(second, CLDElement::ELEM_COIL, 4, 1, "Y3");
   g_fAddLDToCrossRef(&second, "MAIN.LD", &data, std::nullopt, nullptr, nullptr);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "SBR_1.LD", 0, 0},
+  EXPECT_EQ(CrossRefEntries(data), (std::vector<CrossRefEntry>{{"X7", "-| |-", "SBR_1.LD", 0, 0},
                                                {"Y3", "-( )-", "MAIN.LD", 4, 1}}));
 
   // Two chart elements of one chart file: the second keeps the first's entries.
@@ -94,7 +90,7 @@ TEST(LadderCrossReference, APlainProgramReplacesItsEntriesAnEmbeddedLadderAddsIt
   const tagCrossRefChartElem step20{"S20", 2, 5}, step21{"S21", 6, 5};
   g_fAddLDToCrossRef(&first, "CHART.SFC", &data, step20, nullptr, nullptr);
   g_fAddLDToCrossRef(&second, "CHART.SFC", &data, step21, nullptr, nullptr);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X7", "-| |-", "CHART.SFC", 0, 0, "S20", 2, 5},
+  EXPECT_EQ(CrossRefEntries(data), (std::vector<CrossRefEntry>{{"X7", "-| |-", "CHART.SFC", 0, 0, "S20", 2, 5},
                                                {"Y3", "-( )-", "CHART.SFC", 4, 1, "S21", 6, 5}}));
 }
 
@@ -111,7 +107,7 @@ TEST_F(ProjectFixture, ALadderShownWithSymbolsIsListedByAddressAndStaysShownWith
 
   CCrossRefData data;
   g_fAddLDToCrossRef(&ladder, "MAIN.LD", &data, std::nullopt, app.GetILVerifier(), &globals);
-  EXPECT_EQ(Entries(data), (std::vector<Entry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
+  EXPECT_EQ(CrossRefEntries(data), (std::vector<CrossRefEntry>{{"X0", "-| |-", "MAIN.LD", 0, 0},
                                                {"D100", "MOV", "MAIN.LD", 0, 1},
                                                {"D101", "MOV", "MAIN.LD", 0, 1}}));
   EXPECT_EQ(ladder.GetAddressWay(), 1);
@@ -145,17 +141,17 @@ TEST_F(ProjectFixture, RenewingListsTheLadderUnitsWrittenToDiskAndMarksTheProtec
 
   const std::string plainName = plain.strPath.AfterLast('/').ToStdString();
   const std::string lockedName = locked.strPath.AfterLast('/').ToStdString();
-  const std::vector<Entry> expected = {
+  const std::vector<CrossRefEntry> expected = {
       {"X0", "-| |-", plainName, 0, 0},
       {"D5", "MOV", plainName, 0, 1},
       {"M3", "-| |-", lockedName, 0, 0, "", -1, -1, true},
       {"D6", "MOV", lockedName, 0, 1, "", -1, -1, true},
       {"D7", "MOV", lockedName, 0, 1, "", -1, -1, true},
   };
-  std::vector<Entry> ladderEntries;
+  std::vector<CrossRefEntry> ladderEntries;
   CCrossRefData reread;
   ASSERT_TRUE(reread.OpenFile(app.GetFilePathOfType(FILE_TYPE_CROSSREF)));
-  for (const Entry& e : Entries(reread))
+  for (const CrossRefEntry& e : CrossRefEntries(reread))
     if (e.file == plainName || e.file == lockedName) ladderEntries.push_back(e);
   EXPECT_EQ(ladderEntries, expected) << "read back from the project's cross-reference file";
 }

@@ -9,6 +9,12 @@
 #include "platform/datamodel/ResourceCenter.h"
 
 namespace {
+
+// Loads the settings again once a test's own settings folder is gone, so
+// what the test wrote into the loaded settings does not reach the next test.
+struct ReloadSettingsAfterTest {
+  ~ReloadSettingsAfterTest() { CResourceCenter::LoadFromReg(); }
+};
 namespace fs = std::filesystem;
 
 std::vector<tagZrdLib> Models() {
@@ -97,6 +103,7 @@ TEST(ProjPropertyCheck, ANameWhoseProjectFileNameIsTooLongIsRefusedBeforeAnythin
 }
 
 TEST(ProjPropertyCheck, ALocationTypedByHandIsUsedWhenWholeAndRememberedAsTyped) {
+  ReloadSettingsAfterTest reload;
   ScopedSettingsFolder settings;
   TempFolder work;
   TempFolder elsewhere;
@@ -188,6 +195,7 @@ TEST(ProjPropertyCheck, ModelWhoseConfigurationCannotLoadSaysTheChangeIsCancelle
 }
 
 TEST(ProjProperty, NameTypedBuildsTheLocationAndSettingsChooseTheDefaults) {
+  ReloadSettingsAfterTest reload;
   ScopedSettingsFolder settings;
   TempFolder recent;
   CResourceCenter::LoadFromReg();

@@ -15,10 +15,6 @@
 
 namespace {
 
-using Entry = CrossRefEntry;
-
-std::vector<Entry> Entries(const CCrossRefData& data) { return CrossRefEntries(data); }
-
 // S0 with a contact, a transition on X1, S20 whose ladder holds a coil, a
 // jump back to S0 and a reset of S20.
 void BuildChart(CSFCData& chart) {
@@ -31,7 +27,7 @@ void BuildChart(CSFCData& chart) {
   PutSFC(chart, SFC_ELEM_RESET, 3, 2, "S20");
 }
 
-const std::vector<Entry> kChartEntries = {
+const std::vector<CrossRefEntry> kChartEntries = {
     {"S0", "", "MAIN.SFC", -1, -1, "", 0, 1},
     {"X0", "-| |-", "MAIN.SFC", 0, 0, "S0", 0, 1},
     {"X1", "-| |-", "MAIN.SFC", 0, 0, "go", 1, 1},
@@ -50,7 +46,7 @@ TEST_F(ProjectFixture, ChartEntriesListStepsTheirLaddersJumpsAndResets) {
   stale->SetFileName("MAIN.SFC");
   data.Add(std::move(stale));
   g_fAddSFCToCrossRef(&chart, "MAIN.SFC", &data, app.GetILVerifier(), nullptr);
-  EXPECT_EQ(Entries(data), kChartEntries);
+  EXPECT_EQ(CrossRefEntries(data), kChartEntries);
 }
 
 TEST_F(ProjectFixture, ChartShownWithSymbolsIsListedInAddressFormAndShownWithSymbolsAgain) {
@@ -63,7 +59,7 @@ TEST_F(ProjectFixture, ChartShownWithSymbolsIsListedInAddressFormAndShownWithSym
   ASSERT_TRUE(chart.SetAddressingWay(1, &globals));
   CCrossRefData data;
   g_fAddSFCToCrossRef(&chart, "MAIN.SFC", &data, app.GetILVerifier(), &globals);
-  EXPECT_EQ(Entries(data), kChartEntries);
+  EXPECT_EQ(CrossRefEntries(data), kChartEntries);
   EXPECT_TRUE(chart.IsShowSymbol());
   EXPECT_EQ(chart.GetSFCMap()->At(0, 1)->GetSoftAddr(false, nullptr), "Idle");
   EXPECT_EQ(chart.GetSFCMap()->At(2, 1)->GetLDData()->GetElemByCoor(1, 5)->GetText(), "Lamp");
@@ -94,16 +90,16 @@ TEST_F(ProjectFixture, RenewingListsTheChartUnitsAndMarksTheProtectedOnes) {
 
   const std::string plainName = plain.strPath.AfterLast('/').ToStdString();
   const std::string lockedName = locked.strPath.AfterLast('/').ToStdString();
-  std::vector<Entry> expected;
-  for (Entry e : kChartEntries) {
+  std::vector<CrossRefEntry> expected;
+  for (CrossRefEntry e : kChartEntries) {
     e.file = plainName;
     expected.push_back(e);
   }
   expected.push_back({"S7", "", lockedName, -1, -1, "", 0, 0, true});
   CCrossRefData reread;
   ASSERT_TRUE(reread.OpenFile(app.GetFilePathOfType(FILE_TYPE_CROSSREF)));
-  std::vector<Entry> chartEntries;
-  for (const Entry& e : Entries(reread))
+  std::vector<CrossRefEntry> chartEntries;
+  for (const CrossRefEntry& e : CrossRefEntries(reread))
     if (e.file == plainName || e.file == lockedName) chartEntries.push_back(e);
   EXPECT_EQ(chartEntries, expected) << "read back from the project's cross-reference file";
 }

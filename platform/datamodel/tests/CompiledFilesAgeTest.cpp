@@ -7,15 +7,14 @@
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/image/CompareFile.h"
 #include "platform/datamodel/image/ProjectHelper.h"
+#include "platform/base/testing/TestFiles.h"
 
 namespace {
 namespace fs = std::filesystem;
-wxString Path(const fs::path& p) { return wxString::FromUTF8(p.string()); }
-
 tagProjFileEntry Entry(int type, const fs::path& path) {
   tagProjFileEntry f;
   f.nFileType = type;
-  f.strPath = Path(path);
+  f.strPath = ToWxPath(path);
   return f;
 }
 }  // namespace
@@ -68,7 +67,7 @@ TEST(CompiledFilesAge, ASourceNewerThanTheCodeOrAMissingImageAsksForACompile) {
     fs::last_write_time(code, compiledAt);
     c.change();
     if (fs::exists(store)) fs::last_write_time(store, compiledAt);
-    EXPECT_EQ(CCompareFile(files, Path(project), c.dataBlockSource).IsAnyFileTired(), c.tired)
+    EXPECT_EQ(CCompareFile(files, ToWxPath(project), c.dataBlockSource).IsAnyFileTired(), c.tired)
         << c.what;
   }
 }

@@ -10,15 +10,9 @@
 #include "platform/datamodel/DataArchive.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/tests/LadderFixture.h"
+#include "platform/base/testing/TestFiles.h"
 
 namespace {
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
-
 SmartPtr<CLDElement> PutNamed(CLDData& data, int kind, int row, int column, const wxString& text,
                               const wxString& name, uint16_t width = 1) {
   SmartPtr<CLDElement> e = PutLD(data, kind, row, column, text, width);
@@ -241,9 +235,9 @@ TEST(LadderFile, SaveAndReloadGiveAnEqualProgramAndTheSameBytes) {
   TempFolder folder;
   const auto path = folder / "Main.LD";
   CLDData data = SampleProgram();
-  ASSERT_TRUE(data.SaveFile(Path(path))) << data.GetErrorText();
+  ASSERT_TRUE(data.SaveFile(ToWxPath(path))) << data.GetErrorText();
   CLDData back;
-  ASSERT_TRUE(back.OpenFile(Path(path))) << back.GetErrorText();
+  ASSERT_TRUE(back.OpenFile(ToWxPath(path))) << back.GetErrorText();
   EXPECT_TRUE(back.SameProgram(data));
   EXPECT_EQ(back.GetElemByCoor(0, 0)->GetText(), wxString::FromUTF8("Pumpe 1 – Anlauf"));
   EXPECT_EQ(back.GetElemByCoor(2, 1)->GetComment(), "lamp");
@@ -251,8 +245,8 @@ TEST(LadderFile, SaveAndReloadGiveAnEqualProgramAndTheSameBytes) {
   EXPECT_EQ(back.GetElemByCoor(1, 1)->GetModel(), &back);
   EXPECT_EQ(back.GetFileVersion(), 0x0101);
   const auto copy = folder / "Copy.LD";
-  ASSERT_TRUE(back.SaveFile(Path(copy)));
-  EXPECT_EQ(ReadAll(path), ReadAll(copy));
+  ASSERT_TRUE(back.SaveFile(ToWxPath(copy)));
+  EXPECT_EQ(ReadFileText(path), ReadFileText(copy));
 
   // A copy owns its elements.
   CLDData copied = back;
@@ -277,16 +271,16 @@ TEST(LadderFile, AProtectedProgramStaysProtectedWhenSavedAgain) {
   TempFolder folder;
   const auto path = folder / "Sub.LD";
   CLDData data = SampleProgram();
-  ASSERT_TRUE(data.SaveFile(Path(path)));
-  ASSERT_EQ(CCrypter::EncryptFile(Path(path), "valve-7", PROGRAM_CIPHER_PARAM, 0), 1);
+  ASSERT_TRUE(data.SaveFile(ToWxPath(path)));
+  ASSERT_EQ(CCrypter::EncryptFile(ToWxPath(path), "valve-7", PROGRAM_CIPHER_PARAM, 0), 1);
   CLDData opened;
-  ASSERT_TRUE(opened.OpenFile(Path(path))) << opened.GetErrorText();
+  ASSERT_TRUE(opened.OpenFile(ToWxPath(path))) << opened.GetErrorText();
   EXPECT_EQ(opened.GetEncryptFlag(), 1);
   EXPECT_TRUE(opened.SameProgram(data));
   const auto copy = folder / "Copy.LD";
-  ASSERT_TRUE(opened.SaveFile(Path(copy)));
-  EXPECT_EQ(CCrypter::IsCrypted(Path(copy)), 1);
-  EXPECT_EQ(ReadAll(copy).find("MOV D0 D1"), std::string::npos);
+  ASSERT_TRUE(opened.SaveFile(ToWxPath(copy)));
+  EXPECT_EQ(CCrypter::IsCrypted(ToWxPath(copy)), 1);
+  EXPECT_EQ(ReadFileText(copy).find("MOV D0 D1"), std::string::npos);
   CResourceCenter::LoadFromReg();
 }
 

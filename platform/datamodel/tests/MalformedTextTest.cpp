@@ -10,13 +10,9 @@
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/datamodel/tables/GVTTable.h"
+#include "platform/base/testing/TestFiles.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Puts `bytes` in place of the placeholder and mends the check word, as a
 // crafted (not a damaged) file would.
@@ -40,7 +36,7 @@ TEST(MalformedText, ATableCommentThatIsNotUtf8IsRefusedWithTheFileName) {
   CGVTTable table;
   table.GetList().InsertAt(0, std::make_unique<CGVTItem>("Start", "X0", "QQQQ"), false);
   ASSERT_TRUE(table.SaveFile(name)) << table.GetErrorText();
-  const std::string good = ReadAll(path);
+  const std::string good = ReadFileText(path);
 
   // Each replaces the 4-byte placeholder, so every length stays right.
   struct Case {
@@ -61,7 +57,7 @@ TEST(MalformedText, ATableCommentThatIsNotUtf8IsRefusedWithTheFileName) {
               "The file " + name + " cannot be opened: the file is damaged (text is not valid UTF-8)")
         << c.what;
     EXPECT_EQ(loaded.GetList().GetSize(), 0) << c.what;
-    EXPECT_EQ(ReadAll(path), crafted) << c.what << ": the file is left as it is";
+    EXPECT_EQ(ReadFileText(path), crafted) << c.what << ": the file is left as it is";
   }
 
   std::ofstream(path, std::ios::binary | std::ios::trunc) << Craft(good, "QQQQ", "\xe4\xb8\xad" "A");

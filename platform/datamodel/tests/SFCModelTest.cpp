@@ -14,12 +14,11 @@
 #include "platform/datamodel/sfc/SFCData.h"
 #include "platform/datamodel/tables/GVTList.h"
 #include "platform/datamodel/tests/ChartFixture.h"
+#include "platform/base/testing/TestFiles.h"
 
 namespace {
 
-wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
-
-std::vector<char> ReadAll(const std::filesystem::path& p) {
+std::vector<char> ReadChartBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -115,9 +114,9 @@ TEST_F(SFCModel, SavingAndReloadingGivesAnEqualChartAndASecondSaveIsByteIdentica
   CSFCData chart;
   BuildSample(chart);
   const auto first = folder / "MAIN.SFC";
-  ASSERT_TRUE(chart.SaveFile(Path(first))) << chart.GetErrorText();
+  ASSERT_TRUE(chart.SaveFile(ToWxPath(first))) << chart.GetErrorText();
   CSFCData back;
-  ASSERT_TRUE(back.OpenFile(Path(first))) << back.GetErrorText();
+  ASSERT_TRUE(back.OpenFile(ToWxPath(first))) << back.GetErrorText();
   EXPECT_TRUE(back.SameChart(chart));
   EXPECT_EQ(back.GetSFCMap()->At(1, 0)->GetLDData()->GetElemCount(), 2);
   EXPECT_EQ(back.GetSFCMap()->At(0, 0)->GetLDData()->GetElemByCoor(0, 1)->GetText(), "Y0");
@@ -127,16 +126,16 @@ TEST_F(SFCModel, SavingAndReloadingGivesAnEqualChartAndASecondSaveIsByteIdentica
   EXPECT_TRUE(line->IsUpConnect() && line->IsDownConnect() && line->IsRightConnect());
   EXPECT_FALSE(line->IsLeftConnect() || line->IsParallel());
   const auto second = folder / "COPY.SFC";
-  ASSERT_TRUE(back.SaveFile(Path(second)));
-  EXPECT_EQ(ReadAll(first), ReadAll(second));
+  ASSERT_TRUE(back.SaveFile(ToWxPath(second)));
+  EXPECT_EQ(ReadChartBytes(first), ReadChartBytes(second));
 }
 
 TEST_F(SFCModel, TheEmptyVersion1Dot0FileOfANewUnitOpensAsAnEmptyChart) {
   CraftedChart empty({}, 0x0100);
   const auto path = folder / "NEW.SFC";
-  ASSERT_TRUE(empty.SaveFile(Path(path)));
+  ASSERT_TRUE(empty.SaveFile(ToWxPath(path)));
   CSFCData chart;
-  ASSERT_TRUE(chart.OpenFile(Path(path))) << chart.GetErrorText();
+  ASSERT_TRUE(chart.OpenFile(ToWxPath(path))) << chart.GetErrorText();
   EXPECT_TRUE(chart.GetSFCMap()->IsEmpty());
   EXPECT_EQ(chart.GetSFCMap()->GetLastRow(), -1);
   EXPECT_EQ(chart.GetSFCMap()->GetLastCol(), -1);
@@ -165,19 +164,19 @@ TEST_F(SFCModel, DamagedContentIsRefusedWholeWithTheFileNamed) {
   };
   // The same writer with good records is read, so each refusal is the damage's.
   CraftedChart good(Content({{1, 0, 0, "S20"}, {6, 0, 1, "", -1, 0x1F}, {4, 1, 0, "S20"}}));
-  ASSERT_TRUE(good.SaveFile(Path(folder / "GOOD.SFC")));
+  ASSERT_TRUE(good.SaveFile(ToWxPath(folder / "GOOD.SFC")));
   CSFCData goodChart;
-  ASSERT_TRUE(goodChart.OpenFile(Path(folder / "GOOD.SFC"))) << goodChart.GetErrorText();
+  ASSERT_TRUE(goodChart.OpenFile(ToWxPath(folder / "GOOD.SFC"))) << goodChart.GetErrorText();
   EXPECT_EQ(goodChart.GetSFCMap()->GetCount(), 3);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto path = folder / "BAD.SFC";
     CraftedChart crafted(c.content);
-    ASSERT_TRUE(crafted.SaveFile(Path(path)));
+    ASSERT_TRUE(crafted.SaveFile(ToWxPath(path)));
     CSFCData chart;
     BuildSample(chart);
-    EXPECT_FALSE(chart.OpenFile(Path(path)));
-    EXPECT_TRUE(chart.GetErrorText().Contains(Path(path))) << chart.GetErrorText();
+    EXPECT_FALSE(chart.OpenFile(ToWxPath(path)));
+    EXPECT_TRUE(chart.GetErrorText().Contains(ToWxPath(path))) << chart.GetErrorText();
     EXPECT_TRUE(chart.GetSFCMap()->IsEmpty());  // never half loaded
   }
 }
@@ -217,12 +216,12 @@ TEST_F(SFCModel, LibraryFormRoundTripsWithItsProperties) {
   chart.SetLibOprMod(true);
   chart.SetLibPrgProp(1, 2, "Filling sequence");
   const auto path = folder / "FILL.SFC";
-  ASSERT_TRUE(chart.SaveFile(Path(path)));
+  ASSERT_TRUE(chart.SaveFile(ToWxPath(path)));
   CSFCData normal;
-  EXPECT_FALSE(normal.OpenFile(Path(path)));  // the other form
+  EXPECT_FALSE(normal.OpenFile(ToWxPath(path)));  // the other form
   CSFCData back;
   back.SetLibOprMod(true);
-  ASSERT_TRUE(back.OpenFile(Path(path))) << back.GetErrorText();
+  ASSERT_TRUE(back.OpenFile(ToWxPath(path))) << back.GetErrorText();
   EXPECT_TRUE(back.SameChart(chart));
   wxString identity, description;
   uint16_t role = 0, type = 0;

@@ -1,0 +1,50 @@
+// String ids of the module dialogs' labels and lists.
+#pragma once
+#include <wx/arrstr.h>
+
+enum EnumModuleDialogText {
+  kTextSpeedLabel = 65700,
+  kTextSpeedAutomatic = 65701,
+  kTextSpeedNormal = 65702,
+  kTextSpeedHigh = 65703,
+  kTextErrorRegister = 65704,
+  kTextModuleIdRegister = 65705,
+  kTextVersionRegister = 65706,
+  kTextInputGroup = 65707,
+  kTextOutputGroup = 65708,
+  kTextMode = 65709,
+  kTextAveraging = 65710,
+  kTextDigitalZero = 65711,
+  kTextDigitalUpper = 65712,
+  kTextAverageRegister = 65713,
+  kTextCurrentRegister = 65714,
+  kTextOutputRegister = 65715,
+  kTextModuleGroup = 65716,
+  kTextExceedStatus = 65717,
+  kTextAverageTempRegister = 65718,
+  kTextCurrentTempRegister = 65719,
+  kTextStandardTemp1 = 65720,
+  kTextStandardTemp2 = 65721,
+  kTextMeasuredTemp1 = 65722,
+  kTextMeasuredTemp2 = 65723,
+  kTextChannelGroup = 65724,
+  kTextStartStop0 = 65725,
+  kTextStartStop1 = 65726,
+  kTextProcessValue = 65727,
+  kTextWorkState = 65728,
+  kTextSetPoint = 65729,
+  kTextProportionalBand = 65730,
+  kTextDifferentialTime = 65731,
+  kTextIntegralTime = 65732,
+  kTextManipulatedValue = 65733,
+  kTextChannelStatus = 65734,
+  kTextFrequencyLower = 65735,
+  kTextFrequencyUpper = 65736,
+  kTextRmsLower = 65737,
+  kTextRmsUpper = 65738,
+  kTextFrequencyRegister = 65739,
+  kTextRmsRegister = 65740,
+};
+
+// "Automatic", "Normal", "High speed" in the interface language.
+wxArrayString g_fSpeedChoices();
