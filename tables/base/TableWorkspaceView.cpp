@@ -1,5 +1,7 @@
 #include "tables/base/TableWorkspaceView.h"
 
+#include "tables/base/TableCommandIds.h"
+
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -17,9 +19,7 @@
 #include "tables/base/TablePrintout.h"
 
 namespace {
-constexpr int ID_EDIT_CLEAR = 57632, ID_EDIT_COPY = 57634, ID_EDIT_CUT = 57635, ID_EDIT_FIND = 57636,
-              ID_EDIT_PASTE = 57637, ID_EDIT_REPLACE = 57641, ID_EDIT_SELECT_ALL = 57642,
-              ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644, ID_EDIT_GOTO = 32866;
+using namespace tablecmd;
 constexpr int IDS_PROJECT_NAME = 63104;  // "Project name: "
 constexpr int IDS_PROGRAM_NAME = 62813;  // "Program name: "
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
+#include "tables/base/TableCommandIds.h"
+
 #include <wx/filedlg.h>
 #include <wx/tokenzr.h>
 
@@ -11,25 +13,7 @@
 #include "tables/base/TableGridWindow.h"
 
 namespace {
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_GOTO = 32866;
-constexpr int ID_INSERT_ROW = 32864;
-constexpr int ID_DELETE_ROW = 32865;
-constexpr int ID_APPEND_ROW = 33013;
-constexpr int ID_INSERT_NODE = 34000;
-constexpr int ID_EXPORT_GVT = 33093;
-constexpr int ID_IMPORT_GVT = 33094;
-constexpr int ID_INDICATOR_POSITION = 59139;
+using namespace tablecmd;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
