@@ -17,8 +17,8 @@ namespace {
 constexpr int IDS_STEPS_USED_UP = 62690;
 constexpr int IDS_MODIFY_ELEMENT = 62691;
 constexpr int IDS_ADD_ELEMENT = 62692;
-constexpr int IDS_STEP_LABEL = 65700;
-constexpr int IDS_DESCRIPTION_LABEL = 65701;
+constexpr int IDS_STEP_LABEL = 65970;
+constexpr int IDS_DESCRIPTION_LABEL = 65971;
 constexpr int kStepLabelId = 1224;
 constexpr int kDescriptionLabelId = 1225;
 }  // namespace

@@ -10,7 +10,7 @@
 #include "app/common/ResString.h"
 
 namespace {
-constexpr int IDS_TRANSITION_CAPTION = 65702;
+constexpr int IDS_TRANSITION_CAPTION = 65972;
 }
 
 CSFCTransDlg::CSFCTransDlg(const wxString& text, wxWindow* parent)
