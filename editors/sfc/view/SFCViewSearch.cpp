@@ -9,7 +9,6 @@
 namespace {
 constexpr int IDS_ROW_RANGE = 62270;
 constexpr int IDS_FIND_COMPLETED = 62271;
-constexpr int IDS_REPLACED_COUNT = 62272;
 
 uint32_t CursorKey(const CSFCViewLogic& logic) {
   return CSFCElemBase::GetItemKeyByCoordinate({logic.GetCursorRow(), logic.GetCursorCol()},
@@ -62,9 +61,7 @@ void g_fHandleSFCFindRequest(CSFCViewLogic& logic, CSFCDoc& doc, int request, co
         ++count;
       }
       if (count > 0) {
-        wxString text = CResString(IDS_REPLACED_COUNT);
-        text.Replace("%d", wxString::Format("%d", count));
-        g_fMessageBox(text, MB_ICONWARNING, owner);
+        g_fMessageBox(g_fReplaceCountText(count), MB_ICONWARNING, owner);
       }
       break;
     }
