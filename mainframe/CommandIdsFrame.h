@@ -60,6 +60,7 @@ constexpr int ID_COMPILE = 32992;
 constexpr int ID_COMPILE_ALL = 32993;
 constexpr int ID_VIEW_IL = 32867;
 constexpr int ID_VIEW_LD = 32868;
+constexpr int ID_VIEW_SFC = 32869;
 constexpr int ID_PROGRAM_COMPARE = 32883;
 
 // Serial link settings and the modem (mainframe/LinkSettingsCommands.cpp).
@@ -104,3 +105,7 @@ constexpr int ID_CARD_FORMAT = 33155;
 // Monitoring and online editing.
 constexpr int ID_MONITOR = 32893;
 constexpr int ID_ONLINE_EDIT = 32899;
+// Update check, firmware and the controller model.
+constexpr int ID_CHECK_UPDATE_ONLINE = 33178;
+constexpr int ID_FIRMWARE_UPDATE = 33130;
+constexpr int ID_CHANGE_PLC_TYPE = 33104;

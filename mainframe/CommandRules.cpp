@@ -20,8 +20,8 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // bookmarks, ladder editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32869, 33118, 32966, 32895, 32896, 32897, 33122,
-    33178, 33130, 33104, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    33118, 32966, 32895, 32896, 32897, 33122,
+    32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930,
     57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
     32823, 33052,
@@ -62,6 +62,11 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
       return Rule(s.projectOpen && !s.Busy());
     case ID_APP_EXIT_FRAME:
       return Rule(!s.actionPending);
+    case ID_CHECK_UPDATE_ONLINE:
+    case ID_FIRMWARE_UPDATE:
+      return RULE_ENABLE;
+    case ID_CHANGE_PLC_TYPE:
+      return Rule(s.projectOpen && !s.actionPending && !s.onlineEditing && !s.monitoring);
     case ID_FILE_EXPORT:
     case ID_SAVE_ALL:
       return Rule(s.projectOpen);
@@ -93,6 +98,10 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     case ID_VIEW_IL:
       // An embedded ladder cannot become a list of its own.
       return Rule(s.activeViewKind == 0 || (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder));
+    case ID_VIEW_SFC:
+      // Only a main program may hold a step ladder.
+      return Rule(s.activeViewKind == 2 ||
+                  (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder && s.activeRecordRole == 0));
     case ID_PROGRAM_COMPARE:
       return Rule(s.projectOpen && !s.Busy());
     // Controller transfers.
@@ -154,6 +163,8 @@ int g_fShellCommandCheck(int id, const tagFrameState& s) {
       return s.activeViewKind == 1 ? 1 : 0;
     case ID_VIEW_IL:
       return s.activeViewKind == 0 ? 1 : 0;
+    case ID_VIEW_SFC:
+      return s.activeViewKind == 2 ? 1 : 0;
     case ID_MONITOR:
       return s.monitoring ? 1 : 0;
     case ID_ONLINE_EDIT:

@@ -44,6 +44,7 @@
 #include "mainframe/OptionsCommand.h"
 #include "mainframe/StatusStateCtrl.h"
 #include "mainframe/ToolLaunchers.h"
+#include "mainframe/update/UpdateCheck.h"
 #include "mainframe/ToolbarArt.h"
 #include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/settings/SettingsDefaults.h"
@@ -216,6 +217,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindLinkCommands();
   BindMonitorCommands();
+  BindUpdateCommands();
   m_linkWaiter = std::make_unique<CScopedLinkWaiter>(this);
 
   SetServices(App());

@@ -1,7 +1,5 @@
 #include "tables/base/TableWorkspaceView.h"
 
-#include "tables/base/TableCommandIds.h"
-
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -17,9 +15,9 @@
 #include "platform/base/EventIds.h"
 #include "platform/base/WindowMessageEvent.h"
 #include "tables/base/TablePrintout.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace tablecmd;
 constexpr int IDS_PROJECT_NAME = 63104;  // "Project name: "
 constexpr int IDS_PROGRAM_NAME = 62813;  // "Program name: "
 }  // namespace

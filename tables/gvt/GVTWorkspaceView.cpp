@@ -1,7 +1,5 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
-#include "tables/base/TableCommandIds.h"
-
 #include <wx/filedlg.h>
 #include <wx/tokenzr.h>
 
@@ -11,15 +9,16 @@
 #include "app/services/AppServices.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "tables/base/TableGridWindow.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace tablecmd;
+constexpr int ID_EXPORT_GVT = 33093;
+constexpr int ID_IMPORT_GVT = 33094;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
-constexpr int IDS_XLS_FILTER = 63683;   // "Spreadsheet files (*.xls)|*.xls"
 
 constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
                              ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,

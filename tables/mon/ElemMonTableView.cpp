@@ -1,7 +1,5 @@
 #include "tables/mon/ElemMonTableView.h"
 
-#include "tables/base/TableCommandIds.h"
-
 #include <wx/filedlg.h>
 
 #include <algorithm>
@@ -15,13 +13,15 @@
 #include "tables/LinkElemSender.h"
 #include "tables/mon/ElemMonDoc.h"
 #include "tables/mon/ElemMonExchange.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-using namespace tablecmd;
+constexpr int ID_COPY_FILL = 33083, ID_SEQUENCE_FILL = 33082, ID_WRITE_SELECTED = 32966, ID_WRITE_ALL = 33017,
+              ID_FORCE = 32895, ID_UNFORCE = 32896, ID_UNFORCE_ALL = 32897, ID_READ_ALL_FORCED = 32898,
+              ID_EXPORT_TABLE = 33095, ID_IMPORT_TABLE = 33096;
 constexpr int IDR_ELEMMON_MENU = 235;
-constexpr int IDS_ELEMMON_XLS_FILTER = 63683;  // "Spreadsheet files (*.xls)|*.xls"
 
-constexpr int kElemMonCommands[] = {
+constexpr int kMonitorTableCommands[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_FIND,
     ID_EDIT_PASTE, ID_EDIT_REPLACE, ID_EDIT_SELECT_ALL, ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_GOTO,
     ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_INSERT_NODE, ID_COPY_FILL, ID_SEQUENCE_FILL,
@@ -47,7 +47,7 @@ void g_fSetElemMonTableHooks(const CElemMonWindow::Hooks& hooks) { InstalledHook
 const CElemMonWindow::Hooks& g_fGetElemMonTableHooks() { return InstalledHooks(); }
 
 CElemMonTableView::CElemMonTableView() {
-  for (int id : kElemMonCommands) {
+  for (int id : kMonitorTableCommands) {
     Bind(wxEVT_MENU, &CElemMonTableView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CElemMonTableView::OnUpdateCommand, this, id);
   }
@@ -230,7 +230,7 @@ void CElemMonTableView::OnUpdateCommand(wxUpdateUIEvent& event) {
 
 void CElemMonTableView::ExportFile() {
   wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), wxString(), wxString(), wxString(),
-                      CResString(IDS_ELEMMON_XLS_FILTER), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                      CResString(IDS_XLS_FILTER), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
   wxString path = dialog.GetPath();
   if (!path.Lower().EndsWith(".xls")) path += ".xls";
@@ -240,7 +240,7 @@ void CElemMonTableView::ExportFile() {
 
 void CElemMonTableView::ImportFile() {
   wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), wxString(), wxString(), wxString(),
-                      CResString(IDS_ELEMMON_XLS_FILTER), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                      CResString(IDS_XLS_FILTER), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (g_fUserInteraction().RunModal(dialog) != wxID_OK) return;
   CommitCellEdit();
   if (!m_table->ImportFile(dialog.GetPath())) return;

@@ -7,9 +7,9 @@
 
 namespace {
 constexpr int kModbusCaption = 65108;
-constexpr int kRoleLabel = 65130, kSlave = 65131, kMaster = 65132, kStationLabel = 65133;
+constexpr int kModbusRoleLabel = 65130, kModbusSlave = 65131, kModbusMaster = 65132, kModbusStationLabel = 65133;
 constexpr int kTransmissionLabel = 65134, kRtu = 63110, kAscii = 63111;
-constexpr int kTimeoutLabel = 65135, kRetriesLabel = 65136, kModbusMilliseconds = 64574;
+constexpr int kModbusTimeoutLabel = 65135, kModbusRetriesLabel = 65136, kModbusMilliseconds = 64574;
 }  // namespace
 
 CModbusDlg::CModbusDlg(wxWindow* parent, const tagModCharacter& caps, int mode, tagProtocolBlock& block)
@@ -17,7 +17,7 @@ CModbusDlg::CModbusDlg(wxWindow* parent, const tagModCharacter& caps, int mode, 
       m_settings(caps, mode, g_fModbusStationCount()),
       m_block(block),
       m_line(this, {kBaud, kParity, kDataBits, kStopBits}, m_settings.BaudTexts()) {
-  m_role = g_fTextChoice(this, kRole, {CResString(kSlave), CResString(kMaster)});
+  m_role = g_fTextChoice(this, kRole, {CResString(kModbusSlave), CResString(kModbusMaster)});
   std::vector<wxString> stations;
   for (int i = 1; i <= m_settings.StationCount(); ++i) stations.push_back(wxString::Format("%d", i));
   m_station = g_fTextChoice(this, kStation, stations);
@@ -29,11 +29,11 @@ CModbusDlg::CModbusDlg(wxWindow* parent, const tagModCharacter& caps, int mode, 
   m_retries = g_fRangeField(this, CModbusSettings::kRetriesEdit, 0, CModbusSettings::kRetriesMax);
 
   auto* grid = new wxFlexGridSizer(3, 8, 12);
-  const std::pair<int, wxWindow*> rows[] = {{kRoleLabel, m_role},
-                                            {kStationLabel, m_station},
+  const std::pair<int, wxWindow*> rows[] = {{kModbusRoleLabel, m_role},
+                                            {kModbusStationLabel, m_station},
                                             {kTransmissionLabel, m_transmission},
-                                            {kTimeoutLabel, m_timeout},
-                                            {kRetriesLabel, m_retries}};
+                                            {kModbusTimeoutLabel, m_timeout},
+                                            {kModbusRetriesLabel, m_retries}};
   for (const auto& [label, field] : rows) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(field, 0, wxEXPAND);

@@ -9,8 +9,8 @@
 
 namespace {
 constexpr int kBusCaption = 65137;
-constexpr int kStationLabel = 65133, kStationsLabel = 65138, kDelayLabel = 65139, kRetriesLabel = 65136;
-constexpr int kModeGroup = 65140, kLayerTexts[3] = {65141, 65142, 65143}, kRefreshLabel = 65144;
+constexpr int kBusStationLabel = 65133, kBusStationsLabel = 65138, kBusDelayLabel = 65139, kBusRetriesLabel = 65136;
+constexpr int kBusModeGroup = 65140, kBusLayerTexts[3] = {65141, 65142, 65143}, kBusRefreshLabel = 65144;
 constexpr int kBusMilliseconds = 64574;
 }  // namespace
 
@@ -29,7 +29,7 @@ CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
 
   auto* grid = new wxFlexGridSizer(3, 8, 12);
   const std::pair<int, wxWindow*> rows[] = {
-      {kStationLabel, m_station}, {kStationsLabel, m_maxStations}, {kDelayLabel, m_delay}, {kRetriesLabel, m_retries}};
+      {kBusStationLabel, m_station}, {kBusStationsLabel, m_maxStations}, {kBusDelayLabel, m_delay}, {kBusRetriesLabel, m_retries}};
   for (const auto& [label, field] : rows) {
     grid->Add(new wxStaticText(this, wxID_ANY, CResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(field, 0, wxEXPAND);
@@ -37,19 +37,19 @@ CVostbusDlg::CVostbusDlg(tagProtocolBlock& block, int port, wxWindow* parent)
               wxALIGN_CENTER_VERTICAL);
   }
 
-  auto* modes = new wxStaticBoxSizer(wxHORIZONTAL, this, CResString(kModeGroup));
+  auto* modes = new wxStaticBoxSizer(wxHORIZONTAL, this, CResString(kBusModeGroup));
   wxWindow* box = modes->GetStaticBox();
   auto* radios = new wxBoxSizer(wxVERTICAL);
   const int layerIds[3] = {kSingleLayer, kLayer0, kLayer1};
   for (int layer = 0; layer < 3; ++layer) {
-    m_layers[layer] = new wxRadioButton(box, layerIds[layer], CResString(kLayerTexts[layer]), wxDefaultPosition,
+    m_layers[layer] = new wxRadioButton(box, layerIds[layer], CResString(kBusLayerTexts[layer]), wxDefaultPosition,
                                         wxDefaultSize, layer == 0 ? wxRB_GROUP : 0);
     radios->Add(m_layers[layer], 0, wxBOTTOM, 4);
     m_layers[layer]->Bind(wxEVT_RADIOBUTTON, [this, layer](wxCommandEvent&) { ShowLayer(layer); });
   }
   // The three refresh lists share one place; the layer shows its own.
   auto* refresh = new wxBoxSizer(wxHORIZONTAL);
-  refresh->Add(new wxStaticText(box, wxID_ANY, CResString(kRefreshLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  refresh->Add(new wxStaticText(box, wxID_ANY, CResString(kBusRefreshLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
   const int listIds[3] = {CVostbusSettings::kSingleList, CVostbusSettings::kLayer0List, CVostbusSettings::kLayer1List};
   wxSize widest;
   for (int layer = 0; layer < 3; ++layer) {
