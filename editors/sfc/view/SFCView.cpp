@@ -99,7 +99,7 @@ void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiv
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
 }
 
-void CSFCView::GoToPosition(int ladderRow, int ladderColumn, int row, int column) {
+void CSFCView::GoToPosition(int row, int column, int ladderRow, int ladderColumn) {
   if (!m_logic || row < 0 || column < 0) return;
   m_logic->SetCursorCell(row, column);
   if (m_canvas) m_canvas->SetFocus();
@@ -111,7 +111,7 @@ void CSFCView::GoToPosition(int ladderRow, int ladderColumn, int row, int column
 
 void CSFCView::ShowCell(int row, int column) {
   if (g_fGetChildFrameHost() && GetChildFrame()) g_fGetChildFrameHost()->ActivateChildFrame(GetChildFrame());
-  GoToPosition(-1, -1, row, column);
+  GoToPosition(row, column, -1, -1);
 }
 
 void CSFCView::UpdateScrollSizes() {

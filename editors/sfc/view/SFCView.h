@@ -26,9 +26,8 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   int GetViewKind() const override { return 2; }
   // The cursor to the element's cell (row, column); a ladder position (both
-  // not negative) opens its ladder with the cursor there. The ladder cell
-  // comes first, as every program position is passed.
-  void GoToPosition(int ladderRow, int ladderColumn, int row, int column) override;
+  // not negative) opens its ladder with the cursor there.
+  void GoToPosition(int row, int column, int ladderRow, int ladderColumn) override;
 
   CSFCDoc* GetSFCDoc() const;
   CSFCViewLogic* GetLogic() const { return m_logic.get(); }
