@@ -17,13 +17,12 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 }
 
 // Compile, transfer, controller, monitoring, online editing, passwords,
-// bookmarks, ladder and SFC editing, wizards, options,
+// bookmarks, ladder editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
     33118, 32966, 32895, 32896, 32897, 33122,
     32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
-    32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
-    32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950,
+    32841, 33029, 32937, 32935, 32929, 32930,
     57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
     32823, 33052,
 };
@@ -36,6 +35,11 @@ bool g_fIsPendingFeatureCommand(int commandId) {
 
 int g_fShellCommandRule(int id, const tagFrameState& s) {
   switch (id) {
+    // The chart's editing commands: the chart view answers them first while
+    // a chart is active; anywhere else they do nothing.
+    case 32845: case 32846: case 32847: case 32848: case 32849: case 32850: case 32851: case 32852:
+    case 32853: case 32947: case 32948: case 32949: case 32950: case 32951: case 32952: case 32953:
+      return RULE_DISABLE;
     // Serial link settings and the modem.
     case ID_SERIAL_CONFIG:
       return RULE_ENABLE;

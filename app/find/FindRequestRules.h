@@ -21,3 +21,6 @@ constexpr int kGotoLineLimit = 6;
 // The string id that refuses the request (0: it may be sent). For a go-to
 // request `find` is the line number text.
 int g_fFindRequestRefusal(int request, const wxString& find, const wxString& replace);
+
+// "Replace completed, total <count> items replaced", after a replace all.
+wxString g_fReplaceCountText(int count);

@@ -6,6 +6,7 @@
 #include "app/common/ResString.h"
 #include "app/docbase/MDIDocBase.h"
 #include "app/find/FindReplaceDlg.h"
+#include "app/find/FindRequestRules.h"
 #include "app/find/FindSheetWindow.h"
 #include "editors/text/ZRDTextCtrl.h"
 #include "platform/base/EventIds.h"
@@ -37,7 +38,6 @@ constexpr int ID_INDICATOR_OVR = 59140;
 
 constexpr int IDS_ROW_COLUMN = 59139;     // "Row: %4d, Col: %4d"
 constexpr int IDS_LINE_RANGE = 62270;     // "exceeds the valid line no. range "
-constexpr int IDS_REPLACED_COUNT = 62272; // "Replace completed, total %d items replaced"
 
 constexpr int kViewCommands[] = {
     ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT,
@@ -277,9 +277,7 @@ void CTextBaseView::HandleFindRequest(int request) {
       if (g_fDocumentHost().IsMonitoring() && !g_fDocumentHost().IsOnlineEditing()) break;
       const int count = m_finder->ReplaceAll(options);
       if (count > 0) {
-        wxString text = CResString(IDS_REPLACED_COUNT);
-        text.Replace("%d", wxString::Format("%d", count));
-        g_fMessageBox(text, MB_ICONWARNING, m_textCtrl);
+        g_fMessageBox(g_fReplaceCountText(count), MB_ICONWARNING, m_textCtrl);
       }
       break;
     }

@@ -338,3 +338,11 @@ TEST(FrameCommandRules, MonitorAndOnlineEditFollowTheProjectTheActiveViewAndPend
   EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_MONITOR));
   EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_ONLINE_EDIT));
 }
+
+TEST(FrameCommandRules, ChartEditingCommandsAreOffWhereNoChartAnswersThem) {
+  for (int id : {32845, 32846, 32847, 32848, 32849, 32850, 32851, 32852, 32853, 32947, 32948, 32949, 32950, 32951,
+                 32952, 32953}) {
+    EXPECT_FALSE(g_fIsPendingFeatureCommand(id)) << id;
+    EXPECT_EQ(g_fShellCommandRule(id, Idle(true)), RULE_DISABLE) << id;
+  }
+}

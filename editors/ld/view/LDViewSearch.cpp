@@ -10,7 +10,6 @@
 namespace {
 constexpr int IDS_LINE_RANGE = 62270;
 constexpr int IDS_FIND_COMPLETED = 62271;
-constexpr int IDS_REPLACED_COUNT = 62272;
 
 // The cell after (or before) the cursor in reading order, wrapping at the
 // ends of the diagram.
@@ -87,9 +86,7 @@ void g_fHandleLDFindRequest(CLDViewLogic& logic, CLDDoc& doc, int request,
     case FIND_REQUEST_REPLACE_ALL: {
       const int count = doc.ReplaceAll(options.find, options.replace, options.matchCase,
                                        options.wholeWord);
-      wxString text = CResString(IDS_REPLACED_COUNT);
-      text.Replace("%d", wxString::Format("%d", count));
-      g_fMessageBox(text, MB_ICONWARNING, owner);
+      g_fMessageBox(g_fReplaceCountText(count), MB_ICONWARNING, owner);
       break;
     }
     default:

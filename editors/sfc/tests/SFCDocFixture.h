@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/tests/project/ProjectTestSupport.h"
+#include "editors/sfc/tests/SFCCells.h"
 #include "app/tests/workspace/WorkspaceFakes.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/SFCViewLink.h"
@@ -62,18 +63,3 @@ struct SFCDocFixture : ProjectFixture {
     return texts;
   }
 };
-
-// The chart as the user sees it, one element a line: "row,column type text".
-inline std::vector<std::string> Cells(const CSFCData& chart) {
-  std::vector<std::string> cells;
-  for (const auto& [key, e] : *chart.GetSFCMap()) {
-    std::ostringstream s;
-    s << e->GetRow() << "," << e->GetCol() << " " << e->GetType();
-    const wxString text = e->GetSoftAddr(false, nullptr);
-    if (!text.empty()) s << " " << text.ToStdString();
-    cells.push_back(s.str());
-  }
-  return cells;
-}
-
-using CellList = std::vector<std::string>;

@@ -1,6 +1,8 @@
 // The window of the chart view: paints the visible part of the chart and
 // turns clicks, captured moves and the wheel into the view's calls.
 #pragma once
+#include <wx/timer.h>
+
 #include "editors/ld/view/BigScrollView.h"
 
 class CSFCView;
@@ -18,8 +20,17 @@ class CSFCCanvas : public CBigScrollView {
  private:
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
+  void OnLeftDouble(wxMouseEvent& event);
+  void OnRightDown(wxMouseEvent& event);
   void OnMotion(wxMouseEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
+  void OnScrollTimer(wxTimerEvent& event);
   void OnSize(wxSizeEvent& event);
+  void RunCommand(int id);
 
   CSFCView* m_view;
+  // Keeps a drag going while the pointer rests outside the window.
+  wxTimer m_scrollTimer;
+  wxPoint m_lastTipPoint;
 };

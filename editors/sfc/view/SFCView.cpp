@@ -1,17 +1,34 @@
 #include "editors/sfc/view/SFCView.h"
 
 #include "app/common/PageSetup.h"
+#include "app/common/ResString.h"
+#include "app/services/EditorContextMenu.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindRequestRules.h"
+#include "editors/sfc/view/SFCViewSearch.h"
+#include "platform/base/EventIds.h"
+#include "platform/base/WindowMessageEvent.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
 #include "editors/sfc/view/SFCPrintout.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "platform/datamodel/ladder/LDData.h"
 
 namespace {
 constexpr int kPrint = 57607;
 constexpr int kPrintDirect = 57608;
 constexpr int kPrintPreview = 57609;
-constexpr int kEmbeddedLadder = 32953;
+constexpr int kRowColumnPane = 59139;
+constexpr int kContextMenu = 206;
+constexpr size_t kMaxTipLength = 79;
+
+// A network that does more than a new element's: a transition's holds its
+// "TRANS" box from the start.
+bool HasProgram(const CSFCElemBase& element) {
+  const int own = element.GetType() == SFC_ELEM_TRANSITION ? 1 : 0;
+  return element.GetLDData()->GetElemCount() > own;
+}
 
 int ZoomSettingPercent(int fallback) {
   long value = fallback;
@@ -21,6 +38,7 @@ int ZoomSettingPercent(int fallback) {
 }  // namespace
 
 CSFCView::CSFCView() {
+  Bind(EVT_WINDOW_MESSAGE, &CSFCView::OnFindRequest, this, WM_FIND_REQUEST);
   Bind(wxEVT_MENU, &CSFCView::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CSFCView::OnUpdateCommand, this);
 }
@@ -37,6 +55,7 @@ bool CSFCView::OnCreate(wxDocument* doc, long flags) {
   if (!sfc) return false;
   m_logic = std::make_unique<CSFCViewLogic>(*sfc->GetSFCMap(), *this);
   m_logic->SetCellSize(CSFCElemBase::GetWidth(), CSFCElemBase::GetHeight());
+  m_commands = std::make_unique<CSFCEditCommands>(*sfc, *m_logic);
   m_nZoomPercent = ZoomSettingPercent(100);
   sfc->SetSFCView(this);
   if (!CWorkspaceView::OnCreate(doc, flags)) return false;
@@ -53,6 +72,7 @@ bool CSFCView::OnClose(bool deleteWindow) {
 
 wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
   m_canvas = new CSFCCanvas(parent, this);
+  if (m_commands) m_commands->SetParentWindow(m_canvas);
   return m_canvas;
 }
 
@@ -74,12 +94,13 @@ void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiv
     ApplyZoomSetting();
     if (CSFCDoc* doc = GetSFCDoc()) doc->MarkEmbeddedForUpdate();
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
+    CursorMoved(m_logic->GetCursorRow(), m_logic->GetCursorCol());
   }
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
 }
 
 void CSFCView::GoToPosition(int row, int column, int ladderRow, int ladderColumn) {
-  if (!m_logic) return;
+  if (!m_logic || row < 0 || column < 0) return;
   m_logic->SetCursorCell(row, column);
   if (m_canvas) m_canvas->SetFocus();
   CSFCDoc* doc = GetSFCDoc();
@@ -128,8 +149,28 @@ void CSFCView::Repaint() {
   if (m_canvas) m_canvas->Refresh(false);
 }
 
-void CSFCView::RunInsertCommand(int) {
-  // The element insert commands come with the chart's editing commands.
+void CSFCView::RunInsertCommand(int kind) {
+  if (m_commands) m_commands->RunInsertCommand(kind);
+}
+
+void CSFCView::CursorMoved(int row, int column) {
+  g_fDocumentHost().SetStatusPaneText(kRowColumnPane,
+                                      wxString::Format(wxString(CResString(kRowColumnPane)), row + 1, column + 1));
+}
+
+wxMenu* CSFCView::BuildContextMenu() const { return g_fBuildEditorContextMenu(kContextMenu, nullptr, false); }
+
+wxString CSFCView::GetTipText(const wxPoint& client) const {
+  CSFCDoc* doc = GetSFCDoc();
+  if (!doc || !m_logic || doc->IsEncrypted()) return wxString();
+  const tagSFCCoordinate cell = g_fSFCPointToCell(
+      m_logic->GetGrid(), g_fSFCClampPointToGrid(m_logic->GetGrid(), g_fSFCClientToChart(GetViewport(), client)));
+  const SmartPtr<CSFCElemBase> element =
+      doc->GetSFCMap()->Find(CSFCElemBase::GetItemKeyByCoordinate(cell, CSFCElemBase::m_lMaxCols));
+  if (!element) return wxString();
+  wxString text = element->GetSoftAddr(false, nullptr);
+  if (element->HasInnerLAD() && !HasProgram(*element)) text += "*";
+  return text.Left(kMaxTipLength);
 }
 
 void CSFCView::InsertElementOfKind(int kind) {
@@ -160,6 +201,26 @@ void CSFCView::PrintPreview() {
   if (CSFCDoc* doc = GetSFCDoc(); doc && m_canvas && m_logic) g_fPrintChart(*doc, m_logic->GetGrid(), m_canvas, true);
 }
 
+void CSFCView::OnFindRequest(CWindowMessageEvent& event) {
+  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
+  CSFCDoc* doc = GetSFCDoc();
+  if (!m_logic || !doc || !sheet || !sheet->HasWindow()) return;
+  const int request = static_cast<int>(event.GetWParam());
+  // A monitored or protected chart is searched but never changed.
+  if ((request == FIND_REQUEST_REPLACE || request == FIND_REQUEST_REPLACE_ALL) &&
+      (doc->IsEditLocked() || doc->IsEncrypted()))
+    return;
+  tagLDFindOptions options;
+  options.find = sheet->GetFindString();  // the row number for a go-to
+  options.replace = sheet->GetReplaceString();
+  options.down = sheet->SearchDown();
+  options.matchCase = sheet->MatchCase();
+  options.wholeWord = sheet->MatchWholeWord();
+  options.firstSearch = sheet->IsFirstSearch();
+  g_fHandleSFCFindRequest(*m_logic, *doc, request, options, g_fDocumentHost().GetMainWindow());
+  if (request != FIND_REQUEST_GOTO_LINE) sheet->SetFirstSearch(false);
+}
+
 void CSFCView::OnCommand(wxCommandEvent& event) {
   CSFCDoc* doc = GetSFCDoc();
   switch (event.GetId()) {
@@ -170,11 +231,8 @@ void CSFCView::OnCommand(wxCommandEvent& event) {
     case kPrintPreview:
       if (doc && !doc->IsEncrypted()) PrintPreview();
       return;
-    case kEmbeddedLadder:
-      if (doc && m_logic && m_logic->GetSelection().size() == 1) doc->OpenEmbeddedLadder(m_logic->GetSelection().front());
-      return;
     default:
-      event.Skip();
+      if (!m_commands || !m_commands->Execute(event.GetId())) event.Skip();
   }
 }
 
@@ -186,11 +244,14 @@ void CSFCView::OnUpdateCommand(wxUpdateUIEvent& event) {
     case kPrintPreview:
       event.Enable(doc && !doc->IsEncrypted());
       return;
-    case kEmbeddedLadder:
-      event.Enable(doc && !doc->IsEncrypted() && m_logic && m_logic->GetSelection().size() == 1 &&
-                   m_logic->GetSelection().front()->HasInnerLAD());
-      return;
-    default:
-      event.Skip();
+    default: {
+      const tagSFCCommandRule rule =
+          m_commands ? g_fSFCCommandRule(event.GetId(), m_commands->GetState(event.GetId() == sfccmd::kPaste))
+                     : tagSFCCommandRule();
+      if (rule.handled)
+        event.Enable(rule.enabled);
+      else
+        event.Skip();
+    }
   }
 }

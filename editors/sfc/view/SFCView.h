@@ -8,10 +8,12 @@
 
 #include "app/childframe/WorkspaceView.h"
 #include "editors/sfc/SFCViewLink.h"
+#include "editors/sfc/view/SFCEditCommands.h"
 #include "editors/sfc/view/SFCViewLogic.h"
 
 class CSFCCanvas;
 class CSFCDoc;
+class CWindowMessageEvent;
 
 class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurface {
  public:
@@ -23,11 +25,18 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void OnUpdate(wxView* sender, wxObject* hint) override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   int GetViewKind() const override { return 2; }
-  // The cursor to the element's cell; a ladder position opens its ladder there.
+  // The cursor to the element's cell (row, column); a ladder position (both
+  // not negative) opens its ladder with the cursor there.
   void GoToPosition(int row, int column, int ladderRow, int ladderColumn) override;
 
   CSFCDoc* GetSFCDoc() const;
   CSFCViewLogic* GetLogic() const { return m_logic.get(); }
+  CSFCEditCommands* GetCommands() const { return m_commands.get(); }
+  // Menu 206 over the chart.
+  wxMenu* BuildContextMenu() const;
+  // The element text under a client point ("*" added for an empty
+  // network), at most 79 characters; empty for a protected chart.
+  wxString GetTipText(const wxPoint& client) const;
   CSFCCanvas* GetCanvas() const { return m_canvas; }
   int GetZoomPercent() const { return m_nZoomPercent; }
   void UpdateScrollSizes();
@@ -49,17 +58,20 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void ScrollTo(const wxPoint& scroll) override;
   void Repaint() override;
   void RunInsertCommand(int kind) override;
+  void CursorMoved(int row, int column) override;
 
  protected:
   wxWindow* CreateViewWindow(wxWindow* parent) override;
 
  private:
   void OnCommand(wxCommandEvent& event);
+  void OnFindRequest(CWindowMessageEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
   void SetZoomPercent(int percent);
   wxPoint ScreenToCanvas(int x, int y) const;
 
   std::unique_ptr<CSFCViewLogic> m_logic;
+  std::unique_ptr<CSFCEditCommands> m_commands;
   CSFCCanvas* m_canvas = nullptr;
   CSFCElemMap m_visibleElems;
   int m_nZoomPercent = 100;

@@ -1,5 +1,7 @@
 #include "editors/sfc/view/SFCViewLogic.h"
 
+#include <algorithm>
+
 namespace {
 bool Contains(const tagSFCRect& rect, const wxPoint& point) {
   return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
@@ -22,8 +24,13 @@ void CSFCViewLogic::SetCursorCell(int row, int column) {
   const tagSFCRect cell = g_fSFCCellToRect(m_grid, row, column);
   EnsureRectVisible(cell);
   SetSelectionRect(cell);
+  PlaceCursor(row, column);
+}
+
+void CSFCViewLogic::PlaceCursor(int row, int column) {
   m_nCursorRow = row;
   m_nCursorCol = column;
+  m_surface.CursorMoved(row, column);
 }
 
 void CSFCViewLogic::GoToKey(uint32_t key) {
@@ -97,4 +104,60 @@ void CSFCViewLogic::DropElementAt(const wxPoint& client, int kind) {
   const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, ClientToGridPoint(client));
   SetCursorCell(cell.nRow, cell.nCol);
   if (kind >= 0 && kind <= 5) m_surface.RunInsertCommand(kind);
+}
+
+void CSFCViewLogic::OnLeftPress(const wxPoint& client, bool shift) {
+  m_bStretching = shift;
+  if (shift) {
+    OnDragTo(client);
+    return;
+  }
+  const wxPoint point = ClientToGridPoint(client);
+  const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, point);
+  SetCursorCell(cell.nRow, cell.nCol);
+  m_ptDown = m_ptLast = point;
+  m_surface.Repaint();
+}
+
+bool CSFCViewLogic::OnDragTo(const wxPoint& client) {
+  const wxPoint point = ClientToGridPoint(client);
+  const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, point);
+  const tagSFCRect from = g_fSFCCellToRect(m_grid, m_nCursorRow, m_nCursorCol);
+  const tagSFCRect to = g_fSFCCellToRect(m_grid, cell.nRow, cell.nCol);
+  const bool changed = SetSelectionRect({std::min(from.left, to.left), std::min(from.top, to.top),
+                                         std::max(from.right, to.right), std::max(from.bottom, to.bottom)});
+  if (changed) EnsureRectVisible(to);
+  m_ptLast = point;
+  return changed;
+}
+
+void CSFCViewLogic::OnRelease(const wxPoint& client) {
+  if (m_bStretching) return;
+  const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, ClientToGridPoint(client));
+  PlaceCursor(cell.nRow, cell.nCol);
+}
+
+void CSFCViewLogic::OnRightPress(const wxPoint& client) {
+  m_surface.Repaint();
+  const wxPoint point = ClientToGridPoint(client);
+  if (!Contains(m_rcSelect, point)) {
+    const tagSFCCoordinate cell = g_fSFCPointToCell(m_grid, point);
+    SetCursorCell(cell.nRow, cell.nCol);
+  }
+  m_ptDown = m_ptLast = point;
+}
+
+int CSFCViewLogic::RowsPerScreen() const {
+  const tagSFCRect area = g_fSFCVisibleArea(m_surface.GetViewport(), m_grid);
+  return std::max(1, (area.bottom - area.top - 10) / m_grid.nHeight);
+}
+
+void CSFCViewLogic::PageDown() {
+  SyncCursorToPointer();
+  SetCursorCell(std::min(m_grid.nRows - 1, m_nCursorRow + RowsPerScreen() - 1), m_nCursorCol);
+}
+
+void CSFCViewLogic::PageUp() {
+  SyncCursorToPointer();
+  SetCursorCell(std::max(0, m_nCursorRow - RowsPerScreen() + 1), m_nCursorCol);
 }

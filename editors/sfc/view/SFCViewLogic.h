@@ -15,6 +15,8 @@ class ISFCViewSurface {
   virtual void Repaint() = 0;
   // The insert command of an element kind (0 initial step .. 5 reset).
   virtual void RunInsertCommand(int kind) = 0;
+  // The cursor moved (the status pane shows it).
+  virtual void CursorMoved(int, int) {}
 };
 
 class CSFCViewLogic {
@@ -52,6 +54,21 @@ class CSFCViewLogic {
   // Pointer presses and captured moves, in client pixels.
   void OnButtonDown(const wxPoint& client);
   void OnCapturedMove(const wxPoint& client);
+  // A left press: the cursor to the cell; with Shift the selection
+  // stretches from the cursor cell instead.
+  void OnLeftPress(const wxPoint& client, bool shift);
+  // A drag: the selection spans the cursor cell and the pointer's cell;
+  // true when it changed.
+  bool OnDragTo(const wxPoint& client);
+  // The release puts the cursor on its cell, leaving the selection (not
+  // after a Shift press, whose cursor stays the selection's anchor).
+  void OnRelease(const wxPoint& client);
+  // A right press outside the selection moves the cursor; inside it keeps it.
+  void OnRightPress(const wxPoint& client);
+  // Page moves by the rows of the visible area.
+  void PageUp();
+  void PageDown();
+  int RowsPerScreen() const;
   // After a click or a drag the cursor goes to where the pointer was last
   // seen, when the press was inside the selection.
   void SyncCursorToPointer();
@@ -63,6 +80,7 @@ class CSFCViewLogic {
 
  private:
   wxPoint ClientToGridPoint(const wxPoint& client) const;
+  void PlaceCursor(int row, int column);
   bool InsideClient(const wxPoint& client) const;
 
   const CSFCElemMap* m_chart;
@@ -75,4 +93,6 @@ class CSFCViewLogic {
   CSFCElemList m_selection;
   wxPoint m_ptDown{CSFCElemBase::kGridOrigin, CSFCElemBase::kGridOrigin};
   wxPoint m_ptLast{CSFCElemBase::kGridOrigin, CSFCElemBase::kGridOrigin};
+  // A Shift press stretches the selection; its release keeps the cursor.
+  bool m_bStretching = false;
 };
