@@ -4,6 +4,7 @@
 #include <wx/stockitem.h>
 
 #include "app/common/ResString.h"
+#include "app/language/ToolkitLanguage.h"
 
 namespace {
 constexpr int IDS_BUTTON_OK = 64400;
@@ -41,7 +42,7 @@ void g_fApplyButtonTexts(wxWindow* window) {
     auto* button = dynamic_cast<wxButton*>(child);
     if (!button || !HasToolkitText(*button)) continue;
     const wxString text = g_fButtonText(button->GetId());
-    if (!text.empty()) button->SetLabel(text);
+    if (!text.empty()) g_fSetOwnButtonText(button, text);
   }
 }
 

@@ -36,6 +36,11 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* owner, const wxString& text, cons
     : wxGenericMessageDialog(owner, text, caption, g_fToolkitMessageStyle(style)) {
   SetYesNoCancelLabels(g_fButtonText(wxID_YES), g_fButtonText(wxID_NO), g_fButtonText(wxID_CANCEL));
   SetOKCancelLabels(g_fButtonText(wxID_OK), g_fButtonText(wxID_CANCEL));
+  // The buttons are made when the box is shown; label them as ours then.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    g_fApplyButtonTexts(this);
+    event.Skip();
+  });
 }
 
 int CMessageBoxDialog::CaptionWidth() const {

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -15,6 +16,7 @@
 #include "app/testing/DialogKeys.h"
 #include "platform/base/ProgramPaths.h"
 #include "resources/ResourceModule.h"
+#include "app/language/ToolkitLanguage.h"
 
 namespace {
 // Makes one interface language current for the test's lifetime.
@@ -35,6 +37,20 @@ class ScopedLanguage {
 wxString Label(wxWindow& dialog, int id) {
   wxWindow* button = dialog.FindWindow(id);
   return button ? button->GetLabel() : wxString("(missing)");
+}
+
+// The text GTK itself draws on a button, or "stock:<item>" for a stock item
+// (whose name GTK translates in the process's language). Looked up at run
+// time: the program does not build against GTK's headers.
+wxString DrawnLabel(wxWindow& dialog, int id) {
+  using GetText = const char* (*)(void*);
+  using GetFlag = int (*)(void*);
+  const auto label = reinterpret_cast<GetText>(dlsym(RTLD_DEFAULT, "gtk_button_get_label"));
+  const auto stock = reinterpret_cast<GetFlag>(dlsym(RTLD_DEFAULT, "gtk_button_get_use_stock"));
+  wxWindow* button = dialog.FindWindow(id);
+  if (!button || !label || !stock) return "(missing)";
+  const wxString text = wxString::FromUTF8(label(button->GetHandle()));
+  return stock(button->GetHandle()) ? "stock:" + text : text;
 }
 
 struct tagLanguageCase {
@@ -82,6 +98,23 @@ TEST(DialogButtons, MessageBoxButtonsSpeakTheInterfaceLanguage) {
     EXPECT_EQ(box.GetNoLabel(), mnemonic(c.no)) << c.english;
     EXPECT_EQ(box.GetCancelLabel(), wxString::FromUTF8(c.cancel)) << c.english;
     EXPECT_EQ(box.GetOKLabel(), wxString::FromUTF8(c.ok)) << c.english;
+    // What GTK draws on the shown box's buttons, with the toolkit's own
+    // catalogue loaded as the program loads it: a text equal to the
+    // toolkit's translation once became a stock item named in the process's
+    // language ("Yes" beside "取消").
+    g_fApplyToolkitLanguage(c.english ? 1033 : 2052);
+    wxString yes, no, cancel;
+    box.CallAfter([&] {
+      yes = DrawnLabel(box, wxID_YES);
+      no = DrawnLabel(box, wxID_NO);
+      cancel = DrawnLabel(box, wxID_CANCEL);
+      box.EndModal(wxID_CANCEL);
+    });
+    box.ShowModal();
+    g_fResetToolkitLanguage();
+    EXPECT_EQ(yes, wxString::FromUTF8(c.yes)) << c.english;
+    EXPECT_EQ(no, wxString::FromUTF8(c.no)) << c.english;
+    EXPECT_EQ(cancel, wxString::FromUTF8(c.cancel)) << c.english;
   }
 }
 
