@@ -4,6 +4,8 @@
 // without one.
 #pragma once
 
+class CSFCElemMap;
+
 class ISFCViewLink {
  public:
   virtual ~ISFCViewLink() = default;
@@ -21,4 +23,11 @@ class ISFCViewLink {
   virtual void ShowCell(int, int) {}
   virtual void Print() {}
   virtual void PrintPreview() {}
+  // Monitoring: the elements the last paint showed (null when none), and
+  // the view's look, 0 editing or 1 monitoring.
+  virtual CSFCElemMap* GetVisibleElemMap() { return nullptr; }
+  virtual int GetMonitorMode() const { return 0; }
+  virtual void SetMonitorMode(int) {}
+  // Draws again what is shown, nothing else changed.
+  virtual void Repaint() {}
 };

@@ -20,7 +20,13 @@ class FakeSFCView : public ISFCViewLink {
   bool CanDropAt(int, int) override { return true; }
   void ApplyZoomSetting() override { ++zooms; }
   void Refresh() override { ++refreshes; }
+  CSFCElemMap* GetVisibleElemMap() override { return &visible; }
+  int GetMonitorMode() const override { return monitorMode; }
+  void SetMonitorMode(int mode) override { monitorMode = mode; }
+  void Repaint() override { ++repaints; }
 
+  CSFCElemMap visible;
+  int monitorMode = 0, repaints = 0;
   std::vector<int> inserted;
   std::vector<std::vector<int>> dropped;
   int zooms = 0, refreshes = 0;

@@ -1,0 +1,95 @@
+// The chart document's side of the monitoring cycle: which steps are
+// watched, under which keys, and how values and forced states reach them.
+#include "app/childframe/LVTPaneHook.h"
+#include "app/docbase/DocumentHost.h"
+#include "editors/sfc/SFCDoc.h"
+#include "platform/datamodel/monitor/ForceTable.h"
+#include "platform/datamodel/monitor/MonitElemBuffer.h"
+
+namespace {
+constexpr int kStepDataType = 1;  // BOOL
+
+template <class Fn>
+void ForVisibleSteps(CSFCElemMap* visible, Fn fn) {
+  if (!visible) return;
+  for (const auto& [key, element] : *visible)
+    if (element && element->IsStep()) fn(*element);
+}
+
+bool IsForced(const CForceTable* forced, const tagSoftAddr& record, wxString* value) {
+  return forced && forced->GetForcedResult(record.strElemName, record.nDataType, value) != FORCE_NONE;
+}
+}  // namespace
+
+wxString CSFCDoc::MakeWatchKey(const wxString& address) {
+  return wxString(wxUniChar(kStepDataType)) + address;
+}
+
+tagSoftAddr CSFCDoc::GetStepRecord(const CSFCElemBase& step) {
+  tagSoftAddr record;
+  record.strElemName = step.GetSoftAddr(true, nullptr).Upper();
+  record.nDataType = kStepDataType;
+  record.strValue = step.GetDebugValue();
+  record.nValueValid = !record.strValue.empty();
+  return record;
+}
+
+bool CSFCDoc::AddStepToWatchMap(const CSFCElemBase& element, CSoftAddrMap& map) {
+  if (!element.IsStep()) return false;
+  tagSoftAddr record = GetStepRecord(element);
+  record.nForceMark = 0;
+  const wxString key = MakeWatchKey(record.strElemName);
+  if (!map.Lookup(key)) map.SetAt(key, record);
+  return true;
+}
+
+bool CSFCDoc::SetMonitorMode(int mode) {
+  if (ILVTPane* pane = GetLVTView()) pane->SetMonitorState(mode == 1);
+  if (!m_pView || m_pView->GetMonitorMode() == mode) return false;
+  m_pView->SetMonitorMode(mode);
+  SetWatchListDirty(true);
+  return true;
+}
+
+bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
+  if (!buffer || !IsWatchListDirty()) return false;
+  const CForceTable* forced = g_fDocumentHost().GetForceTable();
+  CSoftAddrMap map;
+  ForVisibleSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
+    if (!IsForced(forced, GetStepRecord(step), nullptr)) AddStepToWatchMap(step, map);
+  });
+  buffer->m_nMode = 0;
+  // Unwritten, the list stays dirty so that the next tick tries again.
+  if (!buffer->WriteMonitBuf(&map, 0)) return false;
+  SetWatchListDirty(false);
+  return true;
+}
+
+bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
+  if (!buffer) return true;
+  const CForceTable* forced = g_fDocumentHost().GetForceTable();
+  CSoftAddrMap map;
+  buffer->ReadMonitBuf(&map);
+  ForVisibleSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
+    const tagSoftAddr record = GetStepRecord(step);
+    wxString value;
+    if (IsForced(forced, record, &value)) {
+      step.SetForceProperty(true);
+      step.SetDebugValue(value);
+    } else if (const tagSoftAddr* entry = map.Lookup(MakeWatchKey(record.strElemName))) {
+      if (entry->nValueValid) {
+        step.SetDebugValue(entry->strValue);
+        step.SetForceProperty(false);
+      }
+    } else {
+      // Not watched yet (scrolled into view): the next fill registers it.
+      SetWatchListDirty(true);
+    }
+  });
+  return true;
+}
+
+bool CSFCDoc::RedrawMonitorValues() {
+  if (m_pView) m_pView->Repaint();
+  return true;
+}
