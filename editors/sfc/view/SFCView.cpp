@@ -4,7 +4,9 @@
 #include "app/docbase/DocumentHost.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPainterMonitoring.h"
 #include "editors/sfc/view/SFCPrintout.h"
+#include "editors/sfc/view/SFCViewOnline.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 namespace {
@@ -23,6 +25,7 @@ int ZoomSettingPercent(int fallback) {
 CSFCView::CSFCView() {
   Bind(wxEVT_MENU, &CSFCView::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CSFCView::OnUpdateCommand, this);
+  m_online = std::make_unique<CSFCViewOnline>(*this);
 }
 
 CSFCView::~CSFCView() {
@@ -53,6 +56,7 @@ bool CSFCView::OnClose(bool deleteWindow) {
 
 wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
   m_canvas = new CSFCCanvas(parent, this);
+  m_online->AttachCanvas(m_canvas);
   return m_canvas;
 }
 
@@ -72,10 +76,23 @@ void CSFCView::Refresh() {
 void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
   if (activate && m_logic) {
     ApplyZoomSetting();
-    if (CSFCDoc* doc = GetSFCDoc()) doc->MarkEmbeddedForUpdate();
+    if (CSFCDoc* doc = GetSFCDoc()) {
+      // Monitoring may have ended while another window was active.
+      const int monitoring = g_fDocumentHost().IsMonitoring() ? 1 : 0;
+      if (monitoring != m_nMonitorMode) doc->SetMonitorMode(monitoring);
+      if (m_nMonitorMode == 0) doc->RefreshViews();
+      doc->MarkEmbeddedForUpdate();
+    }
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
   }
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
+}
+
+void CSFCView::SetMonitorMode(int mode) {
+  if (mode == m_nMonitorMode) return;
+  m_nMonitorMode = mode;
+  g_fSetSFCMonitoringLook(mode == 1);
+  Repaint();
 }
 
 void CSFCView::GoToPosition(int row, int column, int ladderRow, int ladderColumn) {

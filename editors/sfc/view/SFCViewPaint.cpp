@@ -1,6 +1,7 @@
 #include "editors/sfc/view/SFCViewPaint.h"
 
 #include "app/common/ResString.h"
+#include "editors/sfc/view/SFCPainterMonitoring.h"
 
 namespace {
 constexpr int IDS_ENCRYPTED_NOTICE = 62841;
@@ -50,6 +51,7 @@ void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport&
   frame.visible.bottom += 1;
   frame.selection = selection;
   frame.encrypted = encrypted;
+  if (g_fIsSFCMonitoringLook()) frame.state = g_fSFCMonitorState;
   g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
   g_fPaintChartFrame(dc, chart, frame, style);
 }
