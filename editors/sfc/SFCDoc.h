@@ -167,6 +167,8 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
 
   UNDO::CommandHistory m_history{kHistoryCapacity};
   std::unordered_map<wxString, int> m_instructionKinds;
+  // The steps whose monitored look the last read changed.
+  std::vector<tagSFCCoordinate> m_changedSteps;
   std::unique_ptr<CSFCData> m_pData;
   ISFCViewLink* m_pView = nullptr;
 };

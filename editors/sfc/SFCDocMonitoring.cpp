@@ -72,6 +72,8 @@ bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
   buffer->ReadMonitBuf(&map);
   ForVisibleSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
     const tagSoftAddr record = GetStepRecord(step);
+    const wxString oldValue = step.GetDebugValue();
+    const bool wasForced = step.IsForced();
     wxString value;
     if (IsForced(forced, record, &value)) {
       step.SetForceProperty(true);
@@ -85,11 +87,15 @@ bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
       // Not watched yet (scrolled into view): the next fill registers it.
       SetWatchListDirty(true);
     }
+    if (step.GetDebugValue() != oldValue || step.IsForced() != wasForced) m_changedSteps.push_back(step.GetCoordinate());
   });
   return true;
 }
 
 bool CSFCDoc::RedrawMonitorValues() {
-  if (m_pView) m_pView->Repaint();
+  // Only what a read changed is drawn again: a whole screen of steps takes
+  // longer than a monitoring tick.
+  if (m_pView && !m_changedSteps.empty()) m_pView->RepaintCells(m_changedSteps);
+  m_changedSteps.clear();
   return true;
 }

@@ -3,6 +3,9 @@
 // redraw after a change. The chart view implements it; the document works
 // without one.
 #pragma once
+#include <vector>
+
+#include "platform/datamodel/sfc/SFCElem.h"
 
 class CSFCElemMap;
 
@@ -30,4 +33,6 @@ class ISFCViewLink {
   virtual void SetMonitorMode(int) {}
   // Draws again what is shown, nothing else changed.
   virtual void Repaint() {}
+  // Draws again only the elements at these cells.
+  virtual void RepaintCells(const std::vector<tagSFCCoordinate>&) { Repaint(); }
 };

@@ -115,12 +115,29 @@ TEST_F(SFCWatchFixture, SwitchingMonitoringTwiceAnswersFalseAndLeavesTheFlag) {
   EXPECT_FALSE(doc->IsWatchListDirty());
   EXPECT_TRUE(doc->SetMonitorMode(0));
   EXPECT_EQ(view.monitorMode, 0);
-  // The redraw of a tick only repaints; it rebuilds nothing.
-  doc->SetWatchListDirty(false);
+}
+
+TEST_F(SFCWatchFixture, ATickRedrawsOnlyTheStepsWhoseValueOrForcedStateChanged) {
+  ASSERT_TRUE(doc->FillWatchBuffer(&buffer));
+  Deliver("S0", 1);
+  Deliver("S20", 0);
+  ASSERT_TRUE(doc->ReadWatchBuffer(&buffer));
   const int refreshes = view.refreshes;
   EXPECT_TRUE(doc->RedrawMonitorValues());
-  EXPECT_EQ(view.repaints, 1);
+  // Both S20 boxes had no value before; the transition, jump and block none.
+  EXPECT_EQ(view.repaintedCells, (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {2, 2}}));
+  // The same values again: nothing to draw, nothing rebuilt.
+  view.repaintedCells.clear();
+  ASSERT_TRUE(doc->ReadWatchBuffer(&buffer));
+  EXPECT_TRUE(doc->RedrawMonitorValues());
+  EXPECT_TRUE(view.repaintedCells.empty());
+  // A step forced in the controller changes its look.
+  ASSERT_TRUE(forced.AddForceAddr("S20", 1, "OFF"));
+  ASSERT_TRUE(doc->ReadWatchBuffer(&buffer));
+  EXPECT_TRUE(doc->RedrawMonitorValues());
+  EXPECT_EQ(view.repaintedCells, (std::vector<std::pair<int, int>>{{2, 0}, {2, 2}}));
   EXPECT_EQ(view.refreshes, refreshes);
+  EXPECT_EQ(view.repaints, 0);
   EXPECT_FALSE(doc->IsWatchListDirty());
 }
 

@@ -145,6 +145,16 @@ void CSFCView::Repaint() {
   if (m_canvas) m_canvas->Refresh(false);
 }
 
+void CSFCView::RepaintCells(const std::vector<tagSFCCoordinate>& cells) {
+  if (!m_canvas || !m_logic) return;
+  const tagSFCViewport view = GetViewport();
+  for (const tagSFCCoordinate& cell : cells) {
+    const tagSFCRect r = g_fSFCCellToRect(m_logic->GetGrid(), cell.nRow, cell.nCol);
+    wxRect client(g_fSFCChartToClient(view, wxPoint(r.left, r.top)), g_fSFCChartToClient(view, wxPoint(r.right, r.bottom)));
+    m_canvas->RefreshRect(client.Inflate(2), false);
+  }
+}
+
 void CSFCView::RunInsertCommand(int) {
   // The element insert commands come with the chart's editing commands.
 }

@@ -54,6 +54,7 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   tagSFCViewport GetViewport() const override;
   void ScrollTo(const wxPoint& scroll) override;
   void Repaint() override;
+  void RepaintCells(const std::vector<tagSFCCoordinate>& cells) override;
   void RunInsertCommand(int kind) override;
 
  protected:
