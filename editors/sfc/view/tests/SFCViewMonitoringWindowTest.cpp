@@ -2,6 +2,7 @@
 #include <wx/menu.h>
 
 #include "app/testing/ScopedEnglish.h"
+#include "app/testing/WindowScreenshot.h"
 #include "app/docbase/DocumentHost.h"
 #include "app/language/ResMenuList.h"
 #include "editors/sfc/SFCDoc.h"
@@ -77,9 +78,10 @@ class SFCMonitorWindowTest : public ProjectWorkspace {
     view_->GetLogic()->SetSelectionRect(rect);
     view_->GetLogic()->SelectInRect();
   }
-  // The colour inside the box of the step in `row`, left of its text, in
-  // the frame the canvas paints.
-  wxString StepFill(int row) {
+  // The colour inside the box of the step in `row`, left of its text (with
+  // `dy`, that far below the box's top-left corner, where the forced mark
+  // stands), in the frame the canvas paints.
+  wxString StepFill(int row, int dy = 0) {
     CSFCCanvas* canvas = view_->GetCanvas();
     wxBitmap bitmap(canvas->GetClientSize());
     {
@@ -92,7 +94,7 @@ class SFCMonitorWindowTest : public ProjectWorkspace {
     }
     const tagSFCRect cell = g_fSFCCellToRect(view_->GetLogic()->GetGrid(), row, 0);
     const wxImage image = bitmap.ConvertToImage();
-    const int x = cell.left + 12, y = (cell.top + cell.bottom) / 2;
+    const int x = dy ? cell.left + 10 : cell.left + 12, y = dy ? cell.top + 3 + dy : (cell.top + cell.bottom) / 2;
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)).GetAsString(wxC2S_CSS_SYNTAX);
   }
   bool FrameEnables(int id) {
@@ -142,6 +144,10 @@ TEST_F(SFCMonitorWindowTest, TheActiveStepIsLitAndFollowsTheControllerUntilMonit
   Tick({{"S0", 0}, {"S20", 1}, {"S21", 0}});
   EXPECT_EQ(StepFill(4), kSFCActiveFill);
   EXPECT_TRUE(doc_->GetSFCMap()->At(4, 0)->IsForced());
+  EXPECT_EQ(StepFill(4, 3), "rgb(255, 255, 255)");  // the forced mark
+  EXPECT_EQ(StepFill(2, 3), kSFCActiveFill);  // lit, not forced: no mark
+  const tagWindowScreenshot shot = g_fShootWindow(view_->GetCanvas(), "sfc_monitoring_screenshot.png");
+  EXPECT_GT(shot.nColours, 2u) << "the chart looks blank; see " << shot.strFile;
   // Monitoring ends: the editing look again.
   frame_->SetMonitoring(false);
   frame_->BroadcastMonitorMode(0);
