@@ -16,6 +16,7 @@
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "resources/ResourceModule.h"
+#include "tables/lvt/LVTPaneWindow.h"
 #include "tables/ElemValueDlg.h"
 
 namespace {
@@ -133,6 +134,10 @@ const wxString kSFCEditingFill = "rgb(220, 240, 254)", kSFCActiveFill = "rgb(0, 
 
 TEST_F(SFCMonitorWindowTest, TheActiveStepIsLitAndFollowsTheControllerUntilMonitoringEnds) {
   EXPECT_EQ(view_->GetMonitorMode(), 1);
+  // The local variable pane refuses edits while monitoring.
+  auto* pane = dynamic_cast<CLVTPaneWindow*>(doc_->GetLVTView());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(pane->GetTable().IsEditable());
   Tick({{"S0", 1}, {"S20", 0}, {"S21", 0}});
   EXPECT_EQ(StepFill(0), kSFCActiveFill);
   EXPECT_EQ(StepFill(2), kSFCEditingFill);
@@ -152,6 +157,7 @@ TEST_F(SFCMonitorWindowTest, TheActiveStepIsLitAndFollowsTheControllerUntilMonit
   frame_->SetMonitoring(false);
   frame_->BroadcastMonitorMode(0);
   EXPECT_EQ(view_->GetMonitorMode(), 0);
+  EXPECT_TRUE(pane->GetTable().IsEditable());
   EXPECT_EQ(StepFill(2), kSFCEditingFill);
 }
 
