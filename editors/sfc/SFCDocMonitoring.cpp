@@ -7,28 +7,28 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 
 namespace {
-constexpr int kStepDataType = 1;  // BOOL
+constexpr int kSFCStepWatchType = 1;  // BOOL
 
 template <class Fn>
-void ForVisibleSteps(CSFCElemMap* visible, Fn fn) {
+void ForVisibleSFCSteps(CSFCElemMap* visible, Fn fn) {
   if (!visible) return;
   for (const auto& [key, element] : *visible)
     if (element && element->IsStep()) fn(*element);
 }
 
-bool IsForced(const CForceTable* forced, const tagSoftAddr& record, wxString* value) {
+bool IsSFCStepForcedIn(const CForceTable* forced, const tagSoftAddr& record, wxString* value) {
   return forced && forced->GetForcedResult(record.strElemName, record.nDataType, value) != FORCE_NONE;
 }
 }  // namespace
 
 wxString CSFCDoc::MakeWatchKey(const wxString& address) {
-  return wxString(wxUniChar(kStepDataType)) + address;
+  return wxString(wxUniChar(kSFCStepWatchType)) + address;
 }
 
 tagSoftAddr CSFCDoc::GetStepRecord(const CSFCElemBase& step) {
   tagSoftAddr record;
   record.strElemName = step.GetSoftAddr(true, nullptr).Upper();
-  record.nDataType = kStepDataType;
+  record.nDataType = kSFCStepWatchType;
   record.strValue = step.GetDebugValue();
   record.nValueValid = !record.strValue.empty();
   return record;
@@ -55,8 +55,8 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
   if (!buffer || !IsWatchListDirty()) return false;
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
   CSoftAddrMap map;
-  ForVisibleSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
-    if (!IsForced(forced, GetStepRecord(step), nullptr)) AddStepToWatchMap(step, map);
+  ForVisibleSFCSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
+    if (!IsSFCStepForcedIn(forced, GetStepRecord(step), nullptr)) AddStepToWatchMap(step, map);
   });
   buffer->m_nMode = 0;
   // Unwritten, the list stays dirty so that the next tick tries again.
@@ -70,12 +70,12 @@ bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
   CSoftAddrMap map;
   buffer->ReadMonitBuf(&map);
-  ForVisibleSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
+  ForVisibleSFCSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
     const tagSoftAddr record = GetStepRecord(step);
     const wxString oldValue = step.GetDebugValue();
     const bool wasForced = step.IsForced();
     wxString value;
-    if (IsForced(forced, record, &value)) {
+    if (IsSFCStepForcedIn(forced, record, &value)) {
       step.SetForceProperty(true);
       step.SetDebugValue(value);
     } else if (const tagSoftAddr* entry = map.Lookup(MakeWatchKey(record.strElemName))) {

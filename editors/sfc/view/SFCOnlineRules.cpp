@@ -4,9 +4,9 @@
 #include "platform/datamodel/monitor/ForceTable.h"
 
 namespace {
-EnumSFCOnlineRule Enable(bool on) { return on ? SFC_ONLINE_ENABLE : SFC_ONLINE_DISABLE; }
+EnumSFCOnlineRule SFCOnlineEnable(bool on) { return on ? SFC_ONLINE_ENABLE : SFC_ONLINE_DISABLE; }
 
-int CountSteps(const CSFCElemList* selection, const CForceTable* forced, bool onlyForced) {
+int CountSFCOnlineSteps(const CSFCElemList* selection, const CForceTable* forced, bool onlyForced) {
   int count = 0;
   if (selection)
     for (const SmartPtr<CSFCElemBase>& element : *selection)
@@ -22,20 +22,20 @@ bool g_fSFCIsStepForced(const CSFCElemBase& step, const CForceTable* forced) {
 }
 
 bool g_fSFCHasSelectedStep(const tagSFCOnlineContext& context) {
-  return context.monitorMode == 1 && CountSteps(context.selection, nullptr, false) > 0;
+  return context.monitorMode == 1 && CountSFCOnlineSteps(context.selection, nullptr, false) > 0;
 }
 
 EnumSFCOnlineRule g_fSFCOnlineRule(int command, const tagSFCOnlineContext& c) {
   const bool open = c.monitorMode != 0 && !c.encrypted;
   switch (command) {
     case kSFCWrite:
-      return Enable(c.monitorMode == 1 && !c.encrypted && c.selection && c.selection->size() == 1 &&
+      return SFCOnlineEnable(c.monitorMode == 1 && !c.encrypted && c.selection && c.selection->size() == 1 &&
                     c.selection->front() && c.selection->front()->IsStep());
-    case kSFCForce: return Enable(open && CountSteps(c.selection, nullptr, false) > 0);
-    case kSFCUnforce: return Enable(open && CountSteps(c.selection, c.forced, true) > 0);
-    case kSFCUnforceAll: return Enable(c.monitorMode == 1);
+    case kSFCForce: return SFCOnlineEnable(open && CountSFCOnlineSteps(c.selection, nullptr, false) > 0);
+    case kSFCUnforce: return SFCOnlineEnable(open && CountSFCOnlineSteps(c.selection, c.forced, true) > 0);
+    case kSFCUnforceAll: return SFCOnlineEnable(c.monitorMode == 1);
     case kSFCReadAllForced: return c.monitorMode == 0 ? SFC_ONLINE_DISABLE : SFC_ONLINE_FRAME;
-    case kSFCAddToElementMonitor: return Enable(g_fSFCHasSelectedStep(c));
+    case kSFCAddToElementMonitor: return SFCOnlineEnable(g_fSFCHasSelectedStep(c));
     default: return SFC_ONLINE_FRAME;
   }
 }

@@ -11,13 +11,13 @@
 
 namespace {
 constexpr int IDR_SFC_ONLINE_MENU = 271;
-constexpr int kForceMode = 0, kWriteMode = 1, kUnforceMode = 2;
-const int kValueCommands[] = {kSFCWrite, kSFCForce, kSFCUnforce, kSFCUnforceAll, kSFCReadAllForced,
+constexpr int kSFCForceDialog = 0, kSFCWriteDialog = 1, kSFCUnforceDialog = 2;
+const int kSFCOnlineCommands[] = {kSFCWrite, kSFCForce, kSFCUnforce, kSFCUnforceAll, kSFCReadAllForced,
                               kSFCAddToElementMonitor};
 }  // namespace
 
 CSFCViewOnline::CSFCViewOnline(CSFCView& view) : m_view(view) {
-  for (int id : kValueCommands) {
+  for (int id : kSFCOnlineCommands) {
     m_view.Bind(wxEVT_MENU, &CSFCViewOnline::OnCommand, this, id);
     m_view.Bind(wxEVT_UPDATE_UI, &CSFCViewOnline::OnUpdate, this, id);
   }
@@ -77,9 +77,9 @@ void CSFCViewOnline::OpenValueDialog(int command, int mode) const {
 void CSFCViewOnline::OnCommand(wxCommandEvent& event) {
   const int id = event.GetId();
   switch (id) {
-    case kSFCWrite: OpenValueDialog(id, kWriteMode); return;
-    case kSFCForce: OpenValueDialog(id, kForceMode); return;
-    case kSFCUnforce: OpenValueDialog(id, kUnforceMode); return;
+    case kSFCWrite: OpenValueDialog(id, kSFCWriteDialog); return;
+    case kSFCForce: OpenValueDialog(id, kSFCForceDialog); return;
+    case kSFCUnforce: OpenValueDialog(id, kSFCUnforceDialog); return;
     case kSFCUnforceAll:
       if (m_view.GetMonitorMode() == 1) g_fDocumentHost().UnforceAll();
       return;
