@@ -1,6 +1,7 @@
-// The element monitor table on 10,000 rows: opening and filling its grid,
-// and one monitoring tick (the visible rows registered with the monitor
-// buffer, then their values shown) for that table and for a 20-row one.
+// The element monitor table on 10,000 rows: opening its view and filling
+// its grid, and one monitoring tick (the document registers the visible
+// rows with the monitor buffer, shows their values, the grid is painted)
+// for that table and for a 20-row one.
 // Only visible rows are watched, so both ticks should cost the same: the
 // window shows fewer than 20 rows, so both tables watch the same count.
 // Run under a display: xvfb-run -a build/bin/bench_elemmon_table
@@ -17,7 +18,8 @@
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
-#include "tables/ElemMonWindow.h"
+#include "tables/mon/ElemMonDoc.h"
+#include "tables/mon/ElemMonTableView.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -36,23 +38,39 @@ void Paint(wxFrame* frame) {
   wxTheApp->ProcessPendingEvents();
 }
 
-class NoSender : public IElemCommandSender {
- public:
-  void Send(EnumElemCommand, std::unique_ptr<CSoftAddrMap>, std::unique_ptr<CSoftAddrMap>) override {}
-};
-
 void FillRows(CElemMonArray& rows, int count) {
   for (int i = 0; i < count; ++i) rows.AddElem(wxString::Format("D%d", i % 8000), 4);
 }
 
-// Mean of many ticks, each registering the visible rows and showing values.
-double TickMilliseconds(CElemMonSheet& sheet, CMonitElemBuffer& buffer) {
-  constexpr int kTicks = 500;
+// A table's document and view with `count` rows, its grid in `frame`.
+CElemMonTableView* OpenTable(wxFrame* frame, int count) {
+  auto* doc = new CElemMonDoc;
+  FillRows(*doc->GetData().GetElemMonArray(), count);
+  auto* view = new CElemMonTableView;
+  view->SetDocument(doc);
+  wxWindow* window = view->CreateTableWindow(frame);
+  window->SetSize(frame->GetClientSize());
+  return view;
+}
+
+// The document goes with its last view.
+void CloseTable(CElemMonTableView* view) {
+  view->GetWindow()->Destroy();
+  delete view;
+}
+
+// Mean of many ticks as the monitoring timers run them: the watch list
+// registered again (as after a scroll), the values shown, the grid painted.
+double TickMilliseconds(wxFrame* frame, CElemMonTableView* view, CMonitElemBuffer& buffer) {
+  constexpr int kTicks = 1000;
+  auto* doc = static_cast<CElemMonDoc*>(view->GetDocument());
   const auto start = Clock::now();
   for (int i = 0; i < kTicks; ++i) {
-    sheet.SetWatchListChanged(true);
-    sheet.WatchVisibleRows(&buffer);
-    sheet.ReadMonitBuf(&buffer);
+    doc->SetWatchListDirty(true);
+    doc->FillWatchBuffer(&buffer);
+    doc->ReadWatchBuffer(&buffer);
+    view->GetWindow()->Refresh();
+    Paint(frame);
   }
   return Milliseconds(start) / kTicks;
 }
@@ -71,7 +89,7 @@ int main(int argc, char** argv) {
   }
   FakeDocumentHost host;
   host.services = &app;
-  NoSender sender;
+  host.monitoring = true;
   CElemMonWindow::Hooks hooks;
   hooks.context = [&app] {
     tagElemBatchContext context;
@@ -79,37 +97,32 @@ int main(int argc, char** argv) {
     context.model.instructions = app.GetInstructionQueryer();
     return context;
   };
+  g_fSetElemMonTableHooks(hooks);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("Element monitor table (HX5E)\n");
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 450));
   frame->Show();
-  CElemMonArray longRows, shortRows;
   auto start = Clock::now();
-  FillRows(longRows, 10000);
-  auto* longTable = new CElemMonWindow(frame, longRows, sender, hooks);
-  longTable->SetSize(frame->GetClientSize());
+  CElemMonTableView* longTable = OpenTable(frame, 10000);
   Paint(frame);
   Report("open and fill 10,000 rows", Milliseconds(start), 500);
 
   CMonitElemBuffer buffer;
-  longTable->GetSheet().SetMonitorMode(true);
-  const double longTick = TickMilliseconds(longTable->GetSheet(), buffer);
-  longTable->Destroy();
+  const double longTick = TickMilliseconds(frame, longTable, buffer);
+  CloseTable(longTable);
 
-  FillRows(shortRows, 20);
-  auto* shortTable = new CElemMonWindow(frame, shortRows, sender, hooks);
-  shortTable->SetSize(frame->GetClientSize());
+  CElemMonTableView* shortTable = OpenTable(frame, 20);
   Paint(frame);
-  shortTable->GetSheet().SetMonitorMode(true);
-  const double shortTick = TickMilliseconds(shortTable->GetSheet(), buffer);
+  const double shortTick = TickMilliseconds(frame, shortTable, buffer);
   int top = 0, bottom = -1;
-  shortTable->GetVisibleRows(&top, &bottom);
+  shortTable->GetWindow()->GetVisibleRows(&top, &bottom);
   std::printf("rows on screen: %d\n", bottom - top + 1);
   Report("one monitoring tick, 10,000 rows", longTick, 2);
   Report("one monitoring tick, 20 rows", shortTick, 2);
   std::printf("%-44s %9.2f      (aim < 1.2)%s\n", "long tick / short tick", longTick / shortTick,
               longTick / shortTick < 1.2 ? "" : "   MISSED");
+  CloseTable(shortTable);
   frame->Destroy();
   wxEntryCleanup();
   return 0;

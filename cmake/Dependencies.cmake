@@ -3,6 +3,7 @@ find_package(wxWidgets 3.2 REQUIRED COMPONENTS base core aui stc propgrid html x
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)

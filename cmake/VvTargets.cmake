@@ -11,6 +11,10 @@
 
 set(VV_PCH_BASE ${CMAKE_SOURCE_DIR}/cmake/pch_base.h)
 
+# Sources per batch of a target (0: the whole target in one batch, which
+# shows every pair of clashing file-local names at once).
+set(VV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch")
+
 # Test programs are built at -O1 where the build optimises more: their code
 # is checks rather than work, and they build a fifth sooner. A build at -O0
 # or -O1 keeps its own level.
@@ -76,6 +80,9 @@ function(vv_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
   endif()
   _vv_apply_common(${name} "${ARG_GUI}")
+  # Sources are compiled in batches of eight (see vv_test): names local to a
+  # source file must be unique in their library.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VV_UNITY_BATCH_SIZE})
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   endif()
@@ -91,7 +98,7 @@ function(vv_test name)
   # Test sources are compiled in batches of eight: most of a test file's
   # compile time is the headers and fixtures it shares with its neighbours.
   # File-local helpers in tests therefore need names unique in their program.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VV_UNITY_BATCH_SIZE})
   _vv_apply_common_kind(${name} "${ARG_GUI}" TRUE)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Threads::Threads)
   if(ARG_GUI)
@@ -123,5 +130,7 @@ function(vv_embed_files target)
             -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
     DEPENDS ${ARG_FILES} ${CMAKE_SOURCE_DIR}/cmake/EmbedFiles.cmake
     VERBATIM)
+  # The generated arrays have the same names in every such source.
+  set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${out})
 endfunction()

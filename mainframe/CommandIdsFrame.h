@@ -104,3 +104,7 @@ constexpr int ID_CARD_FORMAT = 33155;
 // Monitoring and online editing.
 constexpr int ID_MONITOR = 32893;
 constexpr int ID_ONLINE_EDIT = 32899;
+// Update check, firmware and the controller model.
+constexpr int ID_CHECK_UPDATE_ONLINE = 33178;
+constexpr int ID_FIRMWARE_UPDATE = 33130;
+constexpr int ID_CHANGE_PLC_TYPE = 33104;

@@ -21,7 +21,7 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
     32869, 33118, 32966, 32895, 32896, 32897, 33122,
-    33178, 33130, 33104, 32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
+    32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950,
     57643, 57644, 57635, 57634, 57637, 57632, 57609, 57607,
@@ -58,6 +58,11 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
       return Rule(s.projectOpen && !s.Busy());
     case ID_APP_EXIT_FRAME:
       return Rule(!s.actionPending);
+    case ID_CHECK_UPDATE_ONLINE:
+    case ID_FIRMWARE_UPDATE:
+      return RULE_ENABLE;
+    case ID_CHANGE_PLC_TYPE:
+      return Rule(s.projectOpen && !s.actionPending && !s.onlineEditing && !s.monitoring);
     case ID_FILE_EXPORT:
     case ID_SAVE_ALL:
       return Rule(s.projectOpen);

@@ -31,7 +31,9 @@
 #include "app/startup/SplashWnd.h"
 #include "app/tree/WorkSpaceTreeCtrl.h"
 #include "app/tree/WorkspaceBar.h"
+#include "mainframe/ChildNotebook.h"
 #include "mainframe/CommandIdsFrame.h"
+#include "mainframe/FrameStatusBar.h"
 #include "mainframe/LinkWaitWindow.h"
 #include "mainframe/FrameBars.h"
 #include "mainframe/FrameMonitorSite.h"
@@ -42,6 +44,7 @@
 #include "mainframe/OptionsCommand.h"
 #include "mainframe/StatusStateCtrl.h"
 #include "mainframe/ToolLaunchers.h"
+#include "mainframe/update/UpdateCheck.h"
 #include "mainframe/ToolbarArt.h"
 #include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/settings/SettingsDefaults.h"
@@ -214,6 +217,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindLinkCommands();
   BindMonitorCommands();
+  BindUpdateCommands();
   m_linkWaiter = std::make_unique<CScopedLinkWaiter>(this);
 
   SetServices(App());
@@ -356,6 +360,12 @@ wxAuiToolBar* CMainFrame::CreateToolbar(int controlId, const std::map<int, wxStr
   return bar;
 }
 
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+  auto* bar = new CFrameStatusBar(this, id, style, name);
+  bar->SetFieldsCount(number);
+  return bar;
+}
+
 void CMainFrame::CreateStatusPanes() {
   const auto& panes = g_fStatusPaneTable();
   wxStatusBar* status = CreateStatusBar(static_cast<int>(panes.size()),
@@ -399,9 +409,9 @@ void CMainFrame::CreateStatusPanes() {
 }
 
 void CMainFrame::CreatePanes() {
-  m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
-                                     wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+  m_notebook = new CChildNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                      wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
   m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnNotebookPageChanged, this);
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnNotebookPageClose, this);

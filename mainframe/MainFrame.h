@@ -26,6 +26,7 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "platform/link/CommandResultLine.h"
 #include "platform/link/LinkTypes.h"
+#include "platform/base/FileRoutines.h"
 
 #include <functional>
 
@@ -314,6 +315,20 @@ class CMainFrame : public wxFrame,
   // Deletes the stored pane layout (the next start uses the default one).
   static void ResetStoredLayout();
 
+  // ---- Update check, firmware and the model (MainFrameUpdate.cpp)
+  // Moves the open project to another controller model (command 33104 and
+  // a double-click on the model's pane).
+  void ChangePLCType();
+  class CUpdateCheck& GetUpdateCheck();
+  // What starts the downloaded set-up program: quitting first, then starting
+  // it (tests read the argument vector instead).
+  void SetQuitAndStart(std::function<void(const std::vector<wxString>&)> quitAndStart) {
+    m_quitAndStart = std::move(quitAndStart);
+  }
+  // Deletes the files of a pattern, returning how many could not be deleted
+  // (g_fDeleteFiles; tests replace it).
+  void SetReleaseCleaner(std::function<int(const wxString&)> cleaner) { m_releaseCleaner = std::move(cleaner); }
+
  protected:
   bool TryBefore(wxEvent& event) override;
 
@@ -323,6 +338,7 @@ class CMainFrame : public wxFrame,
   // `labels`: the menu texts of the commands (tool tips, drawn images).
   wxAuiToolBar* CreateToolbar(int controlId, const std::map<int, wxString>& labels);
   void CreateStatusPanes();
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
   void CreatePanes();
   void CreateOutputPane();
   // Makes a pane that is made on first show; false when there is no such pane.
@@ -373,6 +389,9 @@ class CMainFrame : public wxFrame,
   void OnNotebookPageClose(wxAuiNotebookEvent& event);
   void OnNotebookTabMenu(wxAuiNotebookEvent& event);
   void OnStatusDoubleClick(wxMouseEvent& event);
+  void BindUpdateCommands();
+  void OnCheckUpdate(wxCommandEvent& event);
+  void OnFirmwareUpdate(wxCommandEvent& event);
   void OnFindRequest(CWindowMessageEvent& event);
   // Controller transfers (MainFrameOnline.cpp).
   void BindOnlineCommands();
@@ -517,6 +536,10 @@ class CMainFrame : public wxFrame,
   bool m_bConverting = false;
   bool m_bRouting = false;  // guards the explicit routing against re-entry
   bool m_bZoomBoxFocused = false;  // the zoom box has the keyboard focus
+
+  std::unique_ptr<class CUpdateCheck> m_updateCheck;
+  std::function<void(const std::vector<wxString>&)> m_quitAndStart;
+  std::function<int(const wxString&)> m_releaseCleaner = g_fDeleteFiles;
 
   wxMenu* m_recentMenu = nullptr;  // the menu that holds the recent entries
   int m_recentPosition = -1;       // where the entries start in it

@@ -28,7 +28,6 @@ namespace {
 constexpr int IDS_CLOSE_CONNECTION = 169;
 constexpr int IDS_OVR = 63032;
 constexpr int IDS_INS = 63031;
-constexpr int IDS_NOT_AVAILABLE = 64201;
 }  // namespace
 
 bool CMainFrame::TryBefore(wxEvent& event) {

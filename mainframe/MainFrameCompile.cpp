@@ -8,6 +8,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameShared.h"
 #include "platform/base/FileRoutines.h"
 #include "platform/base/FileTypes.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -22,7 +23,6 @@ constexpr int IDS_COMPILE_TITLE = 62740;
 constexpr int IDS_CODE_FILE_MISSING = 62531;
 constexpr int IDS_PROGRAM_DIFFERS = 62504;
 constexpr int IDS_COMPARE_UCODE = 63044;
-constexpr int IDS_NOT_AVAILABLE = 64201;
 constexpr int IDS_COMPILER_NOT_STARTED = 64940;
 constexpr int IDS_CONVERTER_NOT_STARTED = 64941;
 constexpr int IDS_COMPILE_FAILED_NO_DOWNLOAD = 64942;
@@ -258,7 +258,7 @@ bool CMainFrame::ValidateProgram() {
       Warn(IDS_CODE_FILE_MISSING, this);
       return false;
     case PROGRAM_CHECK_NO_CONTROLLER:
-      g_fMessageBox(CResString(IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
+      g_fMessageBox(CResString(mainframe_detail::IDS_NOT_AVAILABLE), MB_ICONINFORMATION, this);
       return false;
     case PROGRAM_CHECK_DIFFERENT:
       Warn(IDS_PROGRAM_DIFFERS, this);

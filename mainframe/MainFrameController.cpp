@@ -18,7 +18,6 @@ using namespace mainframe_detail;
 
 namespace {
 constexpr int IDS_ASK_PLC_STATE = 62853;
-constexpr int IDS_RUN = 63033;
 constexpr int IDS_STOP = 63034;
 constexpr int IDS_EXIT_ONLINE_EDIT = 63035;
 constexpr int IDS_ASK_SOLIDIFY = 62858;
@@ -33,7 +32,6 @@ constexpr int IDS_BAUD_SAME = 62868;
 constexpr int IDS_ASK_TAKE_BAUD = 62869;
 constexpr int IDS_NO_CLOSE_WHILE_ONLINE = 62849;
 constexpr int IDS_CLOSE_LINK = 63060;
-constexpr int IDS_UNCONNECTED_TEXT = 162;
 constexpr int IDS_MODBUS_REFUSED = 62864;
 
 struct tagClearCommand {

@@ -29,8 +29,6 @@ constexpr int IDS_TCP = 138;
 constexpr int IDS_USB = 139;
 constexpr int IDS_STATION = 146;
 constexpr int IDS_PROGRAM_PORT = 158;
-constexpr int IDS_UNCONNECTED_TEXT = 162;
-constexpr int IDS_RUN = 63033;
 
 const wxColour kConnectedColour(47, 118, 8);
 const wxColour kUnconnectedColour(255, 0, 0);

@@ -9,6 +9,7 @@
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/FrameMonitorSite.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameShared.h"
 #include "online/OnlineResultLine.h"
 #include "online/TransferPassword.h"
 #include "platform/base/EventIds.h"
@@ -21,8 +22,6 @@
 namespace {
 constexpr int IDS_MONITORING = 63045;
 constexpr int IDS_READ_FORCED_LIST = 63058;
-constexpr int IDS_PLC_RUNNING = 62855;
-constexpr int IDS_PLC_STOPPED = 62856;
 
 constexpr int kWatchReadPeriod = 50;
 constexpr int kWatchShowPeriod = 80;
@@ -101,7 +100,7 @@ void CMainFrame::ShowRunStateNow() {
   int state = 0;
   if (CCommunicater::GetZRDState(&state, nullptr, EXECUTE_WAIT, LEVEL_NORMAL) != RESULT_OK) return;
   m_bPLCStopped = state != 1;
-  ShowRunState(state == 1 ? IDS_PLC_RUNNING : IDS_PLC_STOPPED);
+  ShowRunState(state == 1 ? mainframe_detail::IDS_PLC_RUNNING : mainframe_detail::IDS_PLC_STOPPED);
   Refresh();
   Update();
 }

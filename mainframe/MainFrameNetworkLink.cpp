@@ -18,7 +18,6 @@ constexpr int IDS_LINK_TYPE = 135;
 constexpr int IDS_UDP = 137;
 constexpr int IDS_TCP = 138;
 constexpr int IDS_USB = 139;
-constexpr int IDS_UNCONNECTED_TEXT = 162;
 constexpr int IDS_USB_LINK_FAILED = 166;
 
 class CFrameNetworkLinkHost : public INetworkLinkHost {

@@ -8,6 +8,7 @@
 #include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/MainFrameShared.h"
 #include "online/ControllerRunState.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "platform/base/WindowMessageEvent.h"
@@ -25,8 +26,6 @@ constexpr int IDS_EXIT_ONLINE_EDIT = 63062;
 constexpr int IDS_ENTERED_ONLINE_EDIT = 62832;
 constexpr int IDS_LEFT_NOT_RUNNING = 62789;
 constexpr int IDS_LEFT_LINK_FAILED = 62797;
-constexpr int IDS_PLC_RUNNING = 62855;
-constexpr int IDS_PLC_STOPPED = 62856;
 }  // namespace
 
 bool CMainFrame::HasOnlineEditCommands() const {
@@ -111,10 +110,10 @@ void CMainFrame::OnPLCStateChanged(CWindowMessageEvent& event) {
   if (!m_bMonitoring && !m_bOnlineEditing) return;
   const long state = event.GetLParam();
   if (state == 1) {
-    ShowRunState(IDS_PLC_RUNNING);
+    ShowRunState(mainframe_detail::IDS_PLC_RUNNING);
     m_bPLCStopped = false;
   } else if (state == 0) {
-    ShowRunState(IDS_PLC_STOPPED);
+    ShowRunState(mainframe_detail::IDS_PLC_STOPPED);
     m_bPLCStopped = true;
     if (!m_bQuestionOpen && m_bOnlineEditing) LeaveOnlineEditingStopped();
   } else if (!m_bQuestionOpen && m_bOnlineEditing) {

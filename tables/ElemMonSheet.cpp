@@ -260,6 +260,27 @@ void CElemMonSheet::DeleteRows(int first, int last) {
   RenumberFrom(first);
 }
 
+void CElemMonSheet::RemoveRow(int row) {
+  if (row < 1 || row > m_rows.GetSize()) return;
+  m_rows.RemoveAt(row - 1);
+  m_grid.RemoveRowAt(row);
+  RenumberFrom(row);
+}
+
+void CElemMonSheet::StoreGridRow(int row) {
+  CElemMonItem* item = Item(row);
+  if (!item) return;
+  item->SetElemName(m_grid.GetText(row, MON_COL_NAME));
+  item->SetDataTypeStr(m_grid.GetText(row, MON_COL_TYPE));
+  item->SetDisplayType(static_cast<EnumDisplayType>(g_fDisplayFormatIndex(m_grid.GetText(row, MON_COL_FORMAT))));
+  item->SetCurValue(m_grid.GetText(row, MON_COL_CURRENT));
+  const int flags = CheckResult(m_grid.GetText(row, MON_COL_ERROR));
+  item->m_nCheckResult = flags;
+  const wxString value = m_grid.GetText(row, MON_COL_NEW);
+  const bool asShown = flags != 0 || value.empty() || value == "ON" || value == "OFF";
+  item->SetNewValue(asShown ? value : g_fValueToDecimal(value, item->m_nDataType));
+}
+
 CElemMonSheet::MenuStates CElemMonSheet::GetMenuStates(const tagElemMonSelection& s,
                                                        int cursorRow, int cursorColumn,
                                                        bool clipboardHasCells) const {

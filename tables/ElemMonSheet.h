@@ -47,7 +47,16 @@ class CElemMonSheet {
 
   void InsertRow(int before);
   void AppendRows(int count);
+  // Deletes the rows; the table always keeps one (then emptied).
   void DeleteRows(int first, int last);
+  // Takes one row out of the data and the grid, even the last one (undo
+  // of an inserted or appended row).
+  void RemoveRow(int row);
+  // Stores one cell of a row in its item, as typed text is.
+  void CommitCell(int row, int column);
+  // The row's cells into its item, after its rows were sorted in the grid.
+  void StoreGridRow(int row);
+  void RenumberFrom(int row);
 
   struct MenuStates {
     bool copyFill = false, sequenceFill = false, cut = false, copy = false, paste = false,
@@ -63,6 +72,9 @@ class CElemMonSheet {
   // Cells keep their columns and move to the cursor row; false (after a
   // warning) when the cursor is in another column than the first cell's.
   bool Paste(const std::vector<tagGridCellData>& cells, int cursorRow, int cursorColumn);
+  // Whether a pasted or filled text may go into a cell: a data type or
+  // format only when the row's list holds it.
+  bool CanPasteCell(int row, int column, const wxString& text) const;
   void CopyFill(const tagElemMonSelection& selection);
   // D10 on the first row fills D11, D12, ... below (octal for X and Y).
   void SequenceFill(const tagElemMonSelection& selection);
@@ -89,13 +101,10 @@ class CElemMonSheet {
   wxString AddressOf(const wxString& name) const;
   bool IsWritable(const wxString& address) const;
   void FillRow(int row);
-  void RenumberFrom(int row);
-  void CommitCell(int row, int column);
   void CommitNameCell(int row, int column);
   void CommitValueCell(int row, int column);
   void ReformatCell(int row, int column, int format, int dataType);
   void MarkCellError(int row, int column, int result);
-  bool CanPasteCell(int row, int column, const wxString& text) const;
   bool IsCellClearable(int row, int column) const;
   void RecheckRows(int first, int last);
 

@@ -175,7 +175,6 @@ void CElemMonWindow::OnCellChanged(wxGridEvent& event) {
   RefreshContext();
   m_sheet.OnEditEnded(event.GetRow() + 1, event.GetCol());
   PrepareEditor(event.GetRow() + 1, event.GetCol());
-  if (m_hooks.changed) m_hooks.changed();
 }
 
 void CElemMonWindow::OnScroll(wxScrollWinEvent& event) {
@@ -212,52 +211,12 @@ void CElemMonWindow::ShowContextMenu(const wxPoint& at) {
       {ID_INSERT_NODE, false}};
   for (const auto& [id, on] : enabled)
     if (menu->FindItem(id)) menu->Enable(id, on);
-  if (m_hooks.debugOnlyWhileMonitoring)
-    for (int id : {ID_WRITE_SELECTED, ID_WRITE_ALL, ID_FORCE, ID_UNFORCE, ID_UNFORCE_ALL, ID_READ_ALL_FORCED})
-      if (menu->FindItem(id)) menu->Enable(id, m_sheet.IsMonitorMode());
   const int chosen =
       m_hooks.popup ? m_hooks.popup(*menu, at) : m_grid->GetPopupMenuSelectionFromUser(*menu, at);
   if (chosen != wxID_NONE) RunCommand(chosen);
 }
 
-const std::vector<int>& CElemMonWindow::GetCommandIds() {
-  static const std::vector<int> ids = {
-      ID_COPY_FILL, ID_SEQUENCE_FILL, ID_CUT, ID_COPY, ID_PASTE, ID_SELECT_ALL,
-      ID_CLEAR, ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW, ID_WRITE_SELECTED,
-      ID_WRITE_ALL, ID_FORCE, ID_UNFORCE, ID_UNFORCE_ALL, ID_READ_ALL_FORCED};
-  return ids;
-}
-
-bool CElemMonWindow::IsCommandEnabled(int id) {
-  const auto states = m_sheet.GetMenuStates(GetSelection(), m_grid->GetGridCursorRow() + 1,
-                                            m_grid->GetGridCursorCol(),
-                                            g_fClipboard().HasData(kElemMonClipFormat));
-  switch (id) {
-    case ID_COPY_FILL: return states.copyFill;
-    case ID_SEQUENCE_FILL: return states.sequenceFill;
-    case ID_CUT: case ID_CLEAR: return states.cut;
-    case ID_COPY: return states.copy;
-    case ID_PASTE: return states.paste;
-    case ID_SELECT_ALL: return states.selectAll;
-    case ID_WRITE_SELECTED: case ID_WRITE_ALL: case ID_FORCE: case ID_UNFORCE:
-    case ID_UNFORCE_ALL: case ID_READ_ALL_FORCED: return m_sheet.IsMonitorMode();
-    default: return true;
-  }
-}
-
 void CElemMonWindow::RunCommand(int id) {
-  RunRowCommand(id);
-  switch (id) {
-    case ID_COPY_FILL: case ID_SEQUENCE_FILL: case ID_CUT: case ID_CLEAR: case ID_PASTE:
-    case ID_INSERT_ROW: case ID_DELETE_ROW: case ID_APPEND_ROW:
-      if (m_hooks.changed) m_hooks.changed();
-      break;
-    default:
-      break;
-  }
-}
-
-void CElemMonWindow::RunRowCommand(int id) {
   RefreshContext();
   const tagElemMonSelection s = GetSelection();
   switch (id) {

@@ -25,10 +25,6 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
     // Shows the context menu at a point of the grid and answers the chosen
     // command or wxID_NONE; the grid's own popup when unset.
     std::function<int(wxMenu&, const wxPoint&)> popup;
-    // The rows were edited (a table's document marks itself modified).
-    std::function<void()> changed;
-    // A table's menu offers the Debug commands only while monitoring.
-    bool debugOnlyWhileMonitoring = false;
   };
   CElemMonWindow(wxWindow* parent, CElemMonArray& rows, IElemCommandSender& sender, Hooks hooks);
 
@@ -49,10 +45,6 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
 
   // The context menu's commands, by command id.
   void RunCommand(int id);
-  static const std::vector<int>& GetCommandIds();
-  // Whether a command of GetCommandIds() applies now; the Debug commands
-  // only while monitoring.
-  bool IsCommandEnabled(int id);
 
  private:
   void OnSelectCell(wxGridEvent& event);
@@ -63,7 +55,6 @@ class CElemMonWindow : public wxPanel, public IElemMonGrid {
   void OnScroll(wxScrollWinEvent& event);
   void PrepareEditor(int row, int column);
   void RefreshContext();
-  void RunRowCommand(int id);
 
   wxGrid* m_grid;
   IElemCommandSender& m_sender;

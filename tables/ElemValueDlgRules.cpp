@@ -26,7 +26,7 @@ wxString OctalAddress(wxString address) {
   return address;
 }
 
-bool IsAll(const wxString& text, const char* allowed) {
+bool ConsistsOnlyOf(const wxString& text, const char* allowed) {
   for (wxUniChar c : text)
     if (!c.IsAscii() || std::strchr(allowed, static_cast<char>(c)) == nullptr) return false;
   return true;
@@ -203,12 +203,12 @@ bool g_fCheckValueSyntax(int dataType, const wxString& text) {
   wxString digits;
   if (text.StartsWith("2#", &digits)) {
     g_fTrimLeadingZeros(digits);
-    return IsAll(digits, "01");
+    return ConsistsOnlyOf(digits, "01");
   }
   if (text.StartsWith("16#", &digits)) {
     digits.MakeUpper();
     g_fTrimLeadingZeros(digits);
-    return IsAll(digits, "0123456789ABCDEF");
+    return ConsistsOnlyOf(digits, "0123456789ABCDEF");
   }
   digits = text;
   g_fTrimLeadingZeros(digits);

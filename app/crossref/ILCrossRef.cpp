@@ -10,9 +10,9 @@
 
 namespace {
 
-class CEntryAdder {
+class CILEntryAdder {
  public:
-  CEntryAdder(CCrossRefData& data, const wxString& fileName) : m_data(data), m_fileName(fileName) {}
+  CILEntryAdder(CCrossRefData& data, const wxString& fileName) : m_data(data), m_fileName(fileName) {}
   // Constants and anything else that names no element are left out.
   void Add(const wxString& element, const wxString& mnemonic, int line, int position) {
     if (!g_fIsCrossRefOperand(element)) return;
@@ -36,7 +36,7 @@ bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
 // must not open the line; operands follow, separated by spaces, up to a
 // "//" comment. Each operand's position is where it stands, so an operand
 // written twice gets two positions.
-void AddSplitAtSpaces(const wxString& line, int index, CEntryAdder& adder) {
+void AddSplitAtSpaces(const wxString& line, int index, CILEntryAdder& adder) {
   const int space = line.Find(' ');
   if (space <= 0) return;
   const wxString mnemonic = line.Left(space);
@@ -64,7 +64,7 @@ void g_fAddILToCrossRef(CILData* program, const wxString& fileName, CCrossRefDat
   const bool switched = showsSymbols && globals && program->SetAddressWay(0, globals, true);
 
   data->DelFromCrossRefTbl(fileName);
-  CEntryAdder adder(*data, fileName);
+  CILEntryAdder adder(*data, fileName);
   tagCheckResult result;
   wxString line;
   for (int i = 0; program->GetLineText(i, line); ++i) {

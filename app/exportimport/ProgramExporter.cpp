@@ -7,12 +7,6 @@
 #include "platform/datamodel/BaseData.h"
 
 namespace {
-wxString WithName(int textId, const wxString& name) {
-  wxString text = CResString(textId);
-  text.Replace("%s", name);
-  return text;
-}
-
 bool WriteLibraryFile(const tagExportRow& row, const wxString& target) {
   const std::unique_ptr<CBaseData> data = g_fCreateProgramObject(row.record.nFileType);
   if (!data || !g_fLoadProgram(*data, row.record.nFileType, row.record.strPath, false)) return false;
@@ -44,7 +38,7 @@ tagExportResult g_fExportPrograms(const wxString& folder, std::vector<tagExportR
     anyChecked = true;
     const wxString name = g_fTrimProgramName(row.strExportName);
     if (!g_fIsValidSBRName(name)) {
-      g_fMessageBox(WithName(62930, row.record.strName), MB_ICONWARNING, owner);
+      g_fMessageBox(g_fResStringWith(62930, row.record.strName), MB_ICONWARNING, owner);
       ++result.nFailed;
       result.nFocusRow = static_cast<int>(i);
       result.nFocusColumn = 3;
@@ -52,13 +46,13 @@ tagExportResult g_fExportPrograms(const wxString& folder, std::vector<tagExportR
     }
     const wxString target = folder + name + kExportFileExt;
     bool ok = !g_fFileExists(target) ||
-              g_fMessageBoxYesNo(WithName(62933, target), MB_ICONQUESTION, owner) == IDYES;
+              g_fMessageBoxYesNo(g_fResStringWith(62933, target), MB_ICONQUESTION, owner) == IDYES;
     ok = ok && WriteLibraryFile(row, target);
     if (ok) {
       row.bChecked = false;
       ++result.nSucceeded;
     } else {
-      g_fMessageBox(WithName(62931, row.record.strName), MB_ICONWARNING, owner);
+      g_fMessageBox(g_fResStringWith(62931, row.record.strName), MB_ICONWARNING, owner);
       ++result.nFailed;
       result.nFocusRow = static_cast<int>(i);
       result.nFocusColumn = 0;

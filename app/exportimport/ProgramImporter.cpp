@@ -18,12 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-wxString WithName(int textId, const wxString& name) {
-  wxString text = CResString(textId);
-  text.Replace("%s", name);
-  return text;
-}
-
 bool HasExportExtension(const wxString& fileName) {
   return fileName.length() > 4 && fileName.Right(4).CmpNoCase(kExportFileExt) == 0;
 }
@@ -44,7 +38,7 @@ class CRowImport {
     if (!g_fProgramKindTag(type)) return Fail(62985, m_name);
     m_overwrite = m_project.FindProgramByNameNoCase(m_name, m_existing);
     if (m_overwrite &&
-        g_fMessageBoxYesNo(WithName(62986, m_name), MB_ICONQUESTION, m_owner) != IDYES)
+        g_fMessageBoxYesNo(g_fResStringWith(62986, m_name), MB_ICONQUESTION, m_owner) != IDYES)
       return false;
 
     // The file is read before anything in the project changes.
@@ -81,7 +75,7 @@ class CRowImport {
 
  private:
   bool Fail(int textId, const wxString& name) {
-    g_fMessageBox(WithName(textId, name), MB_ICONWARNING, m_owner);
+    g_fMessageBox(g_fResStringWith(textId, name), MB_ICONWARNING, m_owner);
     return false;
   }
 
@@ -159,7 +153,7 @@ std::vector<tagImportRow> g_fListLibraryPrograms(const wxString& folder) {
 
 bool g_fCheckTypedImportName(const wxString& text, wxWindow* owner) {
   if (g_fIsValidImportName(g_fTrimProgramName(text))) return true;
-  g_fMessageBox(WithName(62990, text), MB_ICONWARNING, owner);
+  g_fMessageBox(g_fResStringWith(62990, text), MB_ICONWARNING, owner);
   return false;
 }
 

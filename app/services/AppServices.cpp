@@ -216,13 +216,13 @@ void CAppServices::ReleaseVerifiers() {
 
 namespace {
 // Messages of the checkers go to the main window.
-wxEvtHandler* MainWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+wxEvtHandler* VerifierParentWindow() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 }  // namespace
 
 ICompileExecuter* CAppServices::GetILVerifier() {
   if (!m_dataCenter) return nullptr;
   m_dataCenter->SetQueryer(m_hardware, m_instructions, nullptr);
-  if (!m_ilVerifier) m_ilVerifier = ICompilerCreater().CreateILVerifier(MainWindow(), m_dataCenter.get());
+  if (!m_ilVerifier) m_ilVerifier = ICompilerCreater().CreateILVerifier(VerifierParentWindow(), m_dataCenter.get());
   return m_ilVerifier;
 }
 
@@ -238,7 +238,7 @@ ICompileExecuter* CAppServices::GetDBVerifier() {
       m_hardware->GetElemRange("D", &low, &highestD, &radix);
       m_hardware->GetElemRange("R", &low, &highestR, &radix);
     }
-    m_dbVerifier = ICompilerCreater().CreateDBVerifier(MainWindow(), highestD, highestR);
+    m_dbVerifier = ICompilerCreater().CreateDBVerifier(VerifierParentWindow(), highestD, highestR);
   }
   return m_dbVerifier;
 }

@@ -146,6 +146,8 @@ int CWendralApp::OnExit() {
   g_fDestroyLanguageManager();
   if (m_bRestart)
     g_fRelaunchProgram(g_fBuildRelaunchArguments(g_fGetProgramFile(), m_strRestartProject));
+  else if (!m_programAfterExit.empty())
+    g_fRelaunchProgram(m_programAfterExit);
   m_docManager.reset();
   return wxApp::OnExit();
 }

@@ -7,6 +7,7 @@
 #include <wx/docview.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/services/AppServices.h"
 #include "app/startup/RecentProjects.h"
@@ -35,6 +36,9 @@ class CWendralApp : public wxApp, public CAppServices {
 
   // Stored at exit: relaunch with that project (empty: none) after a language change.
   void SetRestartRequest(bool restart, const wxString& projectPath);
+  // A program started from its argument vector once this one has ended (the
+  // downloaded set-up program); empty for none.
+  void SetProgramAfterExit(std::vector<wxString> argv) { m_programAfterExit = std::move(argv); }
   // Opens a project file (command line, recent list, shell); false on failure.
   bool OpenDocumentFile(const wxString& path);
   void OnAppAbout();
@@ -64,6 +68,7 @@ class CWendralApp : public wxApp, public CAppServices {
   bool m_bRestart = false;
   bool m_startFailed = false;
   wxString m_strRestartProject;
+  std::vector<wxString> m_programAfterExit;
   wxString m_strHelpFilePath;
 };
 

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kConfirmCreate = 62721;
-constexpr int kSelectWizard = 62722;
 constexpr int kCannotLoad = 63219;
 constexpr int kTooManySubprograms = 63222;
 constexpr int kReadFailed = 63287;
@@ -48,12 +47,6 @@ struct GuideOutput {
   tagGuideOutputData* out = new tagGuideOutputData;
   ~GuideOutput() { g_fFreeGuideOutput(out); }
 };
-
-wxString Formatted(int id, const wxString& text) {
-  wxString message = CResString(id);
-  message.Replace("%s", text);
-  return message;
-}
 
 }  // namespace
 
@@ -179,7 +172,7 @@ int CBuildInstruction::ModifyPOSProgram(const wxString& name, const wxString& pa
   std::unique_ptr<tagPOSConfigData> config;
   if (reader.ReadProgram(path, name)) config = reader.TakeConfig();
   if (!config) {
-    g_fMessageBox(Formatted(kReadFailed, name), MB_ICONWARNING);
+    g_fMessageBox(g_fResStringWith(kReadFailed, name), MB_ICONWARNING);
     return 0;
   }
   GuideOutput output;
@@ -196,8 +189,8 @@ bool CBuildInstruction::CheckResult(const tagGuideOutputData& out) const {
   std::vector<wxString> seen;
   auto check = [&](const wxString& name, const tagLineList* lines) {
     for (const tagBaseData* line : lines ? *lines : tagLineList{})
-      if (!line) return g_fMessageBox(Formatted(kIncompleteProgram, name), MB_ICONWARNING), false;
-    if (!lines) return g_fMessageBox(Formatted(kIncompleteProgram, name), MB_ICONWARNING), false;
+      if (!line) return g_fMessageBox(g_fResStringWith(kIncompleteProgram, name), MB_ICONWARNING), false;
+    if (!lines) return g_fMessageBox(g_fResStringWith(kIncompleteProgram, name), MB_ICONWARNING), false;
     if (m_bModify) return true;  // the unit keeps its own name
     bool taken = !g_fIsValidSBRName(name);
     for (const tagFileProp& f : m_app.GetProjCenter()->GetFileList())
@@ -205,7 +198,7 @@ bool CBuildInstruction::CheckResult(const tagGuideOutputData& out) const {
     for (const wxString& other : seen)
       if (other.CmpNoCase(name) == 0) taken = true;
     seen.push_back(name);
-    if (taken) g_fMessageBox(Formatted(kBadGeneratedName, name), MB_ICONWARNING);
+    if (taken) g_fMessageBox(g_fResStringWith(kBadGeneratedName, name), MB_ICONWARNING);
     return !taken;
   };
   for (const auto& [name, program] : out.m_mapChildProgram)
@@ -259,7 +252,7 @@ bool CBuildInstruction::BuildProgram(const wxString& name, const tagLineList& li
     path = project->RenameFile(id, name);
   }
   if (path.empty() || !program.SaveFile(path)) {
-    wxString text = Formatted(kProgramNotWritten, name);
+    wxString text = g_fResStringWith(kProgramNotWritten, name);
     text.Replace("%s", program.GetErrorText());
     g_fMessageBox(text, MB_ICONWARNING);
     return false;
@@ -271,7 +264,7 @@ bool CBuildInstruction::BuildProgram(const wxString& name, const tagLineList& li
                  const CGVTList* globals) { g_fAddILToCrossRef(&program, file, data, verifier, globals); },
       &error);
   if (!renewed) {
-    wxString text = Formatted(kProgramNotWritten, name);
+    wxString text = g_fResStringWith(kProgramNotWritten, name);
     text.Replace("%s", error);
     g_fMessageBox(text, MB_ICONWARNING);
   }

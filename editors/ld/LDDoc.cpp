@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/childframe/LVTPaneHook.h"
 #include "app/crossref/UnitCrossRef.h"
 #include "app/common/CommonRoutines.h"
 #include "app/crossref/LDCheckRecord.h"
@@ -58,6 +59,12 @@ void CLDDoc::SyncLocalVariables() {
   if (!m_pOwner || !m_pModel || m_eKind == LDDOC_STANDALONE) return;
   if (CLVTList* ownerList = m_pOwner->GetLVTList()) *m_pModel->GetLVTList() = *ownerList;
   if (CDataManageCenter* center = DataCenter()) center->SetLVTList(m_pModel->GetLVTList());
+  // The pane showed the document's own list, which attaching just freed:
+  // it shows the chart's copy now, and the chart's variables are edited there.
+  if (ILVTPane* pane = GetLVTView()) {
+    pane->SetReadOnly(true);
+    pane->SetLVTList(m_pModel->GetLVTList());
+  }
 }
 
 bool CLDDoc::HasUnsavedChanges() const {

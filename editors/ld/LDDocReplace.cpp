@@ -18,7 +18,7 @@ constexpr int IDS_INPUT_OUTPUT_SWAP = 62809;
 constexpr int IDS_INPUT_LENGTH_SWAP = 62810;
 constexpr int IDS_NAME_NOT_REPLACEABLE = 63092;
 
-void Warn(int id) { g_fMessageBox(CResString(id), MB_ICONWARNING, g_fDocumentHost().GetMainWindow()); }
+void WarnOfReplace(int id) { g_fMessageBox(CResString(id), MB_ICONWARNING, g_fDocumentHost().GetMainWindow()); }
 }  // namespace
 
 int CLDDoc::GetElemCategory(int kind) {
@@ -48,12 +48,12 @@ bool CLDDoc::CanModifyElement(const tagCheckResult* result, int oldKind) {
   const int n = GetElemCategory(result->nElemKind);
   const int o = GetElemCategory(oldKind);
   if (n == 3) {
-    Warn(IDS_CANNOT_MODIFY_TO);
+    WarnOfReplace(IDS_CANNOT_MODIFY_TO);
     return false;
   }
   if (oldKind == CLDElement::ELEM_HLINE) return true;
   if ((n == 0 && o == 2) || (n == 2 && o == 0)) {
-    Warn(IDS_INPUT_OUTPUT_SWAP);
+    WarnOfReplace(IDS_INPUT_OUTPUT_SWAP);
     return false;
   }
   if ((n == 2 && o == 1) || (n == 1 && o == 2)) {
@@ -61,7 +61,7 @@ bool CLDDoc::CanModifyElement(const tagCheckResult* result, int oldKind) {
     return false;
   }
   if ((n == 0 && o == 1) || (n == 1 && o == 0)) {
-    Warn(IDS_INPUT_LENGTH_SWAP);
+    WarnOfReplace(IDS_INPUT_LENGTH_SWAP);
     return false;
   }
   return true;
@@ -134,7 +134,7 @@ int CLDDoc::ReplaceInElement(int row, int column, const wxString& find, const wx
     return 1;
   }
   if (result.strInsName.Upper() != element->GetInstructionName().Upper()) {
-    if (showMessages) Warn(IDS_NAME_NOT_REPLACEABLE);
+    if (showMessages) WarnOfReplace(IDS_NAME_NOT_REPLACEABLE);
     return 1;
   }
   wxString refusal;

@@ -20,7 +20,7 @@ void Warn(const wxString& text) { g_fMessageBox(text, MB_ICONWARNING, g_fDocumen
 
 CAppServices* Services() { return g_fDocumentHost().GetServices(); }
 
-const CGVTList* GlobalVariables() {
+const CGVTList* ProjectGlobalVariables() {
   CAppServices* services = Services();
   CDataManageCenter* center = services ? services->GetDataManageCenter() : nullptr;
   return center ? center->GetGVTList() : nullptr;
@@ -72,7 +72,7 @@ bool CSFCDoc::ReplaceText(uint32_t key, const wxString& search, const wxString& 
   }
   CAppServices* services = Services();
   const wxString answer = CSFCStringHelper::CheckSFCString(
-      text, element->GetType(), services ? services->GetHardwareQueryer() : nullptr, GlobalVariables());
+      text, element->GetType(), services ? services->GetHardwareQueryer() : nullptr, ProjectGlobalVariables());
   if (answer != "true") {
     tagErrorMessage message;
     message.strCode = answer;
@@ -103,7 +103,7 @@ SmartPtr<CSFCElemBase> CSFCDoc::CreateElementFromText(const wxString& text, cons
 }
 
 bool CSFCDoc::ConvertEnteredText(wxString& text) const {
-  const CGVTList* globals = GlobalVariables();
+  const CGVTList* globals = ProjectGlobalVariables();
   if (!globals) return false;
   wxString converted = text;
   if (ShowSymbols())

@@ -243,6 +243,13 @@ TEST(FrameCommandRules, TransfersWaitForTheFrameToBeFree) {
       {ID_DOWNLOAD_PASSWORD, false, false, false, false, RULE_ENABLE},
       {ID_MONITOR_PASSWORD, true, true, false, false, RULE_DISABLE},
       {ID_PLC_INFO, false, true, true, true, RULE_ENABLE},
+      {ID_CHECK_UPDATE_ONLINE, false, true, true, true, RULE_ENABLE},
+      {ID_FIRMWARE_UPDATE, false, true, true, true, RULE_ENABLE},
+      {ID_CHANGE_PLC_TYPE, false, false, false, false, RULE_DISABLE},
+      {ID_CHANGE_PLC_TYPE, true, false, false, false, RULE_ENABLE},
+      {ID_CHANGE_PLC_TYPE, true, true, false, false, RULE_DISABLE},
+      {ID_CHANGE_PLC_TYPE, true, false, true, false, RULE_DISABLE},
+      {ID_CHANGE_PLC_TYPE, true, false, false, true, RULE_DISABLE},
   };
   for (const auto& c : cases) {
     tagFrameState s = Idle(c.project);

@@ -121,9 +121,21 @@ TEST_F(MainFrameTest, OpenProgramNamesStartWithTheActiveOneAndSkipTables) {
 TEST_F(MainFrameTest, TheTabShowsTheModifiedMarker) {
   CMDIDocBase* main = Open(1, 1, "MAIN");
   ASSERT_NE(main, nullptr);
+  wxAuiNotebook* notebook = frame_->GetChildNotebook();
+  // The text the tab control draws, not only the notebook's record of it.
+  auto drawnCaption = [notebook] {
+    wxAuiTabCtrl* tabs = nullptr;
+    int at = 0;
+    return notebook->FindTab(notebook->GetPage(0), &tabs, &at) ? tabs->GetPage(at).caption : wxString("(no tab)");
+  };
   main->Modify(true);
   main->UpdateModifiedTitle();
-  EXPECT_EQ(frame_->GetChildNotebook()->GetPageText(0), "MAIN *");
+  EXPECT_EQ(notebook->GetPageText(0), "MAIN *");
+  EXPECT_EQ(drawnCaption(), "MAIN *");
+  main->Modify(false);
+  main->UpdateModifiedTitle();
+  EXPECT_EQ(notebook->GetPageText(0), "MAIN");
+  EXPECT_EQ(drawnCaption(), "MAIN");
 }
 
 TEST_F(MainFrameTest, CloseAllHoldCurrentKeepsTheActiveWindow) {

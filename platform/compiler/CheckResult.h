@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // Operand kinds. Constants name no element and stay out of monitoring.
@@ -39,6 +40,16 @@ struct tagCheckMessage {
   // The second parameter as a number; -1 when absent or not a number.
   int GetSecondParam() const;
 };
+
+// A message with its code, its parameters and, where known, its position.
+inline tagCheckMessage g_fMakeCheckMessage(const char* code, std::initializer_list<wxString> params,
+                                           int position = -1) {
+  tagCheckMessage message;
+  message.strCode = code;
+  for (const wxString& p : params) message.params.Add(p);
+  message.nPosition = position;
+  return message;
+}
 
 struct tagCheckResult {
   wxString strInsName;     // mnemonic as shown ("LD>="); empty without instruction

@@ -7,14 +7,6 @@
 
 namespace {
 
-tagCheckMessage Message(const char* code, std::initializer_list<wxString> params, int position) {
-  tagCheckMessage message;
-  message.strCode = code;
-  for (const wxString& p : params) message.params.Add(p);
-  message.nPosition = position;
-  return message;
-}
-
 bool StartsLikeAddress(const wxString& word) {
   const wxUniChar c = word[0];
   return c == 'D' || c == 'd' || c == 'R' || c == 'r';
@@ -41,15 +33,15 @@ int CDBVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     const tagOperandForm address = g_fReadOperandForm(head.strText);
     if (address.nForm != FORM_ELEMENT || address.nIndex >= 0 ||
         (address.strReg != "D" && address.strReg != "R"))
-      return refuse(Message(E_DB_NOT_ADDRESS, {head.strText}, head.nPosition));
+      return refuse(g_fMakeCheckMessage(E_DB_NOT_ADDRESS, {head.strText}, head.nPosition));
     reg = address.strReg;
     highest = reg == "D" ? m_highestD : m_highestR;
     const wxString range =
         highest < 0 ? wxString("-") : wxString::Format("%s0-%s%d", reg, reg, highest);
     if (address.nNumber < 0 || address.nNumber > highest)
-      return refuse(Message(E_DB_ADDRESS_RANGE, {head.strText, range}, head.nPosition));
+      return refuse(g_fMakeCheckMessage(E_DB_ADDRESS_RANGE, {head.strText, range}, head.nPosition));
     if (split.words.size() == 1)
-      return refuse(Message(E_DB_NO_VALUES, {address.strNormal}, head.nPosition));
+      return refuse(g_fMakeCheckMessage(E_DB_NO_VALUES, {address.strNormal}, head.nPosition));
     result.strAddrList.Add(address.strNormal);
     result.nOperandPositions.push_back(head.nPosition);
     next = address.nNumber;
@@ -60,11 +52,11 @@ int CDBVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     const tagLineWord& word = split.words[i];
     const tagOperandForm value = g_fReadOperandForm(word.strText);
     if (value.nForm != FORM_INTEGER)
-      return refuse(Message(E_DB_BAD_VALUE, {word.strText}, word.nPosition));
+      return refuse(g_fMakeCheckMessage(E_DB_BAD_VALUE, {word.strText}, word.nPosition));
     if (value.nValue < -32768 || value.nValue > 65535)
-      return refuse(Message(E_DB_VALUE_RANGE, {word.strText}, word.nPosition));
+      return refuse(g_fMakeCheckMessage(E_DB_VALUE_RANGE, {word.strText}, word.nPosition));
     if (next > highest && next >= 0)
-      return refuse(Message(E_DB_PAST_END,
+      return refuse(g_fMakeCheckMessage(E_DB_PAST_END,
                             {word.strText, wxString::Format("%s%lld", reg, next),
                              wxString::Format("%s0-%s%d", reg, reg, highest)},
                             word.nPosition));

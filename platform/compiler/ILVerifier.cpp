@@ -42,14 +42,6 @@ const NewOperand kArgumentOperand{wxString(), 0x3F, 0,
                                   ~g_fKindMask(KIND_SUBPROGRAM) & ~g_fKindMask(KIND_IP),
                                   0xFFFFFFFFu};
 
-tagCheckMessage Message(const char* code, std::initializer_list<wxString> params, int position) {
-  tagCheckMessage message;
-  message.strCode = code;
-  for (const wxString& p : params) message.params.Add(p);
-  message.nPosition = position;
-  return message;
-}
-
 bool CountFits(const tagInstructionForm& form, size_t count) {
   const size_t own = form.command.operands.size();
   return count == own || (form.bTakesArguments && count > own);
@@ -147,12 +139,12 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   auto refuse = [&result](tagCheckMessage message) { return result.Refuse(std::move(message)); };
   const tagLineWord& head = split.words.front();
   const CInstructionIndex* index = IndexOf(m_center->GetInstructionQueryer());
-  if (!index) return refuse(Message(E_NO_INSTRUCTION_SET, {line}, head.nPosition));
+  if (!index) return refuse(g_fMakeCheckMessage(E_NO_INSTRUCTION_SET, {line}, head.nPosition));
   wxString& mnemonic = m_mnemonic;
   mnemonic = head.strText;
   mnemonic.MakeUpper();
   const std::vector<tagInstructionForm>* forms = index->FindForms(mnemonic);
-  if (!forms) return refuse(Message(E_UNKNOWN_INSTRUCTION, {head.strText}, head.nPosition));
+  if (!forms) return refuse(g_fMakeCheckMessage(E_UNKNOWN_INSTRUCTION, {head.strText}, head.nPosition));
   const tagInstructionForm& first = forms->front();
   result.strInsName = first.command.strName;
 
@@ -166,7 +158,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
     word.strWritten = split.words[i].strText;
     word.nPosition = split.words[i].nPosition;
     if (split.bOpenQuote && i + 1 == split.words.size())
-      return refuse(Message(E_BAD_OPERAND, {word.strWritten}, word.nPosition));
+      return refuse(g_fMakeCheckMessage(E_BAD_OPERAND, {word.strWritten}, word.nPosition));
     g_fReadOperandForm(word.strWritten, &word.form);
     word.bWrittenAsName = word.form.nForm == FORM_NAME;
     word.bUnknownName = false;
@@ -222,7 +214,7 @@ int CILVerifier::Verify(const wxString& line, tagCheckResult* out, int /*flags*/
   if (!countFitted) {
     const size_t expected = first.command.operands.size();
     const int position = words.size() > expected ? words[expected].nPosition : head.nPosition;
-    return refuse(Message(E_OPERAND_COUNT,
+    return refuse(g_fMakeCheckMessage(E_OPERAND_COUNT,
                           {result.strInsName, wxString::Format("%zu", expected),
                            wxString::Format("%zu", words.size())},
                           position));

@@ -11,13 +11,6 @@ constexpr uint32_t kBitTypes = DATATYPE_BOOL;
 constexpr uint32_t k16BitTypes = DATATYPE_WORD | DATATYPE_INT;
 constexpr uint32_t k32BitIntegerTypes = DATATYPE_DWORD | DATATYPE_DINT;
 
-tagCheckMessage Message(const char* code, std::initializer_list<wxString> params) {
-  tagCheckMessage message;
-  message.strCode = code;
-  for (const wxString& p : params) message.params.Add(p);
-  return message;
-}
-
 wxString Number(long long n) { return wxString::Format("%lld", n); }
 
 // The data types an element or constant may carry; 0 when unknown.
@@ -60,11 +53,11 @@ bool CheckConstant(const tagOperandForm& form, const wxString& written, const Ne
   const auto number = [&context] { return Number(context.nNumber); };
   if (form.nForm == FORM_REAL) {
     if (!(types & DATATYPE_REAL)) {
-      if (error) *error = Message(E_WHOLE_NUMBER, {written, number(), *context.mnemonic});
+      if (error) *error = g_fMakeCheckMessage(E_WHOLE_NUMBER, {written, number(), *context.mnemonic});
       return false;
     }
     if (form.dValue > FLT_MAX || form.dValue < -FLT_MAX) {
-      if (error) *error = Message(E_CONSTANT_RANGE, {written, number(), *context.mnemonic,
+      if (error) *error = g_fMakeCheckMessage(E_CONSTANT_RANGE, {written, number(), *context.mnemonic,
                                           wxString::FromCDouble(-FLT_MAX),
                                           wxString::FromCDouble(FLT_MAX)});
       return false;
@@ -81,7 +74,7 @@ bool CheckConstant(const tagOperandForm& form, const wxString& written, const Ne
     high = 16777216LL;
   }
   if (form.nValue < low || form.nValue > high) {
-    if (error) *error = Message(E_CONSTANT_RANGE,
+    if (error) *error = g_fMakeCheckMessage(E_CONSTANT_RANGE,
                      {written, number(), *context.mnemonic, Number(low), Number(high)});
     return false;
   }
@@ -106,23 +99,23 @@ bool g_fCheckElementOnModel(const tagOperandForm& form, const wxString& written,
   const wxString& reg = form.strReg;
   int low = 0, high = 0, radix = 10;
   if (!hardware->GetElemRange(reg, &low, &high, &radix)) {
-    if (error) *error = Message(E_NO_SUCH_ELEMENT, {written, reg});
+    if (error) *error = g_fMakeCheckMessage(E_NO_SUCH_ELEMENT, {written, reg});
     return false;
   }
   if (form.nNumber < 0 && (form.nKindBit == KIND_X || form.nKindBit == KIND_Y ||
                            form.nKindBit == KIND_KNX || form.nKindBit == KIND_KNY)) {
-    if (error) *error = Message(E_OCTAL_NUMBER, {written});
+    if (error) *error = g_fMakeCheckMessage(E_OCTAL_NUMBER, {written});
     return false;
   }
   const long long last =
       form.nForm == FORM_GROUP ? static_cast<long long>(form.nNumber) + 4LL * form.nGroup - 1
                                : form.nNumber;
   if (form.nNumber < low || last > high) {
-    if (error) *error = Message(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, reg)});
+    if (error) *error = g_fMakeCheckMessage(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, reg)});
     return false;
   }
   if (form.nIndex >= 0 && !IsValid(hardware, L"Z", form.nIndex)) {
-    if (error) *error = Message(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, "Z")});
+    if (error) *error = g_fMakeCheckMessage(E_OUT_OF_RANGE, {written, g_fElemRangeText(hardware, "Z")});
     return false;
   }
   return true;
@@ -133,26 +126,26 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
                      tagCheckMessage* error, int* dataType) {
   const auto number = [&context] { return Number(context.nNumber); };
   if (form.nForm == FORM_INVALID) {
-    if (error) *error = Message(E_BAD_OPERAND, {written});
+    if (error) *error = g_fMakeCheckMessage(E_BAD_OPERAND, {written});
     return false;
   }
   if (form.nForm == FORM_BROKEN) {
-    if (error) *error = Message(form.nKindBit == KIND_CONSTANT ? E_BAD_NUMBER : E_BAD_OPERAND, {written});
+    if (error) *error = g_fMakeCheckMessage(form.nKindBit == KIND_CONSTANT ? E_BAD_NUMBER : E_BAD_OPERAND, {written});
     return false;
   }
   if (form.nKindBit == KIND_NONE || !(operand.dwElemMask & g_fKindMask(form.nKindBit))) {
-    if (error) *error = Message(E_OPERAND_KIND, {written, number(), *context.mnemonic,
+    if (error) *error = g_fMakeCheckMessage(E_OPERAND_KIND, {written, number(), *context.mnemonic,
                                       g_fKindMaskText(operand.dwElemMask)});
     return false;
   }
   if (form.nIndex >= 0 && !(operand.dwIndexFlag & g_fKindMask(form.nKindBit))) {
-    if (error) *error = Message(E_NO_INDEX, {written, number(), *context.mnemonic});
+    if (error) *error = g_fMakeCheckMessage(E_NO_INDEX, {written, number(), *context.mnemonic});
     return false;
   }
   if (form.IsConstant() && !CheckConstant(form, written, operand, context, error)) return false;
   if (form.IsElement()) {
     if (!context.hardware) {
-      if (error) *error = Message(E_NO_INSTRUCTION_SET, {written});
+      if (error) *error = g_fMakeCheckMessage(E_NO_INSTRUCTION_SET, {written});
       return false;
     }
     if (form.nForm == FORM_GROUP) {
@@ -161,7 +154,7 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
       if (limits.nGroupMin > 0) low = limits.nGroupMin;
       if (limits.nGroupMax > 0) high = limits.nGroupMax;
       if (form.nGroup < low || form.nGroup > high) {
-        if (error) *error = Message(E_GROUP_COUNT,
+        if (error) *error = g_fMakeCheckMessage(E_GROUP_COUNT,
                          {written, Number(low), Number(high), number(), *context.mnemonic});
         return false;
       }
@@ -171,7 +164,7 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
   const uint32_t elemTypes = context.dataTypes ? ElemDataTypes(form, *context.dataTypes) : 0;
   const uint32_t common = elemTypes ? (elemTypes & operand.dwDataType) : operand.dwDataType;
   if (elemTypes && !common && operand.dwDataType) {
-    if (error) *error = Message(E_DATA_TYPE, {written, DataTypeText(elemTypes), number(), *context.mnemonic,
+    if (error) *error = g_fMakeCheckMessage(E_DATA_TYPE, {written, DataTypeText(elemTypes), number(), *context.mnemonic,
                                    DataTypeText(operand.dwDataType)});
     return false;
   }
@@ -180,7 +173,7 @@ bool g_fCheckOperand(const tagOperandForm& form, const wxString& written, const 
                       (operand.dwDataType & (k32BitIntegerTypes | DATATYPE_REAL));
   if (only32 && form.nForm == FORM_ELEMENT && IsWordRegister(form.nKindBit) &&
       !IsValid(context.hardware, form.strReg, static_cast<long long>(form.nNumber) + 1)) {
-    if (error) *error = Message(E_DOUBLE_PAST_END,
+    if (error) *error = g_fMakeCheckMessage(E_DOUBLE_PAST_END,
                      {written, form.strReg + Number(static_cast<long long>(form.nNumber) + 1)});
     return false;
   }

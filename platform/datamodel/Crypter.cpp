@@ -15,8 +15,8 @@
 const char* const kProtectionKeySetting = "ProgramProtectionKey";
 
 namespace {
-constexpr char kMagic[4] = {'V', 'V', 'P', 'U'};
-constexpr uint16_t kLayout = 1;
+constexpr char kProtectedMagic[4] = {'V', 'V', 'P', 'U'};
+constexpr uint16_t kProtectedLayout = 1;
 constexpr std::size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr std::size_t kKeyBytes = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 constexpr std::size_t kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
@@ -76,8 +76,8 @@ bool ParseEnvelope(const std::vector<uint8_t>& bytes, Envelope* env) {
     CDataArchive ar(bytes);
     char magic[4];
     ar.ReadBytes(magic, 4);
-    if (std::memcmp(magic, kMagic, 4) != 0) return false;
-    if (ar.ReadUInt16() != kLayout) return false;
+    if (std::memcmp(magic, kProtectedMagic, 4) != 0) return false;
+    if (ar.ReadUInt16() != kProtectedLayout) return false;
     env->verifier = ar.ReadString();
     env->headerBytes = ar.Position();
     if (ar.Remaining() < kNonceBytes) return false;
@@ -171,7 +171,7 @@ bool CCrypter::MakeVerifier(const wxString& password, wxString* verifier, wxStri
 }
 
 bool CCrypter::IsProtectedImage(const std::vector<uint8_t>& fileBytes) {
-  return fileBytes.size() >= 4 && std::memcmp(fileBytes.data(), kMagic, 4) == 0;
+  return fileBytes.size() >= 4 && std::memcmp(fileBytes.data(), kProtectedMagic, 4) == 0;
 }
 
 bool CCrypter::OpenImage(const std::vector<uint8_t>& fileBytes, std::vector<uint8_t>* plain,
@@ -208,8 +208,8 @@ bool CCrypter::SealImage(const std::vector<uint8_t>& plain, const wxString& veri
   uint8_t key[kKeyBytes];
   if (!ProtectionKey(key, error)) return false;
   CDataArchive ar;
-  ar.WriteBytes(kMagic, 4);
-  ar.WriteUInt16(kLayout);
+  ar.WriteBytes(kProtectedMagic, 4);
+  ar.WriteUInt16(kProtectedLayout);
   ar.WriteString(verifier);
   std::vector<uint8_t> bytes = ar.TakeBuffer();
   const std::size_t headerBytes = bytes.size();

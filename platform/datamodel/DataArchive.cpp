@@ -1,5 +1,6 @@
 #include "platform/datamodel/DataArchive.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/base/UnicodeText.h"
@@ -93,7 +94,21 @@ void CDataArchive::WriteRawString(const std::string& bytes) {
   WriteBytes(bytes.data(), n);
 }
 
-void CDataArchive::WriteString(const wxString& text) { WriteRawString(text.utf8_string()); }
+void CDataArchive::WriteString(const wxString& text) {
+  // Names, addresses and instructions are short ASCII texts, whose UTF-8
+  // bytes are their characters: written without the toolkit's conversion,
+  // which costs more than the rest of a save put together.
+  const std::size_t n = text.length();
+  const wxStringCharType* chars = text.wx_str();
+  if (n < 0xFF &&
+      std::all_of(chars, chars + n, [](wxStringCharType c) { return static_cast<uint32_t>(c) - 1 < 0x7F; })) {
+    RequireStoring();
+    m_out.push_back(static_cast<uint8_t>(n));
+    for (std::size_t i = 0; i < n; ++i) m_out.push_back(static_cast<uint8_t>(chars[i]));
+    return;
+  }
+  WriteRawString(text.utf8_string());
+}
 
 uint8_t CDataArchive::ReadUInt8() {
   Need(1);

@@ -10,6 +10,7 @@ class IInstructionQueryer;
 class ISpecModalQueryer;
 class IDorvikQueryer;
 class IProjectQueryer;
+class IVersionConfigQueryer;
 
 // One supported controller series.
 struct tagZrdLib {
@@ -42,5 +43,7 @@ class IQueryerCreater {
   // with the reason in `error` when given.
   int CreateDorvikQueryer(const wxString& text, IDorvikQueryer*& queryer,
                           wxString* error = nullptr);
-  // CreateVersionConfigQueryer: added with the update check.
+  // A queryer over the program's version information `text` (the update
+  // server's answer); null when the text cannot be version information.
+  IVersionConfigQueryer* CreateVersionConfigQueryer(const wxString& text);
 };

@@ -8,6 +8,7 @@
 #include "platform/query/InstructionQueryer.h"
 #include "platform/query/ModelCatalog.h"
 #include "platform/query/SpecModalQueryer.h"
+#include "platform/query/VersionConfigQueryer.h"
 
 namespace {
 // "Hardware config. file not found, check the %s directory please"
@@ -60,4 +61,8 @@ int IQueryerCreater::CreateDorvikQueryer(const wxString& text, IDorvikQueryer*& 
                                          wxString* error) {
   queryer = g_fNewDorvikQueryer(text, error);
   return queryer ? 1 : 0;
+}
+
+IVersionConfigQueryer* IQueryerCreater::CreateVersionConfigQueryer(const wxString& text) {
+  return g_fNewVersionConfigQueryer(text);
 }

@@ -185,7 +185,7 @@ bool CTableView::Paste() {
 }
 
 void CTableView::PasteCell(const tagGridCellData& cell, int rowOffset) {
-  if (cell.row <= 0 || !IsCellEditable(rowOffset + cell.row, cell.column)) return;
+  if (cell.row <= 0 || !CanPasteText(rowOffset + cell.row, cell.column, cell.newText)) return;
   m_grid.SetText(rowOffset + cell.row, cell.column, cell.newText);
   OnCellEdited(rowOffset + cell.row, cell.column);
 }

@@ -57,6 +57,9 @@ class CTableView {
   virtual void CheckData(int) {}
   virtual bool IsCellEditable(int, int) const { return true; }
   virtual bool IsColumnCopyable(int, int) const { return true; }
+  // Whether a pasted text goes into a cell (a table may refuse texts its
+  // cell's list does not hold).
+  virtual bool CanPasteText(int row, int column, const wxString&) const { return IsCellEditable(row, column); }
   virtual bool IsEditable() const { return true; }
   virtual bool CanReplace() const { return true; }
   virtual wxString GetClipboardFormat() const { return wxString(); }

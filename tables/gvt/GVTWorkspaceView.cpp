@@ -1,50 +1,24 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
 #include <wx/filedlg.h>
-#include <wx/menu.h>
-#include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
 #include "app/docbase/MDIDocBase.h"
-#include "app/find/FindReplaceDlg.h"
 #include "app/services/AppServices.h"
-#include "app/services/EditorContextMenu.h"
-#include "platform/base/EventIds.h"
-#include "platform/base/WindowMessageEvent.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "tables/base/TableGridWindow.h"
-#include "tables/base/TablePrintout.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
-constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_COPY = 57634;
-constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
-constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
-constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_EDIT_GOTO = 32866;
-constexpr int ID_INSERT_ROW = 32864;
-constexpr int ID_DELETE_ROW = 32865;
-constexpr int ID_APPEND_ROW = 33013;
-constexpr int ID_INSERT_NODE = 34000;
 constexpr int ID_EXPORT_GVT = 33093;
 constexpr int ID_IMPORT_GVT = 33094;
-constexpr int ID_INDICATOR_POSITION = 59139;
 constexpr int IDR_GVT_CONTEXT = 190;
 
 constexpr int IDS_GVT_HEADER = 62198;   // "|  Variable Name| Variable addr.| Comments|Error Code"
-constexpr int IDS_PROJECT_NAME = 63104; // "Project name: "
-constexpr int IDS_PROGRAM_NAME = 62813; // "Program name: "
 constexpr int IDS_EXPORT_TITLE = 63681;
 constexpr int IDS_IMPORT_TITLE = 63682;
-constexpr int IDS_XLS_FILTER = 63683;   // "Spreadsheet files (*.xls)|*.xls"
 
 constexpr int kCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_EDIT_CLEAR, ID_EDIT_COPY,
                              ID_EDIT_CUT, ID_EDIT_FIND, ID_EDIT_PASTE, ID_EDIT_REPLACE,
@@ -63,7 +37,6 @@ CGVTWorkspaceView::CGVTWorkspaceView() {
     Bind(wxEVT_MENU, &CGVTWorkspaceView::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CGVTWorkspaceView::OnUpdateCommand, this, id);
   }
-  Bind(EVT_WINDOW_MESSAGE, &CGVTWorkspaceView::OnFindRequest, this, WM_FIND_REQUEST);
 }
 
 CGVTWorkspaceView::~CGVTWorkspaceView() {
@@ -138,41 +111,9 @@ void CGVTWorkspaceView::SetOnlineEditState(int mode) {
   m_table->SetOnlineEditState(mode);
 }
 
-wxTextCtrl* CGVTWorkspaceView::EditorText() const {
-  if (!m_grid || !m_grid->IsCellEditControlShown()) return nullptr;
-  wxGridCellEditor* editor = m_grid->GetCellEditor(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
-  auto* text = wxDynamicCast(editor->GetWindow(), wxTextCtrl);
-  editor->DecRef();
-  return text;
-}
-
 void CGVTWorkspaceView::OnCommand(wxCommandEvent& event) {
-  if (!m_table) return;
-  IDocumentHost& host = g_fDocumentHost();
-  wxTextCtrl* editor = EditorText();
+  if (!m_table || RunEditCommand(event.GetId(), m_grid.get())) return;
   switch (event.GetId()) {
-    case ID_EDIT_UNDO: m_table->Undo(); break;
-    case ID_EDIT_REDO: m_table->Redo(); break;
-    case ID_EDIT_SELECT_ALL: m_table->SelectAll(); break;
-    case ID_EDIT_COPY:
-      if (editor) editor->Copy();
-      else m_table->Copy();
-      break;
-    case ID_EDIT_CUT:
-      if (editor) editor->Cut();
-      else m_table->Cut();
-      break;
-    case ID_EDIT_CLEAR:
-      if (editor) editor->RemoveSelection();
-      else m_table->Delete();
-      break;
-    case ID_EDIT_PASTE:
-      if (editor) editor->Paste();
-      else m_table->Paste();
-      break;
-    case ID_EDIT_FIND: host.ShowFindReplace(FIND_PAGE_FIND); break;
-    case ID_EDIT_REPLACE: host.ShowFindReplace(FIND_PAGE_REPLACE); break;
-    case ID_EDIT_GOTO: host.ShowFindReplace(FIND_PAGE_GOTO); break;
     case ID_INSERT_ROW: m_table->InsertRowCommand(); break;
     case ID_DELETE_ROW: m_table->DeleteRowsCommand(); break;
     case ID_APPEND_ROW: m_table->AppendRowCommand(); break;
@@ -216,28 +157,7 @@ void CGVTWorkspaceView::OnUpdateCommand(wxUpdateUIEvent& event) {
   }
 }
 
-void CGVTWorkspaceView::OnFindRequest(CWindowMessageEvent& event) {
-  CFindReplaceDlg* sheet = g_fDocumentHost().GetFindReplaceDlg();
-  if (!m_table || !sheet || !sheet->HasWindow()) return;
-  CommitCellEdit();
-  tagTableFindOptions options;
-  options.find = sheet->GetFindString();
-  options.replace = sheet->GetReplaceString();
-  options.down = sheet->SearchDown();
-  options.matchCase = sheet->MatchCase();
-  options.wholeWord = sheet->MatchWholeWord();
-  m_table->HandleFindRequest(static_cast<int>(event.GetWParam()), options);
-}
-
-void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) {
-  std::unique_ptr<wxMenu> menu(g_fBuildEditorContextMenu(IDR_GVT_CONTEXT, nullptr, false));
-  if (!menu || !m_grid) return;
-  // The commands go through the frame's routing, as the menu bar's do.
-  wxWindow* grid = m_grid.get();
-  wxWindow* top = wxGetTopLevelParent(grid);
-  wxWindow* owner = top ? top : grid;
-  owner->PopupMenu(menu.get(), owner->ScreenToClient(m_grid->GetGridWindow()->ClientToScreen(at)));
-}
+void CGVTWorkspaceView::ShowContextMenu(const wxPoint& at) { PopupTableMenu(IDR_GVT_CONTEXT, m_grid.get(), at); }
 
 void CGVTWorkspaceView::ExportFile() {
   wxFileDialog dialog(g_fDocumentHost().GetMainWindow(), CResString(IDS_EXPORT_TITLE), wxString(), wxString(),
@@ -258,13 +178,4 @@ void CGVTWorkspaceView::ImportFile() {
   m_table->ImportFile(dialog.GetPath());
 }
 
-void CGVTWorkspaceView::Print(bool preview) {
-  CommitCellEdit();
-  wxString project, program;
-  if (CAppServices* services = Services()) project = services->GetProjectFileName();
-  if (auto* doc = dynamic_cast<CMDIDocBase*>(GetDocument()))
-    program = g_fDocumentHost().GetFileDisplayName(doc->GetFileID());
-  const wxString title = GetDocument() ? GetDocument()->GetTitle() : wxString();
-  g_fPrintTable(*m_table, m_grid, preview, title, kPrintWidths, CResString(IDS_PROJECT_NAME) + project,
-                CResString(IDS_PROGRAM_NAME) + program);
-}
+void CGVTWorkspaceView::Print(bool preview) { PrintTable(m_grid, preview, kPrintWidths); }

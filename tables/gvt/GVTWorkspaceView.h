@@ -10,8 +10,6 @@
 #include "tables/base/TableWorkspaceView.h"
 #include "tables/gvt/GVTView.h"
 
-class CWindowMessageEvent;
-
 class CGVTWorkspaceView : public CTableWorkspaceView {
  public:
   CGVTWorkspaceView();
@@ -35,13 +33,10 @@ class CGVTWorkspaceView : public CTableWorkspaceView {
  private:
   void OnCommand(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
-  void OnFindRequest(CWindowMessageEvent& event);
   void ShowContextMenu(const wxPoint& at);
   void ExportFile();
   void ImportFile();
   void Print(bool preview);
-  // The open cell editor's text control; null when no cell is being edited.
-  class wxTextCtrl* EditorText() const;
 
   // The window may go before the view (its frame deleted first).
   wxWeakRef<CTableGridWindow> m_grid;

@@ -9,16 +9,14 @@
 #include "app/services/EditorContextMenu.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/tables/LVTList.h"
+#include "tables/base/TableCommandIds.h"
 
 namespace {
 constexpr int IDS_LVT_HEADER = 62197;     // "Variable addr.|Variable Name|Variable Type|Data Type|Comments|Error Code"
 constexpr int IDS_IO_TYPES = 62195;       // "IN|IN_OUT|OUT|"
 constexpr int IDS_DATA_TYPES = 62196;     // "BOOL||WORD|INT|DWORD|DINT|REAL"
 constexpr int IDR_TABLE_CONTEXT = 190;
-constexpr int ID_EDIT_CLEAR = 57632, ID_EDIT_COPY = 57634, ID_EDIT_CUT = 57635, ID_EDIT_PASTE = 57637,
-              ID_EDIT_SELECT_ALL = 57642, ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644,
-              ID_INSERT_ROW = 32864, ID_DELETE_ROW = 32865, ID_APPEND_ROW = 33013, ID_INSERT_NODE = 34000;
-constexpr int kCommands[] = {ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL,
+constexpr int kPaneCommands[] = {ID_EDIT_CLEAR, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL,
                              ID_EDIT_UNDO, ID_EDIT_REDO, ID_INSERT_ROW, ID_DELETE_ROW, ID_APPEND_ROW,
                              ID_INSERT_NODE};
 
@@ -68,7 +66,7 @@ CLVTPaneWindow::CLVTPaneWindow(wxWindow* parent, CMDIDocBase* document)
     return host.IsMonitoring() || host.IsOnlineEditing() ||
            (m_document && (m_document->IsEncrypted() || m_document->IsEmbeddedLadder()));
   };
-  for (int id : kCommands) {
+  for (int id : kPaneCommands) {
     Bind(wxEVT_MENU, &CLVTPaneWindow::OnCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CLVTPaneWindow::OnUpdateCommand, this, id);
   }

@@ -80,7 +80,8 @@ bool CElemMonDoc::SetOnlineEditMode(int) {
 }
 
 bool CElemMonDoc::AppendMonitorElement(const wxString& name, int dataType) {
-  if (CElemMonSheet* sheet = GetSheet()) sheet->AddElement(name, dataType);
+  CElemMonTableView* view = GetElemMonView();
+  if (CElemMonTable* table = view ? view->GetMonTable() : nullptr) table->AddElement(name, dataType);
   else m_data.GetElemMonArray()->AddElem(name, dataType);
   Modify(true);
   UpdateModifiedTitle();

@@ -1,10 +1,14 @@
 // The element monitor table in the program's frame: its file, its share of
 // the monitoring cycle, and elements added from the editors.
+#include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <set>
 
+#include "app/find/FindReplaceDlg.h"
+#include "app/find/FindSheetWindow.h"
 #include "app/testing/ScopedEnglish.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
@@ -12,6 +16,7 @@
 #include "platform/datamodel/monitor/ElemMonData.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "tables/ElemMonSheet.h"
+#include "tables/base/TablePrint.h"
 #include "tables/mon/ElemMonDoc.h"
 #include "tables/mon/ElemMonExchange.h"
 #include "tables/mon/ElemMonTableView.h"
@@ -174,4 +179,102 @@ TEST_F(ElemMonTableFrameTest, AFileThatIsNoSpreadsheetIsRefusedAndChangesNothing
                                     *Doc(view)->GetData().GetElemMonArray(), path));
   ASSERT_EQ(ui_.Messages().size(), 1u);
   EXPECT_EQ(view->GetWindow()->GetText(1, MON_COL_NAME), "M0");
+}
+
+// Types into a cell of the window and ends the edit as the grid reports it.
+static void TypeInGrid(CElemMonTableView* view, int row, int column, const wxString& text) {
+  CElemMonTableGrid* grid = view->GetWindow();
+  grid->SetGridCursor(row - 1, column - 1);
+  view->GetMonTable()->BeginCellEdit();
+  grid->SetCellValue(row - 1, column - 1, text);
+  wxGridEvent changed(grid->GetId(), wxEVT_GRID_CELL_CHANGED, grid, row - 1, column - 1);
+  grid->ProcessWindowEvent(changed);
+}
+
+TEST_F(ElemMonTableFrameTest, EditsAreUndoneFromTheMenuAndTheHeaderSortsByElement) {
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  CElemMonTableGrid* grid = view->GetWindow();
+  for (int i = 0; i < 3; ++i) view->RunCommand(33013);  // Append Row
+  TypeInGrid(view, 1, MON_COL_NAME, " d10 ");
+  TypeInGrid(view, 2, MON_COL_NAME, "D2");
+  TypeInGrid(view, 3, MON_COL_NAME, "M1");
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "D10");
+  EXPECT_EQ(grid->GetRowLabelValue(2), " 3 ");
+  EXPECT_TRUE(Doc(view)->GetTitle().EndsWith(" *")) << Doc(view)->GetTitle();
+
+  wxUpdateUIEvent undoState(57643);
+  view->ProcessEvent(undoState);
+  EXPECT_TRUE(undoState.GetEnabled());
+  wxCommandEvent undo(wxEVT_MENU, 57643);
+  view->ProcessEvent(undo);
+  EXPECT_EQ(grid->GetCellValue(2, MON_COL_NAME - 1), "");
+  EXPECT_EQ(Doc(view)->GetData().GetElemMonArray()->GetAt(2)->GetElemName(), "");
+  wxCommandEvent redo(wxEVT_MENU, 57644);
+  view->ProcessEvent(redo);
+  EXPECT_EQ(grid->GetCellValue(2, MON_COL_NAME - 1), "M1");
+
+  wxGridEvent header(grid->GetId(), wxEVT_GRID_LABEL_LEFT_CLICK, grid, -1, MON_COL_NAME - 1);
+  grid->ProcessWindowEvent(header);
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "D2");
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_NAME - 1), "D10");
+  EXPECT_EQ(grid->GetCellValue(2, MON_COL_NAME - 1), "M1");
+  EXPECT_EQ(Doc(view)->GetData().GetElemMonArray()->GetAt(0)->GetElemName(), "D2");
+  wxUpdateUIEvent afterSort(57643);
+  view->ProcessEvent(afterSort);
+  EXPECT_FALSE(afterSort.GetEnabled());
+}
+
+TEST_F(ElemMonTableFrameTest, WriteAllWithNothingToWriteSaysSoAndSendsNothing) {
+  ScopedEnglish english;
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  // Rows without new values (a single row would be named on its own).
+  view->GetSheet()->AddElement("D0", 4);
+  view->GetSheet()->AddElement("M0", 1);
+  frame_->SetMonitoring(true);
+  Doc(view)->SetMonitorMode(1);
+  view->RunCommand(33017);
+  frame_->SetMonitoring(false);
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "cannot write, please check ");
+}
+
+TEST_F(ElemMonTableFrameTest, ThePrintedLinesHoldTheVisibleColumns) {
+  ScopedEnglish english;
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetSheet()->AddElement("D0", 4);
+  TypeInGrid(view, 1, MON_COL_NEW, "12");
+  const std::vector<wxString> lines = g_fTableRowLines(*view->GetMonTable(), CElemMonTable::PrintWidths());
+  const std::vector<wxString> expected = {
+      "          Element Name      data type         display format    current value            new value         ",
+      " 1        D0                INT               Decimal                                    12                "};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ElemMonTableFrameTest, ReplaceAllFromTheFindSheetChangesElementsAndUndoesCellByCell) {
+  ScopedEnglish english;
+  CElemMonTableView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetSheet()->AddElement("D1", 2);
+  view->GetSheet()->AddElement("D21", 2);
+  frame_->ShowFindReplace(FIND_PAGE_REPLACE);
+  CFindSheetWindow::Page& page = frame_->GetFindReplaceDlg()->GetWindow()->GetPage(FIND_PAGE_REPLACE);
+  page.find->SetValue("D");
+  page.replace->SetValue("M");
+  wxCommandEvent click(wxEVT_BUTTON, page.replaceAllButton->GetId());
+  click.SetEventObject(page.replaceAllButton);
+  page.replaceAllButton->ProcessWindowEvent(click);
+  CElemMonTableGrid* grid = view->GetWindow();
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "M1");
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_NAME - 1), "M21");
+  // The element decides its type anew; "WORD" itself was never replaced.
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_TYPE - 1), "BOOL");
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].text, "Replace completed, total 2 items replaced");
+  view->RunCommand(57643);
+  EXPECT_EQ(grid->GetCellValue(1, MON_COL_NAME - 1), "D21");
+  EXPECT_EQ(grid->GetCellValue(0, MON_COL_NAME - 1), "M1");
+  frame_->GetFindReplaceDlg()->DestroyWindow();
 }

@@ -4,6 +4,8 @@
 #include "app/childframe/LVTPaneHook.h"
 #include "app/childframe/WorkspaceView.h"
 #include "app/docbase/MDIDocBase.h"
+#include "editors/ld/LDDoc.h"
+#include "editors/sfc/SFCDoc.h"
 #include "mainframe/tests/ProjectWorkspaceFixture.h"
 #include "platform/datamodel/tables/LVTList.h"
 #include "tables/lvt/LVTPaneWindow.h"
@@ -49,4 +51,38 @@ TEST_F(LVTPaneFrameTest, WhatIsTypedReachesTheProgramsListBeforeASave) {
   doc->UpdateLVTView();
   ASSERT_EQ(doc->GetLVTList()->GetSize(), 1);
   EXPECT_EQ(doc->GetLVTList()->GetAt(0)->GetComment(), "typed");
+}
+
+TEST_F(LVTPaneFrameTest, AnEmbeddedLaddersPaneShowsItsChartsVariablesAndRefusesEdits) {
+  QueueNewProjectDialog(ui_, Wx(work_.path()) + "/chart", "Chart", "HX5", 2);
+  ASSERT_TRUE(app_.NewProject(0, "", 0));
+  auto* chart = dynamic_cast<CSFCDoc*>(app_.OpenProjectFile(app_.GetFileList()->front().nId));
+  ASSERT_NE(chart, nullptr);
+  CLVTList* variables = chart->GetLVTList();
+  variables->AddElemToEnd(2);
+  variables->GetAt(0)->SetValueName("speed");
+  variables->GetAt(1)->SetValueName("limit");
+  const tagSFCCoordinate cell{2, 0};
+  const wxString text = "S20";
+  SmartPtr<CSFCElemBase> step = CSFCElemBase::CreateElem(SFC_ELEM_STEP, &cell, &text);
+  CSFCElemList added{step};
+  chart->AddElements(added);
+  CLDDoc* ladder = chart->OpenEmbeddedLadder(step);
+  ASSERT_NE(ladder, nullptr);
+  auto* pane = dynamic_cast<CLVTPaneWindow*>(ladder->GetLVTView());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetRowCount(), 3);
+  EXPECT_EQ(pane->GetText(1, LVT_COL_NAME), "speed");
+  EXPECT_EQ(pane->GetText(2, LVT_COL_NAME), "limit");
+  CLVTView& table = pane->GetTable();
+  EXPECT_FALSE(table.IsEditable());
+  table.AppendRowCommand();
+  pane->SetCursor(1, LVT_COL_NAME);
+  table.Delete();
+  EXPECT_EQ(pane->GetRowCount(), 3);
+  EXPECT_EQ(pane->GetText(1, LVT_COL_NAME), "speed");
+  EXPECT_EQ(variables->GetSize(), 2);
+  chart->MarkEmbeddedLaddersSaved();
+  chart->GetHistory().MarkSaved();
+  chart->Modify(false);
 }

@@ -21,7 +21,7 @@ constexpr int kNoArc = 10027;
 constexpr int kConfirmDelete = 10028;
 constexpr int kKeepFollowing = 10034;
 
-wxString Number(long v) { return wxString::Format("%ld", v); }
+wxString SegmentNumberText(long v) { return wxString::Format("%ld", v); }
 
 // The whole number of a field that passed the character checks.
 int FieldValue(const wxString& text) { return static_cast<int>(std::strtol(text.utf8_str(), nullptr, 10)); }
@@ -103,8 +103,8 @@ bool CStepInput::CheckSegment() {
                                              ex, ey, endX[0], endY[0], endX[1], endY[1]);
       const int choice = m_user->ChooseCorrection(text);
       if (choice == 0 || choice == 1) {
-        fields.endX = Number(endX[choice]);
-        fields.endY = Number(endY[choice]);
+        fields.endX = SegmentNumberText(endX[choice]);
+        fields.endY = SegmentNumberText(endY[choice]);
         m_user->FieldsChanged();
       }
       return false;  // the user confirms the corrected end with another Next
@@ -145,14 +145,14 @@ void CStepInput::LoadSegment(int number) {
   const tagPOSStepData& s = *found->second;
   fields.type = s.m_nType >= 1 && s.m_nType <= 3 ? s.m_nType : 1;
   fields.centreMode = s.m_nCenterMode == 1 ? 1 : 0;
-  fields.initSpeed = Number(s.m_nInitSpeed);
-  fields.maxSpeed = Number(s.m_nMaxSpeed);
-  fields.endX = Number(s.m_nEndX);
-  fields.endY = Number(s.m_nEndY);
-  fields.accTime = Number(s.m_nAccTime);
+  fields.initSpeed = SegmentNumberText(s.m_nInitSpeed);
+  fields.maxSpeed = SegmentNumberText(s.m_nMaxSpeed);
+  fields.endX = SegmentNumberText(s.m_nEndX);
+  fields.endY = SegmentNumberText(s.m_nEndY);
+  fields.accTime = SegmentNumberText(s.m_nAccTime);
   const bool through = fields.centreMode == 1;
-  fields.pointX = Number(through ? s.m_nCenterX : s.m_nPointX);
-  fields.pointY = Number(through ? s.m_nCenterY : s.m_nPointY);
+  fields.pointX = SegmentNumberText(through ? s.m_nCenterX : s.m_nPointX);
+  fields.pointY = SegmentNumberText(through ? s.m_nCenterY : s.m_nPointY);
   m_throughX = s.m_nCenterX;
   m_throughY = s.m_nCenterY;
   m_user->FieldsChanged();
@@ -298,7 +298,7 @@ bool CStepInput::CheckElementRange(bool all) {
   }
   wxString text = g_fPOSText(kRangeExceeded);
   text.Replace("%s", kind);
-  text.Replace("%d", Number(maximum));
+  text.Replace("%d", SegmentNumberText(maximum));
   m_user->Warn(text, 0);
   return true;
 }

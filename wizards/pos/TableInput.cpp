@@ -19,7 +19,7 @@ wxString Piece(int textId, int index) {
   }
   return wxString();
 }
-wxString Number(long v) { return wxString::Format("%ld", v); }
+wxString TableNumberText(long v) { return wxString::Format("%ld", v); }
 int Cell(const wxString& text) { return static_cast<int>(std::strtol(text.utf8_str(), nullptr, 10)); }
 wxString TypeName(int type) { return Piece(23, type - 1); }
 }  // namespace
@@ -53,18 +53,18 @@ void CTableInput::LoadFrom(const tagPOSConfigData& config) {
     const tagPOSStepData& s = *config.m_mapStep.at(k);
     tagTableRow& r = rows[k - 1];
     const int type = s.m_nType >= 1 && s.m_nType <= 3 ? s.m_nType : 1;
-    r[TC_NUMBER] = Number(k);
+    r[TC_NUMBER] = TableNumberText(k);
     r[TC_TYPE] = TypeName(type);
-    r[TC_ACC_TIME] = Number(s.m_nAccTime);
-    r[TC_INIT_SPEED] = Number(s.m_nInitSpeed);
-    r[TC_MAX_SPEED] = Number(s.m_nMaxSpeed);
-    r[TC_END_X] = Number(s.m_nEndX);
-    r[TC_END_Y] = Number(s.m_nEndY);
+    r[TC_ACC_TIME] = TableNumberText(s.m_nAccTime);
+    r[TC_INIT_SPEED] = TableNumberText(s.m_nInitSpeed);
+    r[TC_MAX_SPEED] = TableNumberText(s.m_nMaxSpeed);
+    r[TC_END_X] = TableNumberText(s.m_nEndX);
+    r[TC_END_Y] = TableNumberText(s.m_nEndY);
     if (type != 1) {
       const bool through = s.m_nCenterMode == 1;
       r[TC_CENTRE_MODE] = g_fPOSText(through ? 34 : 35);
-      r[TC_POINT_X] = Number(through ? s.m_nCenterX : s.m_nPointX);
-      r[TC_POINT_Y] = Number(through ? s.m_nCenterY : s.m_nPointY);
+      r[TC_POINT_X] = TableNumberText(through ? s.m_nCenterX : s.m_nPointX);
+      r[TC_POINT_Y] = TableNumberText(through ? s.m_nCenterY : s.m_nPointY);
     }
   }
 }
@@ -99,7 +99,7 @@ void CTableInput::TypeChosen(int row) {
     r[TC_POINT_Y].clear();
   }
   if (r[TC_NUMBER].empty()) {
-    r[TC_NUMBER] = Number(row + 1);
+    r[TC_NUMBER] = TableNumberText(row + 1);
     Renumber();
     if (type == 1) {
       r[TC_ACC_TIME] = "100";
@@ -111,7 +111,7 @@ void CTableInput::TypeChosen(int row) {
 }
 
 void CTableInput::Renumber() {
-  for (size_t r = 0; r < rows.size() && !rows[r][TC_TYPE].empty(); ++r) rows[r][TC_NUMBER] = Number(r + 1);
+  for (size_t r = 0; r < rows.size() && !rows[r][TC_TYPE].empty(); ++r) rows[r][TC_NUMBER] = TableNumberText(r + 1);
 }
 
 bool CTableInput::InsertSection(int row) {
@@ -218,8 +218,8 @@ bool CTableInput::CheckRows(int count) {
                                              Cell(r[TC_END_Y]), ex[0], ey[0], ex[1], ey[1]);
         const int choice = m_user->ChooseCorrection(text);
         if (choice == 0 || choice == 1) {
-          r[TC_END_X] = Number(ex[choice]);
-          r[TC_END_Y] = Number(ey[choice]);
+          r[TC_END_X] = TableNumberText(ex[choice]);
+          r[TC_END_Y] = TableNumberText(ey[choice]);
         }
         return false;
       }
@@ -246,7 +246,7 @@ bool CTableInput::CheckElementRange(int count) {
   }
   wxString text = g_fPOSText(10024);
   text.Replace("%s", kind);
-  text.Replace("%d", Number(maximum));
+  text.Replace("%d", TableNumberText(maximum));
   m_user->Warn(text, 0);
   return true;
 }

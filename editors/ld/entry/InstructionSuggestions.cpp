@@ -5,6 +5,7 @@
 
 #include "app/common/ResString.h"
 #include "editors/ld/entry/OperandKinds.h"
+#include "editors/ld/entry/EntryTexts.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr uint32_t kKindVLine = 8;
 constexpr uint32_t kKindBlockComment = 11;
 constexpr uint32_t kKindNone = 9999;
 constexpr size_t kNameColumn = 12;
-constexpr int IDS_OPERATOR_N = 63086;
 
 wxString DataTypeText(uint32_t type) {
   switch (type) {

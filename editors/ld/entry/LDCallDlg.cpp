@@ -19,10 +19,10 @@
 #include "platform/datamodel/BaseData.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ladder/LDData.h"
+#include "editors/ld/entry/EntryTexts.h"
 
 namespace {
 
-constexpr int IDS_SETTING_ERROR = 62207;
 constexpr int IDS_SELECT_CALLEE = 63078;
 constexpr int IDS_GRID_HEADER = 63079;
 constexpr int kColumns = 6;

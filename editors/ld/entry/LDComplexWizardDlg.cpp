@@ -22,18 +22,17 @@
 #include "platform/datamodel/MnemonicForm.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
+#include "editors/ld/entry/EntryTexts.h"
 
 namespace {
 
 constexpr int IDS_IP_ADDRESS = 163;
-constexpr int IDS_SETTING_ERROR = 62207;
 constexpr int IDS_BINARY = 63010;
 constexpr int IDS_OCTAL = 63011;
 constexpr int IDS_DECIMAL = 63012;
 constexpr int IDS_HEXADECIMAL = 63013;
 constexpr int IDS_STRING = 63014;
 constexpr int IDS_HELP_INSTRUCTION = 63085;
-constexpr int IDS_OPERATOR_N = 63086;
 constexpr int IDS_CONSTANT_VALUE = 63087;
 constexpr int IDS_VALUE = 63088;
 constexpr int kHelpBitmap = 405;

@@ -11,9 +11,9 @@
 #include "editors/ld/entry/OperandText.h"
 #include "platform/query/IHardwareQueryer.h"
 #include "platform/query/IInstructionQueryer.h"
+#include "editors/ld/entry/EntryTexts.h"
 
 namespace {
-constexpr int IDS_SETTING_ERROR = 62207;
 }  // namespace
 
 CLDSimpleWizardDlg::CLDSimpleWizardDlg(const wxString& mnemonic, int elementKind, CLDDoc* doc,

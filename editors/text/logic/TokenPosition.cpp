@@ -10,18 +10,18 @@ struct Token {
   int end;  // one past the last character
 };
 
-bool IsSeparator(wxUniChar c) { return c == '\t' || c == '\n' || c == ' ' || c == ','; }
+bool IsTokenSeparator(wxUniChar c) { return c == '\t' || c == '\n' || c == ' ' || c == ','; }
 
 std::vector<Token> SplitTokens(const wxString& line) {
   std::vector<Token> tokens;
   const int n = static_cast<int>(line.length());
   for (int i = 0; i < n;) {
-    if (IsSeparator(line[i])) {
+    if (IsTokenSeparator(line[i])) {
       ++i;
       continue;
     }
     const int start = i;
-    while (i < n && !IsSeparator(line[i])) ++i;
+    while (i < n && !IsTokenSeparator(line[i])) ++i;
     tokens.push_back({start, i});
   }
   return tokens;

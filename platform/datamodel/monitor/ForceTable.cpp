@@ -4,10 +4,10 @@
 
 #include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/monitor/ForceUnits.h"
+#include "platform/datamodel/DataTypeCodes.h"
 
 namespace {
 
-constexpr int kBool = 1;
 
 bool Overlaps(const tagForceShape& a, const tagForceShape& b) {
   for (const auto& u : a.units)
@@ -16,7 +16,7 @@ bool Overlaps(const tagForceShape& a, const tagForceShape& b) {
 }
 
 int RegisterCount(const tagForceShape& shape, int dataType) {
-  if (dataType == kBool) return 1;
+  if (dataType == kDataTypeBool) return 1;
   if (shape.isBitGroup) return shape.units.size() > 16 ? 2 : 1;
   return dataType == 8 || dataType == 16 || dataType == 32 ? 2 : 1;
 }
@@ -74,13 +74,13 @@ bool CForceTable::RemoveForceAddr(const wxString& address, int dataType) {
 
 int CForceTable::GetForcedBitCount() const {
   return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                        [](const Entry& e) { return e.dataType == kBool; }));
+                                        [](const Entry& e) { return e.dataType == kDataTypeBool; }));
 }
 
 int CForceTable::GetForcedDataCount() const {
   int count = 0;
   for (const auto& e : m_entries) {
-    if (e.dataType == kBool) continue;
+    if (e.dataType == kDataTypeBool) continue;
     if (const auto shape = g_fForceShape(e.address, e.dataType))
       count += RegisterCount(*shape, e.dataType);
   }

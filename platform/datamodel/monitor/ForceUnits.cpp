@@ -5,12 +5,9 @@
 #include <cstring>
 
 #include "platform/datamodel/SymbolNameParser.h"
+#include "platform/datamodel/DataTypeCodes.h"
 
 namespace {
-
-constexpr int kBool = 1, kWord = 2, kInt = 4, kDword = 8, kDint = 16, kReal = 32;
-
-bool Is32Bit(int dataType) { return dataType == kDword || dataType == kDint || dataType == kReal; }
 
 bool ParseNumber(const wxString& text, int64_t* out) {
   wxString t = text;
@@ -42,17 +39,17 @@ std::optional<tagForceShape> g_fForceShape(const wxString& address, int dataType
   const wxString& reg = parsed.GetRegName();
   if (parsed.GetSymType() == SYM_BIT_GROUP) {
     const int groups = g_fParseDigits(parsed.GetGroupText(), 10);
-    if (dataType == kBool || groups < 1 || groups > 8) return std::nullopt;
+    if (dataType == kDataTypeBool || groups < 1 || groups > 8) return std::nullopt;
     shape.isBitGroup = true;
     for (int i = 0; i < 4 * groups; ++i) shape.units.push_back({reg, number + i, true});
     return shape;
   }
   if (parsed.GetSymType() != SYM_ELEMENT) return std::nullopt;  // indexed, constants, names
-  if (dataType == kBool) {
+  if (dataType == kDataTypeBool) {
     shape.units.push_back({reg, number, true});
-  } else if (dataType == kWord || dataType == kInt) {
+  } else if (dataType == kDataTypeWord || dataType == kDataTypeInt) {
     shape.units.push_back({reg, number, false});
-  } else if (Is32Bit(dataType)) {
+  } else if (g_fIs32BitDataType(dataType)) {
     shape.units.push_back({reg, number, false});
     if (reg != "C") shape.units.push_back({reg, number + 1, false});
   } else {
@@ -64,12 +61,12 @@ std::optional<tagForceShape> g_fForceShape(const wxString& address, int dataType
 std::vector<uint32_t> g_fForceUnitValues(const tagForceShape& shape, int dataType,
                                          const wxString& value) {
   std::vector<uint32_t> out(shape.units.size(), 0);
-  if (dataType == kBool) {
+  if (dataType == kDataTypeBool) {
     out[0] = value.Upper() == "ON" ? 1 : 0;
     return out;
   }
   uint32_t raw = 0;
-  if (dataType == kReal) {
+  if (dataType == kDataTypeReal) {
     double d = 0;
     if (!value.ToCDouble(&d)) d = 0;
     const float f = static_cast<float>(d);
@@ -81,7 +78,7 @@ std::vector<uint32_t> g_fForceUnitValues(const tagForceShape& shape, int dataTyp
   if (shape.isBitGroup) {
     for (size_t i = 0; i < out.size(); ++i) out[i] = (raw >> i) & 1;
   } else if (out.size() == 1) {
-    out[0] = Is32Bit(dataType) ? raw : (raw & 0xFFFF);
+    out[0] = g_fIs32BitDataType(dataType) ? raw : (raw & 0xFFFF);
   } else {
     out[0] = raw & 0xFFFF;  // low word in the first register
     out[1] = raw >> 16;
@@ -91,7 +88,7 @@ std::vector<uint32_t> g_fForceUnitValues(const tagForceShape& shape, int dataTyp
 
 wxString g_fForceValueText(const tagForceShape& shape, int dataType,
                            const std::vector<uint32_t>& units) {
-  if (dataType == kBool) return units.empty() || !units[0] ? "OFF" : "ON";
+  if (dataType == kDataTypeBool) return units.empty() || !units[0] ? "OFF" : "ON";
   uint32_t raw = 0;
   if (shape.isBitGroup) {
     for (size_t i = 0; i < units.size() && i < 32; ++i) raw |= (units[i] & 1u) << i;
@@ -101,11 +98,11 @@ wxString g_fForceValueText(const tagForceShape& shape, int dataType,
     raw = (units[0] & 0xFFFF) | (units[1] << 16);
   }
   switch (dataType) {
-    case kWord: return wxString::Format("%u", raw & 0xFFFF);
-    case kInt: return wxString::Format("%d", static_cast<int16_t>(raw & 0xFFFF));
-    case kDword: return wxString::Format("%u", raw);
-    case kDint: return wxString::Format("%d", static_cast<int32_t>(raw));
-    case kReal: {
+    case kDataTypeWord: return wxString::Format("%u", raw & 0xFFFF);
+    case kDataTypeInt: return wxString::Format("%d", static_cast<int16_t>(raw & 0xFFFF));
+    case kDataTypeDword: return wxString::Format("%u", raw);
+    case kDataTypeDint: return wxString::Format("%d", static_cast<int32_t>(raw));
+    case kDataTypeReal: {
       float f;
       std::memcpy(&f, &raw, sizeof f);
       return wxString::FromCDouble(f);

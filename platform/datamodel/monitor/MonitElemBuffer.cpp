@@ -1,10 +1,7 @@
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/datamodel/DataTypeCodes.h"
 
 #include <cstring>
-
-namespace {
-bool Is32Bit(int type) { return type == 8 || type == 16 || type == 32; }
-}  // namespace
 
 bool CMonitElemBuffer::WriteMonitBuf(const CSoftAddrMap* map, int keepValues) {
   if (!map) return false;
@@ -76,7 +73,7 @@ bool CMonitElemBuffer::StoreWords(const wxString& key, const std::vector<uint16_
   std::lock_guard<std::mutex> guard(m_lock);
   tagSoftAddr* entry = m_watched.Lookup(key);
   if (!entry) return false;
-  if (words.size() != (Is32Bit(entry->nDataType) ? 2u : 1u)) return false;
+  if (words.size() != (g_fIs32BitDataType(entry->nDataType) ? 2u : 1u)) return false;
   entry->strValue = g_fWordsToValueText(words, entry->nDataType, m_byteOrder & 1);
   entry->nValueValid = 1;
   return true;
@@ -85,7 +82,7 @@ bool CMonitElemBuffer::StoreWords(const wxString& key, const std::vector<uint16_
 wxString g_fWordsToValueText(const std::vector<uint16_t>& words, int dataType, bool lowWordFirst) {
   if (words.empty()) return wxString();
   uint32_t raw = words[0];
-  if (Is32Bit(dataType) && words.size() >= 2)
+  if (g_fIs32BitDataType(dataType) && words.size() >= 2)
     raw = lowWordFirst ? (words[0] | (uint32_t{words[1]} << 16))
                        : ((uint32_t{words[0]} << 16) | words[1]);
   switch (dataType) {

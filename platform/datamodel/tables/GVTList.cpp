@@ -21,7 +21,7 @@ wxString AddressKey(const wxString& address) {
   return key;
 }
 // Smallest stored item: three empty strings and the check result.
-constexpr size_t kMinItemBytes = 3 + 4;
+constexpr size_t kMinGlobalItemBytes = 3 + 4;
 }  // namespace
 
 void CGVTItem::Serialize(CDataArchive& ar) {
@@ -192,7 +192,7 @@ void CGVTList::Serialize(CDataArchive& ar) {
     return;
   }
   std::vector<std::unique_ptr<CGVTItem>> items;
-  const uint32_t n = ar.ReadCount(kMinItemBytes);
+  const uint32_t n = ar.ReadCount(kMinGlobalItemBytes);
   for (uint32_t i = 0; i < n; ++i) {
     auto item = std::make_unique<CGVTItem>();
     item->Serialize(ar);

@@ -7,6 +7,7 @@
 #include "platform/datamodel/DataArchive.h"
 #include "platform/base/InterfaceLanguage.h"
 #include "platform/query/IHardwareQueryer.h"
+#include "platform/datamodel/DataTypeCodes.h"
 
 namespace {
 
@@ -19,10 +20,8 @@ struct DataTypeName {
 const DataTypeName kDataTypes[] = {{1, "BOOL"}, {2, "WORD"}, {4, "INT"},
                                    {8, "DWORD"}, {16, "DINT"}, {32, "REAL"}};
 
-bool Is32Bit(int code) { return code == 8 || code == 16 || code == 32; }
-
 // Smallest stored item: three empty strings and three integers.
-constexpr size_t kMinItemBytes = 3 + 3 * 4;
+constexpr size_t kMinLocalItemBytes = 3 + 3 * 4;
 
 // Highest element number of a local register kind; unbounded without a model.
 int HighestOf(IHardwareQueryer* hardware, const char* kind) {
@@ -171,7 +170,7 @@ wxString CLVTList::ReAssignAddress(int firstNumber, IHardwareQueryer* hardware, 
       }
       item->SetAddress(wxString::Format("LM%d", nextBit++));
     } else {
-      const int words = Is32Bit(type) ? 2 : 1;
+      const int words = g_fIs32BitDataType(type) ? 2 : 1;
       if (nextWord + words - 1 > lastWord) {
         item->SetAddress(wxString()), unplaced.Add(item->GetValueName());
         continue;
@@ -229,7 +228,7 @@ void CLVTList::Serialize(CDataArchive& ar) {
     for (auto& item : m_items) item->Serialize(ar);
     return;
   }
-  const uint32_t n = ar.ReadCount(kMinItemBytes);
+  const uint32_t n = ar.ReadCount(kMinLocalItemBytes);
   if (n > kMaxLocalVariables) throw CArchiveException("too many local variables");
   std::vector<std::unique_ptr<CLVTItem>> items;
   for (uint32_t i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/datamodel/sysblock/Port1Readers.h"
 #include "platform/datamodel/sysblock/SysBlockInfo.h"
 #include "platform/query/tagModCharacter.h"
 
@@ -105,6 +106,20 @@ TEST(SystemBlockBytes, PortRecordsLieWhereTheMainFrameReadsThem) {
   b.port3.nProtocol = PORT_PROTOCOL_BUS, g.U32(444, 3);
   b.port3.bus.wValues[3] = 7, g.U16(444 + 22 + 10, 7);
   ExpectSame(g.bytes(), Dump(b));
+}
+
+TEST(SystemBlockBytes, Port1ReadersTakeBytes92_190And196) {
+  // Little-endian values put in by position, on the pattern block.
+  std::vector<uint8_t> raw(sizeof(tagSysBlockBytes), kPattern);
+  const uint8_t protocol[4] = {0x03, 0x00, 0x00, 0x00};
+  std::memcpy(&raw[92], protocol, 4);
+  raw[190] = 0x07, raw[191] = 0x00;
+  raw[196] = 0x0B, raw[197] = 0x01;
+  tagSysBlockBytes b;
+  std::memcpy(&b, raw.data(), sizeof b);
+  EXPECT_EQ(g_fPort1Protocol(b), 3);
+  EXPECT_EQ(g_fPort1BusStation(b), 7);
+  EXPECT_EQ(g_fPort1BusRefreshCode(b), 0x010B);
 }
 
 TEST(SystemBlockBytes, EthernetRegionWordsLieAtTheirOffsets) {

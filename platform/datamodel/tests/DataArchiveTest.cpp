@@ -56,6 +56,51 @@ TEST(DataArchive, StringLengthPrefixSwitchesAt0xFFAnd0xFFFE) {
   }
 }
 
+// Texts are stored as UTF-8 behind the same length prefix as raw strings,
+// whether they are plain ASCII or not.
+TEST(DataArchive, TextIsStoredAsUtf8BehindItsByteLength) {
+  struct Case {
+    wxString text;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {wxString(), {0x00}},
+      {"X17", {0x03, 'X', '1', '7'}},
+      {"LD M8000", {0x08, 'L', 'D', ' ', 'M', '8', '0', '0', '0'}},
+      {wxString::FromUTF8("K\xc3\xa9"), {0x03, 'K', 0xC3, 0xA9}},
+      {wxString::FromUTF8("\xe5\x85\x83\xe4\xbb\xb6 X1"), {0x09, 0xE5, 0x85, 0x83, 0xE4, 0xBB, 0xB6, ' ', 'X', '1'}},
+  };
+  for (const Case& c : cases) {
+    CDataArchive out;
+    out.WriteString(c.text);
+    EXPECT_EQ(out.GetBuffer(), c.bytes) << c.text;
+    CDataArchive in(c.bytes);
+    EXPECT_EQ(in.ReadString(), c.text);
+    EXPECT_TRUE(in.AtEnd());
+  }
+  // From 0xFF bytes on the long prefix, for ASCII as for other text.
+  struct Long {
+    wxString text;
+    std::vector<uint8_t> prefix;
+    std::size_t bytes;
+  };
+  const Long longCases[] = {
+      {wxString(0xFE, 'a'), {0xFE}, 0xFE},
+      {wxString(0xFF, 'a'), {0xFF, 0xFF, 0x00}, 0xFF},
+      {wxString(0x7F, wxUniChar(0xE9)), {0xFE}, 0xFE},
+      {wxString(0x80, wxUniChar(0xE9)), {0xFF, 0x00, 0x01}, 0x100},
+  };
+  for (const Long& c : longCases) {
+    CDataArchive out;
+    out.WriteString(c.text);
+    const auto& bytes = out.GetBuffer();
+    ASSERT_EQ(bytes.size(), c.prefix.size() + c.bytes) << c.text.length();
+    EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.text.length();
+    CDataArchive in(bytes);
+    EXPECT_EQ(in.ReadString(), c.text);
+  }
+}
+
 TEST(DataArchive, IntegersAreLittleEndianAndRoundTrip) {
   const auto bytes = Stored([](CDataArchive& ar) {
     ar << int32_t(-2) << uint16_t(0x1234) << 1.5f << 2.25 << wxString::FromUTF8("元件 X17");

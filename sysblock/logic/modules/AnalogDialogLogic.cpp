@@ -1,20 +1,19 @@
 #include "sysblock/logic/modules/AnalogDialogLogic.h"
 
 #include "sysblock/logic/modules/ModuleTexts.h"
+#include "sysblock/logic/modules/ModuleDialogIds.h"
 
 namespace {
-enum {
-  ID_SPEED = 1045, ID_ERROR = 1052, ID_MODULE_ID = 1056, ID_VERSION = 1302,
+constexpr int
+  ID_SPEED = 1045,
   ID_IN_LABEL = 1350, ID_IN_MODE = 1338, ID_IN_AVERAGING = 1059, ID_IN_ZERO = 1339, ID_IN_UPPER = 1341,
   ID_IN_AVERAGE_REG = 1373, ID_IN_CURRENT_REG = 1374, ID_IN_PREV = 1053, ID_IN_NEXT = 1054,
   ID_OUT_LABEL = 1376, ID_OUT_MODE = 1340, ID_OUT_REG = 1060, ID_OUT_ZERO = 1342, ID_OUT_UPPER = 1343,
-  ID_OUT_PREV = 1055, ID_OUT_NEXT = 1058,
-};
+  ID_OUT_PREV = 1055, ID_OUT_NEXT = 1058;
 constexpr int kMsgInLowerEmpty = 63210;
 constexpr int kMsgInUpperEmpty = 63211;
 constexpr int kMsgOutLowerEmpty = 63212;
 constexpr int kMsgOutUpperEmpty = 63213;
-constexpr int kDigitalBound = 10000;
 
 const std::vector<int> kInputFields = {ID_IN_AVERAGING, ID_IN_ZERO, ID_IN_UPPER, ID_IN_AVERAGE_REG, ID_IN_CURRENT_REG};
 const std::vector<int> kOutputFields = {ID_OUT_REG, ID_OUT_ZERO, ID_OUT_UPPER};

@@ -1,20 +1,18 @@
 #include "sysblock/logic/modules/FreqVoltDialogLogic.h"
 
 #include "sysblock/logic/modules/ModuleTexts.h"
+#include "sysblock/logic/modules/ModuleDialogIds.h"
 
 namespace {
-enum {
-  ID_STATUS = 1057, ID_ERROR = 1052, ID_MODULE_ID = 1056, ID_VERSION = 1302,
-  ID_LABEL = 1350, ID_MODE = 1338, ID_ZERO = 1339, ID_UPPER = 1341, ID_FREQ_LOW = 1058, ID_FREQ_HIGH = 1059,
-  ID_RMS_LOW = 1427, ID_RMS_HIGH = 1428, ID_FREQ_REG = 1429, ID_RMS_REG = 1430, ID_PREV = 1053, ID_NEXT = 1054,
-};
+constexpr int
+  ID_FREQ_LOW = 1058, ID_FREQ_HIGH = 1059,
+  ID_RMS_LOW = 1427, ID_RMS_HIGH = 1428, ID_FREQ_REG = 1429, ID_RMS_REG = 1430;
 constexpr int kMsgLowerEmpty = 63210;
 constexpr int kMsgUpperEmpty = 63211;
 constexpr int kMsgFreqLowEmpty = 63309;
 constexpr int kMsgFreqHighEmpty = 63310;
 constexpr int kMsgRmsLowEmpty = 63311;
 constexpr int kMsgRmsHighEmpty = 63312;
-constexpr int kDigitalBound = 10000;
 constexpr int kFrequencyLow = 40, kFrequencyHigh = 65;
 constexpr int kRmsLow = 149, kRmsHigh = 313;
 

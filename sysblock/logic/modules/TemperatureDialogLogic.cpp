@@ -4,18 +4,16 @@
 
 #include "platform/query/ISpecModalQueryer.h"
 #include "sysblock/logic/modules/ModuleTexts.h"
+#include "sysblock/logic/modules/ModuleDialogIds.h"
 
 namespace {
-enum {
-  ID_MODULE_ID = 1056, ID_VERSION = 1302, ID_ERROR = 1052, ID_SECOND_STATUS = 1058, ID_SECOND_LABEL = 1410,
-  ID_LABEL = 1350, ID_MODE = 1338, ID_AVERAGING = 1059, ID_AVERAGE_REG = 1373, ID_CURRENT_REG = 1374,
+constexpr int
+  ID_SECOND_STATUS = 1058, ID_SECOND_LABEL = 1410,
   ID_STANDARD1 = 1378, ID_STANDARD2 = 1379, ID_MEASURED1 = 1340, ID_MEASURED2 = 1342,
-  ID_PREV = 1053, ID_NEXT = 1054,
   // Temperature control.
   ID_START_STOP0 = 1431, ID_START_STOP1 = 1432,
   ID_PROCESS = 1433, ID_WORK_STATE = 1434, ID_SET_POINT = 1435, ID_BAND = 1436, ID_INTEGRAL = 1437,
-  ID_DIFFERENTIAL = 1438, ID_MANIPULATED = 1439,
-};
+  ID_DIFFERENTIAL = 1438, ID_MANIPULATED = 1439;
 constexpr int kMsgStandard1Empty = 62888;
 constexpr int kMsgStandard2Empty = 62889;
 constexpr int kMsgMeasured1Empty = 62890;
