@@ -11,8 +11,7 @@
 #include "editors/sfc/view/SFCView.h"
 #include "editors/sfc/view/SFCViewPaint.h"
 #include "editors/sfc/view/SFCViewOnline.h"
-#include "mainframe/tests/LadderTestSupport.h"
-#include "mainframe/tests/ProjectWorkspaceFixture.h"
+#include "editors/sfc/view/tests/SFCWindowFixture.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
 #include "resources/ResourceModule.h"
@@ -23,18 +22,11 @@ namespace {
 
 // The main program's chart S0 - transition - S20 - transition - S21 while
 // the frame monitors the controller.
-class SFCMonitorWindowTest : public ProjectWorkspace {
+class SFCMonitorWindowTest : public SFCWindowTest {
  protected:
   void SetUp() override {
-    ProjectWorkspace::SetUp();
-    QueueNewProjectDialog(ui_, Wx(work_.path()), "Chart", "HX5", 2);
-    ASSERT_TRUE(app_.NewProject(0, "", 0));
-    frame_->SetSize(1024, 720);
-    frame_->Show();
-    doc_ = dynamic_cast<CSFCDoc*>(app_.OpenProjectFile(app_.GetFileList()->front().nId));
-    ASSERT_NE(doc_, nullptr);
-    view_ = dynamic_cast<CSFCView*>(doc_->GetSFCView());
-    ASSERT_NE(view_, nullptr);
+    SFCWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     const std::pair<int, const char*> chart[] = {{SFC_ELEM_INITIAL_STEP, "S0"}, {SFC_ELEM_TRANSITION, "a"},
                                                  {SFC_ELEM_STEP, "S20"}, {SFC_ELEM_TRANSITION, "b"},
                                                  {SFC_ELEM_STEP, "S21"}};
@@ -47,6 +39,7 @@ class SFCMonitorWindowTest : public ProjectWorkspace {
     doc_->AddElements(list);
     view_->GetLogic()->SetCursorCell(0, 5);  // nothing selected
     SettleWindows();
+    StepFill(0);  // the toolkit paints on its own clock: the view's paint, once
     frame_->SetMonitoring(true);
     frame_->BroadcastMonitorMode(1);
     SettleWindows();
@@ -56,11 +49,7 @@ class SFCMonitorWindowTest : public ProjectWorkspace {
       frame_->SetMonitoring(false);
       frame_->BroadcastMonitorMode(0);
     }
-    if (doc_) {
-      doc_->GetHistory().MarkSaved();
-      doc_->Modify(false);
-    }
-    ProjectWorkspace::TearDown();
+    SFCWindowTest::TearDown();
   }
   // One monitoring tick as the frame's timers run it, the controller
   // answering the listed steps with the bit values.
@@ -118,9 +107,6 @@ class SFCMonitorWindowTest : public ProjectWorkspace {
     FrameCommand(id);
     return addresses;
   }
-
-  CSFCDoc* doc_ = nullptr;
-  CSFCView* view_ = nullptr;
 };
 
 std::vector<wxString> SFCMonitorMenuLabels(const wxMenu& menu) {
