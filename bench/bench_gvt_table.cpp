@@ -18,6 +18,7 @@
 #include "app/project/ProjCenter.h"
 #include "app/services/AppServices.h"
 #include "app/tests/workspace/WorkspaceFakes.h"
+#include "bench/BenchTiming.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/tables/GVTList.h"
 #include "platform/datamodel/tables/ProjectTables.h"
@@ -25,28 +26,6 @@
 #include "tables/gvt/GVTWorkspaceView.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-void Report(const char* what, double ms, double aimMs) {
-  std::printf("%-44s %9.1f ms   (aim < %.0f ms)%s\n", what, ms, aimMs, ms < aimMs ? "" : "   MISSED");
-}
-
-// Paints what changed, as the event loop would before the user sees it.
-void Paint(wxFrame* frame) {
-  frame->Refresh();
-  frame->Update();
-  wxTheApp->ProcessPendingEvents();
-}
-
-void Command(wxView& view, int id) {
-  wxCommandEvent event(wxEVT_MENU, id);
-  view.ProcessEvent(event);
-}
-
 constexpr int kRows = 10000;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_PASTE = 57637;
@@ -91,58 +70,58 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::printf("Global variable table, %d variables (HX5E)\n", kRows);
 
-  auto start = Clock::now();
+  auto start = BenchClock::now();
   view.CreateGridWindow(frame);
   frame->Show();
-  Paint(frame);
-  Report("open and fill", Milliseconds(start), 500);
+  g_fBenchPaint(frame);
+  g_fBenchReport("open and fill", g_fBenchMilliseconds(start), 500);
 
   CGVTView& table = *view.GetGVTTable();
   CTableGridWindow& grid = *view.GetGridWindow();
-  start = Clock::now();
+  start = BenchClock::now();
   table.SortOnColumn(GVT_COL_ADDRESS);
-  Paint(frame);
-  Report("sort by address (header click)", Milliseconds(start), 50);
+  g_fBenchPaint(frame);
+  g_fBenchReport("sort by address (header click)", g_fBenchMilliseconds(start), 50);
 
   tagTableFindOptions find;
   find.find = "motor 9998 speed";
   table.SelectCell(1, 1);
-  start = Clock::now();
+  start = BenchClock::now();
   table.HandleFindRequest(FIND_REQUEST_FIND_NEXT, find);
-  Paint(frame);
-  Report("find (match in the last rows)", Milliseconds(start), 50);
+  g_fBenchPaint(frame);
+  g_fBenchReport("find (match in the last rows)", g_fBenchMilliseconds(start), 50);
 
   tagTableFindOptions replace;
   replace.find = "motor";
   replace.replace = "pump";
-  start = Clock::now();
+  start = BenchClock::now();
   table.HandleFindRequest(FIND_REQUEST_REPLACE_ALL, replace);
-  Paint(frame);
-  Report("replace all over 10,000 cells", Milliseconds(start), 500);
+  g_fBenchPaint(frame);
+  g_fBenchReport("replace all over 10,000 cells", g_fBenchMilliseconds(start), 500);
 
   table.SelectCell(1, GVT_COL_NAME);
   grid.SelectRange(1, GVT_COL_NAME, 1000, GVT_COL_COMMENT);
-  Command(view, ID_EDIT_COPY);
+  g_fBenchCommand(view, ID_EDIT_COPY);
   table.SelectCell(kRows, GVT_COL_NAME);
-  start = Clock::now();
-  Command(view, ID_EDIT_PASTE);
-  Paint(frame);
-  const double paste = Milliseconds(start);
-  start = Clock::now();
-  Command(view, ID_EDIT_UNDO);
-  Paint(frame);
-  const double undo = Milliseconds(start);
-  Report("paste 1,000 rows", paste, 500);
-  Report("undo of that paste", undo, 500);
-  Report("paste 1,000 rows and undo", paste + undo, 500);
+  start = BenchClock::now();
+  g_fBenchCommand(view, ID_EDIT_PASTE);
+  g_fBenchPaint(frame);
+  const double paste = g_fBenchMilliseconds(start);
+  start = BenchClock::now();
+  g_fBenchCommand(view, ID_EDIT_UNDO);
+  g_fBenchPaint(frame);
+  const double undo = g_fBenchMilliseconds(start);
+  g_fBenchReport("paste 1,000 rows", paste, 500);
+  g_fBenchReport("undo of that paste", undo, 500);
+  g_fBenchReport("paste 1,000 rows and undo", paste + undo, 500);
 
   table.SelectCell(5000, GVT_COL_NAME);
-  start = Clock::now();
+  start = BenchClock::now();
   table.BeginCellEdit();
   grid.SetCellValue(4999, 0, "Var_7");  // a duplicate name
   table.AfterEdit(5000, GVT_COL_NAME);
-  Paint(frame);
-  Report("one cell edit with its uniqueness check", Milliseconds(start), 20);
+  g_fBenchPaint(frame);
+  g_fBenchReport("one cell edit with its uniqueness check", g_fBenchMilliseconds(start), 20);
   if (grid.GetRowCount() != kRows + 1 || !(list->GetAt(4999)->GetCheckResult() & GVT_NAME_DUPLICATE))
     std::printf("unexpected table state\n");
 

@@ -7,6 +7,7 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBUSB REQUIRED IMPORTED_TARGET libusb)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)
+pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 

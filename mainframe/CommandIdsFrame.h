@@ -60,6 +60,7 @@ constexpr int ID_COMPILE = 32992;
 constexpr int ID_COMPILE_ALL = 32993;
 constexpr int ID_VIEW_IL = 32867;
 constexpr int ID_VIEW_LD = 32868;
+constexpr int ID_VIEW_SFC = 32869;
 constexpr int ID_PROGRAM_COMPARE = 32883;
 
 // Serial link settings and the modem (mainframe/LinkSettingsCommands.cpp).

@@ -20,7 +20,7 @@ bool CanSwitchLanguage(const tagFrameState& s) {
 // bookmarks, ladder and SFC editing, wizards, options,
 // the windows dialog and the help topics.
 const int kPendingFeatureCommands[] = {
-    32869, 33118, 32966, 32895, 32896, 32897, 33122,
+    33118, 32966, 32895, 32896, 32897, 33122,
     32918, 32919, 32916, 32990, 32931, 32932, 32933, 32934, 32926, 32927, 32840,
     32841, 33029, 32937, 32935, 32929, 32930, 32853, 32845, 32846, 32847, 32848, 32947,
     32849, 32850, 32851, 32852, 32948, 32949, 32951, 32950,
@@ -94,6 +94,10 @@ int g_fShellCommandRule(int id, const tagFrameState& s) {
     case ID_VIEW_IL:
       // An embedded ladder cannot become a list of its own.
       return Rule(s.activeViewKind == 0 || (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder));
+    case ID_VIEW_SFC:
+      // Only a main program may hold a step ladder.
+      return Rule(s.activeViewKind == 2 ||
+                  (CanSwitchLanguage(s) && !s.activeIsEmbeddedLadder && s.activeRecordRole == 0));
     case ID_PROGRAM_COMPARE:
       return Rule(s.projectOpen && !s.Busy());
     // Controller transfers.
@@ -155,6 +159,8 @@ int g_fShellCommandCheck(int id, const tagFrameState& s) {
       return s.activeViewKind == 1 ? 1 : 0;
     case ID_VIEW_IL:
       return s.activeViewKind == 0 ? 1 : 0;
+    case ID_VIEW_SFC:
+      return s.activeViewKind == 2 ? 1 : 0;
     case ID_MONITOR:
       return s.monitoring ? 1 : 0;
     case ID_ONLINE_EDIT:

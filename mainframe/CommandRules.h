@@ -12,6 +12,7 @@ struct tagFrameState {
   bool activeRecordExists = false;  // the active document's project record
   bool activeEncrypted = false;
   bool activeRecordEncrypted = false;  // the record's encrypted flag
+  int activeRecordRole = 3;            // the record's program role: 0 main, 1 sub, 2 interrupt, 3 none
   bool activeIsEmbeddedLadder = false;  // a ladder inside an SFC element
   int activeViewKind = 9;
   bool editorViewActive = false;  // an LD, IL or data-block view

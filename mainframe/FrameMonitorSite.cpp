@@ -2,6 +2,7 @@
 
 #include "app/docbase/MDIDocBase.h"
 #include "app/output/OutputBar.h"
+#include "app/startup/DocTemplates.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
 #include "platform/base/FileTypes.h"
@@ -58,6 +59,9 @@ int CFrameMonitorSite::CDocument::GetProgNumber() { return doc->GetProgNumber();
 int CFrameMonitorSite::CDocument::GetProgType() { return doc->GetProgType(); }
 
 bool CFrameMonitorSite::CDocument::IsTrajectoryMonitor() {
+  // The monitor the tree opens has no project record: its template tells.
+  auto* kind = dynamic_cast<CVVDocTemplate*>(doc->GetDocumentTemplate());
+  if (kind && kind->GetFileType() == FILE_TYPE_TRAJECTORY) return true;
   tagDocFileInfo info;
   return g_fDocumentHost().GetFileInfo(doc->GetFileID(), &info) && info.nType == FILE_TYPE_TRAJECTORY;
 }

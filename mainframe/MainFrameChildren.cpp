@@ -21,6 +21,7 @@
 #include "mainframe/MainFrameShared.h"
 #include "mainframe/instructions/InstructionBar.h"
 #include "mainframe/instructions/InstructionTreeContent.h"
+#include "platform/base/FileTypes.h"
 #include "resources/ResourceModule.h"
 
 namespace {
@@ -287,7 +288,13 @@ wxDocument* CMainFrame::OpenUntitledDocument(int fileType, const wxString& title
 void CMainFrame::GoToPositionInActiveView(int a, int b, int c, int d) {
   FocusActiveChild();
   CChildFrame* child = GetActiveChild();
-  if (auto* view = child ? dynamic_cast<CWorkspaceView*>(child->GetProgramView()) : nullptr)
+  auto* view = child ? dynamic_cast<CWorkspaceView*>(child->GetProgramView()) : nullptr;
+  if (!view) return;
+  // A position is (ladder row or text line, ladder column, chart row, chart
+  // column); a chart's view takes its element first, then the ladder cell in it.
+  if (view->GetViewKind() == FILE_TYPE_SFC)
+    view->GoToPosition(c, d, a, b);
+  else
     view->GoToPosition(a, b, c, d);
 }
 

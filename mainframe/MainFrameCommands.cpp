@@ -64,6 +64,7 @@ tagFrameState CMainFrame::GetFrameState() const {
     s.hasActiveDocument = true;
     s.activeRecordExists = const_cast<CMainFrame*>(this)->GetFileInfo(doc->GetFileID(), &info);
     s.activeRecordEncrypted = s.activeRecordExists && info.bEncrypted;
+    if (s.activeRecordExists) s.activeRecordRole = info.nRole;
     s.activeEncrypted = doc->IsEncrypted();
     s.activeIsEmbeddedLadder = doc->IsEmbeddedLadder();
   }

@@ -38,6 +38,7 @@ void CMainFrame::BindCompileCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnCompileAll, this, ID_COMPILE_ALL);
   Bind(wxEVT_MENU, &CMainFrame::OnViewLanguage, this, ID_VIEW_IL);
   Bind(wxEVT_MENU, &CMainFrame::OnViewLanguage, this, ID_VIEW_LD);
+  Bind(wxEVT_MENU, &CMainFrame::OnViewLanguage, this, ID_VIEW_SFC);
   Bind(wxEVT_MENU, &CMainFrame::OnProgramCompare, this, ID_PROGRAM_COMPARE);
   Bind(EVT_WINDOW_MESSAGE, &CMainFrame::OnCompileFinished, this, WM_COMPILE_FINISHED);
   Bind(EVT_WINDOW_MESSAGE, &CMainFrame::OnConvertFinished, this, WM_CONVERT_FINISHED);
@@ -117,7 +118,9 @@ bool CMainFrame::CompileAll() {
 
 void CMainFrame::OnViewLanguage(wxCommandEvent& event) {
   if (!m_services || g_fShellCommandRule(event.GetId(), GetFrameState()) != RULE_ENABLE) return;
-  const EnumConvertType target = event.GetId() == ID_VIEW_IL ? CONVERT_TO_IL : CONVERT_TO_LD;
+  const EnumConvertType target = event.GetId() == ID_VIEW_IL   ? CONVERT_TO_IL
+                                 : event.GetId() == ID_VIEW_LD ? CONVERT_TO_LD
+                                                               : CONVERT_TO_SFC;
   const int kind = GetActiveViewKind();
   if (kind == target || !g_fIsProgramViewKind(kind)) return;
   ConvertActiveProgram(target);
@@ -136,11 +139,16 @@ bool CMainFrame::ConvertActiveProgram(EnumConvertType type) {
                                              : POST_COMPILE_CONVERT_SFC;
   SetPendingAction(action, fileId);
   CDataManageCenter* centre = m_services->GetDataManageCenter();
+  CLVTList* published = centre ? centre->GetLVTList() : nullptr;
   if (centre) {
     centre->SetLVTList(child->GetActiveLVTList());
     centre->SetQueryer(m_services->GetHardwareQueryer(), m_services->GetInstructionQueryer(), nullptr);
   }
-  if (RunJob(Jobs().MakeConverter({record}, this, type, centre))) return true;
+  const bool started = RunJob(Jobs().MakeConverter({record}, this, type, centre));
+  // The unit's table was lent for the job: its window closes when the
+  // conversion is applied, and the centre must not keep the table then.
+  if (centre) centre->SetLVTList(published);
+  if (started) return true;
   SetPendingAction(POST_COMPILE_NONE);
   Warn(IDS_CONVERTER_NOT_STARTED, this);
   return false;

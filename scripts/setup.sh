@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libwxgtk3.2-dev wx3.2-i18n libglib2.0-dev
-  libpugixml-dev libsodium-dev libcurl4-openssl-dev libusb-dev libmd-dev libmodbus-dev
+  libpugixml-dev libsodium-dev libcurl4-openssl-dev libusb-dev libmd-dev libmodbus-dev libinih-dev
   libgtest-dev libgmock-dev
   xvfb xauth openssl
   python3-pymodbus python3-serial python3-serial-asyncio socat python3-ezdxf

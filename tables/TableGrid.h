@@ -45,6 +45,8 @@ class ITableGrid {
   // Scrolls so that the row is on screen.
   virtual void ShowRow(int) {}
   virtual void SetColumnHidden(int, bool) {}
+  // Shows `columns` cells from (row, column) on as one (1: each on its own).
+  virtual void SpanCells(int, int, int) {}
   // Many cells change between these two; the grid paints once at the end.
   virtual void BeginUpdate() {}
   virtual void EndUpdate() {}

@@ -29,6 +29,7 @@ class CPathGraphView : public wxWindow {
  public:
   explicit CPathGraphView(wxWindow* parent);
   void SetPath(const tagGraphPath& path);
+  const tagGraphPath& GetPath() const { return m_path; }
   void SetStartPointEnabled(bool enabled) { m_startPointEnabled = enabled; }
   bool IsStartPointEnabled() const { return m_startPointEnabled; }
 

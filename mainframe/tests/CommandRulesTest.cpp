@@ -127,6 +127,45 @@ TEST(FrameCommandRules, TheLanguageOfTheActiveViewIsTicked) {
   EXPECT_EQ(g_fShellCommandCheck(ID_COMPILE, s), -1);
 }
 
+TEST(FrameCommandRules, SFCIsOfferedToAFreeUnprotectedMainProgramAndTickedOverAChart) {
+  const struct {
+    const char* state;
+    void (*change)(tagFrameState&);
+    int rule, tick;
+  } cases[] = {
+      {"main program in ladder", [](tagFrameState&) {}, 1, 0},
+      {"main program in IL", [](tagFrameState& s) { s.activeViewKind = 0; }, 1, 0},
+      {"a chart", [](tagFrameState& s) { s.activeViewKind = 2; }, 1, 1},
+      {"a chart while monitoring",
+       [](tagFrameState& s) {
+         s.activeViewKind = 2;
+         s.monitoring = true;
+       },
+       1, 1},
+      {"subprogram", [](tagFrameState& s) { s.activeRecordRole = 1; }, 0, 0},
+      {"interrupt program", [](tagFrameState& s) { s.activeRecordRole = 2; }, 0, 0},
+      {"monitoring", [](tagFrameState& s) { s.monitoring = true; }, 0, 0},
+      {"protected", [](tagFrameState& s) { s.activeRecordEncrypted = true; }, 0, 0},
+      {"action pending", [](tagFrameState& s) { s.actionPending = true; }, 0, 0},
+      {"no child",
+       [](tagFrameState& s) {
+         s.hasActiveChild = s.hasActiveDocument = false;
+         s.activeViewKind = 9;
+       },
+       0, 0},
+      {"embedded ladder", [](tagFrameState& s) { s.activeIsEmbeddedLadder = true; }, 0, 0},
+      {"data block", [](tagFrameState& s) { s.activeViewKind = 4; }, 0, 0},
+  };
+  for (const auto& c : cases) {
+    tagFrameState s = LadderActive();
+    s.activeRecordRole = 0;
+    c.change(s);
+    EXPECT_EQ(g_fShellCommandRule(ID_VIEW_SFC, s), c.rule) << c.state;
+    EXPECT_EQ(g_fShellCommandCheck(ID_VIEW_SFC, s), c.tick) << c.state;
+  }
+  EXPECT_FALSE(g_fIsPendingFeatureCommand(ID_VIEW_SFC));
+}
+
 TEST(FrameCommandRules, ControllerCommandsFollowMonitoringLinkAndModel) {
   // Each state: none, monitoring, pending, simulated interface, project
   // without card, project with card, project with the menu word.

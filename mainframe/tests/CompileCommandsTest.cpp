@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/childframe/ChildFrame.h"
 #include "app/childframe/PlaceholderUnits.h"
 #include "app/docbase/DocumentHost.h"
+#include "app/output/OutputBar.h"
 #include "app/project/ProjCenter.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/CompileJobMaker.h"
@@ -20,9 +22,14 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/crossref/CrossRefData.h"
+#include "platform/datamodel/crossref/CrossRefInfo.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/image/UCodeCrypt.h"
 #include "platform/link/LinkSettings.h"
+#include "platform/compiler/tests/LadderSketch.h"
+#include "platform/datamodel/ILData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 #include "FakeProgramCheck.h"
 #include "ProjectWorkspaceFixture.h"
 
@@ -625,6 +632,121 @@ TEST_F(LanguageSwitch, AConversionThatFailsOrCannotBePlacedLeavesTheUnitAsItWas)
     ASSERT_NE(child, nullptr) << c.name;
     EXPECT_EQ(child->GetActiveViewKind(), 1) << c.name;
   }
+}
+
+// Each element of a chart file as "row,col text" (a transition as "T").
+std::vector<std::string> ChartFileCells(const wxString& path) {
+  CSFCData chart;
+  std::vector<std::string> cells;
+  if (!chart.OpenFile(path)) return {"unreadable"};
+  for (const auto& [key, e] : *chart.GetSFCMap()) {
+    const wxString text = e->GetType() == SFC_ELEM_TRANSITION ? wxString("T") : e->GetSoftAddr(false, nullptr);
+    cells.push_back(std::to_string(e->GetRow()) + "," + std::to_string(e->GetCol()) + " " + text.utf8_string());
+  }
+  return cells;
+}
+
+TEST_F(CompileCommands, AStepLadderMainProgramBecomesAChartAndGoesBackToAList) {
+  frame_->SetCompileJobMaker(nullptr);
+  const tagFileProp main = Record("MAIN");
+  CLDData ladder = sketch::Ladder({"LD:SM0 EU [SET S0]", "STL:S0 LD:X0 [SET S20]", "STL:S20 LD:X1 OUT:S0", "[RET]"});
+  ASSERT_TRUE(ladder.SaveFile(main.strPath));
+  app_.OpenProjectFile(main.nId);
+  ASSERT_TRUE(Enabled(ID_VIEW_SFC));
+
+  Command(ID_VIEW_SFC);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Joined(Lines(PAGE_CONVERSION)), "");
+  const tagFileProp chart = Record("MAIN");
+  EXPECT_EQ(chart.nId, main.nId);
+  EXPECT_EQ(chart.nFileType, 2);
+  EXPECT_EQ(chart.strPath, main.strPath.BeforeLast('.') + ".SFC");
+  EXPECT_FALSE(std::filesystem::exists(main.strPath.utf8_string()));
+  EXPECT_EQ(ChartFileCells(chart.strPath), (std::vector<std::string>{"0,0 S0", "1,0 T", "2,0 S20", "3,0 T", "4,0 S0"}));
+  // The chart renewed the cross reference as it opened: its transitions' inputs are listed under its file.
+  std::vector<std::string> uses;
+  for (const auto& entry : app_.GetDataManageCenter()->GetCrossRefData()->GetCrossRefArray())
+    if (entry->GetFileName() == "MAIN.SFC") uses.push_back(entry->GetElemName().utf8_string());
+  std::sort(uses.begin(), uses.end());
+  EXPECT_EQ(uses, (std::vector<std::string>{"S0", "S0", "S20", "X0", "X1"}));
+  ASSERT_NE(frame_->FindChildByFileId(main.nId), nullptr);
+  EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 2);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+
+  Command(ID_VIEW_IL);
+  wxTheApp->ProcessPendingEvents();
+  const tagFileProp list = Record("MAIN");
+  EXPECT_EQ(list.nFileType, 0);
+  EXPECT_FALSE(std::filesystem::exists(chart.strPath.utf8_string()));
+  CILData il;
+  ASSERT_TRUE(il.OpenFile(list.strPath));
+  std::vector<wxString> lines;
+  wxString text;
+  for (int i = 0; il.GetLineText(i, text); ++i) lines.push_back(text);
+  EXPECT_EQ(lines, (std::vector<wxString>{"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1",
+                                          "OUT S0", "RET"}));
+}
+
+TEST_F(CompileCommands, AProgramWithoutStepLadderStaysAsItWasWhenSFCIsChosen) {
+  frame_->SetCompileJobMaker(nullptr);
+  const tagFileProp main = Record("MAIN");
+  CLDData ladder = sketch::Ladder({"LD:X0 OUT:Y0"});
+  ASSERT_TRUE(ladder.SaveFile(main.strPath));
+  const std::string before = ReadBytes(main.strPath.utf8_string());
+  app_.OpenProjectFile(main.nId);
+  Command(ID_VIEW_SFC);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Joined(Lines(PAGE_CONVERSION)), "E1230: \"MAIN\" holds no step ladder (STL ... RET), so no chart can show it\n");
+  EXPECT_EQ(Record("MAIN"), main);
+  EXPECT_EQ(ReadBytes(main.strPath.utf8_string()), before);
+  EXPECT_EQ(frame_->FindChildByFileId(main.nId)->GetActiveViewKind(), 1);
+  EXPECT_EQ(frame_->GetPendingAction(), POST_COMPILE_NONE);
+}
+
+// A chart view that notes where the frame asks it to go.
+std::vector<std::vector<int>> g_chartPositions;
+class PositionNotingChartView : public CPlaceholderUnitView {
+ public:
+  PositionNotingChartView() : CPlaceholderUnitView(2) {}
+  void GoToPosition(int a, int b, int c, int d) override { g_chartPositions.push_back({a, b, c, d}); }
+};
+
+TEST_F(CompileCommands, ACompileLineOfAChartElementLeadsToTheElementAndItsLadderCell) {
+  frame_->SetCompileJobMaker(nullptr);
+  g_chartPositions.clear();
+  g_fGetDocTemplate(manager_.get(), 2)->SetFactories([] { return new CPlaceholderUnitDoc; },
+                                                     [] { return new PositionNotingChartView; });
+  const int id = app_.GetProjCenter()->NewFileProp(2, 1, false);  // a chart subprogram
+  ASSERT_GT(id, 0);
+  tagFileProp chart;
+  ASSERT_TRUE(app_.GetFileProp(id, chart));
+  CSFCData data;
+  auto put = [&](int type, int row, const wxString& text) {
+    const tagSFCCoordinate cell{row, 0};
+    SmartPtr<CSFCElemBase> e = CSFCElemBase::CreateElem(type, &cell, text.empty() ? nullptr : &text);
+    if (type == SFC_ELEM_TRANSITION) e->InitAsTrans();  // TRANS with no condition before it
+    data.GetSFCMap()->SetAt(e->GetItemKey(CSFCElemBase::m_lMaxCols), e);
+  };
+  put(SFC_ELEM_STEP, 0, "S20");
+  put(SFC_ELEM_TRANSITION, 1, "");
+  put(SFC_ELEM_JUMP, 2, "S20");
+  ASSERT_TRUE(data.SaveFile(chart.strPath));
+  app_.OpenProjectFile(id);
+  Command(ID_COMPILE);
+  wxTheApp->ProcessPendingEvents();
+
+  const std::vector<wxString> lines = Lines(PAGE_COMPILE);
+  ASSERT_EQ(lines.size(), 3u) << Joined(lines);
+  EXPECT_TRUE(lines[1].StartsWith("E1200: " + chart.strName + ", row 2, column 1: \"TRANS\" is not connected"))
+      << lines[1];
+  wxListBox* list = frame_->GetOutputBar()->GetList(PAGE_COMPILE);
+  list->SetSelection(1);
+  wxCommandEvent dclick(wxEVT_LISTBOX_DCLICK, list->GetId());
+  dclick.SetEventObject(list);
+  dclick.SetInt(1);
+  list->GetEventHandler()->ProcessEvent(dclick);
+  // The chart's view gets the element (row 1, column 0), then the ladder cell in it (row 0, column 1).
+  EXPECT_EQ(g_chartPositions, (std::vector<std::vector<int>>{{1, 0, 0, 1}}));
 }
 
 TEST_F(LanguageSwitch, AConvertedUnitThatDoesNotOpenLeavesTheUnitAsItWas) {

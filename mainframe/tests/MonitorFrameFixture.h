@@ -11,6 +11,9 @@
 #include "mainframe/tests/FakeProgramCheck.h"
 #include "mainframe/tests/LadderTestSupport.h"
 #include "platform/datamodel/DataManageCenter.h"
+#include "platform/link/sim/engine/SimController.h"
+#include "platform/link/sim/server/SimControllerTarget.h"
+#include "platform/query/tests/ModelTestSupport.h"
 
 // The compiled code and the controller's program agree; nothing is newer.
 class FakeCode : public ICodeChecksums {
@@ -99,3 +102,20 @@ class MonitorFrame : public CommandedFrame {
   std::vector<wxString> typed_;
 };
 
+// An HX5E controller on the simulated engine, opened without a program.
+class MonitorEngine : public MonitorFrame {
+ protected:
+  void SetUp() override {
+    MonitorFrame::SetUp();
+    hardware_ = HardwareOf("HX5E");
+    ASSERT_TRUE(hardware_);
+    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
+  }
+  void TearDown() override {
+    MonitorFrame::TearDown();
+    plc_.Close();
+  }
+  HardwarePtr hardware_;
+  CSimController plc_;
+  CSimControllerTarget target_{plc_};
+};

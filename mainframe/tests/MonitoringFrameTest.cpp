@@ -233,24 +233,6 @@ TEST_F(MonitorStart, TheScanTimePaneFollowsTheControllersReport) {
 
 // ------------------------------ the program check against the simulated engine
 
-// An HX5E controller on the simulated engine, opened without a program.
-class MonitorEngine : public MonitorFrame {
- protected:
-  void SetUp() override {
-    MonitorFrame::SetUp();
-    hardware_ = HardwareOf("HX5E");
-    ASSERT_TRUE(hardware_);
-    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
-  }
-  void TearDown() override {
-    MonitorFrame::TearDown();
-    plc_.Close();
-  }
-  HardwarePtr hardware_;
-  CSimController plc_;
-  CSimControllerTarget target_{plc_};
-};
-
 class MonitorOtherProgram : public MonitorEngine {
  protected:
   void SetUp() override {

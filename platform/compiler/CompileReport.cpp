@@ -12,9 +12,34 @@ bool NamesTheUnitFirst(const wxString& code) {
   long number = 0;
   return code.length() == 5 && code.Mid(1).ToLong(&number) && number >= 1250 && number <= 1299;
 }
+
+void SetLocation(tagErrorMessage& line, const tagSourcePlace& place) {
+  if (place.nChartRow >= 0) {
+    line.nLocateKind = place.nLDRow >= 0 ? 2 : 1;
+    line.nSFCRow = place.nChartRow;
+    line.nSFCCol = place.nChartCol;
+    line.nLDRow = place.nLDRow;
+    line.nLDCol = place.nLDCol;
+  } else if (place.nLDRow >= 0) {
+    line.nLocateKind = 0;
+    line.nLDRow = place.nLDRow;
+    line.nLDCol = place.nLDCol;
+  } else if (place.nLine >= 0) {
+    line.nLocateKind = 3;
+    line.nLine = place.nLine;
+  }
+}
 }  // namespace
 
+void g_fSetMessagePlace(tagErrorMessage& line, const tagSourcePlace& place) {
+  SetLocation(line, place);
+  if (!place.strUnit.empty()) line.strPlace = g_fSourcePlaceText(place);
+}
+
 wxString g_fSourcePlaceText(const tagSourcePlace& place) {
+  if (place.nChartRow >= 0)
+    return wxString::Format(g_fLocalText("%s, row %d, column %d", "%s，第 %d 行，第 %d 列"), place.strUnit,
+                            place.nChartRow + 1, place.nChartCol + 1);
   if (place.nLine >= 0)
     return wxString::Format(g_fLocalText("%s, line %d", "%s，第 %d 行"), place.strUnit, place.nLine + 1);
   if (place.nNetwork > 0)
@@ -40,14 +65,7 @@ void CCompileReport::Error(const wxString& code, const wxArrayString& params,
     else
       line.strPlace = g_fSourcePlaceText(place);
   }
-  if (place.nLDRow >= 0) {
-    line.nLocateKind = 0;
-    line.nLDRow = place.nLDRow;
-    line.nLDCol = place.nLDCol;
-  } else if (place.nLine >= 0) {
-    line.nLocateKind = 3;
-    line.nLine = place.nLine;
-  }
+  SetLocation(line, place);
   CErrorCenter::AddMessage(line, shown);
   ++m_errors;
 }

@@ -20,11 +20,18 @@ struct tagSourcePlace {
   int nLDCol = -1;
   int nNetwork = -1;  // the cell's network from 1, as the ladder labels it (N1 ...)
   wxString strUnit;   // the program unit or data block
+  int nChartRow = -1; // chart element (chart units); the ladder cell is then inside it
+  int nChartCol = -1;
 };
 
-// "MAIN, line 5", "MAIN, network 3" (lines counted from 1), the unit alone
-// without either; in the interface language.
+// "MAIN, line 5", "MAIN, network 3", "MAIN, row 4, column 1" (a chart
+// element; counted from 1), the unit alone without any; in the interface
+// language.
 wxString g_fSourcePlaceText(const tagSourcePlace& place);
+struct tagErrorMessage;
+// Sets where a line leads (the locate kind and cells) and, for a line with a
+// unit, the place text.
+void g_fSetMessagePlace(tagErrorMessage& line, const tagSourcePlace& place);
 // The network (from 1) holding ladder row `row`, given the first row of each
 // network in order; -1 above the first.
 int g_fNetworkOfRow(const std::vector<int>& networkRows, int row);

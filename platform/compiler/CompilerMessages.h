@@ -34,7 +34,6 @@
 #define E_SFC_BAD_BLOCK_NAME "E1062"
 // The compile job (E1250-E1299). The first parameter names the unit or file.
 #define E_CMP_UNREADABLE "E1250"        // file name, reason
-#define E_CMP_CHART_UNIT "E1251"        // unit name
 #define E_CMP_NO_MAIN "E1252"           // project name
 #define E_CMP_SECOND_MAIN "E1253"       // unit name, the first main program
 #define E_CMP_LABEL_TWICE "E1254"       // unit name, label
@@ -61,6 +60,15 @@
 #define E_CMP_SUBPROGRAM_NUMBER "E1275" // unit name, number
 #define E_CMP_SAME_NUMBER "E1276"       // unit name, other unit, number
 #define E_CMP_UNKNOWN_EVENT "E1277"     // unit name, event
+// Charts read as a step ladder (the unit's name first, then these).
+#define E_CHT_NO_TRANS "E1280"          // unit name
+#define E_CHT_DEAD_END "E1281"          // unit name, step
+#define E_CHT_NO_TARGET "E1282"         // unit name, step named
+#define E_CHT_STEP_TWICE "E1283"        // unit name, step
+#define E_CHT_STEP_NUMBER "E1284"       // unit name, step, numbers of its kind
+#define E_CHT_NOT_MERGED "E1285"        // unit name
+#define E_CHT_BAD_LINK "E1286"          // unit name, lower element, upper element
+#define E_CHT_TRANS_ALONE "E1287"       // unit name
 
 // Ladder reading and conversion between ladder and instruction list.
 #define E_LD_NOT_CONNECTED "E1200"      // element
@@ -74,13 +82,14 @@
 #define E_CONV_PROTECTED "E1220"        // unit
 #define E_CONV_READ "E1221"             // file, reason
 #define E_CONV_WRITE "E1222"            // file, reason
-#define E_CONV_CHART "E1223"            // unit
 #define E_CONV_NOT_A_UNIT "E1224"       // unit
 #define E_CONV_NO_ELEMENT "E1225"       // line text
 #define E_CONV_OUT_OF_PLACE "E1226"     // line text
 #define E_CONV_NO_OUTPUT "E1227"        // line text
 #define E_CONV_TOO_WIDE "E1228"         // line text
 #define E_CONV_BAD_LINE "E1229"         // line text, the checker's message
+#define E_CONV_NOT_STEPS "E1230"        // unit
+#define E_CONV_STEP_LINE "E1231"        // line text
 
 // Adds the codes above to the error centre's catalogue; only the first call does.
 void g_fRegisterCompilerMessages();

@@ -1,4 +1,4 @@
-// The conversion of one program unit between LD and IL. The job runs at
+// The conversion of one program unit between LD, IL and SFC. The job runs at
 // once on the caller's thread (it reads the data centre's queryers and
 // variable tables, which belong to that thread) and ends, like every
 // compiler job, with a message queued to the message window. The converted
@@ -15,6 +15,8 @@
 #include "platform/compiler/CompilerMessages.h"
 #include "platform/compiler/CompilerPaths.h"
 #include "platform/compiler/ICompileExecuter.h"
+#include "platform/compiler/ChartToIL.h"
+#include "platform/compiler/ILToChart.h"
 #include "platform/compiler/ILToLadder.h"
 #include "platform/compiler/LadderToIL.h"
 #include "platform/datamodel/Crypter.h"
@@ -22,12 +24,20 @@
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 namespace {
 
 constexpr int kFileTypeIL = 0;
 constexpr int kFileTypeLD = 1;
 constexpr int kFileTypeSFC = 2;
+
+std::vector<wxString> LinesOf(const CILData& il) {
+  std::vector<wxString> lines;
+  wxString text;
+  for (int i = 0; il.GetLineText(i, text); ++i) lines.push_back(text);
+  return lines;
+}
 
 struct ReleaseExecuter {
   void operator()(ICompileExecuter* executer) const {
@@ -56,6 +66,14 @@ class CConverterJob : public ICompileExecuter {
   bool Convert();
   bool ToIL(const wxString& path, const wxString& target);
   bool ToLadder(const wxString& path, const wxString& target);
+  bool FromChart(const wxString& path, const wxString& target);
+  // Instruction lines in the target form; the unit's way and locals go with them.
+  bool SaveLines(const std::vector<wxString>& lines, int addressWay, const CLVTList& locals,
+                 const wxString& target);
+  // Lines drawn as a ladder or a chart, read with the unit's own locals.
+  template <class Unit, class Draw>
+  bool DrawLines(const std::vector<wxString>& lines, int addressWay, const CLVTList& locals,
+                 const wxString& target, Draw draw);
   template <class Unit>
   bool Open(Unit& unit, const wxString& path);
   template <class Unit>
@@ -69,15 +87,7 @@ class CConverterJob : public ICompileExecuter {
     message.strCode = code;
     message.nPage = PAGE_CONVERSION;
     message.strFilePath = m_files.empty() ? wxString() : m_files.front().strPath;
-    if (place.nLDRow >= 0) {
-      message.nLocateKind = 0;
-      message.nLDRow = place.nLDRow;
-      message.nLDCol = place.nLDCol;
-    } else if (place.nLine >= 0) {
-      message.nLocateKind = 3;
-      message.nLine = place.nLine;
-    }
-    if (place.nLDRow >= 0 || place.nLine >= 0) message.strPlace = g_fSourcePlaceText(place);
+    g_fSetMessagePlace(message, place);
     wxArrayString list;
     for (const wxString& p : params) list.Add(p);
     CErrorCenter::AddMessage(message, list);
@@ -103,14 +113,18 @@ bool CConverterJob::Convert() {
   }
   const tagProjFileEntry& unit = m_files.front();
   const wxString name = unit.strName.empty() ? unit.strPath : unit.strName;
-  if (unit.nFileType == kFileTypeSFC || m_type == CONVERT_TO_SFC) return Report(E_CONV_CHART, {name});
-  if (unit.nFileType != kFileTypeIL && unit.nFileType != kFileTypeLD) return Report(E_CONV_NOT_A_UNIT, {name});
+  if (unit.nFileType != kFileTypeIL && unit.nFileType != kFileTypeLD && unit.nFileType != kFileTypeSFC)
+    return Report(E_CONV_NOT_A_UNIT, {name});
   if (CCrypter::IsCrypted(unit.strPath)) return Report(E_CONV_PROTECTED, {name});
 
   // A converted unit left from an earlier run must not pass for this one.
   const wxString target = g_fConvertedUnitPath(m_center->GetProjectPath(), unit.nId);
   if (wxFileExists(target) && !wxRemoveFile(target)) return Report(E_CONV_WRITE, {target, wxSysErrorMsgStr()});
-  return unit.nFileType == kFileTypeLD ? ToIL(unit.strPath, target) : ToLadder(unit.strPath, target);
+  switch (unit.nFileType) {
+    case kFileTypeLD: return ToIL(unit.strPath, target);
+    case kFileTypeIL: return ToLadder(unit.strPath, target);
+    default: return FromChart(unit.strPath, target);
+  }
 }
 
 template <class Unit>
@@ -165,6 +179,7 @@ bool CConverterJob::ToIL(const wxString& path, const wxString& target) {
   commentsAbove(CLDData::kMaxRow + 1);
   il.SetAddressWay(ladder.GetAddressWay(), nullptr, false);
   *il.GetLVTList() = *ladder.GetLVTList();
+  if (m_type == CONVERT_TO_SFC) return SaveLines(LinesOf(il), ladder.GetAddressWay(), *ladder.GetLVTList(), target);
   return Save(il, target);
 }
 
@@ -172,26 +187,66 @@ bool CConverterJob::ToLadder(const wxString& path, const wxString& target) {
   CILData il;
   if (!Open(il, path)) return false;
   if (m_type == CONVERT_TO_IL) return Save(il, target);
-  std::vector<wxString> lines;
-  for (int i = 0; i < il.GetLineCount(); ++i) {
-    wxString text;
-    il.GetLineText(i, text);
-    lines.push_back(text);
-  }
+  return SaveLines(LinesOf(il), il.GetAddressWay(), *il.GetLVTList(), target);
+}
+
+template <class Unit, class Draw>
+bool CConverterJob::DrawLines(const std::vector<wxString>& lines, int addressWay, const CLVTList& locals,
+                              const wxString& target, Draw draw) {
+  Unit unit;
+  *unit.GetLVTList() = locals;
   // Symbols resolve through the unit's own local variables while it is read.
   CLVTList* active = m_center->GetLVTList();
-  m_center->SetLVTList(il.GetLVTList());
+  m_center->SetLVTList(unit.GetLVTList());
   std::unique_ptr<ICompileExecuter, ReleaseExecuter> verifier(ICompilerCreater().CreateILVerifier(nullptr, m_center));
-  CLDData ladder;
-  const std::vector<tagConversionFault> faults = g_fILToLadder(lines, *verifier, il.GetAddressWay() == 1, ladder);
+  const std::vector<tagConversionFault> faults = draw(lines, *verifier, addressWay == 1, unit);
   verifier.reset();
   m_center->SetLVTList(active);
   for (const tagConversionFault& fault : faults)
-    Report(fault.strCode, fault.params, {fault.nLine, -1, -1, -1, UnitName()});
+    Report(fault.strCode, fault.nLine < 0 ? std::vector<wxString>{UnitName()} : fault.params,
+           {fault.nLine, -1, -1, -1, fault.nLine < 0 ? wxString() : UnitName()});
   if (!faults.empty()) return false;
-  ladder.SetAddressWayFlag(il.GetAddressWay());
-  *ladder.GetLVTList() = *il.GetLVTList();
-  return Save(ladder, target);
+  if constexpr (std::is_same_v<Unit, CLDData>) unit.SetAddressWayFlag(addressWay);
+  else unit.SetAddressingWay(addressWay, nullptr);
+  return Save(unit, target);
+}
+
+bool CConverterJob::SaveLines(const std::vector<wxString>& lines, int addressWay, const CLVTList& locals,
+                              const wxString& target) {
+  if (m_type == CONVERT_TO_SFC) return DrawLines<CSFCData>(lines, addressWay, locals, target, g_fILToChart);
+  if (m_type == CONVERT_TO_LD) return DrawLines<CLDData>(lines, addressWay, locals, target, g_fILToLadder);
+  CILData il;
+  for (const wxString& line : lines) il.AddNewLine(line);
+  il.SetAddressWay(addressWay, nullptr, false);
+  *il.GetLVTList() = locals;
+  return Save(il, target);
+}
+
+// A chart becomes the step ladder it compiles to.
+bool CConverterJob::FromChart(const wxString& path, const wxString& target) {
+  CSFCData chart;
+  if (!Open(chart, path)) return false;
+  if (m_type == CONVERT_TO_SFC) return Save(chart, target);
+  const tagChartToIL read = g_fChartToIL(chart, {m_center->GetHardwareQueryer(), m_center->GetGVTList()});
+  for (const tagChartFault& fault : read.faults) {
+    std::vector<wxString> params = fault.params;
+    tagSourcePlace place;
+    place.strUnit = UnitName();
+    place.nChartRow = fault.place.nChartRow;
+    place.nChartCol = fault.place.nChartCol;
+    place.nLDRow = fault.place.nLDRow;
+    place.nLDCol = fault.place.nLDCol;
+    // The chart's own codes name the unit first: the place stands there.
+    if (fault.strCode.StartsWith("E128")) {
+      params.insert(params.begin(), g_fSourcePlaceText(place));
+      place.strUnit.clear();
+    }
+    Report(fault.strCode, params, place);
+  }
+  if (!read.Ok()) return false;
+  std::vector<wxString> lines;
+  for (const tagChartILLine& line : read.lines) lines.push_back(line.strText);
+  return SaveLines(lines, chart.IsShowSymbol() ? 1 : 0, *chart.GetLVTList(), target);
 }
 
 }  // namespace

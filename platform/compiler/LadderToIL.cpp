@@ -15,8 +15,8 @@
 #include "platform/compiler/LadderCircuit.h"
 
 namespace {
-constexpr int kRail = tagLadderCircuit::kRailNode;
-constexpr int kSink = tagLadderCircuit::kSinkNode;
+constexpr int kRungRail = tagLadderCircuit::kRailNode;
+constexpr int kRungSink = tagLadderCircuit::kSinkNode;
 
 // How a contact joins what stands before it: it opens a block (LD), is in
 // series (AND) or in parallel (OR) with it.
@@ -176,8 +176,8 @@ bool CRungReader::BuildNodes(const std::vector<int>& rung) {
     }
     return m_local[global];
   };
-  local(kRail);
-  local(kSink);
+  local(kRungRail);
+  local(kRungSink);
   for (int e : rung) {
     local(Edge(e).nFrom);
     local(Edge(e).nTo);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/compiler/ChartToIL.h"
 #include "platform/compiler/CheckResult.h"
 #include "platform/compiler/CompileReport.h"
 #include "platform/compiler/CompilerMessages.h"
@@ -12,11 +13,13 @@
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ladder/LDData.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 namespace {
 struct tagSourceLine {
   wxString strText;
   tagSourcePlace place;
+  int nContext = LDDOC_STANDALONE;  // where the editor placed the instruction
 };
 
 struct tagUnitText {
@@ -49,27 +52,27 @@ class CUnitStructure {
   std::vector<Open> m_masters;
 };
 
-wxString Num(int64_t n) { return wxString::Format("%lld", static_cast<long long>(n)); }
+wxString NumberText(int64_t n) { return wxString::Format("%lld", static_cast<long long>(n)); }
 
 void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& ins,
                           const tagSourcePlace& place) {
   const tagCodeOperand* first = ins.operands.empty() ? nullptr : &ins.operands[0];
   if (mnemonic == "LBL" && first) {
     if (first->nNumber >= static_cast<uint32_t>(m_limits.nMaxLabels))
-      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, Num(first->nNumber), Num(m_limits.nMaxLabels - 1)},
+      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, NumberText(first->nNumber), NumberText(m_limits.nMaxLabels - 1)},
                      m_path, place);
     else if (!m_labels.emplace(first->nNumber, place).second)
-      m_report.Error(E_CMP_LABEL_TWICE, {m_unit, Num(first->nNumber)}, m_path, place);
+      m_report.Error(E_CMP_LABEL_TWICE, {m_unit, NumberText(first->nNumber)}, m_path, place);
   } else if (mnemonic == "CJ" && first) {
     if (first->nNumber >= static_cast<uint32_t>(m_limits.nMaxLabels))
-      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, Num(first->nNumber), Num(m_limits.nMaxLabels - 1)},
+      m_report.Error(E_CMP_LABEL_RANGE, {m_unit, NumberText(first->nNumber), NumberText(m_limits.nMaxLabels - 1)},
                      m_path, place);
     else
       m_jumps.emplace_back(first->nNumber, place);
   } else if (mnemonic == "FOR") {
     m_loops.push_back(place);
     if (m_loops.size() == static_cast<size_t>(m_limits.nMaxForDepth) + 1)
-      m_report.Error(E_CMP_FOR_DEPTH, {m_unit, Num(m_limits.nMaxForDepth)}, m_path, place);
+      m_report.Error(E_CMP_FOR_DEPTH, {m_unit, NumberText(m_limits.nMaxForDepth)}, m_path, place);
   } else if (mnemonic == "NEXT") {
     if (m_loops.empty())
       m_report.Error(E_CMP_NEXT_ALONE, {m_unit}, m_path, place);
@@ -85,7 +88,7 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
     size_t i = m_masters.size();
     while (i > 0 && m_masters[i - 1].nLevel != level) --i;
     if (i == 0)
-      m_report.Error(E_CMP_MCR_ALONE, {m_unit, Num(level)}, m_path, place);
+      m_report.Error(E_CMP_MCR_ALONE, {m_unit, NumberText(level)}, m_path, place);
     else
       m_masters.resize(i - 1);
   }
@@ -94,16 +97,50 @@ void CUnitStructure::Line(const wxString& mnemonic, const tagCodeInstruction& in
 void CUnitStructure::End() {
   for (const auto& [label, place] : m_jumps)
     if (!m_labels.count(label))
-      m_report.Error(E_CMP_NO_LABEL, {m_unit, Num(label)}, m_path, place);
+      m_report.Error(E_CMP_NO_LABEL, {m_unit, NumberText(label)}, m_path, place);
   for (const tagSourcePlace& place : m_loops) m_report.Error(E_CMP_FOR_OPEN, {m_unit}, m_path, place);
   for (const Open& open : m_masters)
-    m_report.Error(E_CMP_MC_OPEN, {m_unit, Num(open.nLevel)}, m_path, open.place);
+    m_report.Error(E_CMP_MC_OPEN, {m_unit, NumberText(open.nLevel)}, m_path, open.place);
+}
+
+tagSourcePlace ChartPlace(const tagChartPlace& at, const wxString& unit) {
+  tagSourcePlace place;
+  place.strUnit = unit;
+  place.nChartRow = at.nChartRow;
+  place.nChartCol = at.nChartCol;
+  place.nLDRow = at.nLDRow;
+  place.nLDCol = at.nLDCol;
+  return place;
+}
+
+// A chart is compiled as the step ladder it stands for.
+std::unique_ptr<CBaseData> ReadChart(const tagProjFileEntry& file, CCompileReport& report,
+                                     tagUnitText* text, const tagChartContext& context) {
+  auto chart = std::make_unique<CSFCData>();
+  if (!chart->OpenFile(file.strPath)) {
+    report.Error(E_CMP_UNREADABLE, {file.strName, chart->GetErrorText()}, file.strPath);
+    return nullptr;
+  }
+  const tagChartToIL read = g_fChartToIL(*chart, context);
+  for (const tagChartFault& fault : read.faults) {
+    const bool own = fault.strCode.StartsWith("E128");
+    wxArrayString params;
+    if (own) params.Add(file.strName);
+    for (const wxString& p : fault.params) params.Add(p);
+    report.Error(fault.strCode, params, file.strPath, ChartPlace(fault.place, file.strName));
+  }
+  if (!read.Ok()) return nullptr;
+  for (const tagChartILLine& line : read.lines)
+    text->lines.push_back({line.strText, ChartPlace(line.place, file.strName), line.nContext});
+  text->locals = chart->GetLVTList();
+  text->strVerifier = chart->GetPassword();
+  return chart;
 }
 
 // The unit's lines, its local variables and verifier; null data when it
 // cannot be read (reported).
 std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport& report,
-                                    tagUnitText* text) {
+                                    tagUnitText* text, const tagChartContext& context) {
   if (file.nFileType == 0) {
     auto il = std::make_unique<CILData>();
     if (!il->OpenFile(file.strPath)) {
@@ -112,11 +149,12 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
     }
     wxString line;
     for (int i = 0; il->GetLineText(i, line); ++i)
-      text->lines.push_back({line, {i, -1, -1, -1, file.strName}});
+      text->lines.push_back({line, {i, -1, -1, -1, file.strName}, LDDOC_STANDALONE});
     text->locals = il->GetLVTList();
     text->strVerifier = il->GetPassword();
     return il;
   }
+  if (file.nFileType == 2) return ReadChart(file, report, text, context);
   auto ld = std::make_unique<CLDData>();
   if (!ld->OpenFile(file.strPath)) {
     report.Error(E_CMP_UNREADABLE, {file.strName, ld->GetErrorText()}, file.strPath);
@@ -134,7 +172,7 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
   }
   if (!read.Ok()) return nullptr;
   for (const tagILLine& line : read.lines)
-    text->lines.push_back({line.strText, cell(line.nLDRow, line.nLDCol)});
+    text->lines.push_back({line.strText, cell(line.nLDRow, line.nLDCol), LDDOC_STANDALONE});
   text->locals = ld->GetLVTList();
   text->strVerifier = ld->GetPassword();
   return ld;
@@ -143,13 +181,9 @@ std::unique_ptr<CBaseData> ReadUnit(const tagProjFileEntry& file, CCompileReport
 
 tagCompiledUnit CUnitCompiler::Compile(const tagProjFileEntry& file, int role) {
   tagCompiledUnit out;
-  if (file.nFileType == 2) {
-    m_report.Error(E_CMP_CHART_UNIT, {file.strName}, file.strPath);
-    return out;
-  }
   const int errorsBefore = m_report.ErrorCount();
   tagUnitText text;
-  std::unique_ptr<CBaseData> data = ReadUnit(file, m_report, &text);
+  std::unique_ptr<CBaseData> data = ReadUnit(file, m_report, &text, {m_center.GetHardwareQueryer(), m_center.GetGVTList()});
   if (!data) return out;
   out.strVerifier = text.strVerifier;
 
@@ -167,7 +201,7 @@ tagCompiledUnit CUnitCompiler::Compile(const tagProjFileEntry& file, int role) {
     }
     if (!result.HasInstruction()) continue;
     const wxString refusal = g_fInstructionRefusalCode(result.strInsName, result.nInsClass,
-                                                       result.nElemKind, LDDOC_STANDALONE, role);
+                                                       result.nElemKind, line.nContext, role);
     if (!refusal.empty()) {
       m_report.Error(refusal, wxArrayString(1, &result.strInsName), file.strPath, line.place);
       continue;

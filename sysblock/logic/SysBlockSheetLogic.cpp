@@ -12,6 +12,7 @@
 #include "sysblock/logic/PendingPageLogic.h"
 #include "sysblock/logic/RetentiveRangesLogic.h"
 #include "sysblock/logic/TimingLogic.h"
+#include "sysblock/logic/commmodules/CommModulesLogic.h"
 #include "sysblock/logic/ports/CommPortLogic.h"
 #include "sysblock/logic/drives/DrivePageLogic.h"
 #include "sysblock/logic/modules/SpecModalPageLogic.h"
@@ -27,6 +28,7 @@ std::unique_ptr<ISysBlockPageLogic> g_fMakePageLogic(EnumSysBlockPage kind, cons
     case PAGE_INT_PRIORITY: return std::make_unique<CIntPriorityLogic>(model);
     case PAGE_ETHERNET: return std::make_unique<CEthernetLogic>(model);
     case PAGE_PORTS: return std::make_unique<CCommPortLogic>(model);
+    case PAGE_COMM_MODULES: return std::make_unique<CCommModulesLogic>(model);
     case PAGE_SPECIAL_MODULES: return std::make_unique<CSpecModalPageLogic>(model);
     case PAGE_DRIVES: return std::make_unique<CDrivePageLogic>();
     default: return std::make_unique<CPendingPageLogic>();

@@ -1,5 +1,6 @@
 #include "sysblock/sheet/GridCellButton.h"
 
+#include <wx/combobox.h>
 #include <wx/dc.h>
 #include <wx/renderer.h>
 #include <wx/utils.h>
@@ -52,5 +53,18 @@ void g_fEnableCellButtons(wxGrid& grid) {
     if (!CCellButtonRenderer::ButtonRect(cell).Contains(at)) return;
     wxGridEvent press(grid.GetId(), EVT_GRID_CELL_BUTTON, &grid, row, col);
     grid.GetEventHandler()->AddPendingEvent(press);
+  });
+}
+
+void g_fCommitChoicesAtOnce(wxGrid& grid) {
+  grid.Bind(wxEVT_GRID_EDITOR_CREATED, [&grid](wxGridEditorCreatedEvent& event) {
+    if (auto* choice = dynamic_cast<wxComboBox*>(event.GetControl()))
+      choice->Bind(wxEVT_COMBOBOX, [&grid](wxCommandEvent& pick) {
+        pick.Skip();
+        grid.CallAfter([&grid] {
+          if (grid.IsCellEditControlEnabled()) grid.SaveEditControlValue(), grid.HideCellEditControl();
+        });
+      });
+    event.Skip();
   });
 }

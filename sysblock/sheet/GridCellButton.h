@@ -21,3 +21,6 @@ class CCellButtonRenderer : public wxGridCellStringRenderer {
 void g_fSetCellButton(wxGrid& grid, int row, int col, bool button);
 // Makes clicks on the buttons of `grid` raise EVT_GRID_CELL_BUTTON.
 void g_fEnableCellButtons(wxGrid& grid);
+// A choice made in a drop-down cell editor of `grid` is taken at once (the
+// cell's change event follows), not only when the cell is left.
+void g_fCommitChoicesAtOnce(wxGrid& grid);

@@ -9,6 +9,7 @@
 #include "sysblock/sheet/PendingPage.h"
 #include "sysblock/sheet/RetentiveRangesPage.h"
 #include "sysblock/sheet/TimingPage.h"
+#include "sysblock/sheet/commmodules/CommModulesPage.h"
 #include "sysblock/sheet/ports/CommPortSettingPage.h"
 #include "sysblock/sheet/drives/DrivePage.h"
 #include "sysblock/sheet/modules/SpecModalPage.h"
@@ -28,6 +29,7 @@ CSysBlockPageWindow* g_fMakePageWindow(wxWindow* parent, int pageKind, ISysBlock
     case PAGE_INT_PRIORITY: return new CIntPriorityPage(parent, dynamic_cast<CIntPriorityLogic&>(logic));
     case PAGE_ETHERNET: return new CSocketSettingPage(parent, dynamic_cast<CEthernetLogic&>(logic));
     case PAGE_PORTS: return new CCommPortSettingPage(parent, dynamic_cast<CCommPortLogic&>(logic));
+    case PAGE_COMM_MODULES: return new CCommModulesPage(parent, dynamic_cast<CCommModulesLogic&>(logic));
     case PAGE_SPECIAL_MODULES: return new CSpecModalPage(parent, dynamic_cast<CSpecModalPageLogic&>(logic));
     case PAGE_DRIVES: return new CDrivePage(parent, dynamic_cast<CDrivePageLogic&>(logic));
     default: return new CPendingPage(parent, kNotAvailableYet);

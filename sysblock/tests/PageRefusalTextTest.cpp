@@ -24,6 +24,9 @@ TEST_F(EnglishTexts, RefusalsReadWithTheirNumbers) {
       {{62829, {320}, 0}, "Number of stored bit element cannot exceed 320."},
       {{62830, {180}, 0}, "Number of stored word element cannot exceed 180."},
       {{62991, {}, 0}, "Filter constant cannot be null"},
+      {{63252, {0, 7925, 75}, 0},
+       "Please input an integer between 0 and 7925\n(The BFM area will occupy a total of 75 D elements)"},
+      {{63253, {2, 1}, 0}, "Module ID repeated between the line 2 and the line 1, please input again."},
   };
   for (const auto& [refusal, text] : cases) EXPECT_EQ(g_fPageRefusalText(refusal), text);
 }

@@ -32,6 +32,10 @@ void CTableGridWindow::SetRowCount(int rows) {
   else if (wanted < now) DeleteRows(wanted, now - wanted);
 }
 
+void CTableGridWindow::SpanCells(int row, int column, int columns) {
+  if (row >= 1 && column >= 1) SetCellSize(row - 1, column - 1, 1, std::max(1, columns));
+}
+
 void CTableGridWindow::InsertRowAt(int row) {
   if (row >= 1) InsertRows(row - 1, 1);
 }
@@ -165,7 +169,7 @@ void CTableGridWindow::OnCellChanged(wxGridEvent& event) {
 void CTableGridWindow::OnLabelLeftClick(wxGridEvent& event) {
   // A column header sorts on its column; row labels select rows.
   if (event.GetRow() < 0 && event.GetCol() >= 0 && m_table) {
-    if (m_table->IsEditable()) m_table->SortOnColumn(event.GetCol() + 1);
+    if (m_table->CanSortByHeader()) m_table->SortOnColumn(event.GetCol() + 1);
     return;
   }
   event.Skip();

@@ -41,6 +41,7 @@ class CTableGridWindow : public wxGrid, public ITableGrid {
   void ClearRowMarks() override;
   void ShowRow(int row) override;
   void SetColumnHidden(int column, bool hidden) override;
+  void SpanCells(int row, int column, int columns) override;
   void BeginUpdate() override { BeginBatch(); }
   void EndUpdate() override { EndBatch(); }
   bool IsEditing() const override;

@@ -258,7 +258,7 @@ void CTableView::SortByColumn(int column, int lastRow) {
 }
 
 void CTableView::SortOnColumn(int column) {
-  if (!IsSortable() || column <= 0 || column >= m_grid.GetColumnCount()) return;
+  if (!IsSortable() || !IsColumnSortable(column) || column <= 0 || column >= m_grid.GetColumnCount()) return;
   m_sortAscending = !m_sortAscending;
   int lastRow = 1;
   for (int row = m_grid.GetRowCount() - 1; row >= 2; --row)

@@ -75,6 +75,10 @@ class CTableView {
   virtual wxString SortKey(int, const wxString& text) const { return text; }
   // A table that is never sorted ignores header clicks.
   virtual bool IsSortable() const { return true; }
+  // Whether a header click sorts now (not while the table is locked).
+  virtual bool CanSortByHeader() const { return IsEditable(); }
+  // A header click on a column whose order means nothing changes nothing.
+  virtual bool IsColumnSortable(int) const { return true; }
   // Whether an editor may open on a cell now.
   virtual bool CanOpenEditor(int row, int column) const { return IsEditable() && IsCellEditable(row, column); }
   // The rows 1..order.size() were sorted: row i + 1 now holds what row

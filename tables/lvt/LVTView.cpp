@@ -19,7 +19,7 @@ constexpr int IDS_TOO_MANY_PARAMETERS = 62295;  // "... cannot exceed 16, ... ca
 
 constexpr long kNameBits = LVT_NAME_DUPLICATE | LVT_NAME_BAD_CHAR | LVT_NAME_TOO_LONG | LVT_NAME_RESERVED;
 
-long ReadResult(const wxString& text) {
+long ReadLVTCheckResult(const wxString& text) {
   long value = 0;
   return text.ToLong(&value) ? value : 0;
 }
@@ -120,7 +120,7 @@ void CLVTView::SaveGridToData() {
     item->SetValueName(m_grid.GetText(row, LVT_COL_NAME));
     item->SetIOTypeStr(m_grid.GetText(row, LVT_COL_IOTYPE));
     item->SetDataTypeStr(m_grid.GetText(row, LVT_COL_DATATYPE));
-    item->SetCheckResult(ReadResult(m_grid.GetText(row, LVT_COL_CHECK)));
+    item->SetCheckResult(ReadLVTCheckResult(m_grid.GetText(row, LVT_COL_CHECK)));
     item->SetComment(m_grid.GetText(row, LVT_COL_COMMENT));
     m_list->UpdateAddrMap(oldAddress, item);
     m_list->UpdateNameMap(oldName, item);
@@ -130,7 +130,7 @@ void CLVTView::SaveGridToData() {
 void CLVTView::OnCellEdited(int row, int column) {
   CLVTItem* item = Item(row);
   if (!item) return;
-  long result = ReadResult(m_grid.GetText(row, LVT_COL_CHECK));
+  long result = ReadLVTCheckResult(m_grid.GetText(row, LVT_COL_CHECK));
   const wxString text = m_grid.GetText(row, column);
   switch (column) {
     case LVT_COL_NAME: {

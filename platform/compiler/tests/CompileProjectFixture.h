@@ -22,6 +22,7 @@
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/tables/GVTTable.h"
 #include "platform/datamodel/tables/ProjectTables.h"
+#include "platform/datamodel/sfc/SFCData.h"
 
 struct tagFinished {
   int wParam;
@@ -44,6 +45,7 @@ class CompileProject {
   static wxString Path(const std::filesystem::path& p) { return wxString::FromUTF8(p.string()); }
   const TempFolder& Folder() const { return m_folder; }
   CDataManageCenter& Center() { return m_series.Center(); }
+  ICompileExecuter& Verifier() { return m_series.Verifier(); }
   std::vector<tagProjFileEntry>& Files() { return m_files; }
 
   // An IL unit in POUS; `role` 0 main, 1 subprogram, 2 interrupt; a
@@ -69,6 +71,10 @@ class CompileProject {
                           const std::vector<std::string>& rows) {
     CLDData ladder = sketch::Ladder(rows);
     return Add(1, role, number, name, "POUS/" + name + ".ld", ladder);
+  }
+  // A chart unit (ChartSketch.h).
+  tagProjFileEntry& AddSFC(const std::string& name, int role, int number, CSFCData& chart) {
+    return Add(2, role, number, name, "POUS/" + name + ".sfc", chart);
   }
   tagProjFileEntry& AddDataBlock(const std::string& text) {
     CDBData db;

@@ -11,6 +11,9 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "platform/base/testing/TempFolder.h"
 #include "platform/compiler/CompilerPaths.h"
+#include "platform/compiler/ChartToIL.h"
+#include "platform/compiler/LadderToIL.h"
+#include "platform/compiler/tests/ChartSketch.h"
 #include "platform/compiler/tests/LadderSketch.h"
 #include "platform/compiler/tests/VerifierTestSupport.h"
 #include "platform/datamodel/Crypter.h"
@@ -189,12 +192,11 @@ TEST_F(ConverterJobTest, UnitsThatCannotBeConvertedAreRefusedWithOneMessage) {
     EnumConvertType type;
     const char* message;
   };
-  tagProjFileEntry chart = Unit("Program/Main.SFC", 2);
   tagProjFileEntry missing = Unit("Program/Gone.LD", 1);
   const tagProjFileEntry il = SaveIL({"LD X0", "OUT Y0"});
   const std::vector<Case> cases = {
-      {"chart source", chart, CONVERT_TO_IL, "E1223: \"Main\": conversion to or from SFC is not available yet"},
-      {"chart target", il, CONVERT_TO_SFC, "E1223: \"Main\": conversion to or from SFC is not available yet"},
+      {"no step ladder for a chart", il, CONVERT_TO_SFC,
+       "E1230: \"Main\" holds no step ladder (STL ... RET), so no chart can show it"},
       {"missing file", missing, CONVERT_TO_IL, nullptr},
   };
   for (const Case& c : cases) {
@@ -209,6 +211,58 @@ TEST_F(ConverterJobTest, UnitsThatCannotBeConvertedAreRefusedWithOneMessage) {
       EXPECT_TRUE(lines[0].strText.StartsWith("E1221: \"" + c.unit.strPath + "\" cannot be read: ")) << c.name;
     EXPECT_FALSE(wxFileExists(Converted())) << c.name;
   }
+}
+
+TEST_F(ConverterJobTest, AChartBecomesItsStepLadderAsInstructionLinesOrLadder) {
+  std::filesystem::create_directories(m_folder / "Program");
+  chartsketch::Chart chart;
+  chart.Step(0, 0, "S0", {"LD:X5 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"}).Jump(2, 0, "S0");
+  ASSERT_TRUE(chart.Data().SaveFile((m_folder / "Program/Main.SFC").string()));
+  const tagProjFileEntry unit = Unit("Program/Main.SFC", 2);
+  const std::vector<wxString> expected{"LD SM0", "EU", "SET S0", "STL S0", "LD X5", "OUT Y0", "LD X0", "OUT S0", "RET"};
+
+  ASSERT_EQ(Run(unit, CONVERT_TO_IL), 0);
+  CILData il;
+  ASSERT_TRUE(il.OpenFile(Converted()));
+  std::vector<wxString> lines;
+  wxString text;
+  for (int i = 0; il.GetLineText(i, text); ++i) lines.push_back(text);
+  EXPECT_EQ(lines, expected);
+
+  m_finished.clear();
+  ASSERT_EQ(Run(unit, CONVERT_TO_LD), 0);
+  CLDData ladder;
+  ASSERT_TRUE(ladder.OpenFile(Converted()));
+  lines.clear();
+  for (const tagILLine& line : g_fLadderToIL(ladder).lines) lines.push_back(line.strText);
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ConverterJobTest, AStepLadderDrawnAsLadderBecomesAChart) {
+  const tagProjFileEntry unit = SaveLadder({"LD:SM0 EU [SET S0]", "STL:S0 LD:X0 [SET S20]", "STL:S20 LD:X1 OUT:S0", "[RET]"});
+  ASSERT_EQ(Run(unit, CONVERT_TO_SFC), 0) << (Messages().empty() ? "" : Messages()[0].strText);
+  CSFCData chart;
+  ASSERT_TRUE(chart.OpenFile(Converted()));
+  std::vector<wxString> lines;
+  for (const tagChartILLine& line : g_fChartToIL(chart, {}).lines) lines.push_back(line.strText);
+  EXPECT_EQ(lines, (std::vector<wxString>{"LD SM0", "EU", "SET S0", "STL S0", "LD X0", "SET S20", "STL S20", "LD X1",
+                                          "OUT S0", "RET"}));
+  EXPECT_EQ(chart.GetLVTList()->GetSize(), 1);  // the unit's locals go with it
+}
+
+TEST_F(ConverterJobTest, AChartThatCannotCompileIsNotConvertedAndNamesTheElement) {
+  std::filesystem::create_directories(m_folder / "Program");
+  chartsketch::Chart chart;
+  chart.Step(0, 0, "S0").Trans(1, 0, {"LD:X0 OUT:Y0"}).Jump(2, 0, "S0");
+  ASSERT_TRUE(chart.Data().SaveFile((m_folder / "Program/Main.SFC").string()));
+  EXPECT_EQ(Run(Unit("Program/Main.SFC", 2), CONVERT_TO_IL), 1);
+  const std::vector<tagErrorMessage> lines = Messages();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].strText, "E1280: Main, row 2, column 1: the transition has no TRANS");
+  EXPECT_EQ(lines[0].nLocateKind, 1);
+  EXPECT_EQ(std::make_pair(lines[0].nSFCRow, lines[0].nSFCCol), std::make_pair(1, 0));
+  EXPECT_FALSE(wxFileExists(Converted()));
 }
 
 TEST_F(ConverterJobTest, AProtectedUnitIsRefused) {

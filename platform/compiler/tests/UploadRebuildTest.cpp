@@ -4,6 +4,8 @@
 
 #include <wx/filename.h>
 
+#include "platform/compiler/ILToChart.h"
+#include "platform/compiler/tests/ChartSketch.h"
 #include "platform/compiler/tests/CompileProjectFixture.h"
 #include "platform/datamodel/Crypter.h"
 #include "platform/datamodel/image/CodeImage.h"
@@ -116,6 +118,26 @@ TEST(UploadRebuild, GivesBackTheUnitsTablesAndDataBlockWithProtectionKept) {
   rebuilt.AddRecord(0, 2, 3, "边沿", "Temp/边沿.il");
   ASSERT_EQ(rebuilt.Compile(CMP_OPTION_PROJECT)->lParam, 0);
   EXPECT_EQ(ReadCode(rebuilt.Release(kImageCode)).m_code, ReadCode(source.Release(kImageCode)).m_code);
+}
+
+TEST(UploadRebuild, AnUploadedChartComesBackAsItsStepLadderThatConvertsToTheChart) {
+  CompileProject source;
+  chartsketch::Chart chart;
+  chart.Step(0, 0, "S0", {"LD:X5 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"}).Step(2, 0, "S20");
+  chart.Trans(3, 0, {"LD:X1 [TRANS]"}).Jump(4, 0, "S0");
+  source.AddSFC("MAIN", 0, 0, chart.Data());
+  ASSERT_EQ(source.Compile(CMP_OPTION_PROJECT)->lParam, 0) << CompileProject::Errors()[0].strText;
+
+  CompileProject rebuilt;
+  Upload(source, rebuilt);
+  ASSERT_EQ(rebuilt.Compile(CMP_OPTION_REGENERATE)->lParam, 0) << CompileProject::Errors()[0].strText;
+  const std::vector<std::string> lines = IlLines(Temp(rebuilt, "MAIN.il"));
+  EXPECT_EQ(lines, (std::vector<std::string>{"LD SM0", "EU", "SET S0", "STL S0", "LD X5", "OUT Y0", "LD X0", "SET S20",
+                                             "STL S20", "LD X1", "OUT S0", "RET"}));
+  std::vector<wxString> text(lines.begin(), lines.end());
+  CSFCData back;
+  EXPECT_TRUE(g_fILToChart(text, rebuilt.Verifier(), false, back).empty());
+  EXPECT_EQ(back.GetSFCMap()->GetCount(), 5);
 }
 
 TEST(UploadRebuild, WithOnlyTheGlobalVariablesUploadedNoUnitIsMade) {

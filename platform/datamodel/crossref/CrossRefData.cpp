@@ -51,6 +51,20 @@ void CCrossRefData::CryptChange(const wxString& fileName, int encrypted) {
     if (e->GetFileName() == fileName) e->m_bEncrypted = encrypted != 0;
 }
 
+bool CCrossRefData::Reorder(const std::vector<int>& order) {
+  if (order.size() != m_entries.size()) return false;
+  std::vector<bool> seen(order.size(), false);
+  for (int from : order) {
+    if (from < 0 || from >= static_cast<int>(order.size()) || seen[from]) return false;
+    seen[from] = true;
+  }
+  std::vector<std::unique_ptr<CCrossRefInfo>> moved;
+  moved.reserve(order.size());
+  for (int from : order) moved.push_back(std::move(m_entries[from]));
+  m_entries = std::move(moved);
+  return true;
+}
+
 const CCrossRefInfo* CCrossRefData::GetAt(int index) const {
   return index >= 0 && index < GetSize() ? m_entries[index].get() : nullptr;
 }

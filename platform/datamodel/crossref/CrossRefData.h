@@ -29,6 +29,9 @@ class CCrossRefData : public CBaseData {
   // or plain (0) program.
   void CryptChange(const wxString& fileName, int encrypted);
   void FreeCrossRefInfo() { m_entries.clear(); }
+  // Puts the entries in a new order: entry i becomes the one at order[i].
+  // Anything but a permutation of all entries changes nothing (false).
+  bool Reorder(const std::vector<int>& order);
 
   const std::vector<std::unique_ptr<CCrossRefInfo>>& GetCrossRefArray() const { return m_entries; }
   int GetSize() const { return static_cast<int>(m_entries.size()); }

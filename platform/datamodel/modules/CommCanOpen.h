@@ -34,13 +34,25 @@ struct tagPDOINFO {
   bool operator==(const tagPDOINFO&) const = default;
 };
 
+// Which settings of a slave's PDOs differ from its device description's
+// defaults, one bit per PDO position (0..15) in each set.
+struct tagPdoChangeFlags {
+  uint16_t wMapping = 0;    // the mapping is not the default one
+  uint16_t wTransType = 0;  // the following four only for PDOs with mapped objects
+  uint16_t wCobId = 0;
+  uint16_t wInhibitTime = 0;
+  uint16_t wEventTimer = 0;
+
+  bool operator==(const tagPdoChangeFlags&) const = default;
+};
+
 struct tagSLAVEINFO {
   uint32_t dwVendor = 0;
   uint32_t dwProduct = 0;
   uint32_t dwDeviceType = 0;
-  uint32_t dwTPdoFlags = 0;
+  tagPdoChangeFlags tpdoFlags;
   std::array<uint32_t, kMaxPdoPerSlave> dwTPdoCobIds{};
-  uint32_t dwRPdoFlags = 0;
+  tagPdoChangeFlags rpdoFlags;
   std::array<uint32_t, kMaxPdoPerSlave> dwRPdoCobIds{};
   uint8_t bySlaveNo = 0;       // node id 1..32
   uint8_t byFileVersion = 0;

@@ -43,18 +43,30 @@ void Pdo(CDataArchive& ar, tagPDOINFO& p) {
   Words(ar, p.wDAddress);
 }
 
-void Slave(CDataArchive& ar, tagSLAVEINFO& s) {
+// Content 1.1 kept a direction's change flags in one word, four bits apart,
+// which holds positions 0-3 only; 1.2 keeps a 16-bit set per setting.
+void ChangeFlags(CDataArchive& ar, tagPdoChangeFlags& f, uint16_t version) {
+  uint16_t* sets[5] = {&f.wMapping, &f.wTransType, &f.wCobId, &f.wInhibitTime, &f.wEventTimer};
   if (ar.IsStoring()) {
-    ar << s.dwVendor << s.dwProduct << s.dwDeviceType << s.dwTPdoFlags;
+    for (uint16_t* set : sets) ar << *set;
+  } else if (version >= kFlagSetsVersion) {
+    for (uint16_t* set : sets) ar >> *set;
   } else {
-    ar >> s.dwVendor >> s.dwProduct >> s.dwDeviceType >> s.dwTPdoFlags;
+    uint32_t word = 0;
+    ar >> word;
+    for (int i = 0; i < 5; ++i) *sets[i] = static_cast<uint16_t>((word >> (4 * i)) & 0xF);
   }
+}
+
+void Slave(CDataArchive& ar, tagSLAVEINFO& s, uint16_t version) {
+  if (ar.IsStoring()) {
+    ar << s.dwVendor << s.dwProduct << s.dwDeviceType;
+  } else {
+    ar >> s.dwVendor >> s.dwProduct >> s.dwDeviceType;
+  }
+  ChangeFlags(ar, s.tpdoFlags, version);
   Words(ar, s.dwTPdoCobIds);
-  if (ar.IsStoring()) {
-    ar << s.dwRPdoFlags;
-  } else {
-    ar >> s.dwRPdoFlags;
-  }
+  ChangeFlags(ar, s.rpdoFlags, version);
   Words(ar, s.dwRPdoCobIds);
   if (ar.IsStoring()) {
     ar << s.bySlaveNo << s.byFileVersion << s.byFileRevision << s.byErrorControl << s.byActiveTPdos
@@ -71,11 +83,11 @@ void Slave(CDataArchive& ar, tagSLAVEINFO& s) {
   for (auto& p : s.tpdos) Pdo(ar, p);
 }
 
-void CanOpen(CDataArchive& ar, CCommCanOpen& c) {
+void CanOpen(CDataArchive& ar, CCommCanOpen& c, uint16_t version) {
   if (ar.IsStoring()) {
     ar << c.m_byMasterNode << c.m_nBaudCode << c.m_wSyncPeriod << c.m_wSyncCobId;
     ar.WriteCount(static_cast<uint32_t>(c.m_slaves.size()));
-    for (auto& s : c.m_slaves) Slave(ar, *s);
+    for (auto& s : c.m_slaves) Slave(ar, *s, version);
     ar << c.m_wGuardTime << c.m_byLifeTimeFactor << c.m_wRxCount << c.m_wRxAreaStart;
   } else {
     ar >> c.m_byMasterNode >> c.m_nBaudCode >> c.m_wSyncPeriod >> c.m_wSyncCobId;
@@ -84,7 +96,7 @@ void CanOpen(CDataArchive& ar, CCommCanOpen& c) {
     c.m_slaves.clear();
     for (uint32_t i = 0; i < n; ++i) {
       auto s = std::make_unique<tagSLAVEINFO>();
-      Slave(ar, *s);
+      Slave(ar, *s, version);
       c.m_slaves.push_back(std::move(s));
     }
     ar >> c.m_wGuardTime >> c.m_byLifeTimeFactor >> c.m_wRxCount >> c.m_wRxAreaStart;
@@ -137,7 +149,7 @@ void g_fSerializeSpecModals(CDataArchive& ar, CSpecModalsMap& map) {
   map = loaded;
 }
 
-void g_fSerializeCommModals(CDataArchive& ar, CCommModals& list) {
+void g_fSerializeCommModals(CDataArchive& ar, CCommModals& list, uint16_t version) {
   if (ar.IsStoring()) {
     ar.WriteCount(static_cast<uint32_t>(list.GetCount()));
     for (size_t i = 0; i < list.GetCount(); ++i) {
@@ -149,7 +161,7 @@ void g_fSerializeCommModals(CDataArchive& ar, CCommModals& list) {
         ar << s->m_nProtocol;
         Block(ar, s->m_reserved), Block(ar, s->m_modbus), Block(ar, s->m_freePort);
       } else if (auto* c = dynamic_cast<CCommCanOpen*>(m)) {
-        CanOpen(ar, *c);
+        CanOpen(ar, *c, version);
       }
     }
     return;
@@ -176,7 +188,7 @@ void g_fSerializeCommModals(CDataArchive& ar, CCommModals& list) {
       }
       case COMM_MODAL_CANOPEN: {
         auto c = std::make_unique<CCommCanOpen>();
-        CanOpen(ar, *c);
+        CanOpen(ar, *c, version);
         m = std::move(c);
         break;
       }

@@ -14,7 +14,7 @@ void CSysBlockData::SerializeContent(CDataArchive& ar, uint16_t version) {
     ar.WriteCount(static_cast<uint32_t>(m_info.intPriority.size()));
     ar.WriteBytes(m_info.intPriority.data(), m_info.intPriority.size());
     g_fSerializeSpecModals(ar, m_info.specModals);
-    g_fSerializeCommModals(ar, m_info.commModals);
+    g_fSerializeCommModals(ar, m_info.commModals, version);
     g_fSerializeKVFConfig(ar, m_info.kvfConfig);
     return;
   }
@@ -27,7 +27,7 @@ void CSysBlockData::SerializeContent(CDataArchive& ar, uint16_t version) {
   if (interrupts > kMaxInterrupts) throw CArchiveException("too many interrupt priorities");
   info.intPriority = ar.ReadByteVector(interrupts);
   g_fSerializeSpecModals(ar, info.specModals);
-  g_fSerializeCommModals(ar, info.commModals);
+  g_fSerializeCommModals(ar, info.commModals, version);
   g_fSerializeKVFConfig(ar, info.kvfConfig);
   m_info = std::move(info);
 }

@@ -14,7 +14,8 @@ class CSysBlockData : public CBaseData {
  protected:
   const char* GetFileKind() const override { return "SSC "; }
   // 1.1: the Ethernet device password is kept as a hash (1.0 kept it in clear).
-  uint16_t GetCurrentVersion() const override { return 0x0101; }
+  // 1.2: CANopen slaves keep five change-flag sets per direction (ModuleArchive.h).
+  uint16_t GetCurrentVersion() const override { return 0x0102; }
   uint16_t GetOldestVersion() const override { return 0x0100; }
   void SerializeContent(CDataArchive& ar, uint16_t version) override;
   // An empty system block is a model-free default one.

@@ -4,10 +4,13 @@
 // layout, on a block whose reserved bytes hold a pattern that must survive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "platform/datamodel/modules/CommCanOpen.h"
 #include "platform/datamodel/sysblock/Port1Readers.h"
+#include "platform/datamodel/sysblock/SysBlockData.h"
 #include "platform/datamodel/sysblock/SysBlockInfo.h"
 #include "platform/query/tagModCharacter.h"
 
@@ -183,4 +186,64 @@ TEST(SystemBlockRecord, CopiesShareNoModule) {
   EXPECT_EQ(0, static_cast<CCommSerial*>(a.commModals.GetAt(0))->m_nProtocol);
   EXPECT_EQ(1, a.specModals.Lookup(3)->m_nStatusWords);
   EXPECT_FALSE(a == b);
+}
+
+namespace {
+
+// A record with one CANopen module and one slave whose identity words mark
+// where its fields lie in the file.
+tagSysBlockInfo CanOpenFlagRecord() {
+  tagSysBlockInfo info;
+  auto module = std::make_unique<CCommCanOpen>();
+  auto slave = std::make_unique<tagSLAVEINFO>();
+  slave->dwVendor = 0xA1A2A3A4, slave->dwProduct = 0xB1B2B3B4, slave->dwDeviceType = 0xC1C2C3C4;
+  slave->bySlaveNo = slave->bySlaveNoCopy = 1;
+  slave->tpdoFlags = {0x8001, 0x4002, 0x2004, 0x1008, 0x0810};
+  slave->rpdoFlags = {0x0001, 0x0000, 0x8000, 0x0000, 0x0003};
+  module->m_slaves.push_back(std::move(slave));
+  info.commModals.AddTail(std::move(module));
+  return info;
+}
+
+void PutU32(std::vector<uint8_t>& image, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) image[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+}  // namespace
+
+TEST(SystemBlockFile, CanOpenChangeFlagsKeepSixteenPositionsAndOneOneWordsAreDecoded) {
+  CSysBlockData data;
+  *data.GetSysBlockInfoPtr() = CanOpenFlagRecord();
+  std::vector<uint8_t> image = data.SaveToBytes();
+  EXPECT_EQ(image[10], 0x02);
+  EXPECT_EQ(image[11], 0x01);
+  CSysBlockData again;
+  ASSERT_TRUE(again.LoadFromBytes(image)) << again.GetErrorText();
+  EXPECT_TRUE(*again.GetSysBlockInfoPtr() == CanOpenFlagRecord());
+
+  // The same slave as content 1.1 wrote it: one word per direction, the five
+  // flags four bits apart.
+  const uint8_t identity[] = {0xA4, 0xA3, 0xA2, 0xA1, 0xB4, 0xB3, 0xB2, 0xB1, 0xC4, 0xC3, 0xC2, 0xC1};
+  const auto at = std::search(image.begin(), image.end(), std::begin(identity), std::end(identity));
+  ASSERT_NE(at, image.end());
+  const size_t tflags = static_cast<size_t>(at - image.begin()) + sizeof identity;
+  const size_t rflags = tflags + 10 + 16 * 4;
+  image.erase(image.begin() + static_cast<std::ptrdiff_t>(rflags) + 4, image.begin() + static_cast<std::ptrdiff_t>(rflags) + 10);
+  PutU32(image, rflags, 0x0000F0A5);
+  image.erase(image.begin() + static_cast<std::ptrdiff_t>(tflags) + 4, image.begin() + static_cast<std::ptrdiff_t>(tflags) + 10);
+  PutU32(image, tflags, 0xFFFF1825);
+  image[10] = 0x01;
+  uint32_t length = image[14] | image[15] << 8 | image[16] << 16 | static_cast<uint32_t>(image[17]) << 24;
+  PutU32(image, 14, length - 12);
+  PutU32(image, image.size() - 4, g_fCrc32(image.data(), image.size() - 4));
+
+  CSysBlockData older;
+  ASSERT_TRUE(older.LoadFromBytes(image)) << older.GetErrorText();
+  const auto* module = dynamic_cast<const CCommCanOpen*>(older.GetSysBlockInfoPtr()->commModals.GetAt(0));
+  ASSERT_NE(module, nullptr);
+  const tagSLAVEINFO& s = *module->m_slaves.at(0);
+  EXPECT_EQ(s.tpdoFlags, (tagPdoChangeFlags{0x5, 0x2, 0x8, 0x1, 0xF}));
+  EXPECT_EQ(s.rpdoFlags, (tagPdoChangeFlags{0x5, 0xA, 0x0, 0xF, 0x0}));
+  EXPECT_EQ(s.dwDeviceType, 0xC1C2C3C4u);
+  EXPECT_EQ(s.bySlaveNo, 1);
 }

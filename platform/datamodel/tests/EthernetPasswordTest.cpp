@@ -67,7 +67,7 @@ TEST(EthernetPassword, AnOlderFilesClearPasswordLoadsHashed) {
   EXPECT_TRUE(g_fCheckEthernetPassword(e, "plc\xE9" "12"));
   const std::vector<uint8_t> saved = data.SaveToBytes();
   EXPECT_FALSE(HoldsPassword(saved.data(), saved.size(), "plc\xE9" "12"));
-  EXPECT_EQ(saved[10], 0x01);
+  EXPECT_EQ(saved[10], 0x02);
   EXPECT_EQ(saved[11], 0x01);
 
   CSysBlockData none;

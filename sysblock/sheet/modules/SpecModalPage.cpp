@@ -1,6 +1,5 @@
 #include "sysblock/sheet/modules/SpecModalPage.h"
 
-#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -15,7 +14,7 @@
 #include "sysblock/sheet/modules/ModuleDialog.h"
 
 namespace {
-constexpr int kHeaderText = 63168;  // "addr.|Module Type|Module Property"
+constexpr int kSpecModalHeaderText = 63168;  // "addr.|Module Type|Module Property"
 constexpr int kSetText = 63169;     // "Set->"
 enum { kAddressColumn = 0, kModelColumn = 1, kPropertyColumn = 2 };
 }  // namespace
@@ -26,7 +25,7 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
   m_grid = new wxGrid(this, kGridId, wxDefaultPosition, FromDIP(wxSize(460, 260)));
   m_grid->CreateGrid(0, 3);
   m_grid->HideRowLabels();
-  const wxArrayString headers = wxSplit(CResString(kHeaderText), '|', '\0');
+  const wxArrayString headers = wxSplit(CResString(kSpecModalHeaderText), '|', '\0');
   for (int c = 0; c < 3 && c < static_cast<int>(headers.size()); ++c) m_grid->SetColLabelValue(c, headers[c]);
   g_fSizeGridColumns(*m_grid, {g_fTwipsToPixels(1000), g_fTwipsToPixels(2000), g_fTwipsToPixels(1500)});
   m_grid->DisableDragRowSize();
@@ -35,17 +34,7 @@ CSpecModalPage::CSpecModalPage(wxWindow* parent, CSpecModalPageLogic& logic)
   SetSizer(column);
 
   m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CSpecModalPage::OnCellChanged, this);
-  // A choice made in the drop-down list is taken at once, not when the cell is left.
-  m_grid->Bind(wxEVT_GRID_EDITOR_CREATED, [this](wxGridEditorCreatedEvent& event) {
-    if (auto* choice = dynamic_cast<wxComboBox*>(event.GetControl()))
-      choice->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& pick) {
-        pick.Skip();
-        CallAfter([this] {
-          if (m_grid->IsCellEditControlEnabled()) m_grid->SaveEditControlValue(), m_grid->HideCellEditControl();
-        });
-      });
-    event.Skip();
-  });
+  g_fCommitChoicesAtOnce(*m_grid);
   m_grid->Bind(EVT_GRID_CELL_BUTTON, [this](wxGridEvent& event) { OpenModule(event.GetRow()); });
   // A double click opens the slot's module; on an empty slot it edits the cell.
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {

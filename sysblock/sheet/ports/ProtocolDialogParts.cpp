@@ -92,6 +92,12 @@ tagLineForm CSerialLineControls::Read() const {
 wxSizer* g_fProtocolButtons(wxDialog& dialog, int defaultId) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(new wxButton(&dialog, defaultId, CResString(kDefaultValue)), 0, wxRIGHT, 24);
+  row->Add(g_fOkCancelRow(dialog), 1);
+  return row;
+}
+
+wxSizer* g_fOkCancelRow(wxDialog& dialog) {
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->AddStretchSpacer();
   auto* ok = new wxButton(&dialog, wxID_OK, g_fButtonText(wxID_OK));
   ok->SetDefault();

@@ -46,6 +46,8 @@ class CSerialLineControls {
 
 // The dialog's bottom row: Default Value (with its id), OK and Cancel.
 wxSizer* g_fProtocolButtons(wxDialog& dialog, int defaultId);
+// OK (the default button) and Cancel at the right of a row.
+wxSizer* g_fOkCancelRow(wxDialog& dialog);
 // OK's outcome: a refusal puts the focus on its control (its text selected)
 // and shows its message with the warning icon, the dialog staying open;
 // otherwise the dialog ends with OK.

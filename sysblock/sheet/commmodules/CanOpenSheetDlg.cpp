@@ -1,0 +1,46 @@
+#include "sysblock/sheet/commmodules/CanOpenSheetDlg.h"
+
+#include <wx/bookctrl.h>
+
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "sysblock/sheet/PendingPage.h"
+
+namespace {
+constexpr int kCanOpenOkText = 63006;
+constexpr int kCanOpenCancelText = 63218;
+constexpr int kCanOpenHelpText = 63839;
+constexpr int kCanOpenNoHelp = 64201;
+constexpr int kCanOpenPagePending = 64582;
+constexpr int kCanOpenPageTitles[3] = {65750, 65751, 65752};  // Network, Mapping, Symbol
+}  // namespace
+
+CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const canopen::EdsCatalogue& catalogue,
+                                   std::function<void()> markModified)
+    : m_logic(module, catalogue), m_markModified(std::move(markModified)) {
+  Create(parent, wxID_ANY, CResString(kCanOpenSheetCaption), wxDefaultPosition, wxDefaultSize,
+         wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+  CreateButtons(wxOK | wxCANCEL | wxHELP);
+  wxBookCtrlBase* book = GetBookCtrl();
+  for (int title : kCanOpenPageTitles) book->AddPage(new CPendingPage(book, kCanOpenPagePending), CResString(title));
+  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetLabel(CResString(kCanOpenOkText));
+  if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCanOpenCancelText));
+  if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kCanOpenHelpText));
+  Bind(wxEVT_BUTTON, &CCanOpenSheetDlg::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { g_fMessageBox(CResString(kCanOpenNoHelp), MB_ICONINFORMATION, this); },
+       wxID_HELP);
+  SetMinClientSize(FromDIP(wxSize(520, 320)));
+  LayoutDialog();
+}
+
+void CCanOpenSheetDlg::OnOK(wxCommandEvent&) {
+  if (m_logic.Confirm() != 0) {
+    // The symbol page, which shows the faulty row, comes with the pages' editors.
+    GetBookCtrl()->SetSelection(kSymbolPage);
+    g_fMessageBox(CResString(kMsgPdoAddressFault), MB_ICONWARNING, this);
+    return;
+  }
+  if (m_markModified) m_markModified();
+  if (IsModal()) EndModal(wxID_OK);
+}

@@ -1,0 +1,3 @@
+#include "tables/usage/UsageDoc.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CCRTUsageDoc, CMDIDocBase);
