@@ -15,9 +15,9 @@
 
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/LDLadderOwner.h"
+#include "editors/sfc/SFCViewLink.h"
+#include "platform/datamodel/SoftAddr.h"
 #include "platform/datamodel/sfc/SFCData.h"
-
-class ISFCViewLink;
 
 class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
  public:
@@ -106,6 +106,19 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   void MarkEmbeddedForUpdate();
   int GetEmbeddedLadderCount() const;
 
+  // Monitoring (SFCDocMonitoring.cpp): only the steps the view shows are
+  // watched, each under MakeWatchKey of its address as data type 1 (BOOL).
+  static wxString MakeWatchKey(const wxString& address);
+  // The step's record for the monitor, the force table and the value dialog.
+  static tagSoftAddr GetStepRecord(const CSFCElemBase& step);
+  // False for an element that is no step; a key already in the map is shared.
+  static bool AddStepToWatchMap(const CSFCElemBase& element, CSoftAddrMap& map);
+  CSFCElemMap* GetVisibleElemMap() const { return m_pView ? m_pView->GetVisibleElemMap() : nullptr; }
+  bool SetMonitorMode(int mode) override;
+  bool FillWatchBuffer(CMonitElemBuffer* buffer) override;
+  bool ReadWatchBuffer(CMonitElemBuffer* buffer) override;
+  bool RedrawMonitorValues() override;
+
   // Cell size from the settings, and the project's globals, for all charts.
   static void InitElementStatics();
 
@@ -154,6 +167,8 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
 
   UNDO::CommandHistory m_history{kHistoryCapacity};
   std::unordered_map<wxString, int> m_instructionKinds;
+  // The steps whose monitored look the last read changed.
+  std::vector<tagSFCCoordinate> m_changedSteps;
   std::unique_ptr<CSFCData> m_pData;
   ISFCViewLink* m_pView = nullptr;
 };

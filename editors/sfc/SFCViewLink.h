@@ -3,6 +3,11 @@
 // redraw after a change. The chart view implements it; the document works
 // without one.
 #pragma once
+#include <vector>
+
+#include "platform/datamodel/sfc/SFCElem.h"
+
+class CSFCElemMap;
 
 class ISFCViewLink {
  public:
@@ -21,4 +26,13 @@ class ISFCViewLink {
   virtual void ShowCell(int, int) {}
   virtual void Print() {}
   virtual void PrintPreview() {}
+  // Monitoring: the elements the last paint showed (null when none), and
+  // the view's look, 0 editing or 1 monitoring.
+  virtual CSFCElemMap* GetVisibleElemMap() { return nullptr; }
+  virtual int GetMonitorMode() const { return 0; }
+  virtual void SetMonitorMode(int) {}
+  // Draws again what is shown, nothing else changed.
+  virtual void Repaint() {}
+  // Draws again only the elements at these cells.
+  virtual void RepaintCells(const std::vector<tagSFCCoordinate>&) { Repaint(); }
 };

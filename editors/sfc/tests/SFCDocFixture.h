@@ -21,7 +21,17 @@ class FakeSFCView : public ISFCViewLink {
   bool CanDropAt(int, int) override { return true; }
   void ApplyZoomSetting() override { ++zooms; }
   void Refresh() override { ++refreshes; }
+  CSFCElemMap* GetVisibleElemMap() override { return &visible; }
+  int GetMonitorMode() const override { return monitorMode; }
+  void SetMonitorMode(int mode) override { monitorMode = mode; }
+  void Repaint() override { ++repaints; }
+  void RepaintCells(const std::vector<tagSFCCoordinate>& cells) override {
+    for (const tagSFCCoordinate& cell : cells) repaintedCells.push_back({cell.nRow, cell.nCol});
+  }
 
+  CSFCElemMap visible;
+  int monitorMode = 0, repaints = 0;
+  std::vector<std::pair<int, int>> repaintedCells;
   std::vector<int> inserted;
   std::vector<std::vector<int>> dropped;
   int zooms = 0, refreshes = 0;

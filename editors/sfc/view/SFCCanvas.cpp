@@ -35,9 +35,14 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   CSFCDoc* doc = m_view ? m_view->GetSFCDoc() : nullptr;
   CSFCViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
   if (!doc || !logic) return;
-  g_fPaintChartView(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
-                    doc->IsEncrypted(), GetUpdateRegion().GetBox(), g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
-                    m_view->GetVisibleElems());
+  // A monitoring tick invalidates only the steps that changed: each part
+  // is drawn alone, not the box around all of them.
+  std::vector<wxRect> parts;
+  for (wxRegionIterator part(GetUpdateRegion()); part && parts.size() < 64; ++part) parts.push_back(part.GetRect());
+  if (parts.empty() || parts.size() == 64) parts.assign(1, GetUpdateRegion().GetBox());
+  g_fPaintChartViewParts(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
+                         doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
+                         m_view->GetVisibleElems());
 }
 
 void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kOrigin = CSFCElemBase::kGridOrigin;
+constexpr int kPageGridOrigin = CSFCElemBase::kGridOrigin;
 constexpr int kFooterGap = 5;
 
 int CeilDiv(int a, int b) { return a <= 0 ? 0 : (a + b - 1) / b; }
@@ -35,13 +35,13 @@ tagSFCPagination g_fSFCPaginate(const tagSFCPageMetrics& metrics, int headerLine
   for (int i = 0; i < down; ++i) {
     for (int j = 0; j < across; ++j) {
       tagSFCRect rect;
-      rect.left = kOrigin + j * pageWidth;
+      rect.left = kPageGridOrigin + j * pageWidth;
       rect.right = rect.left + pageWidth;
       if (i == 0) {
-        rect.top = kOrigin;
-        rect.bottom = pageHeight - p.nHeaderRestHeight + kOrigin;
+        rect.top = kPageGridOrigin;
+        rect.bottom = pageHeight - p.nHeaderRestHeight + kPageGridOrigin;
       } else {
-        rect.top = i * pageHeight - p.nHeaderRestHeight + kOrigin;
+        rect.top = i * pageHeight - p.nHeaderRestHeight + kPageGridOrigin;
         rect.bottom = rect.top + pageHeight;
       }
       if (rect.IsEmpty()) continue;
@@ -72,6 +72,6 @@ tagSFCPageContent g_fSFCPageContent(const tagSFCPagination& p, int page) {
   if (it == p.pages.end()) return c;
   c.bChart = true;
   c.rect = it->second.rect;
-  c.origin = wxPoint(c.rect.left, c.rect.top == kOrigin ? c.rect.top - p.nHeaderRestHeight : c.rect.top);
+  c.origin = wxPoint(c.rect.left, c.rect.top == kPageGridOrigin ? c.rect.top - p.nHeaderRestHeight : c.rect.top);
   return c;
 }

@@ -134,8 +134,10 @@ void CSFCPainter::DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, c
     m_dc.DrawLine(box.GetRight() - 4, box.y, box.GetRight() - 4, box.GetBottom());
   }
   if (state.forced) {
-    m_dc.SetBrush(m_style.watchSolid);
-    const wxPoint mark[] = {{box.x, box.y}, {box.x + 6, box.y}, {box.x, box.y + 6}};
+    // The mark must stand out on a lit box as well.
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(state.monitored && state.active ? wxBrush(m_style.focusText) : m_style.watchSolid);
+    const wxPoint mark[] = {{box.x + 1, box.y + 1}, {box.x + 8, box.y + 1}, {box.x + 1, box.y + 8}};
     m_dc.DrawPolygon(3, mark);
   }
   const wxColour& colour = state.monitored && state.active ? m_style.focusText

@@ -11,7 +11,9 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPainterMonitoring.h"
 #include "editors/sfc/view/SFCPrintout.h"
+#include "editors/sfc/view/SFCViewOnline.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -41,6 +43,7 @@ CSFCView::CSFCView() {
   Bind(EVT_WINDOW_MESSAGE, &CSFCView::OnFindRequest, this, WM_FIND_REQUEST);
   Bind(wxEVT_MENU, &CSFCView::OnCommand, this);
   Bind(wxEVT_UPDATE_UI, &CSFCView::OnUpdateCommand, this);
+  m_online = std::make_unique<CSFCViewOnline>(*this);
 }
 
 CSFCView::~CSFCView() {
@@ -73,6 +76,7 @@ bool CSFCView::OnClose(bool deleteWindow) {
 wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
   m_canvas = new CSFCCanvas(parent, this);
   if (m_commands) m_commands->SetParentWindow(m_canvas);
+  m_online->AttachCanvas(m_canvas);
   return m_canvas;
 }
 
@@ -92,11 +96,24 @@ void CSFCView::Refresh() {
 void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {
   if (activate && m_logic) {
     ApplyZoomSetting();
-    if (CSFCDoc* doc = GetSFCDoc()) doc->MarkEmbeddedForUpdate();
+    if (CSFCDoc* doc = GetSFCDoc()) {
+      // Monitoring may have ended while another window was active.
+      const int monitoring = g_fDocumentHost().IsMonitoring() ? 1 : 0;
+      if (monitoring != m_nMonitorMode) doc->SetMonitorMode(monitoring);
+      if (m_nMonitorMode == 0) doc->RefreshViews();
+      doc->MarkEmbeddedForUpdate();
+    }
     if (m_canvas && m_canvas->IsShownOnScreen()) m_canvas->SetFocus();
     CursorMoved(m_logic->GetCursorRow(), m_logic->GetCursorCol());
   }
   CWorkspaceView::OnActivateView(activate, activeView, deactiveView);
+}
+
+void CSFCView::SetMonitorMode(int mode) {
+  if (mode == m_nMonitorMode) return;
+  m_nMonitorMode = mode;
+  g_fSetSFCMonitoringLook(mode == 1);
+  Repaint();
 }
 
 void CSFCView::GoToPosition(int row, int column, int ladderRow, int ladderColumn) {
@@ -171,6 +188,16 @@ wxString CSFCView::GetTipText(const wxPoint& client) const {
   wxString text = element->GetSoftAddr(false, nullptr);
   if (element->HasInnerLAD() && !HasProgram(*element)) text += "*";
   return text.Left(kMaxTipLength);
+}
+
+void CSFCView::RepaintCells(const std::vector<tagSFCCoordinate>& cells) {
+  if (!m_canvas || !m_logic) return;
+  const tagSFCViewport view = GetViewport();
+  for (const tagSFCCoordinate& cell : cells) {
+    const tagSFCRect r = g_fSFCCellToRect(m_logic->GetGrid(), cell.nRow, cell.nCol);
+    wxRect client(g_fSFCChartToClient(view, wxPoint(r.left, r.top)), g_fSFCChartToClient(view, wxPoint(r.right, r.bottom)));
+    m_canvas->RefreshRect(client.Inflate(2), false);
+  }
 }
 
 void CSFCView::InsertElementOfKind(int kind) {

@@ -13,6 +13,7 @@
 
 class CSFCCanvas;
 class CSFCDoc;
+class CSFCViewOnline;
 class CWindowMessageEvent;
 
 class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurface {
@@ -52,11 +53,17 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void ShowCell(int row, int column) override;
   void Print() override;
   void PrintPreview() override;
+  CSFCElemMap* GetVisibleElemMap() override { return &m_visibleElems; }
+  int GetMonitorMode() const override { return m_nMonitorMode; }
+  // Monitoring on (1) or off (0): the look of every chart follows.
+  void SetMonitorMode(int mode) override;
+  CSFCViewOnline* GetOnline() const { return m_online.get(); }
 
   // ISFCViewSurface
   tagSFCViewport GetViewport() const override;
   void ScrollTo(const wxPoint& scroll) override;
   void Repaint() override;
+  void RepaintCells(const std::vector<tagSFCCoordinate>& cells) override;
   void RunInsertCommand(int kind) override;
   void CursorMoved(int row, int column) override;
 
@@ -75,4 +82,6 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   CSFCCanvas* m_canvas = nullptr;
   CSFCElemMap m_visibleElems;
   int m_nZoomPercent = 100;
+  int m_nMonitorMode = 0;
+  std::unique_ptr<CSFCViewOnline> m_online;
 };

@@ -1,6 +1,7 @@
 #include "editors/sfc/view/SFCViewPaint.h"
 
 #include "app/common/ResString.h"
+#include "editors/sfc/view/SFCPainterMonitoring.h"
 
 namespace {
 constexpr int IDS_ENCRYPTED_NOTICE = 62841;
@@ -34,22 +35,32 @@ void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFram
 void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                        const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
                        const tagSFCPaintStyle& style, CSFCElemMap& visibleElems) {
+  g_fPaintChartViewParts(dc, chart, viewport, grid, selection, encrypted, {update}, style, visibleElems);
+}
+
+void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
+                            const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
+                            const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
+                            CSFCElemMap& visibleElems) {
   // The line tools look neighbours up in what the last paint showed.
   chart.GetElemInArea(g_fSFCVisibleArea(viewport, grid), visibleElems);
-  tagSFCViewport part = viewport;
-  if (!update.IsEmpty()) {
-    part.client = update.GetSize();
-    part.scroll += update.GetTopLeft();
-  }
   tagSFCViewFrame frame;
   frame.grid = grid;
-  frame.visible = g_fSFCClientChartRect(part);
-  frame.visible.left -= 1;
-  frame.visible.top -= 1;
-  frame.visible.right += 1;
-  frame.visible.bottom += 1;
   frame.selection = selection;
   frame.encrypted = encrypted;
+  if (g_fIsSFCMonitoringLook()) frame.state = g_fSFCMonitorState;
   g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
-  g_fPaintChartFrame(dc, chart, frame, style);
+  for (const wxRect& update : parts) {
+    tagSFCViewport part = viewport;
+    if (!update.IsEmpty()) {
+      part.client = update.GetSize();
+      part.scroll += update.GetTopLeft();
+    }
+    frame.visible = g_fSFCClientChartRect(part);
+    frame.visible.left -= 1;
+    frame.visible.top -= 1;
+    frame.visible.right += 1;
+    frame.visible.bottom += 1;
+    g_fPaintChartFrame(dc, chart, frame, style);
+  }
 }

@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 
 #include <functional>
+#include <vector>
 
 #include "editors/sfc/view/SFCPainter.h"
 #include "platform/datamodel/sfc/SFCElemMap.h"
@@ -29,6 +30,13 @@ void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFram
 void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                        const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
                        const tagSFCPaintStyle& style, CSFCElemMap& visibleElems);
+
+// The same for several parts of the client (client pixels) at once, as a
+// paint after a monitoring tick invalidates only the steps that changed.
+void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
+                            const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
+                            const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
+                            CSFCElemMap& visibleElems);
 
 // Sets the DC to draw chart units at the zoom with `scroll` (device pixels)
 // at the top-left corner.

@@ -144,6 +144,13 @@ class CSFCElemBase {
   void SetUpdateFlag(bool update = true) { m_bUpdate = update; }
   bool NeedsUpdate() const { return m_bUpdate; }
 
+  // While monitored: the value last read (empty until one came) and whether
+  // the element is forced in the controller. Never stored or copied.
+  void SetDebugValue(const wxString& value) { m_strDebugValue = value; }
+  const wxString& GetDebugValue() const { return m_strDebugValue; }
+  void SetForceProperty(bool forced) { m_bForced = forced; }
+  bool IsForced() const { return m_bForced; }
+
   virtual SmartPtr<CSFCElemBase> Clone() const;
   // What a file keeps: type, cell, texts, ladder, line connections.
   virtual bool SameContent(const CSFCElemBase& other) const;
@@ -172,6 +179,8 @@ class CSFCElemBase {
   std::unique_ptr<CLDData> m_pLadder;
   bool m_bSelected = false;
   bool m_bUpdate = true;
+  wxString m_strDebugValue;
+  bool m_bForced = false;
 };
 
 // A line through a cell, joined to any of its four sides; a parallel line is
