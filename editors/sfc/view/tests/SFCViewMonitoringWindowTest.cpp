@@ -12,8 +12,14 @@
 #include "editors/sfc/view/SFCViewPaint.h"
 #include "editors/sfc/view/SFCViewOnline.h"
 #include "editors/sfc/view/tests/SFCWindowFixture.h"
+#include "platform/compiler/tests/ChartSketch.h"
+#include "mainframe/CommandIdsFrame.h"
+#include "platform/datamodel/DataManageCenter.h"
+#include "platform/datamodel/image/UCodeCrypt.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
+#include "platform/link/sim/engine/SimController.h"
+#include "platform/query/tests/ModelTestSupport.h"
 #include "resources/ResourceModule.h"
 #include "tables/lvt/LVTPaneWindow.h"
 #include "tables/ElemValueDlg.h"
@@ -242,6 +248,85 @@ TEST_F(SFCMonitorWindowTest, TheMonitoringMenuInBothLanguagesLeavesTheStoredMenu
   // Not monitoring: none of it.
   view_->SetMonitorMode(0);
   EXPECT_EQ(view_->GetOnline()->BuildContextMenu(), nullptr);
+}
+
+// The chart S0 (Y0 on) - X0 - S20 - X1 - back to S0, compiled by the frame
+// and running in the simulated controller, whose element values answer each
+// monitoring tick.
+class SFCControllerMonitorTest : public SFCMonitorWindowTest {
+ protected:
+  void SetUp() override {
+    SFCMonitorWindowTest::SetUp();
+    if (HasFatalFailure()) return;
+    frame_->SetMonitoring(false);
+    frame_->BroadcastMonitorMode(0);
+    CSFCElemList old;
+    for (const auto& [key, element] : *doc_->GetSFCMap()) old.push_back(element);
+    doc_->DeleteElements(old);
+    chartsketch::Chart chart;
+    chart.Step(0, 0, "S0", {"LD:SM0 OUT:Y0"}).Trans(1, 0, {"LD:X0 [TRANS]"}).Step(2, 0, "S20");
+    chart.Trans(3, 0, {"LD:X1 [TRANS]"}).Jump(4, 0, "S0");
+    CSFCElemList elements;
+    for (const auto& [key, element] : *chart.Data().GetSFCMap()) elements.push_back(element);
+    doc_->AddElements(elements);
+    if (const int handler = Record("INT_1").nId) app_.RemoveProjectFile(handler);  // no interrupt event to compile it with
+    FrameCommand(ID_COMPILE_ALL);
+    wxTheApp->ProcessPendingEvents();
+    std::vector<uint8_t> plain;
+    const wxString image = app_.GetDataManageCenter()->GetProjectPath() + "/Release/PLCAPP.UCD";
+    ASSERT_TRUE(CUCodeCrypt().DecryptToMemory(image, &plain)) << "the chart did not compile";
+    hardware_ = HardwareOf("HX5");
+    ASSERT_TRUE(hardware_);
+    ASSERT_TRUE(plc_.Open(hardware_.get(), 10, 1, 0x0100));
+    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, plain), SIM_OK);
+    ASSERT_EQ(plc_.Run(), SIM_OK);
+    frame_->SetMonitoring(true);
+    frame_->BroadcastMonitorMode(1);
+    SettleWindows();
+  }
+  void TearDown() override {
+    SFCMonitorWindowTest::TearDown();
+    plc_.Close();
+  }
+  // A scan of the controller, then a monitoring tick that reads what the
+  // controller holds for every watched step.
+  void ScanAndTick() {
+    plc_.Step(100000);
+    CMonitElemBuffer* buffer = frame_->GetMonitorBuffer();
+    doc_->FillWatchBuffer(buffer);
+    for (const auto& [key, entry] : buffer->GetWatchedElements()) {
+      std::vector<uint16_t> words;
+      ASSERT_EQ(plc_.ReadElement(entry->strElemName, 1, &words), SIM_OK) << entry->strElemName;
+      ASSERT_TRUE(buffer->StoreWords(key, words)) << entry->strElemName;
+    }
+    doc_->ReadWatchBuffer(buffer);
+    doc_->RedrawMonitorValues();
+    SettleWindows();
+  }
+  void ForceInput(const char* address, bool on) {
+    ASSERT_EQ(plc_.ForceElement(address, 1, {static_cast<uint16_t>(on)}), SIM_OK) << address;
+  }
+
+  HardwarePtr hardware_;
+  CSimController plc_;
+};
+
+TEST_F(SFCControllerMonitorTest, TheLitStepFollowsTheRunningChartUntilMonitoringEnds) {
+  ScanAndTick();
+  EXPECT_EQ(StepFill(0), kSFCActiveFill);
+  EXPECT_EQ(StepFill(2), kSFCEditingFill);
+  ForceInput("X0", true);
+  ScanAndTick();
+  EXPECT_EQ(StepFill(0), kSFCEditingFill);
+  EXPECT_EQ(StepFill(2), kSFCActiveFill);
+  ForceInput("X0", false);
+  ForceInput("X1", true);
+  ScanAndTick();
+  EXPECT_EQ(StepFill(0), kSFCActiveFill);
+  EXPECT_EQ(StepFill(2), kSFCEditingFill);
+  frame_->SetMonitoring(false);
+  frame_->BroadcastMonitorMode(0);
+  EXPECT_EQ(StepFill(0), kSFCEditingFill);
 }
 
 }  // namespace
