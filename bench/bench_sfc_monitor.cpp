@@ -1,11 +1,13 @@
 // One monitoring tick of the chart window while the controller is monitored:
 // the watch list filled (made dirty each tick, the costly case), the values
 // taken from a monitor buffer the controller filled, and the redraw of the
-// visible area up to the painted frame. The window shows 200 steps (ten
-// columns of twenty) of a 1,000-step chart, against a 10-step chart (one
-// step in each column). Thread time of the user-interface thread, median of
+// visible area up to the painted frame. The window shows over 200 steps
+// (ten columns of twenty-odd) of a 1,000-step chart, against a chart just
+// long enough to fill the same screen, so that both ticks draw and watch the
+// same number of steps and their ratio shows only what grows with the
+// chart's length. Thread time of the user-interface thread, median of
 // interleaved rounds. Run under a display from the program folder:
-// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor
+// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds]
 #include <time.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/BenchFrameProject.h"
@@ -28,6 +31,8 @@ constexpr double kTickAimMs = 2.0;
 constexpr double kRatioAim = 1.2;
 constexpr int kColumns = 10;
 constexpr int kTicksPerRound = 50;
+constexpr int kScreenfulSteps = kColumns * 24;  // one row more than the window shows
+constexpr int kLongChartSteps = 1000;
 
 double ThreadMilliseconds() {
   timespec t{};
@@ -58,6 +63,8 @@ CSFCElemList MakeChart(int steps) {
 class CSFCMonitorBenchApp : public wxApp {
  public:
   bool OnInit() override {
+    // An optional round count: one round is enough to count instructions.
+    if (argc > 1) m_rounds = std::max(1, static_cast<int>(std::strtol(argv[1].c_str(), nullptr, 10)));
     g_fInstallCommandIdAssertFilter();  // as the program: its command ids pass 0x7FFF
     m_ok = Run();
     return true;
@@ -92,15 +99,17 @@ class CSFCMonitorBenchApp : public wxApp {
       m_everyStep = everyStep;
       std::vector<double> small, large;
       int shownSmall = 0, shownLarge = 0;
-      for (int round = 0; round < 7; ++round) {
-        small.push_back(Measure(10, shownSmall));
-        large.push_back(Measure(1000, shownLarge));
+      for (int round = 0; round < m_rounds; ++round) {
+        small.push_back(Measure(kScreenfulSteps, shownSmall));
+        large.push_back(Measure(kLongChartSteps, shownLarge));
       }
       const double s = Median(small), l = Median(large);
       std::printf("%s\n", everyStep ? "every shown step changes each tick:" : "the active step of each column moves each tick:");
-      std::printf("  tick, 10-step chart (%d steps shown):     %.3f ms (aim < %.1f ms)\n", shownSmall, s, kTickAimMs);
-      std::printf("  tick, 1,000-step chart (%d steps shown): %.3f ms (aim < %.1f ms)\n", shownLarge, l, kTickAimMs);
-      std::printf("  ratio 1,000 / 10 steps: %.2f (aim <= %.2f)\n", l / s, kRatioAim);
+      std::printf("  tick, %d-step chart (%d steps shown):   %.3f ms (aim < %.1f ms)\n", kScreenfulSteps, shownSmall, s,
+                  kTickAimMs);
+      std::printf("  tick, %d-step chart (%d steps shown):  %.3f ms (aim < %.1f ms)\n", kLongChartSteps, shownLarge, l,
+                  kTickAimMs);
+      std::printf("  ratio %d / %d steps: %.2f (aim <= %.2f)\n", kLongChartSteps, kScreenfulSteps, l / s, kRatioAim);
     }
     m_frame->SetMonitoring(false);
     m_frame->BroadcastMonitorMode(0);
@@ -141,7 +150,8 @@ class CSFCMonitorBenchApp : public wxApp {
       for (const auto& [key, entry] : buffer->GetWatchedElements()) {
         const long number = CSFCElemBase::GetStepNumber(entry->strElemName);
         const int index = number < kColumns ? static_cast<int>(number) : static_cast<int>(number) - 20;
-        const int row = index / kColumns, rows = std::max(1, steps / kColumns);
+        // The active row walks the screen's rows on both charts alike.
+        const int row = index / kColumns, rows = kScreenfulSteps / kColumns;
         const bool on = m_everyStep ? (index + i) % 2 == 0 : row == i % rows;
         buffer->StoreWords(key, {uint16_t(on)});
       }
@@ -165,6 +175,7 @@ class CSFCMonitorBenchApp : public wxApp {
   int m_paints = 0;
   bool m_everyStep = false;
   bool m_ok = false;
+  int m_rounds = 7;
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CSFCMonitorBenchApp);
