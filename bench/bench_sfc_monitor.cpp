@@ -7,7 +7,7 @@
 // same number of steps and their ratio shows only what grows with the
 // chart's length. Thread time of the user-interface thread, median of
 // interleaved rounds. Run under a display from the program folder:
-// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds]
+// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds [240|1000]]
 #include <time.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -63,8 +63,10 @@ CSFCElemList MakeChart(int steps) {
 class CSFCMonitorBenchApp : public wxApp {
  public:
   bool OnInit() override {
-    // An optional round count: one round is enough to count instructions.
+    // An optional round count and chart length: one round of one chart is
+    // what an instruction count under callgrind needs.
     if (argc > 1) m_rounds = std::max(1, static_cast<int>(std::strtol(argv[1].c_str(), nullptr, 10)));
+    if (argc > 2) m_only = static_cast<int>(std::strtol(argv[2].c_str(), nullptr, 10));
     g_fInstallCommandIdAssertFilter();  // as the program: its command ids pass 0x7FFF
     m_ok = Run();
     return true;
@@ -100,8 +102,8 @@ class CSFCMonitorBenchApp : public wxApp {
       std::vector<double> small, large;
       int shownSmall = 0, shownLarge = 0;
       for (int round = 0; round < m_rounds; ++round) {
-        small.push_back(Measure(kScreenfulSteps, shownSmall));
-        large.push_back(Measure(kLongChartSteps, shownLarge));
+        if (m_only != kLongChartSteps) small.push_back(Measure(kScreenfulSteps, shownSmall));
+        if (m_only != kScreenfulSteps) large.push_back(Measure(kLongChartSteps, shownLarge));
       }
       const double s = Median(small), l = Median(large);
       std::printf("%s\n", everyStep ? "every shown step changes each tick:" : "the active step of each column moves each tick:");
@@ -109,7 +111,8 @@ class CSFCMonitorBenchApp : public wxApp {
                   kTickAimMs);
       std::printf("  tick, %d-step chart (%d steps shown):  %.3f ms (aim < %.1f ms)\n", kLongChartSteps, shownLarge, l,
                   kTickAimMs);
-      std::printf("  ratio %d / %d steps: %.2f (aim <= %.2f)\n", kLongChartSteps, kScreenfulSteps, l / s, kRatioAim);
+      if (s > 0 && l > 0)
+        std::printf("  ratio %d / %d steps: %.2f (aim <= %.2f)\n", kLongChartSteps, kScreenfulSteps, l / s, kRatioAim);
     }
     m_frame->SetMonitoring(false);
     m_frame->BroadcastMonitorMode(0);
@@ -176,6 +179,7 @@ class CSFCMonitorBenchApp : public wxApp {
   bool m_everyStep = false;
   bool m_ok = false;
   int m_rounds = 7;
+  int m_only = 0;  // both charts
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CSFCMonitorBenchApp);
