@@ -161,7 +161,9 @@ class CChartWindowBenchApp : public wxApp {
     view->GetLogic()->SetCursorCell(0, 0);
     t["delete row at the top"].push_back(Command(sfccmd::kDeleteRow));
     // As far back as the history reaches (its last thousand commands).
-    while (m_doc->CanUndo()) t["undo"].push_back(Command(sfccmd::kUndo));
+    int undone = 0;
+    for (; m_doc->CanUndo(); ++undone) t["undo"].push_back(Command(sfccmd::kUndo));
+    m_undone[steps] = undone;
     // The next round starts from an empty chart with an empty history.
     CSFCElemList rest;
     for (const auto& [key, element] : *m_doc->GetSFCMap()) rest.push_back(element);
@@ -192,6 +194,8 @@ class CChartWindowBenchApp : public wxApp {
                   *std::max_element(few.begin(), few.end()), b, slowest, a > 0 ? b / a : 0.0, kCommandAimMs,
                   rows ? "" : ", ratio <= 1.2 (or +1 ms)", ok ? "met" : "NOT met");
     }
+    for (const auto& [steps, undone] : m_undone)
+      std::printf("%d steps: %d commands undone (the history holds %u)\n", steps, undone, CSFCDoc::kHistoryCapacity);
     std::printf("the window shows %d chart rows; the yardstick chart has %d\n", m_visibleRows, 2 * kSmallSteps + 1);
     if (m_unpainted) std::printf("note: %d commands painted nothing\n", m_unpainted);
     std::printf("all aims %s\n", met ? "met" : "NOT met");
@@ -213,6 +217,7 @@ class CChartWindowBenchApp : public wxApp {
   int m_paints = 0;
   int m_unpainted = 0;
   int m_visibleRows = 0;
+  std::map<int, int> m_undone;  // by chart steps, of the last round
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CChartWindowBenchApp);
