@@ -1,6 +1,9 @@
 #include "app/services/EditorContextMenu.h"
 
 #include <wx/menu.h>
+#include <wx/window.h>
+
+#include <memory>
 
 #include "app/common/ResString.h"
 #include "app/language/MenuBarBuilder.h"
@@ -22,4 +25,11 @@ wxMenu* g_fBuildEditorContextMenu(int menuId, CAppServices* services, bool canAd
     tables->Enable(canAdd);
   }
   return menu;
+}
+
+void g_fPopupEditorContextMenu(wxWindow* window, wxMenu* menu, const wxContextMenuEvent& event) {
+  std::unique_ptr<wxMenu> owned(menu);
+  if (!owned) return;
+  const wxPoint at = event.GetPosition();
+  window->PopupMenu(owned.get(), at == wxDefaultPosition ? wxDefaultPosition : window->ScreenToClient(at));
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/docbase/DocumentHost.h"
+#include "app/services/EditorContextMenu.h"
 #include "editors/ld/LDDoc.h"
 #include "editors/ld/view/LDHelpKeyword.h"
 #include "editors/ld/view/LDPainter.h"
@@ -158,12 +159,7 @@ void CLDCanvas::OnChar(wxKeyEvent& event) {
 }
 
 void CLDCanvas::OnContextMenu(wxContextMenuEvent& event) {
-  if (!m_view) return;
-  std::unique_ptr<wxMenu> menu(m_view->BuildContextMenu());
-  if (!menu) return;
-  wxPoint at = event.GetPosition();
-  at = at == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(at);
-  PopupMenu(menu.get(), at);
+  if (m_view) g_fPopupEditorContextMenu(this, m_view->BuildContextMenu(), event);
 }
 
 void CLDCanvas::OnSize(wxSizeEvent& event) {

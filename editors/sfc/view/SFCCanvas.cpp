@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/docbase/DocumentHost.h"
+#include "app/services/EditorContextMenu.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCView.h"
 #include "editors/sfc/view/SFCViewPaint.h"
@@ -147,12 +148,7 @@ void CSFCCanvas::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CSFCCanvas::OnContextMenu(wxContextMenuEvent& event) {
-  if (!m_view) return;
-  std::unique_ptr<wxMenu> menu(m_view->BuildContextMenu());
-  if (!menu) return;
-  wxPoint at = event.GetPosition();
-  at = at == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(at);
-  PopupMenu(menu.get(), at);
+  if (m_view) g_fPopupEditorContextMenu(this, m_view->BuildContextMenu(), event);
 }
 
 void CSFCCanvas::OnSize(wxSizeEvent& event) {

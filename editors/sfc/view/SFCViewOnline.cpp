@@ -45,14 +45,12 @@ wxMenu* CSFCViewOnline::BuildContextMenu() const {
 }
 
 void CSFCViewOnline::OnContextMenu(wxContextMenuEvent& event) {
-  std::unique_ptr<wxMenu> menu(BuildContextMenu());
-  if (!menu || !m_canvas) {
+  wxMenu* menu = m_canvas ? BuildContextMenu() : nullptr;
+  if (!menu) {
     event.Skip();  // the editing menu
     return;
   }
-  wxPoint at = event.GetPosition();
-  at = at == wxDefaultPosition ? wxDefaultPosition : m_canvas->ScreenToClient(at);
-  m_canvas->PopupMenu(menu.get(), at);
+  g_fPopupEditorContextMenu(m_canvas, menu, event);
 }
 
 void CSFCViewOnline::OnUpdate(wxUpdateUIEvent& event) {
