@@ -1,4 +1,4 @@
-// The chart window driven as the user drives it: a chart of 10 and of 1,000
+// The chart window driven as the user drives it: a chart of 50 and of 1,000
 // steps is built through the view's commands (steps, transitions, branches),
 // a 500-element block is pasted, a row is inserted and deleted at the top,
 // and then everything is undone. Each command goes in as the menu event the
@@ -6,7 +6,8 @@
 // the window has painted its next frame and handled its idle-time updates.
 // Prints every figure beside its aim.
 // Run under a display from the program folder:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/bench_sfc_window [rounds]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/bench_sfc_window [rounds [large steps]]
+// A smaller large chart keeps an instruction-count run (callgrind) short.
 #include <time.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -32,6 +33,10 @@ using Clock = std::chrono::steady_clock;
 constexpr double kCommandAimMs = 50.0;
 constexpr double kRatioAim = 1.2;
 constexpr int kBlockElements = 500;
+// The yardstick chart is twice as high as the window, so that most of its
+// commands paint a full window as those on the large chart do; a 10-step
+// chart filled half the window and painted fewer elements per frame.
+constexpr int kSmallSteps = 50;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -69,6 +74,7 @@ class CChartWindowBenchApp : public wxApp {
   bool OnInit() override {
     g_fInstallCommandIdAssertFilter();
     m_rounds = argc > 1 ? std::max(1, std::atoi(argv[1].utf8_str())) : 3;
+    m_largeSteps = argc > 2 ? std::max(10, std::atoi(argv[2].utf8_str())) : 1000;
     m_ok = Run();
     return true;
   }
@@ -86,7 +92,7 @@ class CChartWindowBenchApp : public wxApp {
     m_frame->Show();
     Settle();
     tagFigures small, large;
-    for (int round = 0; ok && round < m_rounds; ++round) ok = Measure(10, small) && Measure(1000, large);
+    for (int round = 0; ok && round < m_rounds; ++round) ok = Measure(kSmallSteps, small) && Measure(m_largeSteps, large);
     if (ok) Report(small, large);
     m_project.Close();
     return ok;
@@ -133,6 +139,7 @@ class CChartWindowBenchApp : public wxApp {
         e.Skip();
       });
     m_canvas = canvas;
+    m_visibleRows = canvas->GetClientSize().y / CSFCElemBase::GetHeight();
     Frame();
     view->GetLogic()->SetCursorCell(0, 0);
     t["initial step"].push_back(Command(sfccmd::kInitialStep));
@@ -154,7 +161,9 @@ class CChartWindowBenchApp : public wxApp {
     view->GetLogic()->SetCursorCell(0, 0);
     t["delete row at the top"].push_back(Command(sfccmd::kDeleteRow));
     // As far back as the history reaches (its last thousand commands).
-    while (m_doc->CanUndo()) t["undo"].push_back(Command(sfccmd::kUndo));
+    int undone = 0;
+    for (; m_doc->CanUndo(); ++undone) t["undo"].push_back(Command(sfccmd::kUndo));
+    m_undone[steps] = undone;
     // The next round starts from an empty chart with an empty history.
     CSFCElemList rest;
     for (const auto& [key, element] : *m_doc->GetSFCMap()) rest.push_back(element);
@@ -169,7 +178,9 @@ class CChartWindowBenchApp : public wxApp {
   void Report(const tagFigures& small, const tagFigures& large) {
     std::printf("chart window over %d rounds: commands in ms of the user-interface thread from the menu event\n"
                 "to the painted frame; median (slowest)\n", m_rounds);
-    std::printf("%-22s %18s %18s %6s   %s\n", "command", "10 steps", "1,000 steps", "ratio", "aim");
+    const std::string largeName = wxString::Format("%d steps", m_largeSteps).utf8_string();
+    const std::string smallName = wxString::Format("%d steps", kSmallSteps).utf8_string();
+    std::printf("%-22s %18s %18s %6s   %s\n", "command", smallName.c_str(), largeName.c_str(), "ratio", "aim");
     bool met = true;
     for (const auto& [name, values] : large) {
       const std::vector<double>& few = small.at(name);
@@ -183,6 +194,9 @@ class CChartWindowBenchApp : public wxApp {
                   *std::max_element(few.begin(), few.end()), b, slowest, a > 0 ? b / a : 0.0, kCommandAimMs,
                   rows ? "" : ", ratio <= 1.2 (or +1 ms)", ok ? "met" : "NOT met");
     }
+    for (const auto& [steps, undone] : m_undone)
+      std::printf("%d steps: %d commands undone (the history holds %u)\n", steps, undone, CSFCDoc::kHistoryCapacity);
+    std::printf("the window shows %d chart rows; the yardstick chart has %d\n", m_visibleRows, 2 * kSmallSteps + 1);
     if (m_unpainted) std::printf("note: %d commands painted nothing\n", m_unpainted);
     std::printf("all aims %s\n", met ? "met" : "NOT met");
   }
@@ -194,6 +208,7 @@ class CChartWindowBenchApp : public wxApp {
 
   wxGUIEventLoop m_loop;
   int m_rounds = 3;
+  int m_largeSteps = 1000;
   bool m_ok = false;
   CBenchFrameProject m_project;
   CMainFrame* m_frame = nullptr;
@@ -201,6 +216,8 @@ class CChartWindowBenchApp : public wxApp {
   CSFCCanvas* m_canvas = nullptr;
   int m_paints = 0;
   int m_unpainted = 0;
+  int m_visibleRows = 0;
+  std::map<int, int> m_undone;  // by chart steps, of the last round
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CChartWindowBenchApp);

@@ -91,6 +91,27 @@ SmartPtr<CSFCElemBase> CSFCElemMap::Find(uint32_t key) const {
   return it == m_map.end() ? nullptr : it->second;
 }
 
+void CSFCElemMap::SetAt(uint32_t key, const SmartPtr<CSFCElemBase>& element) {
+  if (m_map.insert_or_assign(key, element).second) ++m_columnCounts[ColumnOfKey(key)];
+}
+
+bool CSFCElemMap::RemoveKey(uint32_t key) {
+  if (m_map.erase(key) == 0) return false;
+  const auto column = m_columnCounts.find(ColumnOfKey(key));
+  if (--column->second == 0) m_columnCounts.erase(column);
+  return true;
+}
+
+void CSFCElemMap::RemoveAll() {
+  m_map.clear();
+  m_columnCounts.clear();
+}
+
+void CSFCElemMap::CountColumns() {
+  m_columnCounts.clear();
+  for (const auto& [key, element] : m_map) ++m_columnCounts[ColumnOfKey(key)];
+}
+
 SmartPtr<CSFCElemBase> CSFCElemMap::At(int row, int column) const {
   if (!CanBeUsed(row, column)) return nullptr;
   return Find(CSFCElemBase::GetItemKeyByCoordinate({row, column}, CSFCElemBase::m_lMaxCols));
@@ -108,9 +129,8 @@ int CSFCElemMap::GetLastRow() const {
 }
 
 int CSFCElemMap::GetLastCol() const {
-  int last = -1;
-  for (const auto& [key, element] : m_map) last = std::max(last, element->GetCol());
-  return last;
+  // A key is filed under its element's cell, so it carries the column.
+  return m_columnCounts.empty() ? -1 : m_columnCounts.rbegin()->first;
 }
 
 void CSFCElemMap::PutRightKey() {
@@ -118,6 +138,7 @@ void CSFCElemMap::PutRightKey() {
   for (auto& [key, element] : m_map)
     rekeyed.emplace(element->GetItemKey(CSFCElemBase::m_lMaxCols), std::move(element));
   m_map.swap(rekeyed);
+  CountColumns();
 }
 
 template <class Fn>

@@ -67,9 +67,9 @@ class CSFCElemMap {
   bool Lookup(uint32_t key, SmartPtr<CSFCElemBase>& element) const;
   SmartPtr<CSFCElemBase> Find(uint32_t key) const;
   SmartPtr<CSFCElemBase> At(int row, int column) const;
-  void SetAt(uint32_t key, const SmartPtr<CSFCElemBase>& element) { m_map[key] = element; }
-  bool RemoveKey(uint32_t key) { return m_map.erase(key) != 0; }
-  void RemoveAll() { m_map.clear(); }
+  void SetAt(uint32_t key, const SmartPtr<CSFCElemBase>& element);
+  bool RemoveKey(uint32_t key);
+  void RemoveAll();
   int GetCount() const { return static_cast<int>(m_map.size()); }
   bool IsEmpty() const { return m_map.empty(); }
   POSITION GetStartPosition() const { return {m_map.begin(), &m_map}; }
@@ -90,5 +90,10 @@ class CSFCElemMap {
  private:
   template <class Fn>
   void ForArea(const tagSFCRect& area, Fn fn) const;
+  static int ColumnOfKey(uint32_t key) { return static_cast<int>(key % CSFCElemBase::m_lMaxCols); }
+  void CountColumns();
   Map m_map;
+  // Elements per occupied column, so the last column is known without a
+  // walk over the chart, which the view asks for after every edit.
+  std::map<int, int> m_columnCounts;
 };

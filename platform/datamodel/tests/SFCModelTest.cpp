@@ -359,6 +359,44 @@ TEST_F(SFCModel, AreaNeighbourAndRowQueries) {
   EXPECT_TRUE(a->IsDownConnectable());
 }
 
+TEST_F(SFCModel, LastColumnFollowsEveryWayElementsComeAndGo) {
+  CSFCElemMap map;
+  const auto put = [&map](int row, int col) {
+    const tagSFCCoordinate cell{row, col};
+    auto element = CSFCElemBase::CreateElem(SFC_ELEM_TRANSITION, &cell);
+    map.SetAt(element->GetItemKey(CSFCElemBase::m_lMaxCols), element);
+    return element;
+  };
+  const auto keyOf = [](int row, int col) {
+    return CSFCElemBase::GetItemKeyByCoordinate({row, col}, CSFCElemBase::m_lMaxCols);
+  };
+  put(0, 0);
+  put(3, 4);
+  put(7, 4);
+  put(5, 2);
+  EXPECT_EQ(map.GetLastCol(), 4);
+  // One of two elements in the last column leaves: the column stays.
+  EXPECT_TRUE(map.RemoveKey(keyOf(3, 4)));
+  EXPECT_FALSE(map.RemoveKey(keyOf(3, 4)));
+  EXPECT_EQ(map.GetLastCol(), 4);
+  // Replacing the element on a cell counts it once.
+  put(7, 4);
+  EXPECT_TRUE(map.RemoveKey(keyOf(7, 4)));
+  EXPECT_EQ(map.GetLastCol(), 2);
+  // Moved and re-keyed: the new column counts, the old one no longer.
+  auto moved = map.At(5, 2);
+  moved->MoveRight(6);
+  map.PutRightKey();
+  EXPECT_EQ(map.GetLastCol(), 8);
+  EXPECT_TRUE(map.RemoveKey(keyOf(5, 8)));
+  EXPECT_EQ(map.GetLastCol(), 0);
+  // A copy keeps its own count.
+  CSFCElemMap copy = map;
+  map.RemoveAll();
+  EXPECT_EQ(map.GetLastCol(), -1);
+  EXPECT_EQ(copy.GetLastCol(), 0);
+}
+
 TEST_F(SFCModel, FindInProjectListsElementsAndLadderCellsOnTheFindPage) {
   CErrorCenter::Destroy();
   CSFCData chart;
