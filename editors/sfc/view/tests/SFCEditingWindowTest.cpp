@@ -1,5 +1,6 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 #include <wx/tooltip.h>
 
 #include "editors/ld/LDDoc.h"
@@ -91,6 +92,35 @@ TEST_F(SFCEditingWindowTest, ClicksDragsAndTheRightButtonMoveCursorAndSelection)
   Mouse(wxEVT_LEFT_UP, At(2, 3));
   EXPECT_EQ(Selected(), 2u);
   EXPECT_EQ(Cursor(), std::make_pair(2, 3));
+}
+
+// While a drag is held below the window, each tick of the scroll timer
+// repeats the drag at the pointer, so the chart keeps scrolling down.
+TEST_F(SFCEditingWindowTest, ADragHeldBelowTheWindowScrollsOnEveryTimerTick) {
+  Mouse(wxEVT_LEFT_DOWN, At(1, 1));
+  ASSERT_TRUE(Canvas()->HasCapture());
+  const wxPoint below(At(1, 1).x, Canvas()->GetClientSize().y + 40);
+  Mouse(wxEVT_MOTION, below);
+  Canvas()->WarpPointer(below.x, below.y);
+  int rows[3] = {};
+  for (int& row : rows) {
+    row = Canvas()->GetViewStart().y;
+    wxTimer tickSource;
+    wxTimerEvent tick(tickSource);
+    Canvas()->ProcessWindowEvent(tick);
+    wxTheApp->ProcessPendingEvents();
+  }
+  EXPECT_LT(rows[0], rows[1]);
+  EXPECT_LT(rows[1], rows[2]);
+  Mouse(wxEVT_LEFT_UP, below);
+  EXPECT_FALSE(Canvas()->HasCapture());
+  // Without a drag a tick moves nothing.
+  const int after = Canvas()->GetViewStart().y;
+  wxTimer tickSource;
+  wxTimerEvent tick(tickSource);
+  Canvas()->ProcessWindowEvent(tick);
+  wxTheApp->ProcessPendingEvents();
+  EXPECT_EQ(Canvas()->GetViewStart().y, after);
 }
 
 TEST_F(SFCEditingWindowTest, CursorKeysPagesAndEnds) {
