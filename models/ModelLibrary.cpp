@@ -75,4 +75,4 @@ VV_EXPORT const char* ReadHardwareInfo() { return HandOutText("HARDWARE_CONFIG")
 
 VV_EXPORT const char* ReadIstructionInfo() { return HandOutText("INSTRUCTION_DESCRIB"); }
 
-VV_EXPORT const char* ReadSpecModalInfo() { return HandOutText("SPEC_MODULES"); }
+VV_EXPORT const char* ReadSpecModalInfo() { return HandOutText("SPECIAL_MODULES"); }

@@ -25,7 +25,7 @@ struct tagInstructionOperand {
 
 struct tagInstructionDef {
   wxString strElemName;  // the element name in the XML ("LD12", "SETSA")
-  wxString strName;      // the mnemonic: `spec` when given, else the element name
+  wxString strName;      // the mnemonic: `mnemonic` when given, else the element name
   uint32_t dwInsType = 0;
   uint32_t dwElemType = 0;
   uint32_t dwScope = 0;

@@ -93,8 +93,8 @@ class CInstructionSetReader {
     // Where a refusal points; only made when something is refused, since a
     // text has hundreds of definitions.
     const auto where = [&] { return "INSTRUCTION/" + def.strElemName; };
-    const pugi::xml_node spec = node.child("spec");
-    def.strName = spec ? FromUtf8(spec.child_value()) : def.strElemName;
+    const pugi::xml_node mnemonic = node.child("mnemonic");
+    def.strName = mnemonic ? FromUtf8(mnemonic.child_value()) : def.strElemName;
     if (def.strName.empty()) def.strName = def.strElemName;
 
     const auto insType = ChildNumber(node, "ins_type");

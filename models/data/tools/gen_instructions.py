@@ -828,7 +828,7 @@ def write_definition(out, d, series, lang):
     out.append(f"    <{d.elem}>")
     out.append(f"      <ins_type>{d.ins_type}</ins_type>")
     if d.elem != d.mnemonic:
-        out.append(f"      <spec>{esc(d.mnemonic)}</spec>")
+        out.append(f"      <mnemonic>{esc(d.mnemonic)}</mnemonic>")
     out.append(f"      <elem_type>{d.elem_type}</elem_type>")
     out.append(f"      <scope>{d.scope}</scope>")
     out.append(f"      <code>{d.code}</code>")

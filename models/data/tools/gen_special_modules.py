@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the special-module descriptions of the three series in both languages:
 
-    models/data/<series>/SPEC_MODULES.<lang>.xml
+    models/data/<series>/SPECIAL_MODULES.<lang>.xml
 
 Every module is described by one row of MODS; its buffer-memory cells follow
 from the module kind and its channel counts. Run by hand after editing this
@@ -129,4 +129,4 @@ def modules_file(s, zh):
 for s in SERIES:
     d = os.path.join(OUT, s); os.makedirs(d, exist_ok=True)
     for lang, zh in (('1033', False), ('2052', True)):
-        open(os.path.join(d, f'SPEC_MODULES.{lang}.xml'), 'w', encoding='utf-8').write(modules_file(s, zh))
+        open(os.path.join(d, f'SPECIAL_MODULES.{lang}.xml'), 'w', encoding='utf-8').write(modules_file(s, zh))
