@@ -138,6 +138,12 @@ CSFCPainter::CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyl
   m_nZoomPercent = SFCPaintZoomOf(m_dc);
 }
 
+bool CSFCPainter::Shows(int left, int top, int right, int bottom) const {
+  // Round line ends and thick pens reach past a shape's corners.
+  const int m = 1 + SFCPaintPixel(m_nZoomPercent);
+  return InAreas({left - m, top - m, right + 1 + m, bottom + 1 + m});
+}
+
 bool CSFCPainter::InAreas(const tagSFCRect& rect) const {
   if (m_areas.empty()) return true;
   return std::any_of(m_areas.begin(), m_areas.end(), [&rect](const tagSFCRect& area) { return area.Overlaps(rect); });
@@ -227,50 +233,54 @@ void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState
 void CSFCPainter::DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state,
                           int kind) {
   const bool selected = !m_bPlain && element.IsSelected();
+  const bool lit = state.monitored && state.active;
   const int cx = (cell.left + cell.right) / 2;
   wxRect box = SFCPaintBoxOf(cell);
   // Steps join the branch above and below.
-  const wxPen& outline = state.monitored && state.active ? m_style.watchLine : selected ? m_style.focusLine
-                                                                                        : m_style.line;
-  m_dc.SetPen(outline);
+  const wxPen& outline = lit ? m_style.watchLine : selected ? m_style.focusLine : m_style.line;
   if (kind != SFC_ELEM_LADDER_BLOCK) {
-    m_dc.DrawLine(cx, cell.top, cx, box.y);
-    m_dc.DrawLine(cx, box.GetBottom(), cx, cell.bottom);
+    for (const auto& [from, to] : {std::pair{cell.top, box.y}, std::pair{box.GetBottom(), cell.bottom}})
+      if (Shows(cx, from, cx, to)) {
+        m_dc.SetPen(outline);
+        m_dc.DrawLine(cx, from, cx, to);
+      }
   }
-  m_dc.SetPen(*wxTRANSPARENT_PEN);
-  m_dc.SetBrush(m_style.shadow);
-  m_dc.DrawRectangle(box.x + 2, box.y + 2, box.width, box.height);
-  m_dc.SetPen(outline);
-  m_dc.SetBrush(state.monitored && state.active ? m_style.watchSolid : selected ? m_style.focusSolid
-                                                                                 : m_style.solid);
-  m_dc.DrawRectangle(box);
-  m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  if (kind == SFC_ELEM_INITIAL_STEP) m_dc.DrawRectangle(box.Deflate(2));
-  if (kind == SFC_ELEM_LADDER_BLOCK) {
-    // A named ladder: bars inside both ends.
-    m_dc.DrawLine(box.x + 4, box.y, box.x + 4, box.GetBottom());
-    m_dc.DrawLine(box.GetRight() - 4, box.y, box.GetRight() - 4, box.GetBottom());
-  }
-  if (state.forced) {
-    // The mark must stand out on a lit box as well.
+  if (Shows(box.x, box.y, box.GetRight() + 2, box.GetBottom() + 2)) {
     m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(state.monitored && state.active ? wxBrush(m_style.focusText) : m_style.watchSolid);
-    const wxPoint mark[] = {{box.x + 1, box.y + 1}, {box.x + 8, box.y + 1}, {box.x + 1, box.y + 8}};
-    m_dc.DrawPolygon(3, mark);
+    m_dc.SetBrush(m_style.shadow);
+    m_dc.DrawRectangle(box.x + 2, box.y + 2, box.width, box.height);
+    m_dc.SetPen(outline);
+    m_dc.SetBrush(lit ? m_style.watchSolid : selected ? m_style.focusSolid : m_style.solid);
+    m_dc.DrawRectangle(box);
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (kind == SFC_ELEM_INITIAL_STEP) m_dc.DrawRectangle(box.Deflate(2));
+    if (kind == SFC_ELEM_LADDER_BLOCK) {
+      // A named ladder: bars inside both ends.
+      m_dc.DrawLine(box.x + 4, box.y, box.x + 4, box.GetBottom());
+      m_dc.DrawLine(box.GetRight() - 4, box.y, box.GetRight() - 4, box.GetBottom());
+    }
+    if (state.forced) {
+      // The mark must stand out on a lit box as well.
+      m_dc.SetPen(*wxTRANSPARENT_PEN);
+      m_dc.SetBrush(lit ? wxBrush(m_style.focusText) : m_style.watchSolid);
+      const wxPoint mark[] = {{box.x + 1, box.y + 1}, {box.x + 8, box.y + 1}, {box.x + 1, box.y + 8}};
+      m_dc.DrawPolygon(3, mark);
+    }
   }
-  const wxColour& colour = state.monitored && state.active ? m_style.focusText
-                           : selected                      ? m_style.focusText
-                                                           : m_style.text;
-  DrawTextIn(element.GetSoftAddr(false, nullptr), box, colour, true);
+  DrawTextIn(element.GetSoftAddr(false, nullptr), box, lit || selected ? m_style.focusText : m_style.text, true);
 }
 
 void CSFCPainter::DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
   const int half = SFCPaintBarHalf(cell);
-  m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
-  m_dc.DrawLine(cx, cell.top, cx, cell.bottom);
-  m_dc.SetPen(selected ? m_style.thickFocusLine : m_style.thickLine);
-  m_dc.DrawLine(cx - half, cy, cx + half + 1, cy);
+  if (Shows(cx, cell.top, cx, cell.bottom)) {
+    m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
+    m_dc.DrawLine(cx, cell.top, cx, cell.bottom);
+  }
+  if (Shows(cx - half, cy, cx + half + 1, cy)) {
+    m_dc.SetPen(selected ? m_style.thickFocusLine : m_style.thickLine);
+    m_dc.DrawLine(cx - half, cy, cx + half + 1, cy);
+  }
   // The comment follows the bar and may run on over empty cells.
   const tagSFCPaintText text = SFCPaintTextOf(element, cell);
   if (text.text.empty()) return;

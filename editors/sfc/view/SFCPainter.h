@@ -80,6 +80,10 @@ class CSFCPainter {
   // The text where it starts in `box`; nothing when it reaches no area.
   void DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, bool centred);
   bool InAreas(const tagSFCRect& rect) const;
+  // Whether a shape within these chart units (far edges included) shows in
+  // the areas: a neighbour drawn for the line it shares with a changed step
+  // draws no more than that line.
+  bool Shows(int left, int top, int right, int bottom) const;
 
   wxDC& m_dc;
   tagSFCGrid m_grid;
