@@ -5,6 +5,7 @@
 
 #include "editors/sfc/view/SFCCanvas.h"
 #include "editors/sfc/view/tests/SFCWindowFixture.h"
+#include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
 #include "platform/datamodel/monitor/ForceTable.h"
 #include "platform/datamodel/monitor/MonitElemBuffer.h"
@@ -12,9 +13,9 @@
 namespace {
 
 // Column 0: S0 - a transition whose comment runs on over column 1 and under
-// S22's box in column 2 - S20 - "b" - S21. Column 2: S22 - "c" - a step whose
-// name is longer than its box and runs on under S24's box in column 3 and
-// past it.
+// S22's box in column 2 - S20 - a comment in Chinese - S21. Column 2: S22 -
+// "c" - a step whose name is longer than its box and runs on under S24's box
+// in column 3 and past it.
 class SFCMonitorRepaintTest : public SFCWindowTest {
  protected:
   void SetUp() override {
@@ -23,13 +24,13 @@ class SFCMonitorRepaintTest : public SFCWindowTest {
     Add(SFC_ELEM_INITIAL_STEP, 0, 0, "S0");
     Add(SFC_ELEM_TRANSITION, 1, 0, "the comment of this transition runs on");
     Add(SFC_ELEM_STEP, 2, 0, "S20");
-    Add(SFC_ELEM_TRANSITION, 3, 0, "b");
+    Add(SFC_ELEM_TRANSITION, 3, 0, L"启动条件 b");
     Add(SFC_ELEM_STEP, 4, 0, "S21");
     Add(SFC_ELEM_STEP, 1, 2, "S22");
     Add(SFC_ELEM_TRANSITION, 2, 2, "c");
     Add(SFC_ELEM_STEP, 3, 2, "S23_FILLING_THE_TANK_SLOWLY");
     Add(SFC_ELEM_STEP, 3, 3, "S24");
-    view_->GetLogic()->SetCursorCell(8, 8);  // nothing selected
+    view_->GetLogic()->SetCursorCell(8, 5);  // nothing selected, and in view at every zoom
     frame_->SetMonitoring(true);
     frame_->BroadcastMonitorMode(1);
     canvas_ = view_->GetCanvas();
@@ -114,15 +115,24 @@ TEST_F(SFCMonitorRepaintTest, AfterEachTickThePartlyRepaintedChartLooksAsIfRepai
       {"sfc_ticks_beside_long_name", [] {}, {{"S24", 1}, {"S0", 0}, {"S20", 1}}},
       {"sfc_ticks_all_off", [] {}, {{"S20", 0}, {"S22", 0}, {S23, 0}, {"S24", 0}}},
   };
-  for (const auto& tick : ticks) {
-    SCOPED_TRACE(tick.name);
-    tick.change();
-    Tick(tick.values);
-    // Only part of the window was drawn again.
-    const wxRect box = repainted_.GetBox();
-    EXPECT_FALSE(repainted_.IsEmpty());
-    EXPECT_LT(box.width * box.height, canvas_->GetClientSize().x * canvas_->GetClientSize().y / 2);
-    EXPECT_EQ(DifferenceFromAWholeRepaint(tick.name), "");
+  // Lines and letters fall between pixels at other zooms.
+  for (const int zoom : {100, 75, 150}) {
+    SCOPED_TRACE(zoom);
+    wxCommandEvent command(wxEVT_MENU, ID_ZOOM_FIRST + (zoom - 50) / 25);
+    frame_->ProcessWindowEvent(command);
+    ASSERT_EQ(view_->GetZoomPercent(), zoom);
+    frame_->GetForceTable()->ClearAll();
+    Shown();
+    for (const auto& tick : ticks) {
+      SCOPED_TRACE(tick.name);
+      tick.change();
+      Tick(tick.values);
+      // Only part of the window was drawn again.
+      const wxRect box = repainted_.GetBox();
+      EXPECT_FALSE(repainted_.IsEmpty());
+      EXPECT_LT(box.width * box.height, canvas_->GetClientSize().x * canvas_->GetClientSize().y / 2);
+      EXPECT_EQ(DifferenceFromAWholeRepaint(wxString::Format("%s_%d", tick.name, zoom)), "");
+    }
   }
   EXPECT_TRUE(doc_->GetSFCMap()->At(4, 0)->IsForced());
   EXPECT_EQ(doc_->GetSFCMap()->At(3, 2)->GetDebugValue(), "OFF");
