@@ -61,11 +61,34 @@ wxRect SFCPaintTextRect(const wxRect& box, const wxSize& extent, bool centred) {
 // One device pixel in chart units, rounded up: how far anti-aliasing reaches.
 int SFCPaintPixel(int zoomPercent) { return (100 + std::max(1, zoomPercent) - 1) / std::max(1, zoomPercent); }
 
-// Round line ends reach one unit past a line's end, anti-aliasing a pixel
-// more.
-tagSFCRect SFCPaintCellInk(const tagSFCRect& cell, int zoomPercent) {
+// What an element's lines and boxes cover, its text aside. Round line ends
+// reach one unit past a line's end, anti-aliasing a pixel more. A step's or
+// a transition's shapes keep clear of the cell's corners and sides, so a
+// changed step's repaint leaves the grid dots and the cells beside alone.
+tagSFCRect SFCPaintShapesInk(const CSFCElemBase& element, const tagSFCRect& cell, int zoomPercent) {
   const int m = 1 + SFCPaintPixel(zoomPercent);
-  return {cell.left - m, cell.top - m, cell.right + m, cell.bottom + m};
+  const int cx = (cell.left + cell.right) / 2;
+  tagSFCRect shapes = cell;
+  switch (element.GetType()) {
+    case SFC_ELEM_INITIAL_STEP:
+    case SFC_ELEM_STEP:
+    case SFC_ELEM_LADDER_BLOCK: {
+      const wxRect box = SFCPaintBoxOf(cell);
+      shapes = {box.x, box.y, box.GetRight() + 3, box.GetBottom() + 3};  // the shadow included
+      if (element.GetType() != SFC_ELEM_LADDER_BLOCK) {
+        // The lines to the branch above and below.
+        shapes = {std::min(shapes.left, cx), cell.top, std::max(shapes.right, cx + 1), cell.bottom + 1};
+      }
+      break;
+    }
+    case SFC_ELEM_TRANSITION: {
+      const int half = SFCPaintBarHalf(cell);
+      shapes = {cx - half, cell.top, cx + half + 2, cell.bottom + 1};
+      break;
+    }
+    default: break;
+  }
+  return {shapes.left - m, shapes.top - m, shapes.right + m, shapes.bottom + m};
 }
 
 // A selected comment's highlight is a unit wider than its text each side.
@@ -88,7 +111,7 @@ int SFCPaintZoomOf(const wxDC& dc) {
 tagSFCRect g_fSFCPaintedBounds(const CSFCElemBase& element, const tagSFCGrid& grid, int zoomPercent,
                                const CSFCTextExtents* extents) {
   const tagSFCRect cell = g_fSFCCellToRect(grid, element.GetRow(), element.GetCol());
-  tagSFCRect bounds = SFCPaintCellInk(cell, zoomPercent);
+  tagSFCRect bounds = SFCPaintShapesInk(element, cell, zoomPercent);
   const tagSFCPaintText text = SFCPaintTextOf(element, cell);
   if (text.text.empty()) return bounds;
   wxSize extent;
@@ -152,7 +175,7 @@ bool CSFCPainter::InAreas(const tagSFCRect& rect) const {
 bool CSFCPainter::Reaches(const CSFCElemBase& element) {
   if (m_areas.empty()) return true;
   const tagSFCRect cell = g_fSFCCellToRect(m_grid, element.GetRow(), element.GetCol());
-  if (InAreas(SFCPaintCellInk(cell, m_nZoomPercent))) return true;
+  if (InAreas(SFCPaintShapesInk(element, cell, m_nZoomPercent))) return true;
   const tagSFCPaintText text = SFCPaintTextOf(element, cell);
   return !text.text.empty() &&
          InAreas(SFCPaintTextInk(SFCPaintTextRect(text.box, m_extents.Get(m_dc, text.text), text.centred), m_nZoomPercent));

@@ -21,21 +21,27 @@ tagSFCRect SFCViewPartToChart(const tagSFCViewport& viewport, const wxRect& part
 
 // The elements that draw into the areas, in chart order. A text runs on to
 // the right, possibly from a cell far left, and may spill a little into the
-// rows beside it; the painter knows how far each reaches.
+// rows beside it; the painter knows how far each reaches. The rows the
+// areas touch are looked at once each, however many areas share them.
 CSFCElemList SFCViewElementsReaching(const CSFCElemMap& chart, const std::vector<tagSFCRect>& areas,
                                      const tagSFCGrid& grid, CSFCPainter& painter) {
-  std::vector<std::pair<uint32_t, SmartPtr<CSFCElemBase>>> found;
-  CSFCElemList rows;
+  const int H = grid.nHeight, o = CSFCElemBase::kGridOrigin;
+  std::vector<std::pair<int, int>> rows;  // first and last row of each area, one row more each side
+  int right = 0;
   for (const tagSFCRect& area : areas) {
-    chart.GetElemInArea({0, area.top - grid.nHeight, area.right + grid.nWidth, area.bottom + grid.nHeight}, rows);
-    for (const SmartPtr<CSFCElemBase>& element : rows)
-      if (painter.Reaches(*element)) found.emplace_back(element->GetItemKey(CSFCElemBase::m_lMaxCols), element);
+    rows.emplace_back(std::max(0, (area.top - o) / H - 1), std::max(0, (area.bottom - o) / H + 1));
+    right = std::max(right, area.right + grid.nWidth);
   }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  found.erase(std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-              found.end());
-  CSFCElemList elements;
-  for (auto& [key, element] : found) elements.push_back(std::move(element));
+  std::sort(rows.begin(), rows.end());
+  CSFCElemList elements, found;
+  for (size_t i = 0; i < rows.size();) {
+    int first = rows[i].first, last = rows[i].second;
+    for (++i; i < rows.size() && rows[i].first <= last + 1; ++i) last = std::max(last, rows[i].second);
+    // Inside the rows' edges: an element only touching them is not in them.
+    chart.GetElemInArea({0, first * H + o + 1, right, (last + 1) * H + o - 1}, found);
+    for (const SmartPtr<CSFCElemBase>& element : found)
+      if (painter.Reaches(*element)) elements.push_back(element);
+  }
   return elements;
 }
 }  // namespace
