@@ -108,13 +108,13 @@ TEST(CanOpenNetwork, MovedSlavesTakeTheNearestFreeNumberAndTheirCobIdsFollow) {
 TEST(CanOpenNetwork, DeletingFreesTheNumberAndAThirtyThirdSlaveIsNotAdded) {
   NetworkFixture f;
   f.SlavesAt({1, 2, 3});
-  EXPECT_EQ(f.logic.DeleteSlave(3).row, 2) << "the slave before the deleted one";
+  EXPECT_EQ(f.logic.DeleteSlave(2).row, 1) << "the slave before the deleted one";
+  EXPECT_EQ(f.Numbers(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(f.logic.AddSlave("other.eds").row, 2);
+  EXPECT_EQ(f.working.m_slaves[1]->strProductName, "Other Drive");
   EXPECT_EQ(f.logic.DeleteSlave(1).row, 1) << "the first";
   EXPECT_EQ(f.logic.DeleteSlave(7).row, 0) << "an empty row";
-  EXPECT_EQ(f.Numbers(), (std::vector<int>{2}));
-  EXPECT_EQ(f.logic.AddSlave("DS301_profile.eds").row, 1);
-  EXPECT_EQ(f.logic.AddSlave("other.eds").row, 3);
-  EXPECT_EQ(f.working.m_slaves[2]->strProductName, "Other Drive");
+  EXPECT_EQ(f.Numbers(), (std::vector<int>{2, 3}));
   while (f.working.m_slaves.size() < 32) ASSERT_NE(f.logic.AddSlave("DS301_profile.eds").row, 0);
   EXPECT_EQ(f.logic.AddSlave("DS301_profile.eds").row, 0);
   EXPECT_EQ(f.working.m_slaves.size(), 32u);
