@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -49,6 +50,16 @@ wxGrid* NetworkPageGrid(wxWindow* parent, int id, int headerId, int rows, const 
     if (c < headers.size()) grid->SetColLabelValue(static_cast<int>(c), headers[c]);
     grid->SetColSize(static_cast<int>(c), grid->FromDIP(widths[c]));
   }
+  // The name or value column takes the width the others leave.
+  grid->Bind(wxEVT_SIZE, [grid](wxSizeEvent& event) {
+    event.Skip();
+    int others = 0;
+    for (int c = 0; c < grid->GetNumberCols(); ++c)
+      if (c != 1) others += grid->GetColSize(c);
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid);
+    const int width = grid->GetClientSize().x - others - scrollBar;
+    if (width > grid->GetColMinimalAcceptableWidth()) grid->SetColSize(1, width);
+  });
   return grid;
 }
 }  // namespace
