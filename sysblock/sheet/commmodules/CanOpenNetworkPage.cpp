@@ -144,7 +144,12 @@ CCanOpenNetworkPage::CCanOpenNetworkPage(wxWindow* parent, CCanOpenSheetLogic& s
   FillSlaves();
 
   m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& e) { ShowProperties(e.GetItem()); });
-  m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent&) { AddSelectedProduct(); });
+  m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent& e) {
+    bool product = false;
+    SelectedFile(&product);
+    if (product) AddSelectedProduct();
+    else e.Skip();  // a file opens or closes as usual
+  });
   importButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); });
   deleteButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDeleteDescription(); });
   addButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddSelectedProduct(); });

@@ -118,7 +118,9 @@ TEST_F(CanOpenNetworkWindow, ImportedProductsBecomeSlavesThatMoveAndGetHeartbeat
   EXPECT_EQ(Page().PropertiesGrid()->GetCellValue(3, 1), "03-17-2023");
 
   Press(Page(), CCanOpenNetworkPage::kAddSlaveId);
-  Press(Page(), CCanOpenNetworkPage::kAddSlaveId);
+  // A double-click on the product adds one too.
+  wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, Page().Tree(), Page().Tree()->GetSelection());
+  Page().Tree()->GetEventHandler()->ProcessEvent(activated);
   EXPECT_EQ(Slaves().GetCellValue(1, 1), "New Product");
   EXPECT_EQ(Slaves().GetCellValue(1, 2), "NONE");
   EXPECT_EQ(Slaves().GetGridCursorRow(), 1);
