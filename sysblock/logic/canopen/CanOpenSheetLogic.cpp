@@ -13,3 +13,7 @@ int CCanOpenSheetLogic::Confirm() {
   m_module.Copy(m_working);
   return 0;
 }
+
+bool CCanOpenSheetLogic::AssignDAddresses(bool keep) {
+  return canopen::AssignDAddresses(m_working, keep, [this](int d) { return IsValidD(d); });
+}

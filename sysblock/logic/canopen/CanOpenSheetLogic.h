@@ -18,6 +18,13 @@ class CCanOpenSheetLogic {
 
   CCommCanOpen& Working() { return m_working; }
   const canopen::EdsCatalogue& Catalogue() const { return m_catalogue; }
+  // Whether a D register exists on the model; without a check every
+  // register counts as existing.
+  void SetDRegisterCheck(std::function<bool(int)> isValidD) { m_isValidD = std::move(isValidD); }
+  bool IsValidD(int number) const { return !m_isValidD || m_isValidD(number); }
+  // The working copy's objects laid into D registers (CanOpenSlaves.h);
+  // false when the area ran past the model's registers.
+  bool AssignDAddresses(bool keep);
   // OK: 0 when the copy was written back; else the symbol grid's row of the
   // first object without a register or with one already used, and nothing
   // is written.
@@ -27,4 +34,5 @@ class CCanOpenSheetLogic {
   CCommCanOpen& m_module;
   const canopen::EdsCatalogue& m_catalogue;
   CCommCanOpen m_working;
+  std::function<bool(int)> m_isValidD;
 };

@@ -6,6 +6,8 @@
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/sheet/PendingPage.h"
+#include "sysblock/sheet/commmodules/CanOpenMappingPage.h"
+#include "sysblock/sheet/commmodules/CanOpenSymbolPage.h"
 
 namespace {
 constexpr int kCanOpenOkText = 63006;
@@ -23,7 +25,11 @@ CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   CreateButtons(wxOK | wxCANCEL | wxHELP);
   wxBookCtrlBase* book = GetBookCtrl();
-  for (int title : kCanOpenPageTitles) book->AddPage(new CPendingPage(book, kCanOpenPagePending), CResString(title));
+  book->AddPage(new CPendingPage(book, kCanOpenPagePending), CResString(kCanOpenPageTitles[0]));
+  m_mappingPage = new CCanOpenMappingPage(book, m_logic);
+  book->AddPage(m_mappingPage, CResString(kCanOpenPageTitles[1]));
+  m_symbolPage = new CCanOpenSymbolPage(book, m_logic);
+  book->AddPage(m_symbolPage, CResString(kCanOpenPageTitles[2]));
   if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetLabel(CResString(kCanOpenOkText));
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCanOpenCancelText));
   if (wxWindow* help = FindWindow(wxID_HELP)) help->SetLabel(CResString(kCanOpenHelpText));
@@ -35,10 +41,11 @@ CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const
 }
 
 void CCanOpenSheetDlg::OnOK(wxCommandEvent&) {
-  if (m_logic.Confirm() != 0) {
-    // The symbol page, which shows the faulty row, comes with the pages' editors.
-    GetBookCtrl()->SetSelection(kSymbolPage);
+  if (!m_symbolPage->TakeFirstD()) return;
+  if (const int row = m_logic.Confirm(); row != 0) {
     g_fMessageBox(CResString(kMsgPdoAddressFault), MB_ICONWARNING, this);
+    GetBookCtrl()->SetSelection(kSymbolPage);
+    m_symbolPage->SelectRow(row);
     return;
   }
   if (m_markModified) m_markModified();

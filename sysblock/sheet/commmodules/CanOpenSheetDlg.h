@@ -8,6 +8,9 @@
 
 #include "sysblock/logic/canopen/CanOpenSheetLogic.h"
 
+class CCanOpenMappingPage;
+class CCanOpenSymbolPage;
+
 class CCanOpenSheetDlg : public wxPropertySheetDialog {
  public:
   enum { kSymbolPage = 2 };
@@ -15,10 +18,15 @@ class CCanOpenSheetDlg : public wxPropertySheetDialog {
   CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const canopen::EdsCatalogue& catalogue,
                    std::function<void()> markModified);
   CCommCanOpen& Working() { return m_logic.Working(); }
+  CCanOpenSheetLogic& Logic() { return m_logic; }
+  CCanOpenMappingPage* MappingPage() const { return m_mappingPage; }
+  CCanOpenSymbolPage* SymbolPage() const { return m_symbolPage; }
 
  private:
   void OnOK(wxCommandEvent& event);
 
   CCanOpenSheetLogic m_logic;
   std::function<void()> m_markModified;
+  CCanOpenMappingPage* m_mappingPage = nullptr;
+  CCanOpenSymbolPage* m_symbolPage = nullptr;
 };

@@ -141,6 +141,8 @@ void CCommModulesPage::OpenSettings(int row) {
       CCanOpenSheetDlg sheet(nullptr, static_cast<CCommCanOpen&>(*module), m_catalogue, [data] {
         if (data) data->SetModifyFlag(true);
       });
+      if (IHardwareQueryer* hardware = model.hardware)
+        sheet.Logic().SetDRegisterCheck([hardware](int d) { return hardware->IsValidElement("D", d); });
       g_fUserInteraction().RunModal(sheet);
       break;
     }

@@ -1,0 +1,147 @@
+#include "sysblock/sheet/commmodules/CanOpenSymbolPage.h"
+
+#include <wx/bookctrl.h>
+#include <wx/grid.h>
+
+#include "app/common/CommonRoutines.h"
+#include "app/common/ResString.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/base/WholeNumberText.h"
+#include "sysblock/logic/PageRefusalText.h"
+#include "sysblock/sheet/commmodules/CanOpenGlobalTable.h"
+#include "sysblock/sheet/commmodules/CanOpenGrids.h"
+
+namespace {
+constexpr int kSymbolFirstDLabel = 65807;
+constexpr int kSymbolResetText = 65808;
+constexpr int kSymbolGenerateText = 65809;
+constexpr int kSymbolFirstDId = 1052;
+constexpr int kSymbolResetId = 1463;
+constexpr int kSymbolGenerateId = 1462;
+constexpr int kSymbolGridId = 1438;
+constexpr int kSymbolAddressColumn = 5;
+constexpr int kSymbolMaxFirstD = 0xFFFF;
+}  // namespace
+
+CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet)
+    : wxPanel(parent, wxID_ANY), m_sheet(sheet), m_logic(sheet) {
+  auto* controls = new wxBoxSizer(wxHORIZONTAL);
+  controls->Add(new wxStaticText(this, wxID_ANY, CResString(kSymbolFirstDLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  m_firstD = new wxTextCtrl(this, kSymbolFirstDId, wxString(), wxDefaultPosition, FromDIP(wxSize(80, -1)),
+                            wxTE_PROCESS_ENTER);
+  controls->Add(m_firstD, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
+  controls->Add(new wxButton(this, kSymbolResetId, CResString(kSymbolResetText)), 0, wxRIGHT, 6);
+  controls->Add(new wxButton(this, kSymbolGenerateId, CResString(kSymbolGenerateText)));
+
+  m_grid = new wxGrid(this, kSymbolGridId);
+  g_fSetUpCanOpenGrid(*m_grid, 0, CResString(kSymbolGridHeader), {400, 2000, 2000, 2000, 900, 900});
+  // Only the register column is edited, by a double click.
+  m_grid->EnableEditing(true);
+  for (int column = 0; column < kSymbolAddressColumn; ++column) {
+    auto* fixed = new wxGridCellAttr;
+    fixed->SetReadOnly();
+    m_grid->SetColAttr(column, fixed);
+  }
+  auto* left = new wxGridCellAttr;
+  left->SetAlignment(wxALIGN_LEFT, wxALIGN_CENTER);
+  left->SetReadOnly();
+  m_grid->SetColAttr(4, left);
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(controls, 0, wxALL, 8);
+  top->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+  SetSizer(top);
+
+  m_firstD->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { TakeFirstD(); });
+  m_firstD->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    TakeFirstD();
+  });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReset(); }, kSymbolResetId);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGenerate(); }, kSymbolGenerateId);
+  m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
+    if (event.GetCol() != kSymbolAddressColumn) return;
+    m_grid->GoToCell(event.GetRow(), event.GetCol());
+    m_grid->EnableCellEditControl();
+  });
+  m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
+    event.Skip();
+    m_editText = m_grid->GetCellValue(event.GetRow(), event.GetCol());
+  });
+  m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CCanOpenSymbolPage::OnAddressEdited, this);
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
+    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this, book](wxBookCtrlEvent& event) {
+      event.Skip();
+      if (event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
+    });
+}
+
+void CCanOpenSymbolPage::FillGrid() {
+  m_firstD->ChangeValue(wxString::Format("%d", m_logic.FirstD()));
+  const auto rows = m_logic.Rows();
+  g_fClearCanOpenGrid(*m_grid, static_cast<int>(rows.size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    for (int column = 0; column < CCanOpenSymbolLogic::kColumns; ++column)
+      m_grid->SetCellValue(row, column, rows[row][column]);
+}
+
+bool CCanOpenSymbolPage::TakeFirstD() {
+  if (m_takingFirstD) return true;
+  const std::optional<int> first = g_fWholeNumber(m_firstD->GetValue().utf8_string());
+  if (first && *first >= 0 && *first <= kSymbolMaxFirstD) {
+    if (*first != m_logic.FirstD()) {
+      m_logic.SetFirstD(*first);
+      FillGrid();
+    }
+    return true;
+  }
+  m_takingFirstD = true;
+  g_fMessageBox(g_fPageRefusalText({kMsgIntegerBetween, {0, kSymbolMaxFirstD}, kSymbolFirstDId}), MB_ICONWARNING,
+                this);
+  m_firstD->ChangeValue(wxString::Format("%d", m_logic.FirstD()));
+  m_takingFirstD = false;
+  return false;
+}
+
+void CCanOpenSymbolPage::SelectRow(int row) {
+  FillGrid();
+  if (row < 1 || row > m_grid->GetNumberRows()) return;
+  m_grid->GoToCell(row - 1, kSymbolAddressColumn);
+  m_grid->SelectRow(row - 1);
+}
+
+void CCanOpenSymbolPage::OnReset() {
+  if (!TakeFirstD()) return;
+  if (g_fMessageBoxOkCancel(CResString(kMsgResetLosesAddresses), MB_ICONQUESTION | MB_DEFBUTTON2, this) != IDOK)
+    return;
+  if (!m_logic.Reset()) g_fMessageBox(CResString(kMsgBFMAreaBeyondLimit), MB_ICONWARNING, this);
+  FillGrid();
+}
+
+void CCanOpenSymbolPage::OnGenerate() {
+  ICanOpenGlobalTable& table = m_globals ? *m_globals : g_fProjectGlobalTable();
+  CGVTList* list = table.List();
+  if (!list) return;
+  m_logic.GenerateGlobals(*list);
+  wxString error;
+  if (!table.Save(&error)) {
+    g_fMessageBox(error, MB_ICONWARNING, this);
+    return;
+  }
+  g_fMessageBox(CResString(kMsgGlobalsInserted), MB_ICONWARNING, this);
+}
+
+void CCanOpenSymbolPage::OnAddressEdited(wxGridEvent& event) {
+  const int row = event.GetRow(), column = event.GetCol();
+  if (column != kSymbolAddressColumn) return;
+  const wxString text = m_grid->GetCellValue(row, column);
+  const std::optional<int> number =
+      canopen::ParseDRegister(text, [this](int d) { return m_sheet.IsValidD(d); });
+  if (!number) {
+    g_fMessageBox(g_fResStringWith(kMsgElementAddressError, text), MB_ICONWARNING, this);
+    m_grid->SetCellValue(row, column, m_editText);
+    return;
+  }
+  m_logic.SetObjectDAddress(row + 1, *number);
+  FillGrid();
+}

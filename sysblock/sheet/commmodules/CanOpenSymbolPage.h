@@ -1,0 +1,42 @@
+// "Symbol": where each mapped object lies in the D registers, the area's
+// first register, Reset, one object's own register, and "Gen Global Var"
+// (CCanOpenSymbolLogic over the sheet's working copy).
+#pragma once
+#include <wx/panel.h>
+
+#include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
+
+class ICanOpenGlobalTable;
+class wxGrid;
+class wxGridEvent;
+class wxTextCtrl;
+
+class CCanOpenSymbolPage : public wxPanel {
+ public:
+  CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet);
+  // The page came to the front: the grid is built again.
+  void Activate() { FillGrid(); }
+  // The first D as typed; false, with a message, when it is no register number.
+  bool TakeFirstD();
+  // Points the user at a grid row (from 1), as the sheet's OK check does.
+  void SelectRow(int row);
+  // Another table than the project's (tests).
+  void UseGlobalTable(ICanOpenGlobalTable* table) { m_globals = table; }
+
+  wxGrid* Grid() const { return m_grid; }
+  wxTextCtrl* FirstDField() const { return m_firstD; }
+
+ private:
+  void FillGrid();
+  void OnReset();
+  void OnGenerate();
+  void OnAddressEdited(wxGridEvent& event);
+
+  CCanOpenSheetLogic& m_sheet;
+  CCanOpenSymbolLogic m_logic;
+  ICanOpenGlobalTable* m_globals = nullptr;
+  wxTextCtrl* m_firstD;
+  wxGrid* m_grid;
+  wxString m_editText;  // the address cell's text before its edit
+  bool m_takingFirstD = false;
+};
