@@ -20,6 +20,12 @@ wxString MappingParameterName(const CEdsCfgData& eds, const std::string& section
   return name ? *name : wxString();
 }
 
+unsigned MappingDataType(const EdsSection& keys) {
+  const wxString* text = MappingKey(keys, "DataType");
+  unsigned long long value = 0;
+  return text && g_fParseEdsNumber(text->ToStdString(), &value) && value <= 0xFFFF ? static_cast<unsigned>(value) : 0;
+}
+
 bool SameIndexPrefix(const wxString& text, const wxString& index) {
   return text.length() >= 4 && text.Left(4).IsSameAs(index, false);
 }
@@ -151,6 +157,8 @@ void CCanOpenMappingLogic::BuildObjectTree() {
     const wxString* mapping = MappingKey(keys, "PDOMapping");
     const wxString* access = MappingKey(keys, "AccessType");
     if (!mapping || !access || *mapping != "1" || !access->Lower().Contains(wanted)) continue;
+    // An object no PDO can carry is not offered: mapping it would do nothing.
+    if (!canopen::MappableBits(MappingDataType(keys))) continue;
     const wxString* parameter = MappingKey(keys, "ParameterName");
     const wxString title = parameter ? *parameter : wxString();
     const wxString section(name);
@@ -219,11 +227,9 @@ EnumMapResult CCanOpenMappingLogic::MapObject(const wxString& rootText, const wx
   tagPDOINFO* pdo = Pdo(m_pdoRow);
   if (!object) return EnumMapResult::NotMappable;
   if (!pdo) return EnumMapResult::NoPdo;
-  unsigned long dataType = 0;
-  const wxString* typeText = m_eds->Find(object->section, "DataType");
-  unsigned long long parsed = 0;
-  if (typeText && g_fParseEdsNumber(typeText->ToStdString(), &parsed)) dataType = static_cast<unsigned long>(parsed);
-  const unsigned bits = canopen::MappableBits(static_cast<unsigned>(dataType));
+  const auto section = m_eds->Sections().find(object->section);
+  const unsigned bits =
+      section == m_eds->Sections().end() ? 0 : canopen::MappableBits(MappingDataType(section->second));
   unsigned used = 0;
   for (int i = 0; i < pdo->byObjectCount; ++i) used += pdo->dwMapped[i] & 0xFF;
   if (pdo->byObjectCount >= kMaxMappedObjects || used + bits > kPdoBitsLimit) return EnumMapResult::Overflow;

@@ -68,6 +68,8 @@ class CCanOpenMappingLogic {
   // True while a described slave is current: its PDOs are shown.
   bool ShowsSlave() const { return CurrentSlave() && m_eds; }
 
+  // The objects of the description a PDO of the direction can carry, roots
+  // and children in alphabetical order.
   const std::vector<tagObjectTreeRoot>& ObjectTree() const { return m_tree; }
   // Rows of the PDO grid (number, name, index, COB-ID, type, inhibit, event).
   std::vector<std::array<wxString, 7>> PdoRows() const;
