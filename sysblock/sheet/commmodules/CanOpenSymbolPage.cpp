@@ -51,6 +51,7 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
   top->Add(controls, 0, wxALL, 8);
   top->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
   SetSizer(top);
+  FillGrid();
 
   m_firstD->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { TakeFirstD(); });
   m_firstD->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
@@ -64,11 +65,7 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
     m_grid->GoToCell(event.GetRow(), event.GetCol());
     m_grid->EnableCellEditControl();
   });
-  m_grid->Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
-    event.Skip();
-    m_editText = m_grid->GetCellValue(event.GetRow(), event.GetCol());
-  });
-  m_grid->Bind(wxEVT_GRID_CELL_CHANGED, &CCanOpenSymbolPage::OnAddressEdited, this);
+  m_grid->Bind(wxEVT_GRID_CELL_CHANGING, &CCanOpenSymbolPage::OnAddressEdited, this);
   if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
     book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this, book](wxBookCtrlEvent& event) {
       event.Skip();
@@ -132,16 +129,16 @@ void CCanOpenSymbolPage::OnGenerate() {
 }
 
 void CCanOpenSymbolPage::OnAddressEdited(wxGridEvent& event) {
-  const int row = event.GetRow(), column = event.GetCol();
-  if (column != kSymbolAddressColumn) return;
-  const wxString text = m_grid->GetCellValue(row, column);
-  const std::optional<int> number =
-      canopen::ParseDRegister(text, [this](int d) { return m_sheet.IsValidD(d); });
+  const int row = event.GetRow();
+  if (event.GetCol() != kSymbolAddressColumn) return;
+  const wxString text = event.GetString();
+  const std::optional<int> number = canopen::ParseDRegister(text, [this](int d) { return m_sheet.IsValidD(d); });
+  // The editor is still closing: the message and the rebuild come after it.
   if (!number) {
-    g_fMessageBox(g_fResStringWith(kMsgElementAddressError, text), MB_ICONWARNING, this);
-    m_grid->SetCellValue(row, column, m_editText);
+    event.Veto();  // the cell keeps its text
+    CallAfter([this, text] { g_fMessageBox(g_fResStringWith(kMsgElementAddressError, text), MB_ICONWARNING, this); });
     return;
   }
   m_logic.SetObjectDAddress(row + 1, *number);
-  FillGrid();
+  CallAfter([this] { FillGrid(); });
 }

@@ -37,6 +37,5 @@ class CCanOpenSymbolPage : public wxPanel {
   ICanOpenGlobalTable* m_globals = nullptr;
   wxTextCtrl* m_firstD;
   wxGrid* m_grid;
-  wxString m_editText;  // the address cell's text before its edit
   bool m_takingFirstD = false;
 };

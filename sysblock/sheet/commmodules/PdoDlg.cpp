@@ -5,6 +5,7 @@
 #include <wx/statbox.h>
 
 #include "app/common/CommonRoutines.h"
+#include "app/common/EndDialog.h"
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/logic/PageRefusalText.h"
@@ -31,15 +32,17 @@ CCanOpenPDODlg::CCanOpenPDODlg(wxWindow* parent, int* transType, int* inhibitTim
       m_eventTimer(eventTimer) {
   auto* types = new wxStaticBoxSizer(wxVERTICAL, this, CResString(kPdoTypeGroup));
   for (int i = 0; i < 4; ++i) {
-    // Single buttons grouped by hand: a stored type the dialog does not
-    // offer shows none chosen.
     m_radios[i] = new wxRadioButton(types->GetStaticBox(), kPdoTypeIds[i], CResString(kPdoTypeTexts[i]),
-                                    wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+                                    wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
     m_radios[i]->Bind(wxEVT_RADIOBUTTON, [this, i](wxCommandEvent&) {
       m_logic.Choose(i);
       ShowState();
     });
   }
+  // A hidden member of the group: chosen, it shows no type chosen, as for a
+  // stored type the dialog does not offer.
+  m_noType = new wxRadioButton(types->GetStaticBox(), wxID_ANY, wxString());
+  m_noType->Hide();
   // The count may show a stored type outside 1..240 until one is chosen;
   // OK checks the range.
   m_count = new wxSpinCtrl(types->GetStaticBox(), kPdoCountSpinId, wxEmptyString, wxDefaultPosition,
@@ -79,8 +82,9 @@ CCanOpenPDODlg::CCanOpenPDODlg(wxWindow* parent, int* transType, int* inhibitTim
 }
 
 void CCanOpenPDODlg::ShowState() {
+  if (m_logic.Choice() == CPdoDialogLogic::kNoType) m_noType->SetValue(true);
   for (int i = 0; i < 4; ++i) {
-    m_radios[i]->SetValue(m_logic.Choice() == i);
+    if (m_logic.Choice() == i) m_radios[i]->SetValue(true);
     m_radios[i]->Enable(m_logic.TypesEnabled());
   }
   m_count->Enable(m_logic.CountEnabled());
@@ -100,5 +104,5 @@ void CCanOpenPDODlg::OnOK() {
   *m_transType = m_logic.TransType();
   *m_inhibitTime = m_logic.InhibitTime();
   *m_eventTimer = m_logic.EventTimer();
-  if (IsModal()) EndModal(wxID_OK);
+  g_fEndDialog(*this, wxID_OK);
 }

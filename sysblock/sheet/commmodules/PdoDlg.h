@@ -22,6 +22,7 @@ class CCanOpenPDODlg : public wxDialog {
   int* m_inhibitTime;
   int* m_eventTimer;
   wxRadioButton* m_radios[4];
+  wxRadioButton* m_noType;
   wxSpinCtrl* m_count;
   wxStaticText* m_countLabel;
   wxSpinCtrl* m_inhibit;
