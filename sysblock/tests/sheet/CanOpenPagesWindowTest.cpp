@@ -189,15 +189,22 @@ TEST_F(CanOpenPagesWindow, AnObjectMappedAndLaidFromTheFirstDReachesTheRecordWit
             "Note: your operation will cause the loss of the access_adrress of the PDO, continue?");
   EXPECT_EQ(script.Messages()[1].style & MB_DEFMASK, MB_DEFBUTTON2);
   EXPECT_EQ(symbols.GetCellValue(0, 5), "D200");
-  const tagWindowScreenshot symbolShot = g_fShootWindow(sheet.get(), "canopen_symbol.png");
-  EXPECT_GT(symbolShot.nColours, 8u) << "the symbol page is blank";
-
   PressSheetOk();
   ASSERT_EQ(module.m_slaves.size(), 1u);
   EXPECT_EQ(module.m_slaves[0]->tpdos[0].dwMapped[0], 0x10010008u);
   EXPECT_EQ(module.m_slaves[0]->tpdos[0].wDAddress[0], 200);
   EXPECT_EQ(module.m_wBFMStart, 200);
   EXPECT_EQ(modified, 1);
+}
+
+TEST_F(CanOpenPagesWindow, TheSymbolPageShowsWhereTheObjectsLie) {
+  MapErrorRegisterFromD200();
+  EXPECT_TRUE(Symbol().IsShownOnScreen());
+  EXPECT_EQ(Symbol().Grid()->GetColLabelValue(5), "Access");
+  EXPECT_EQ(Symbol().Grid()->GetCellValue(0, 1), "Send(Master Receive)");
+  EXPECT_EQ(Symbol().Grid()->GetCellValue(0, 2), "New Product");
+  EXPECT_EQ(Symbol().Grid()->GetCellValue(0, 5), "D200");
+  EXPECT_EQ(Symbol().FindWindow(1462)->GetLabel(), "Gen Global Var");
 }
 
 TEST_F(CanOpenPagesWindow, ARegisterTypedIntoTheGridIsTakenOnlyAsAWholeDElement) {
