@@ -50,7 +50,7 @@ CCanOpenMappingPage::CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& s
   auto* pdoBox = new wxStaticBoxSizer(wxVERTICAL, this, CResString(kMappingPdoGroup));
   m_pdos = new wxGrid(pdoBox->GetStaticBox(), kMappingPdoGridId);
   g_fSetUpCanOpenGrid(*m_pdos, CCanOpenMappingLogic::kPdoResetRows, CResString(kPdoGridHeader),
-                      {300, 1300, 600, 800, 800, 800, 800});
+                      {300, 2000, 600, 900, 800, 800, 800});
   for (int column : {3, 4, 5, 6}) {
     auto* right = new wxGridCellAttr;
     right->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTER);

@@ -34,7 +34,7 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
   controls->Add(new wxButton(this, kSymbolGenerateId, CResString(kSymbolGenerateText)));
 
   m_grid = new wxGrid(this, kSymbolGridId);
-  g_fSetUpCanOpenGrid(*m_grid, 0, CResString(kSymbolGridHeader), {400, 2000, 2000, 2000, 900, 900});
+  g_fSetUpCanOpenGrid(*m_grid, 0, CResString(kSymbolGridHeader), {400, 2600, 2000, 2000, 900, 900});
   // Only the register column is edited, by a double click.
   m_grid->EnableEditing(true);
   for (int column = 0; column < kSymbolAddressColumn; ++column) {
