@@ -79,7 +79,7 @@ class MappingBenchApp : public wxApp {
       slave->byErrorControl = i % 2;
     }
     CCanOpenSheetDlg sheet(nullptr, module, catalogue, nullptr);
-    sheet.Logic().SetDRegisterCheck([](int d) { return d >= 0 && d <= 65535; });
+    // Without a model every 16-bit register number counts as one.
     sheet.SetSize(1100, 800);
     sheet.Show();
     wxBookCtrlBase& book = *sheet.GetBookCtrl();

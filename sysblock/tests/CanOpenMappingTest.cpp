@@ -3,10 +3,9 @@
 #include "sysblock/logic/canopen/CanOpenMappingLogic.h"
 #include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
 #include "sysblock/tests/CanOpenTestNode.h"
+#include "sysblock/tests/SysBlockTestModel.h"
 
 namespace {
-
-bool MappingDUpTo7999(int d) { return d >= 0 && d <= 7999; }
 
 // The tree items of an object ("2000sub3" or "3000") as the page shows them.
 struct tagTreeTexts {
@@ -38,16 +37,16 @@ class CanOpenMapping : public ::testing::Test {
  protected:
   void SetUp() override {
     AddCanOpenDescription(catalogue, "node.eds", CanOpenTestNodeText());
-    sheet.SetDRegisterCheck(MappingDUpTo7999);
     slave = AddCanOpenSlave(sheet.Working(), *catalogue.at("node.eds"));
     ASSERT_NE(slave, nullptr);
     logic.Activate();  // receive PDOs of slave 1
   }
   tagPDOINFO& Rpdo() { return slave->rpdos[0]; }
 
+  SysBlockTestModel model;  // D0..D7999
   canopen::EdsCatalogue catalogue;
   CCommCanOpen module;
-  CCanOpenSheetLogic sheet{module, catalogue};
+  CCanOpenSheetLogic sheet{module, catalogue, model.Model()};
   CCanOpenMappingLogic logic{sheet};
   tagSLAVEINFO* slave = nullptr;
 };

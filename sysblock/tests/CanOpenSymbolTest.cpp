@@ -5,6 +5,7 @@
 #include "sysblock/logic/canopen/CanOpenMappingLogic.h"
 #include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
 #include "sysblock/tests/CanOpenTestNode.h"
+#include "sysblock/tests/SysBlockTestModel.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ class CanOpenSymbol : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_english.Ok());
     AddCanOpenDescription(catalogue, "node.eds", CanOpenTestNodeText());
-    sheet.SetDRegisterCheck(SymbolDUpTo7999);
     tagSLAVEINFO* slave = AddCanOpenSlave(sheet.Working(), *catalogue.at("node.eds"));
     ASSERT_NE(slave, nullptr);
     tagPDOINFO& tpdo = slave->tpdos[0];
@@ -36,9 +36,10 @@ class CanOpenSymbol : public ::testing::Test {
   }
 
   ScopedEnglish m_english;
+  SysBlockTestModel model;  // D0..D7999
   canopen::EdsCatalogue catalogue;
   CCommCanOpen module;
-  CCanOpenSheetLogic sheet{module, catalogue};
+  CCanOpenSheetLogic sheet{module, catalogue, model.Model()};
   CCanOpenSymbolLogic symbols{sheet};
 };
 

@@ -20,6 +20,7 @@
 #include "sysblock/sheet/commmodules/CanOpenSheetDlg.h"
 #include "sysblock/sheet/commmodules/CanOpenSymbolPage.h"
 #include "sysblock/tests/CanOpenTestNode.h"
+#include "sysblock/tests/SysBlockTestModel.h"
 
 namespace {
 
@@ -58,9 +59,8 @@ class CanOpenPagesWindow : public ::testing::Test {
     ASSERT_TRUE(m_english.Ok());
     AddCanOpenDescription(catalogue, "DS301_profile.eds", CanOpenTestFile("DS301_profile.eds"));
     module.m_wBFMStart = 100;
-    sheet = std::make_unique<CCanOpenSheetDlg>(nullptr, module, catalogue, [this] { ++modified; });
+    sheet = std::make_unique<CCanOpenSheetDlg>(nullptr, module, catalogue, [this] { ++modified; }, model.Model());
     ASSERT_NE(AddCanOpenSlave(sheet->Working(), *catalogue.at("DS301_profile.eds")), nullptr);
-    sheet->Logic().SetDRegisterCheck([](int d) { return d >= 0 && d <= 7999; });
     sheet->SymbolPage()->UseGlobalTable(&globals);
     sheet->Show();
   }
@@ -136,6 +136,7 @@ class CanOpenPagesWindow : public ::testing::Test {
   }
 
   ScopedEnglish m_english;
+  SysBlockTestModel model;  // D0..D7999
   canopen::EdsCatalogue catalogue;
   CCommCanOpen module;
   MemoryGlobalTable globals;
