@@ -49,6 +49,13 @@ class GVTFrameTest : public ProjectWorkspace {
     CGVTList* list = app_.GetDataManageCenter()->GetGVTList();
     return list && list->GetSize() > 0 ? list->GetAt(0)->GetName() : wxString("(none)");
   }
+  // The table as its file holds it.
+  void ReadSavedTable(CGVTTable& saved) {
+    std::vector<uint8_t> bytes;
+    wxString error;
+    ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error)) << error;
+    ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  }
   void Command(int id) {
     wxCommandEvent event(wxEVT_MENU, id);
     frame_->ProcessWindowEvent(event);
@@ -65,11 +72,8 @@ TEST_F(GVTFrameTest, AnOpenCellEditIsCommittedBeforeSaveCompileAndClose) {
   Command(ID_FILE_SAVE_DOC);
   EXPECT_EQ(FirstName(), "Start");
   EXPECT_FALSE(view->GetGridWindow()->IsCellEditControlShown());
-  std::vector<uint8_t> bytes;
-  wxString error;
-  ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error));
   CGVTTable saved;
-  ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  ReadSavedTable(saved);
   ASSERT_EQ(saved.GetList().GetSize(), 1);
   EXPECT_EQ(saved.GetList().GetAt(0)->GetName(), "Start");
   // Compile.
@@ -176,11 +180,8 @@ TEST_F(GVTFrameTest, ObjectsEnteredFromTheCanOpenSheetStayThroughTheOpenTablesSa
   EXPECT_EQ(grid->GetCellValue(1, GVT_COL_NAME - 1), "Pump");
   EXPECT_FALSE(view->GetGVTTable()->CanUndo()) << "its steps name rows that moved";
   Command(ID_FILE_SAVE_DOC);
-  std::vector<uint8_t> bytes;
-  wxString error;
-  ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error));
   CGVTTable saved;
-  ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  ReadSavedTable(saved);
   ASSERT_EQ(saved.GetList().GetSize(), 2);
   EXPECT_EQ(saved.GetList().GetAt(0)->GetAddress(), "D300");
   EXPECT_EQ(saved.GetList().GetAt(1)->GetName(), "Pump");

@@ -247,6 +247,30 @@ TEST_F(CanOpenPagesWindow, GenGlobalVarEntersTheObjectsOnce) {
   EXPECT_EQ(globals.list.GetAt(1)->GetName(), "Motor");
 }
 
+TEST_F(CanOpenPagesWindow, GenGlobalVarWithoutObjectsSaysSoAndAddsNothing) {
+  globals.list.InsertAt(0, std::make_unique<CGVTItem>("Motor", "D10", "mine"), true);
+  ShowTab(kSymbolTab);
+  EXPECT_EQ(Symbol().Grid()->GetNumberRows(), 0);
+  Press(Symbol(), 1462);
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "The D elements mapped BFM Area has inserted global table successfully!");
+  ASSERT_EQ(globals.list.GetSize(), 1);
+  EXPECT_EQ(globals.list.GetAt(0)->GetName(), "Motor");
+}
+
+TEST_F(CanOpenPagesWindow, AnObjectPastSixtyFourBitsIsRefusedWithAMessage) {
+  ShowTab(kMappingTab);
+  ChooseDirection(0);
+  ActivateObject(" 1-COB-ID client to server (rx)");
+  ActivateObject(" 2-COB-ID server to client (tx)");
+  EXPECT_EQ(Mapping().MappedGrid()->GetCellValue(1, 3), "32");
+  EXPECT_TRUE(script.Messages().empty());
+  ActivateObject("1001:Error register");
+  ASSERT_EQ(script.Messages().size(), 1u);
+  EXPECT_EQ(script.Messages()[0].text, "PDO memery is overflow!");
+  EXPECT_EQ(Mapping().MappedGrid()->GetCellValue(2, 1), "");
+}
+
 TEST_F(CanOpenPagesWindow, OkWithTwoObjectsOnOneRegisterShowsTheLaterRow) {
   ShowTab(kMappingTab);
   ChooseDirection(0);
