@@ -125,10 +125,19 @@ CCanOpenMappingPage::CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& s
     ShowMapped();
   }, kMappingDefaultId);
   if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this, book](wxBookCtrlEvent& event) {
-      event.Skip();
-      if (event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
-    });
+    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenMappingPage::OnPageChanged, this);
+}
+
+// The book may still send events while the sheet takes the page down.
+CCanOpenMappingPage::~CCanOpenMappingPage() {
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+    book->Unbind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenMappingPage::OnPageChanged, this);
+}
+
+void CCanOpenMappingPage::OnPageChanged(wxBookCtrlEvent& event) {
+  event.Skip();
+  auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent());
+  if (book && event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
 }
 
 void CCanOpenMappingPage::Activate() {

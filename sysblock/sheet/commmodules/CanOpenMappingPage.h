@@ -6,6 +6,7 @@
 
 #include "sysblock/logic/canopen/CanOpenMappingLogic.h"
 
+class wxBookCtrlEvent;
 class wxChoice;
 class wxGrid;
 class wxGridEvent;
@@ -15,6 +16,7 @@ class wxTreeEvent;
 class CCanOpenMappingPage : public wxPanel {
  public:
   CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& sheet);
+  ~CCanOpenMappingPage() override;
   // The page came to the front: slaves listed again, receive PDOs of slave 1.
   void Activate();
 
@@ -26,6 +28,7 @@ class CCanOpenMappingPage : public wxPanel {
   wxChoice* DirectionList() const { return m_direction; }
 
  private:
+  void OnPageChanged(wxBookCtrlEvent& event);
   void ShowSlaves();
   void ShowObjects();
   void ShowPdos();

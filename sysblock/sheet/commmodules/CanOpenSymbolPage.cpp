@@ -54,10 +54,7 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
   FillGrid();
 
   m_firstD->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { TakeFirstD(); });
-  m_firstD->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    event.Skip();
-    TakeFirstD();
-  });
+  m_firstD->Bind(wxEVT_KILL_FOCUS, &CCanOpenSymbolPage::OnFirstDLeft, this);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnReset(); }, kSymbolResetId);
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGenerate(); }, kSymbolGenerateId);
   m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
@@ -67,10 +64,26 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
   });
   m_grid->Bind(wxEVT_GRID_CELL_CHANGING, &CCanOpenSymbolPage::OnAddressEdited, this);
   if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this, book](wxBookCtrlEvent& event) {
-      event.Skip();
-      if (event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
-    });
+    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenSymbolPage::OnPageChanged, this);
+}
+
+// The handlers on other windows go with the page: those windows may still
+// send events while the sheet takes the page down.
+CCanOpenSymbolPage::~CCanOpenSymbolPage() {
+  m_firstD->Unbind(wxEVT_KILL_FOCUS, &CCanOpenSymbolPage::OnFirstDLeft, this);
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
+    book->Unbind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenSymbolPage::OnPageChanged, this);
+}
+
+void CCanOpenSymbolPage::OnPageChanged(wxBookCtrlEvent& event) {
+  event.Skip();
+  auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent());
+  if (book && event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
+}
+
+void CCanOpenSymbolPage::OnFirstDLeft(wxFocusEvent& event) {
+  event.Skip();
+  TakeFirstD();
 }
 
 void CCanOpenSymbolPage::FillGrid() {

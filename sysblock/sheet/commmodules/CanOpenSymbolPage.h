@@ -7,6 +7,8 @@
 #include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
 
 class ICanOpenGlobalTable;
+class wxBookCtrlEvent;
+class wxFocusEvent;
 class wxGrid;
 class wxGridEvent;
 class wxTextCtrl;
@@ -14,6 +16,7 @@ class wxTextCtrl;
 class CCanOpenSymbolPage : public wxPanel {
  public:
   CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet);
+  ~CCanOpenSymbolPage() override;
   // The page came to the front: the grid is built again.
   void Activate() { FillGrid(); }
   // The first D as typed; false, with a message, when it is no register number.
@@ -28,6 +31,8 @@ class CCanOpenSymbolPage : public wxPanel {
 
  private:
   void FillGrid();
+  void OnPageChanged(wxBookCtrlEvent& event);
+  void OnFirstDLeft(wxFocusEvent& event);
   void OnReset();
   void OnGenerate();
   void OnAddressEdited(wxGridEvent& event);
