@@ -26,7 +26,7 @@ unsigned MappingDataType(const EdsSection& keys) {
   return text && g_fParseEdsNumber(text->ToStdString(), &value) && value <= 0xFFFF ? static_cast<unsigned>(value) : 0;
 }
 
-bool SameIndexPrefix(const wxString& text, const wxString& index) {
+bool MappingSameIndex(const wxString& text, const wxString& index) {
   return text.length() >= 4 && text.Left(4).IsSameAs(index, false);
 }
 
@@ -45,7 +45,7 @@ std::optional<unsigned> MappingHex(const wxString& text) {
 
 // The text before `stop`, left-trimmed; the whole text when `stop` is
 // missing or first.
-wxString TextBefore(const wxString& text, wxUniChar stop) {
+wxString MappingTextBefore(const wxString& text, wxUniChar stop) {
   const int at = text.Find(stop);
   wxString part = at > 0 ? text.Left(static_cast<size_t>(at)) : text;
   return part.Trim(false).Trim(true);
@@ -75,14 +75,14 @@ int PdoAccessMask(const CEdsCfgData& eds, unsigned commIndex) {
 }
 
 std::optional<tagMappedObjectRef> ObjectOfTreeItem(const wxString& rootText, const wxString* childText) {
-  const wxString indexText = TextBefore(rootText, ':');
+  const wxString indexText = MappingTextBefore(rootText, ':');
   const std::optional<unsigned> index = MappingHex(indexText);
   if (!index) return std::nullopt;
   tagMappedObjectRef ref;
   ref.index = *index;
   ref.section = indexText.ToStdString();
   if (!childText) return ref;
-  const wxString subText = TextBefore(*childText, '-');
+  const wxString subText = MappingTextBefore(*childText, '-');
   const std::optional<unsigned> sub = MappingHex(subText);
   if (!sub || *sub > 0xFF) return std::nullopt;
   ref.sub = *sub;
@@ -171,14 +171,14 @@ void CCanOpenMappingLogic::BuildObjectTree() {
     const wxString subText = section.Mid(7);
     wxString label;
     for (const wxString& cached : m_labelCache)
-      if (SameIndexPrefix(cached, index)) {
+      if (MappingSameIndex(cached, index)) {
         label = cached;
         break;
       }
     if (label.empty()) {
       for (const auto& [other, otherKeys] : sections) {
         const wxString otherName(other);
-        if (otherName.length() > 6 || !SameIndexPrefix(otherName, index)) continue;
+        if (otherName.length() > 6 || !MappingSameIndex(otherName, index)) continue;
         const wxString* otherTitle = MappingKey(otherKeys, "ParameterName");
         label = otherName.Left(4) + ":" + (otherTitle ? *otherTitle : wxString());
         m_labelCache.push_back(label);
