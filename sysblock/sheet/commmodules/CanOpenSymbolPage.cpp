@@ -89,6 +89,7 @@ void CCanOpenSymbolPage::OnFirstDLeft(wxFocusEvent& event) {
 void CCanOpenSymbolPage::FillGrid() {
   m_firstD->ChangeValue(wxString::Format("%d", m_logic.FirstD()));
   const auto rows = m_logic.Rows();
+  wxGridUpdateLocker batch(m_grid);
   g_fClearCanOpenGrid(*m_grid, static_cast<int>(rows.size()));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row)
     for (int column = 0; column < CCanOpenSymbolLogic::kColumns; ++column)
