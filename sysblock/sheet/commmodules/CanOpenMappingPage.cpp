@@ -1,6 +1,5 @@
 #include "sysblock/sheet/commmodules/CanOpenMappingPage.h"
 
-#include <wx/bookctrl.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/statbox.h>
@@ -36,7 +35,7 @@ void NumberMappingRows(wxGrid& grid) {
 }  // namespace
 
 CCanOpenMappingPage::CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& sheet)
-    : wxPanel(parent, wxID_ANY), m_logic(sheet) {
+    : CCanOpenPage(parent), m_logic(sheet) {
   auto* slaveBox = new wxStaticBoxSizer(wxVERTICAL, this, CResString(kMappingSlavesGroup));
   m_slaves = new wxGrid(slaveBox->GetStaticBox(), kMappingSlaveGridId);
   g_fSetUpCanOpenGrid(*m_slaves, CCanOpenMappingLogic::kSlaveRows, CResString(kSlaveGridHeader), {400, 2200});
@@ -124,20 +123,6 @@ CCanOpenMappingPage::CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& s
     WarnIfBeyondLimit();
     ShowMapped();
   }, kMappingDefaultId);
-  if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenMappingPage::OnPageChanged, this);
-}
-
-// The book may still send events while the sheet takes the page down.
-CCanOpenMappingPage::~CCanOpenMappingPage() {
-  if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
-    book->Unbind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenMappingPage::OnPageChanged, this);
-}
-
-void CCanOpenMappingPage::OnPageChanged(wxBookCtrlEvent& event) {
-  event.Skip();
-  auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent());
-  if (book && event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
 }
 
 void CCanOpenMappingPage::Activate() {

@@ -2,23 +2,21 @@
 // chosen PDO, and the objects its description offers. Every change acts on
 // the sheet's working copy at once (CCanOpenMappingLogic).
 #pragma once
-#include <wx/panel.h>
 
 #include "sysblock/logic/canopen/CanOpenMappingLogic.h"
+#include "sysblock/sheet/commmodules/CanOpenPage.h"
 
-class wxBookCtrlEvent;
 class wxChoice;
 class wxGrid;
 class wxGridEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
 
-class CCanOpenMappingPage : public wxPanel {
+class CCanOpenMappingPage : public CCanOpenPage {
  public:
   CCanOpenMappingPage(wxWindow* parent, CCanOpenSheetLogic& sheet);
-  ~CCanOpenMappingPage() override;
   // The page came to the front: slaves listed again, receive PDOs of slave 1.
-  void Activate();
+  void Activate() override;
 
   CCanOpenMappingLogic& Logic() { return m_logic; }
   wxGrid* SlaveGrid() const { return m_slaves; }
@@ -28,7 +26,6 @@ class CCanOpenMappingPage : public wxPanel {
   wxChoice* DirectionList() const { return m_direction; }
 
  private:
-  void OnPageChanged(wxBookCtrlEvent& event);
   void ShowSlaves();
   void ShowObjects();
   void ShowPdos();

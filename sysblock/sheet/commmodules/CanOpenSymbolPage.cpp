@@ -1,6 +1,5 @@
 #include "sysblock/sheet/commmodules/CanOpenSymbolPage.h"
 
-#include <wx/bookctrl.h>
 #include <wx/grid.h>
 
 #include "app/common/CommonRoutines.h"
@@ -24,7 +23,7 @@ constexpr int kSymbolMaxFirstD = 0xFFFF;
 }  // namespace
 
 CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet)
-    : wxPanel(parent, wxID_ANY), m_sheet(sheet), m_logic(sheet) {
+    : CCanOpenPage(parent), m_sheet(sheet), m_logic(sheet) {
   auto* controls = new wxBoxSizer(wxHORIZONTAL);
   controls->Add(new wxStaticText(this, wxID_ANY, CResString(kSymbolFirstDLabel)), 0, wxALIGN_CENTER_VERTICAL);
   m_firstD = new wxTextCtrl(this, kSymbolFirstDId, wxString(), wxDefaultPosition, FromDIP(wxSize(80, -1)),
@@ -63,22 +62,11 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
     m_grid->EnableCellEditControl();
   });
   m_grid->Bind(wxEVT_GRID_CELL_CHANGING, &CCanOpenSymbolPage::OnAddressEdited, this);
-  if (auto* book = dynamic_cast<wxBookCtrlBase*>(parent))
-    book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenSymbolPage::OnPageChanged, this);
 }
 
-// The handlers on other windows go with the page: those windows may still
-// send events while the sheet takes the page down.
+// The field may still lose the focus while the sheet takes the page down.
 CCanOpenSymbolPage::~CCanOpenSymbolPage() {
   m_firstD->Unbind(wxEVT_KILL_FOCUS, &CCanOpenSymbolPage::OnFirstDLeft, this);
-  if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
-    book->Unbind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CCanOpenSymbolPage::OnPageChanged, this);
-}
-
-void CCanOpenSymbolPage::OnPageChanged(wxBookCtrlEvent& event) {
-  event.Skip();
-  auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent());
-  if (book && event.GetSelection() != wxNOT_FOUND && book->GetPage(event.GetSelection()) == this) Activate();
 }
 
 void CCanOpenSymbolPage::OnFirstDLeft(wxFocusEvent& event) {

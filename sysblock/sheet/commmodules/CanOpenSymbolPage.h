@@ -2,23 +2,22 @@
 // first register, Reset, one object's own register, and "Gen Global Var"
 // (CCanOpenSymbolLogic over the sheet's working copy).
 #pragma once
-#include <wx/panel.h>
 
 #include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
+#include "sysblock/sheet/commmodules/CanOpenPage.h"
 
 class ICanOpenGlobalTable;
-class wxBookCtrlEvent;
 class wxFocusEvent;
 class wxGrid;
 class wxGridEvent;
 class wxTextCtrl;
 
-class CCanOpenSymbolPage : public wxPanel {
+class CCanOpenSymbolPage : public CCanOpenPage {
  public:
   CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet);
   ~CCanOpenSymbolPage() override;
   // The page came to the front: the grid is built again.
-  void Activate() { FillGrid(); }
+  void Activate() override { FillGrid(); }
   // The first D as typed; false, with a message, when it is no register number.
   bool TakeFirstD();
   // Points the user at a grid row (from 1), as the sheet's OK check does.
@@ -31,7 +30,6 @@ class CCanOpenSymbolPage : public wxPanel {
 
  private:
   void FillGrid();
-  void OnPageChanged(wxBookCtrlEvent& event);
   void OnFirstDLeft(wxFocusEvent& event);
   void OnReset();
   void OnGenerate();
