@@ -1,5 +1,6 @@
 #include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -48,24 +49,31 @@ CCanOpenSymbolLogic::CCanOpenSymbolLogic(CCanOpenSheetLogic& sheet) : m_sheet(sh
 std::vector<CCanOpenSymbolLogic::Row> CCanOpenSymbolLogic::Rows() const {
   std::vector<Row> rows;
   const wxString directions[2] = {g_fLoadResString(kTextMasterReceive), g_fLoadResString(kTextMasterSend)};
+  const wxString sizes[5] = {wxString(), "8 ", "16 ", wxString(), "32 "};
+  // A slave's number, product and object names are looked up once: full
+  // mappings repeat them thousands of times.
   const tagSLAVEINFO* described = nullptr;
   const CEdsCfgData* eds = nullptr;
+  wxString number, product;
+  std::map<std::pair<const CEdsCfgData*, uint32_t>, wxString> names;
   ForEachTableObject(m_sheet.Working(), [&](const tagSLAVEINFO& slave, const tagPDOINFO& pdo, int i, bool receive) {
     if (described != &slave) {
       described = &slave;
       eds = canopen::FindSlaveEds(slave, m_sheet.Catalogue());
+      number = wxString::Format("%d", slave.bySlaveNo);
+      const wxString* productName = eds ? eds->Find("DeviceInfo", "ProductName") : nullptr;
+      product = productName ? *productName : wxString();
     }
-    auto text = [&](const std::string& section, const char* key) {
-      const wxString* value = eds ? eds->Find(section, key) : nullptr;
-      return value ? *value : wxString();
-    };
-    const uint32_t value = pdo.dwMapped[i];
-    const unsigned index = value >> 16, sub = (value >> 8) & 0xFF;
-    const wxString section = sub == 0 ? wxString::Format("%X", index) : wxString::Format("%Xsub%X", index, sub);
+    const uint32_t object = pdo.dwMapped[i] >> 8;
+    auto [name, fresh] = names.try_emplace({eds, object});
+    if (fresh && eds) {
+      const unsigned index = object >> 8, sub = object & 0xFF;
+      const std::string section = (sub == 0 ? wxString::Format("%X", index) : wxString::Format("%Xsub%X", index, sub))
+                                      .ToStdString();
+      if (const wxString* title = eds->Find(section, "ParameterName")) name->second = *title;
+    }
     const uint8_t size = pdo.bySizes[i];
-    rows.push_back({wxString::Format("%d", slave.bySlaveNo), directions[receive ? 1 : 0],
-                    text("DeviceInfo", "ProductName"), text(section.ToStdString(), "ParameterName"),
-                    size == 1 || size == 2 || size == 4 ? wxString::Format("%d ", size * 8) : wxString(),
+    rows.push_back({number, directions[receive ? 1 : 0], product, name->second, size <= 4 ? sizes[size] : wxString(),
                     pdo.wDAddress[i] == kNoDAddress ? wxString() : wxString::Format("D%d", pdo.wDAddress[i])});
   });
   return rows;

@@ -9,6 +9,10 @@
 
 void g_fSetUpCanOpenGrid(wxGrid& grid, int rows, const wxString& header, std::initializer_list<int> twips) {
   grid.CreateGrid(rows, static_cast<int>(twips.size()));
+  g_fStyleCanOpenGrid(grid, header, twips);
+}
+
+void g_fStyleCanOpenGrid(wxGrid& grid, const wxString& header, std::initializer_list<int> twips) {
   grid.HideRowLabels();
   grid.EnableEditing(false);
   grid.DisableDragRowSize();

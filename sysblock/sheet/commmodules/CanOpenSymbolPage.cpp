@@ -20,6 +20,46 @@ constexpr int kSymbolGenerateId = 1462;
 constexpr int kSymbolGridId = 1438;
 constexpr int kSymbolAddressColumn = 5;
 constexpr int kSymbolMaxFirstD = 0xFFFF;
+
+// The grid's rows as the logic gives them: a rebuild of thousands of rows
+// replaces one vector instead of setting each cell.
+class CSymbolGridRows : public wxGridTableBase {
+ public:
+  int GetNumberRows() override { return static_cast<int>(m_rows.size()); }
+  int GetNumberCols() override { return CCanOpenSymbolLogic::kColumns; }
+  wxString GetValue(int row, int column) override {
+    return row >= 0 && row < GetNumberRows() && column >= 0 && column < GetNumberCols() ? m_rows[row][column]
+                                                                                         : wxString();
+  }
+  void SetValue(int row, int column, const wxString& value) override {
+    if (row >= 0 && row < GetNumberRows() && column >= 0 && column < GetNumberCols()) m_rows[row][column] = value;
+  }
+  bool IsEmptyCell(int row, int column) override { return GetValue(row, column).empty(); }
+  wxString GetColLabelValue(int column) override { return m_labels[column]; }
+  void SetColLabelValue(int column, const wxString& label) override {
+    if (column >= 0 && column < GetNumberCols()) m_labels[column] = label;
+  }
+  // New rows; the grid learns how their count changed.
+  void Replace(std::vector<CCanOpenSymbolLogic::Row> rows) {
+    const int before = GetNumberRows();
+    m_rows = std::move(rows);
+    const int after = GetNumberRows();
+    wxGrid* grid = GetView();
+    if (!grid) return;
+    if (after < before) {
+      wxGridTableMessage gone(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, after, before - after);
+      grid->ProcessTableMessage(gone);
+    } else if (after > before) {
+      wxGridTableMessage added(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, after - before);
+      grid->ProcessTableMessage(added);
+    }
+    grid->ForceRefresh();
+  }
+
+ private:
+  std::vector<CCanOpenSymbolLogic::Row> m_rows;
+  CCanOpenSymbolLogic::Row m_labels;
+};
 }  // namespace
 
 CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& sheet)
@@ -33,7 +73,9 @@ CCanOpenSymbolPage::CCanOpenSymbolPage(wxWindow* parent, CCanOpenSheetLogic& she
   controls->Add(new wxButton(this, kSymbolGenerateId, CResString(kSymbolGenerateText)));
 
   m_grid = new wxGrid(this, kSymbolGridId);
-  g_fSetUpCanOpenGrid(*m_grid, 0, CResString(kSymbolGridHeader), {400, 2600, 2000, 2000, 900, 900});
+  m_rows = new CSymbolGridRows;
+  m_grid->SetTable(m_rows, true, wxGrid::wxGridSelectRows);
+  g_fStyleCanOpenGrid(*m_grid, CResString(kSymbolGridHeader), {400, 2600, 2000, 2000, 900, 900});
   // Only the register column is edited, by a double click.
   m_grid->EnableEditing(true);
   for (int column = 0; column < kSymbolAddressColumn; ++column) {
@@ -76,12 +118,7 @@ void CCanOpenSymbolPage::OnFirstDLeft(wxFocusEvent& event) {
 
 void CCanOpenSymbolPage::FillGrid() {
   m_firstD->ChangeValue(wxString::Format("%d", m_logic.FirstD()));
-  const auto rows = m_logic.Rows();
-  wxGridUpdateLocker batch(m_grid);
-  g_fClearCanOpenGrid(*m_grid, static_cast<int>(rows.size()));
-  for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-    for (int column = 0; column < CCanOpenSymbolLogic::kColumns; ++column)
-      m_grid->SetCellValue(row, column, rows[row][column]);
+  static_cast<CSymbolGridRows*>(m_rows)->Replace(m_logic.Rows());
 }
 
 bool CCanOpenSymbolPage::TakeFirstD() {

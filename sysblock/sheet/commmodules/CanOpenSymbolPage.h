@@ -10,6 +10,7 @@ class ICanOpenGlobalTable;
 class wxFocusEvent;
 class wxGrid;
 class wxGridEvent;
+class wxGridTableBase;
 class wxTextCtrl;
 
 class CCanOpenSymbolPage : public CCanOpenPage {
@@ -40,5 +41,6 @@ class CCanOpenSymbolPage : public CCanOpenPage {
   ICanOpenGlobalTable* m_globals = nullptr;
   wxTextCtrl* m_firstD;
   wxGrid* m_grid;
+  wxGridTableBase* m_rows;  // the grid owns it
   bool m_takingFirstD = false;
 };
