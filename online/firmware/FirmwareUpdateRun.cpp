@@ -148,7 +148,11 @@ bool CFirmwareUpdateRun::RequestInfo(bool afterUpdate) {
     status.nCode = FIRMWARE_IDENTIFIED;
     status.reply = std::move(reply);
     // The new firmware runs now: the dialog checks what it reports, not the mode.
-    if (afterUpdate) status.reply[6] = kFwUpdateState;
+    if (afterUpdate) {
+      status.reply.resize(status.reply.size() - 2);
+      status.reply[6] = kFwUpdateState;
+      g_fFwAppendCheck(&status.reply);
+    }
     return m_dialog.SendStatus(status) == 0;
   }
   Report(FIRMWARE_NOT_SUPPORTED);

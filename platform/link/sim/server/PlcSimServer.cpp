@@ -281,7 +281,7 @@ int CPlcSimServer::OpenUdp(int port, int* chosen, wxString* error) {
 }
 
 void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
-  uint8_t buffer[512];
+  uint8_t buffer[1024];  // a Modbus datagram, or an image piece of the firmware update (518 bytes)
   sockaddr_in from{};
   socklen_t length = sizeof from;
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);

@@ -62,12 +62,12 @@ tagSimBootAnswer CSimBootLoader::Answer(const tagFwRequest& request, bool serial
       break;
     case FW_REQUEST_BOOT:
       if (!m_options.bModeSwitchTM) break;  // outside "TM" the boot request means nothing
+      m_bHeader = m_bVerified = false;
+      m_received.clear();
+      // The running firmware restarts into the boot loader without a word;
+      // the boot loader answers every boot request after that.
+      if (!std::exchange(m_bInBoot, true)) break;
       out.bytes = Scripted(SIM_BOOT_ENTER, g_fFwBootAnswer(station), &taken);
-      if (taken) {
-        m_bInBoot = true;
-        m_bHeader = m_bVerified = false;
-        m_received.clear();
-      }
       break;
     case FW_REQUEST_HEADER: {
       if (!m_bInBoot || !request.bValid) break;  // damaged: dropped unanswered

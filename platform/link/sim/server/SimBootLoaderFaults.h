@@ -11,7 +11,7 @@
 enum EnumSimBootStep {
   SIM_BOOT_PROBE,   // the serial probe and the return frames
   SIM_BOOT_INFO,    // identification
-  SIM_BOOT_ENTER,   // the boot request
+  SIM_BOOT_ENTER,   // the boot loader's answers to boot requests (the first, which restarts into it, has none)
   SIM_BOOT_HEADER,
   SIM_BOOT_PIECE,
   SIM_BOOT_VERIFY,
