@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "online/firmware/FirmwareFile.h"
+#include "platform/base/EventIds.h"
 
 enum EnumFirmwareStatus : int {
   FIRMWARE_FILE_OPEN_FAILED = 0,    // the image file cannot be opened
@@ -28,6 +29,9 @@ enum EnumFirmwareStatus : int {
   FIRMWARE_SUCCEEDED = 17,          // the update succeeded
   FIRMWARE_NET_OPEN_FAILED = 147,   // the TCP or UDP link does not open
 };
+
+// The event id the status travels under.
+constexpr int kFirmwareStatusMessage = WM_FIRMWARE_STATUS;
 
 struct tagFirmwareStatus {
   int nCode = 0;
