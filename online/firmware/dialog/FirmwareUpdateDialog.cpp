@@ -225,8 +225,14 @@ void CFirmwareUpdateDialog::OnBrowse(wxCommandEvent&) {
   wxFileDialog chooser(this, wxFileSelectorPromptStr, folder, name, ToolkitFileFilter(CResString(IDS_FW_FILE_FILTER)),
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (g_fUserInteraction().RunModal(chooser) != wxID_OK) return;
-  m_fileName->ChangeValue(chooser.GetPath());
-  g_fStoreFirmwarePath(chooser.GetPath());
+  wxString path = chooser.GetPath();
+  // A choice made without the desktop's window (a script) is known only by
+  // its folder and name.
+  if (path.empty() && !chooser.GetFilename().empty())
+    path = wxFileName(chooser.GetDirectory(), chooser.GetFilename()).GetFullPath();
+  if (path.empty()) return;
+  m_fileName->ChangeValue(path);
+  g_fStoreFirmwarePath(path);
 }
 
 void CFirmwareUpdateDialog::OnFindDevice(wxCommandEvent&) {
@@ -355,8 +361,7 @@ int CFirmwareUpdateDialog::HandleStatus(const tagFirmwareStatus& status) {
       return 0;
     case FIRMWARE_FILE_INVALID: {
       wxString text = CResString(IDS_FW_FORMAT_INCORRECT);
-      const wxString reason = g_fFirmwareFileFaultText(status.nFileFault);
-      if (!reason.empty()) text += "\n" + reason;
+      if (const int reason = g_fFirmwareFileFaultMessage(status.nFileFault)) text += "\n" + CResString(reason);
       g_fMessageBox(text, MB_ICONWARNING, this);
       return 0;
     }
@@ -406,8 +411,9 @@ void CFirmwareUpdateDialog::FetchNewerFirmware(const wxString& url) {
   const bool adopted = file.Adopt([](const wxString& path, wxString* reason) {
     tagFirmwareImage image;
     const EnumFirmwareFileFault fault = g_fReadFirmwareFile(path, &image);
-    *reason = g_fFirmwareFileFaultText(fault);
-    return fault == FIRMWARE_FILE_GOOD;
+    if (fault == FIRMWARE_FILE_GOOD) return true;
+    *reason = CResString(g_fFirmwareFileFaultMessage(fault));
+    return false;
   });
   if (!adopted) {
     g_fMessageBox(g_fResStringWith(IDS_FW_DOWNLOAD_REFUSED, file.GetError()), MB_ICONWARNING, this);

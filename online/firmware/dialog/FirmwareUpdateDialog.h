@@ -63,8 +63,10 @@ class CFirmwareUpdateDialog : public wxDialog {
 
   int DoModal();
 
-  // The worker, for tests that shorten its waits or reroute its links.
+  // The worker, for tests that shorten its waits or reroute its links, and
+  // the way its reports come in, for tests that report as a worker would.
   CFirmwareUpdateThread& Worker() { return *m_worker; }
+  IFirmwareStatusSink& StatusSink() { return *m_bridge; }
   // The end of a close the user asked for while a run was on.
   bool IsClosePending() const { return m_bClosePending; }
 
