@@ -25,7 +25,7 @@ tagIdentificationCheck g_fCheckIdentification(std::span<const uint8_t> reply, ui
                                               uint8_t modelMask) {
   tagIdentificationCheck check;
   // The worker hands on only replies that count; anything shorter says nothing of the state.
-  if (reply.size() < kIdentificationBytes || reply[6] != kFirmwareUpdateState) {
+  if (reply.size() < kIdentificationBytes || reply[6] != kFwUpdateState) {
     check.nMessageId = kFirmwareMsgNotUpdateState;
     return check;
   }

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/link/FirmwareUpdateFrames.h"
+
 // Messages of a refused identification.
 constexpr int kFirmwareMsgImageTooLarge = 63807;
 constexpr int kFirmwareMsgNotUpdateState = 63808;
 constexpr int kFirmwareMsgWrongModel = 63823;
 
-// The state byte of a controller in its update mode (mode switch at "TM").
-constexpr uint8_t kFirmwareUpdateState = 2;
 
 // A reply counts with at least 7 bytes before its check word, and the check word right.
 bool g_fIsIdentificationReply(std::span<const uint8_t> reply);

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "online/firmware/FirmwareUpdateRun.h"
+
+#include "platform/link/LinkSettings.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/SocketTransport.h"
 #include "platform/link/UsbTransport.h"
@@ -9,7 +12,7 @@
 tagFirmwareLinkOpeners g_fDefaultFirmwareLinkOpeners() {
   tagFirmwareLinkOpeners openers;
   openers.serial = [](const wxString& device, int baud) { return g_fOpenSerial(device, baud, 8, 1, 0); };
-  openers.tcp = [](uint32_t address, int port) { return g_fConnectTcp(address, port, 1000); };
+  openers.tcp = [](uint32_t address, int port) { return g_fConnectTcp(address, port, g_fReadLinkTiming().nTimeoutMs); };
   openers.udp = [](uint32_t address, int port) { return g_fOpenUdp(address, port); };
   openers.usb = [](const wxString& path) { return g_fOpenUsb(path); };
   return openers;
@@ -28,8 +31,23 @@ bool CFirmwareUpdateThread::Start(const wxString& path, EnumFirmwareLink kind, c
   if (m_thread.joinable()) m_thread.join();
   m_kind = kind;
   m_record = record;
-  (void)path;
-  return false;
+  tagFirmwareImage image;
+  const EnumFirmwareFileFault fault = g_fReadFirmwareFile(path, &image);
+  if (fault != FIRMWARE_FILE_GOOD) {
+    tagFirmwareStatus status;
+    status.nCode = fault == FIRMWARE_FILE_UNREADABLE ? FIRMWARE_FILE_OPEN_FAILED : FIRMWARE_FILE_INVALID;
+    status.nFileFault = fault;
+    m_dialog.SendStatus(status);
+    return false;
+  }
+  m_image = std::move(image);
+  {
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    m_bStop = false;
+    m_bIdle = false;
+  }
+  m_thread = std::thread([this] { Run(); });
+  return true;
 }
 
 bool CFirmwareUpdateThread::IsRunning() const {
@@ -60,4 +78,21 @@ void CFirmwareUpdateThread::SetTiming(const tagFirmwareTiming& timing) { m_timin
 void CFirmwareUpdateThread::SetLinkOpeners(const tagFirmwareLinkOpeners& openers) { m_openers = openers; }
 void CFirmwareUpdateThread::SetUpdateList(const tagFirmwareUpdateList& list) { m_updateList = list; }
 
-void CFirmwareUpdateThread::Run() {}
+void CFirmwareUpdateThread::Run() {
+  tagFirmwareRunSetup setup;
+  setup.timing = m_timing;
+  setup.openers = m_openers;
+  setup.updateList = m_updateList;
+  setup.kind = m_kind;
+  setup.record = m_record;
+  setup.bSkipVersionCheck = m_bSkipVersionCheck;
+  setup.stopRequested = [this] {
+    std::lock_guard<std::mutex> guard(m_eventLock);
+    return m_bStop;
+  };
+  CFirmwareUpdateRun(m_dialog, setup, m_image).Execute();
+  std::lock_guard<std::mutex> guard(m_eventLock);
+  m_bStop = true;
+  m_bIdle = true;
+  m_eventChanged.notify_all();
+}
