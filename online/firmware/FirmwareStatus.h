@@ -1,6 +1,6 @@
 // What the firmware update worker reports to its dialog, and how: the status
-// codes of WM_FIRMWARE_STATUS with their data, and the sink the dialog gives
-// the worker.
+// codes of WM_FIRMWARE_STATUS (platform/base/EventIds.h) with their data, and
+// the sink the dialog gives the worker.
 #pragma once
 #include <wx/string.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "online/firmware/FirmwareFile.h"
+#include "platform/base/EventIds.h"
 
 enum EnumFirmwareStatus : int {
   FIRMWARE_FILE_OPEN_FAILED = 0,    // the image file cannot be opened
@@ -29,8 +30,8 @@ enum EnumFirmwareStatus : int {
   FIRMWARE_NET_OPEN_FAILED = 147,   // the TCP or UDP link does not open
 };
 
-// The event id the status travels under (WM_USER + 100).
-constexpr int kFirmwareStatusMessage = 0x0400 + 100;
+// The event id the status travels under.
+constexpr int kFirmwareStatusMessage = WM_FIRMWARE_STATUS;
 
 struct tagFirmwareStatus {
   int nCode = 0;

@@ -93,8 +93,10 @@ class CFirmwareUpdateThread {
   uint32_t GetImageSize() const;
   uint8_t GetModelMask() const;
 
+  // Taken by the next start; set them between runs.
   void SetTiming(const tagFirmwareTiming& timing);
   void SetLinkOpeners(const tagFirmwareLinkOpeners& openers);
+  // Without a list the online version check is skipped.
   void SetUpdateList(const tagFirmwareUpdateList& list);
 
  private:

@@ -64,7 +64,7 @@ TEST_F(FirmwareFile, TheToolRefusesAModelMaskOutsideAByte) {
   WriteBytes((folder / "raw").string(), {1, 2, 3});
   for (const char* mask : {"0", "256", "x", "-1", ""}) {
     std::string output;
-    EXPECT_EQ(CFirmwareSigning::RunTool("firmware " + signing.SecretPath() + " " + (folder / "raw").string() + " '" +
+    EXPECT_EQ(g_fRunSigningTool("firmware " + signing.SecretPath() + " " + (folder / "raw").string() + " '" +
                                             mask + "' " + (folder / "out.bin").string(),
                                         &output),
               2)

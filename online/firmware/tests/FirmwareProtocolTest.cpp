@@ -88,7 +88,7 @@ TEST_F(FirmwareProtocol, StopEndsTheTransferWhileAPieceIsRefused) {
   Serve();
   faults.bootLoader.SetScript(SIM_BOOT_PIECE, "AR*");
   // The user stops while the second piece is refused again and again.
-  int refusals = 0;
+  std::atomic<int> refusals{0};  // counted on the server's thread
   faults.bootLoader.SetWatcher([&](EnumSimBootStep step, char letter) {
     if (step == SIM_BOOT_PIECE && letter == 'R' && ++refusals == 2) worker.RequestStop();
   });

@@ -5,7 +5,6 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <sodium.h>
-#include <sys/wait.h>
 
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "online/firmware/FirmwareIdentification.h"
 #include "online/firmware/FirmwareUpdateThread.h"
+#include "online/update/testing/SigningTool.h"
 #include "platform/base/ProgramPaths.h"
 #include "platform/base/Registry.h"
 #include "platform/base/testing/TempFolder.h"
@@ -175,17 +175,6 @@ class CFirmwareSigning {
     std::ofstream(m_secretPath) << skHex << "\n";
     CRegistry::WriteString(kRegistrySettingsKey, "UpdatePublicKey", publicHex);
   }
-  // Runs the tool beside the test program; its exit code and output.
-  static int RunTool(const std::string& arguments, std::string* output) {
-    const std::string command = (g_fGetModulePath() + "varnix-update-sign").utf8_string() + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    output->clear();
-    while (std::fgets(buffer, sizeof buffer, pipe)) *output += buffer;
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
   // The signed firmware file of `image` for the controllers of `mask`.
   std::string Make(const std::string& name, const std::vector<uint8_t>& image, int mask) const {
     const std::string raw = (m_folder / (name + ".raw")).string();
@@ -193,7 +182,7 @@ class CFirmwareSigning {
     std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
                                                static_cast<std::streamsize>(image.size()));
     std::string output;
-    EXPECT_EQ(RunTool("firmware " + m_secretPath + " " + raw + " " + std::to_string(mask) + " " + out, &output), 0)
+    EXPECT_EQ(g_fRunSigningTool("firmware " + m_secretPath + " " + raw + " " + std::to_string(mask) + " " + out, &output), 0)
         << output;
     return out;
   }
