@@ -11,9 +11,11 @@
 #include <fstream>
 #include <thread>
 
+#include "app/update/FirmwareDialogOpener.h"
 #include "netlink/dialogs/FindDevice.h"
 #include "netlink/dialogs/IpAddressCtrl.h"
 #include "netlink/tests/ScriptedSearchResponder.h"
+#include "online/firmware/dialog/FirmwareDialogInstall.h"
 #include "online/firmware/dialog/logic/FirmwareFolder.h"
 #include "online/firmware/dialog/tests/FirmwareDialogFixture.h"
 #include "platform/base/EventIds.h"
@@ -272,6 +274,29 @@ TEST(FirmwareStatusBridge, AWorkerWaitingWhenTheDialogGoesIsAnsweredNotLeftHangi
   later.nCode = FIRMWARE_PROGRESS;
   EXPECT_EQ(bridge.SendStatus(later), -1);
   EXPECT_EQ(handled, 0);
+}
+
+TEST_F(FirmwareDialogTest, TheInstalledOpenerRunsTheDialogOnTheFramesLink) {
+  g_fInstallFirmwareUpdateDialog();
+  wxString title, address;
+  ui.QueueDialog([&](wxDialog& d) {
+    auto& dialog = dynamic_cast<Dlg&>(d);
+    title = dialog.GetTitle();
+    address = FindInFirmwareDialog<CIpAddressCtrl>(dialog, Dlg::kAddress)->GetAddressText();
+    return wxID_CANCEL;
+  });
+  tagFirmwareLinkText link;
+  link.ipText = "10.0.0.7";
+  link.portText = "COM2";
+  link.networkPort = 5020;
+  g_fFirmwareDialogOpener()(link, nullptr);
+  g_fSetFirmwareDialogOpener({});
+  EXPECT_TRUE(ui.AllAnswersUsed());
+  EXPECT_EQ(title, "Firmware update");
+  EXPECT_EQ(address, "10.0.0.7");
+  g_fFirmwareDialogOpener()(link, nullptr);
+  EXPECT_EQ(MessageTexts(), std::vector<wxString>{"The firmware update is not available yet."})
+      << "the default comes back";
 }
 
 }  // namespace
