@@ -306,7 +306,13 @@ void CFirmwareUpdateDialog::OnClose(wxCloseEvent& event) {
     EndNow();
     return;
   }
-  if (event.CanVeto()) event.Veto();
+  if (!event.CanVeto()) {
+    // The dialog must go: the worker is stopped and joined as it goes.
+    m_worker->RequestStop();
+    EndNow();
+    return;
+  }
+  event.Veto();
   if (m_bClosePending || !AskStop()) return;
   if (!m_worker->IsRunning()) {
     EndNow();
