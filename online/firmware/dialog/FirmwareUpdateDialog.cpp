@@ -53,8 +53,8 @@ constexpr int IDS_FW_DOWNLOAD_REFUSED = 65917;
 constexpr int IDS_FW_ADDRESS_INVALID = 65417;
 constexpr int IDS_FW_NO_USB_DEVICE = 65412;
 constexpr int kFirmwareBaud = 115200;
-constexpr int kIdleWaitMs = 5000;
-constexpr int kClosePollMs = 50;
+constexpr int kFirmwareIdleWaitMs = 5000;
+constexpr int kFirmwareClosePollMs = 50;
 
 // The statuses that end a run with a message, and that message.
 struct tagFirmwareStatusText {
@@ -77,7 +77,7 @@ int FirmwareStatusTextId(int code) {
 }
 
 // An MFC filter ends in "||"; the toolkit would read an empty pair from it.
-wxString ToolkitFileFilter(wxString filter) {
+wxString FirmwareFileFilter(wxString filter) {
   while (filter.EndsWith("|")) filter.RemoveLast();
   return filter;
 }
@@ -222,7 +222,7 @@ void CFirmwareUpdateDialog::OnBrowse(wxCommandEvent&) {
     if (file.DirExists()) folder = file.GetPath();
     name = file.GetFullName();
   }
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, folder, name, ToolkitFileFilter(CResString(IDS_FW_FILE_FILTER)),
+  wxFileDialog chooser(this, wxFileSelectorPromptStr, folder, name, FirmwareFileFilter(CResString(IDS_FW_FILE_FILTER)),
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (g_fUserInteraction().RunModal(chooser) != wxID_OK) return;
   wxString path = chooser.GetPath();
@@ -322,7 +322,7 @@ void CFirmwareUpdateDialog::OnClose(wxCloseEvent& event) {
   // (verification, digest) ends by itself, and the dialog ends with it.
   m_bClosePending = true;
   m_worker->RequestStop();
-  m_closePoll.Start(kClosePollMs);
+  m_closePoll.Start(kFirmwareClosePollMs);
 }
 
 void CFirmwareUpdateDialog::OnClosePoll(wxTimerEvent&) {
@@ -428,6 +428,6 @@ void CFirmwareUpdateDialog::FetchNewerFirmware(const wxString& url) {
   m_fileName->ChangeValue(file.GetFinalPath());
   g_fStoreFirmwarePath(file.GetFinalPath());
   m_worker->SkipVersionCheck(true);
-  m_worker->WaitIdle(kIdleWaitMs);
+  m_worker->WaitIdle(kFirmwareIdleWaitMs);
   StartUpdate();
 }

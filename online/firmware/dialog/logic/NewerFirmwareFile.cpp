@@ -15,7 +15,7 @@ bool IsFirmwareNameChar(wxUniChar c) {
          c == '-';
 }
 
-wxString LastErrorText() { return wxString::FromUTF8(std::strerror(errno)); }
+wxString FirmwareFileErrorText() { return wxString::FromUTF8(std::strerror(errno)); }
 }  // namespace
 
 wxString g_fFirmwareDownloadName(const wxString& url) {
@@ -37,12 +37,12 @@ CNewerFirmwareFile::~CNewerFirmwareFile() { Discard(); }
 bool CNewerFirmwareFile::Create() {
   const std::string temp = m_tempPath.utf8_string();
   if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-    m_error = LastErrorText();
+    m_error = FirmwareFileErrorText();
     return false;
   }
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
-    m_error = LastErrorText();
+    m_error = FirmwareFileErrorText();
     return false;
   }
   ::close(fd);
@@ -59,7 +59,7 @@ bool CNewerFirmwareFile::Adopt(const ImageCheck& check) {
     return false;
   }
   if (std::rename(m_tempPath.utf8_string().c_str(), m_finalPath.utf8_string().c_str()) != 0) {
-    m_error = LastErrorText();
+    m_error = FirmwareFileErrorText();
     Discard();
     return false;
   }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Dlg = CFirmwareUpdateDialog;
+using RunDlg = CFirmwareUpdateDialog;
 
 const wxString kFirmwareSucceeded = "Firmware update succeed!";
 const wxString kFirmwareAskStop = "Would you like to stop the firmware update?";
@@ -49,7 +49,7 @@ class FirmwareDialogRun : public FirmwareDialogTest {
 
   // plcsim holds its answer to the second piece until ReleaseHeldPiece, and
   // the worker waits for it: a run that stays in its transfer meanwhile.
-  void HoldSecondPiece(Dlg& dialog) {
+  void HoldSecondPiece(RunDlg& dialog) {
     tagFirmwareTiming timing = g_fQuickFirmwareTiming();
     timing.nPieceReadMs = kFirmwareRunLimitMs;
     dialog.Worker().SetTiming(timing);
@@ -64,20 +64,20 @@ class FirmwareDialogRun : public FirmwareDialogTest {
 
   // The dialog on plcsim's address, the network link chosen, the image in
   // the file field, its worker quick and its links logged.
-  std::unique_ptr<Dlg> OpenOn(const std::string& image) {
-    auto dialog = std::make_unique<Dlg>("127.0.0.1", "COM1", nullptr, context);
+  std::unique_ptr<RunDlg> OpenOn(const std::string& image) {
+    auto dialog = std::make_unique<RunDlg>("127.0.0.1", "COM1", nullptr, context);
     dialog->Worker().SetTiming(g_fQuickFirmwareTiming());
     dialog->Worker().SetLinkOpeners(g_fLoggedFirmwareOpeners(log));
-    FindInFirmwareDialog<wxTextCtrl>(*dialog, Dlg::kFileName)->ChangeValue(wxString::FromUTF8(image));
-    Press(*dialog, Dlg::kNetRadio);
+    FindInFirmwareDialog<wxTextCtrl>(*dialog, RunDlg::kFileName)->ChangeValue(wxString::FromUTF8(image));
+    Press(*dialog, RunDlg::kNetRadio);
     return dialog;
   }
-  static bool RunToTheEnd(Dlg& dialog) {
+  static bool RunToTheEnd(RunDlg& dialog) {
     return RunDialogUntil(dialog, [&] { return !dialog.Worker().IsRunning(); });
   }
-  static int Bar(Dlg& dialog) { return FindInFirmwareDialog<wxGauge>(dialog, Dlg::kProgress)->GetValue(); }
-  static wxString Label(Dlg& dialog, int id) { return FindInFirmwareDialog<wxStaticText>(dialog, id)->GetLabel(); }
-  static void PressKey(Dlg& dialog, int keyCode) {
+  static int Bar(RunDlg& dialog) { return FindInFirmwareDialog<wxGauge>(dialog, RunDlg::kProgress)->GetValue(); }
+  static wxString Label(RunDlg& dialog, int id) { return FindInFirmwareDialog<wxStaticText>(dialog, id)->GetLabel(); }
+  static void PressKey(RunDlg& dialog, int keyCode) {
     wxKeyEvent key(wxEVT_CHAR_HOOK);
     key.m_keyCode = keyCode;
     key.SetEventObject(&dialog);
@@ -101,14 +101,14 @@ class FirmwareDialogRun : public FirmwareDialogTest {
 
 TEST_F(FirmwareDialogRun, AnUpdateOverTheNetworkShowsTheBarTheNewVersionAndSuccess) {
   auto dialog = OpenOn(signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02));
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   EXPECT_TRUE(dialog->Worker().IsRunning());
   ASSERT_TRUE(RunToTheEnd(*dialog));
   EXPECT_EQ(MessageTexts(), std::vector<wxString>{kFirmwareSucceeded});
   EXPECT_EQ(ui.Messages()[0].style & MB_ICONMASK, MB_ICONINFORMATION);
   EXPECT_EQ(Bar(*dialog), 100);
-  EXPECT_EQ(Label(*dialog, Dlg::kPercent), "100%");
-  EXPECT_EQ(Label(*dialog, Dlg::kVersion), "V1.23") << "the identification after the update shows the image's version";
+  EXPECT_EQ(Label(*dialog, RunDlg::kPercent), "100%");
+  EXPECT_EQ(Label(*dialog, RunDlg::kVersion), "V1.23") << "the identification after the update shows the image's version";
   EXPECT_TRUE(dialog->IsShown()) << "the dialog stays for another update";
   // Reached on plcsim's own port, which the program's link passes, not the record's 502.
   EXPECT_GT(log.Opens(), 0);
@@ -118,7 +118,7 @@ TEST_F(FirmwareDialogRun, AnImageWithAFlippedByteIsRefusedWithItsReasonBeforeAny
   const std::string file = signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02);
   FlipFirmwareFileByte(file, 700);
   auto dialog = OpenOn(file);
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   EXPECT_FALSE(dialog->Worker().IsRunning());
   EXPECT_EQ(MessageTexts(), std::vector<wxString>{"The format of the firmware file is incorrect!\n"
                                                   "The image does not match its MD5 digest: the file is damaged."});
@@ -127,7 +127,7 @@ TEST_F(FirmwareDialogRun, AnImageWithAFlippedByteIsRefusedWithItsReasonBeforeAny
 
 TEST_F(FirmwareDialogRun, AControllerOfAnotherKindIsRefusedBeforeItsBootLoaderStarts) {
   auto dialog = OpenOn(signing.Make("hx5s.bin", g_fVersionedImage(1500), 0x01));
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunToTheEnd(*dialog));
   EXPECT_EQ(MessageTexts(), std::vector<wxString>{"The firmware does not suit the type of PLC!"});
   EXPECT_EQ(Bar(*dialog), 0);
@@ -137,17 +137,17 @@ TEST_F(FirmwareDialogRun, AControllerOfAnotherKindIsRefusedBeforeItsBootLoaderSt
 TEST_F(FirmwareDialogRun, EscAndEnterDoNotEndTheDialogWhileARunIsOnAndStopEndsTheRun) {
   auto dialog = OpenOn(signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02));
   HoldSecondPiece(*dialog);
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return Bar(*dialog) > 0; }));
   PressKey(*dialog, WXK_ESCAPE);
   PressKey(*dialog, WXK_RETURN);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_TRUE(dialog->Worker().IsRunning());
   ui.QueueAnswer(IDNO);
-  Press(*dialog, Dlg::kStop);
+  Press(*dialog, RunDlg::kStop);
   EXPECT_TRUE(dialog->Worker().IsRunning()) << "No keeps the update going";
   ui.QueueAnswer(IDYES);
-  Press(*dialog, Dlg::kStop);
+  Press(*dialog, RunDlg::kStop);
   ReleaseHeldPiece();  // acknowledged: the worker looks at the stop before the next piece
   ASSERT_TRUE(RunToTheEnd(*dialog));
   EXPECT_EQ(MessageTexts(), (std::vector<wxString>{kFirmwareAskStop, kFirmwareAskStop}));
@@ -161,7 +161,7 @@ TEST_F(FirmwareDialogRun, EscAndEnterDoNotEndTheDialogWhileARunIsOnAndStopEndsTh
 TEST_F(FirmwareDialogRun, ClosingDuringTheTransferWaitsForTheStop) {
   auto dialog = OpenOn(signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02));
   HoldSecondPiece(*dialog);
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return Bar(*dialog) > 0; }));
   ui.QueueAnswer(IDNO);
   dialog->Close();
@@ -194,7 +194,7 @@ TEST_F(FirmwareDialogRun, ClosingDuringVerificationEndsTheDialogWhenTheRunEnds) 
     taken.get_future().wait();
   });
   ui.QueueAnswer(IDYES);
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return !dialog->IsShown(); }));
   EXPECT_TRUE(once);
   EXPECT_EQ(MessageTexts(), (std::vector<wxString>{kFirmwareAskStop, kFirmwareSucceeded}))
@@ -241,12 +241,12 @@ TEST_F(FirmwareDialogNewer, DecliningTheNewerFirmwareUpdatesWithTheChosenImage) 
   const std::string chosen = signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02);
   auto dialog = OpenOn(chosen);
   ui.QueueAnswer(IDNO);
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunToTheEnd(*dialog));
   EXPECT_EQ(asked, std::vector<wxString>{"HX5E"});
   EXPECT_EQ(MessageTexts(), (std::vector<wxString>{kFirmwareNewerFound, kFirmwareSucceeded}));
-  EXPECT_EQ(Label(*dialog, Dlg::kVersion), "V1.23");
-  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, Dlg::kFileName)->GetValue(), wxString::FromUTF8(chosen));
+  EXPECT_EQ(Label(*dialog, RunDlg::kVersion), "V1.23");
+  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, RunDlg::kFileName)->GetValue(), wxString::FromUTF8(chosen));
 }
 
 TEST_F(FirmwareDialogNewer, TheNewerFirmwareIsDownloadedCheckedAndUpdatedWithoutAskingAgain) {
@@ -254,15 +254,15 @@ TEST_F(FirmwareDialogNewer, TheNewerFirmwareIsDownloadedCheckedAndUpdatedWithout
   auto dialog = OpenOn(signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02));
   ui.QueueAnswer(IDYES);
   QueueDownloadToItsEnd();
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return ui.Messages().size() == 2 && !dialog->Worker().IsRunning(); }));
   EXPECT_EQ(MessageTexts(), (std::vector<wxString>{kFirmwareNewerFound, kFirmwareSucceeded}));
   EXPECT_EQ(asked, std::vector<wxString>{"HX5E"}) << "the second run skips the version check";
   const wxString newer = FirmwareFolder() + "hx5e-1.50.bin";
-  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, Dlg::kFileName)->GetValue(), newer);
+  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, RunDlg::kFileName)->GetValue(), newer);
   CRegistry::Reload();
   EXPECT_EQ(g_fReadFirmwarePath(), newer);
-  EXPECT_EQ(Label(*dialog, Dlg::kVersion), "V1.50");
+  EXPECT_EQ(Label(*dialog, RunDlg::kVersion), "V1.50");
   EXPECT_FALSE(std::filesystem::exists((newer + ".temp").utf8_string()));
 }
 
@@ -272,7 +272,7 @@ TEST_F(FirmwareDialogNewer, ADownloadedImageThatFailsItsCheckIsDeletedAndNothing
   auto dialog = OpenOn(chosen);
   ui.QueueAnswer(IDYES);
   QueueDownloadToItsEnd();
-  Press(*dialog, Dlg::kStartUpdate);
+  Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return ui.Messages().size() == 2; }));
   EXPECT_EQ(MessageTexts(),
             (std::vector<wxString>{kFirmwareNewerFound,
@@ -281,7 +281,7 @@ TEST_F(FirmwareDialogNewer, ADownloadedImageThatFailsItsCheckIsDeletedAndNothing
   EXPECT_FALSE(dialog->Worker().IsRunning());
   EXPECT_FALSE(std::filesystem::exists((FirmwareFolder() + "hx5e-1.50.bin").utf8_string()));
   EXPECT_FALSE(std::filesystem::exists((FirmwareFolder() + "hx5e-1.50.bin.temp").utf8_string()));
-  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, Dlg::kFileName)->GetValue(), wxString::FromUTF8(chosen));
+  EXPECT_EQ(FindInFirmwareDialog<wxTextCtrl>(*dialog, RunDlg::kFileName)->GetValue(), wxString::FromUTF8(chosen));
   EXPECT_EQ(g_fReadFirmwarePath(), "");
 }
 
