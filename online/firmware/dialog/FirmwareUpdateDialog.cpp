@@ -214,6 +214,8 @@ void CFirmwareUpdateDialog::UpdateLinkControls() {
 }
 
 void CFirmwareUpdateDialog::OnBrowse(wxCommandEvent&) {
+  // The image of a run on stays the one shown.
+  if (m_worker->IsRunning()) return;
   const wxString current = m_fileName->GetValue();
   wxString folder = g_fGetFirmwareFolder();
   wxString name;

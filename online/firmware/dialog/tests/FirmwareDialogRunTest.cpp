@@ -134,15 +134,18 @@ TEST_F(FirmwareDialogRun, AControllerOfAnotherKindIsRefusedBeforeItsBootLoaderSt
   for (const std::vector<uint8_t>& frame : log.Sent()) EXPECT_NE(frame[0], kFwBootCommand);
 }
 
-TEST_F(FirmwareDialogRun, EscAndEnterDoNotEndTheDialogWhileARunIsOnAndStopEndsTheRun) {
+TEST_F(FirmwareDialogRun, WhileARunIsOnOnlyStopAndClosingActAndStopEndsTheRun) {
   auto dialog = OpenOn(signing.Make("hx5e.bin", g_fVersionedImage(1500), 0x02));
   HoldSecondPiece(*dialog);
   Press(*dialog, RunDlg::kStartUpdate);
   ASSERT_TRUE(RunDialogUntil(*dialog, [&] { return Bar(*dialog) > 0; }));
   PressKey(*dialog, WXK_ESCAPE);
   PressKey(*dialog, WXK_RETURN);
+  Press(*dialog, RunDlg::kStartUpdate);
+  Press(*dialog, RunDlg::kBrowse);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_TRUE(dialog->Worker().IsRunning());
+  EXPECT_EQ(ui.DialogTitles().size(), 0u) << "Browse waits for the run's end";
   ui.QueueAnswer(IDNO);
   Press(*dialog, RunDlg::kStop);
   EXPECT_TRUE(dialog->Worker().IsRunning()) << "No keeps the update going";
