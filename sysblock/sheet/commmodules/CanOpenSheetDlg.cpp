@@ -6,6 +6,7 @@
 #include "app/common/ResString.h"
 #include "platform/base/MessageBoxTypes.h"
 #include "sysblock/sheet/PendingPage.h"
+#include "sysblock/sheet/commmodules/CanOpenNetworkPage.h"
 
 namespace {
 constexpr int kCanOpenOkText = 63006;
@@ -13,16 +14,20 @@ constexpr int kCanOpenCancelText = 63218;
 constexpr int kCanOpenHelpText = 63839;
 constexpr int kCanOpenNoHelp = 64201;
 constexpr int kCanOpenPagePending = 64582;
-constexpr int kCanOpenPageTitles[3] = {65750, 65751, 65752};  // Network, Mapping, Symbol
+constexpr int kCanOpenNetworkTitle = 65750;
+constexpr int kCanOpenPageTitles[2] = {65751, 65752};  // Mapping, Symbol
 }  // namespace
 
-CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const canopen::EdsCatalogue& catalogue,
-                                   std::function<void()> markModified)
-    : m_logic(module, catalogue), m_markModified(std::move(markModified)) {
+CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, canopen::EdsCatalogue& catalogue,
+                                   std::function<void()> markModified, const tagSysBlockModel& model,
+                                   const wxString& descriptionFolder)
+    : m_logic(module, catalogue, model, descriptionFolder), m_markModified(std::move(markModified)) {
   Create(parent, wxID_ANY, CResString(kCanOpenSheetCaption), wxDefaultPosition, wxDefaultSize,
          wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
   CreateButtons(wxOK | wxCANCEL | wxHELP);
   wxBookCtrlBase* book = GetBookCtrl();
+  m_networkPage = new CCanOpenNetworkPage(book, m_logic);
+  book->AddPage(m_networkPage, CResString(kCanOpenNetworkTitle));
   for (int title : kCanOpenPageTitles) book->AddPage(new CPendingPage(book, kCanOpenPagePending), CResString(title));
   if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetLabel(CResString(kCanOpenOkText));
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(CResString(kCanOpenCancelText));
@@ -35,6 +40,12 @@ CCanOpenSheetDlg::CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const
 }
 
 void CCanOpenSheetDlg::OnOK(wxCommandEvent&) {
+  if (const PageCheck refusal = m_networkPage->Check()) {
+    GetBookCtrl()->SetSelection(kNetworkPage);
+    m_networkPage->ShowRefusal(*refusal);
+    return;
+  }
+  m_networkPage->Commit();
   if (m_logic.Confirm() != 0) {
     // The symbol page, which shows the faulty row, comes with the pages' editors.
     GetBookCtrl()->SetSelection(kSymbolPage);
