@@ -30,8 +30,9 @@
 #include "platform/link/sim/server/SimServerAnswerQueue.h"
 
 namespace {
-// How many more bytes the incomplete rest of a read (a request frame or a
-// device search request begun) needs before it can be answered or dropped.
+// How many more bytes the incomplete rest of a read (a request frame, a
+// firmware update frame or a device search request begun) needs before it
+// can be answered or dropped.
 std::size_t BytesToCompleteRequest(const std::vector<uint8_t>& rest, uint8_t bootStation) {
   static const std::size_t searchBytes = g_fMakeSearchRequest().size();
   if (const tagFwRequest update = g_fFwScanRequest(rest, bootStation); update.kind == FW_REQUEST_INCOMPLETE)
@@ -566,7 +567,8 @@ void CPlcSimServer::ServeOffSpeed(tagConnection& t, const uint8_t* bytes, std::s
   const std::size_t switchBytes = m_bootLoader.TakeSwitchFrame({bytes, size});
   if (switchBytes == 0) return;
   ServeAtSpeed(kFwUpdateBaud);
-  if (size > switchBytes && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud) Serve(t, bytes + switchBytes, size - switchBytes);
+  if (size > switchBytes && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
+    Serve(t, bytes + switchBytes, size - switchBytes);
 }
 
 bool CPlcSimServer::ServePending(tagConnection& c) {
