@@ -24,3 +24,7 @@ bool CCanOpenSheetLogic::IsValidD(int d) const {
   if (m_model.hardware) return m_model.hardware->IsValidElement("D", d);
   return d >= 0 && d <= 0xFFFF;
 }
+
+bool CCanOpenSheetLogic::AssignDAddresses(bool keep) {
+  return canopen::AssignDAddresses(m_working, keep, [this](int d) { return IsValidD(d); });
+}

@@ -27,6 +27,9 @@ class CCanOpenSheetLogic {
   const wxString& DescriptionFolder() const { return m_descriptionFolder; }
   // Whether the model has register D`d`; without a model any 16-bit number.
   bool IsValidD(int d) const;
+  // The working copy's objects laid into D registers (CanOpenSlaves.h);
+  // false when the area ran past the model's registers.
+  bool AssignDAddresses(bool keep);
   // OK: 0 when the copy was written back; else the symbol grid's row of the
   // first object without a register or with one already used, and nothing
   // is written.

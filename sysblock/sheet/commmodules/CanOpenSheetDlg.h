@@ -9,6 +9,8 @@
 #include "sysblock/logic/canopen/CanOpenSheetLogic.h"
 
 class CCanOpenNetworkPage;
+class CCanOpenMappingPage;
+class CCanOpenSymbolPage;
 
 class CCanOpenSheetDlg : public wxPropertySheetDialog {
  public:
@@ -20,6 +22,9 @@ class CCanOpenSheetDlg : public wxPropertySheetDialog {
                    const wxString& descriptionFolder = {});
   CCommCanOpen& Working() { return m_logic.Working(); }
   CCanOpenNetworkPage* NetworkPage() const { return m_networkPage; }
+  CCanOpenSheetLogic& Logic() { return m_logic; }
+  CCanOpenMappingPage* MappingPage() const { return m_mappingPage; }
+  CCanOpenSymbolPage* SymbolPage() const { return m_symbolPage; }
 
  private:
   void OnOK(wxCommandEvent& event);
@@ -27,4 +32,6 @@ class CCanOpenSheetDlg : public wxPropertySheetDialog {
   CCanOpenSheetLogic m_logic;
   CCanOpenNetworkPage* m_networkPage;
   std::function<void()> m_markModified;
+  CCanOpenMappingPage* m_mappingPage = nullptr;
+  CCanOpenSymbolPage* m_symbolPage = nullptr;
 };
