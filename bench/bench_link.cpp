@@ -249,7 +249,13 @@ int main() {
   link->GetTraffic(&sent0, &received0);
   constexpr int kCycles = 2000;
   const auto start = Clock::now();
-  for (int i = 0; i < kCycles; ++i) CCommunicater::ReadWatchElemValue(&buffer, nullptr, 1, 0);
+  // A read given while the last one still runs is skipped (monitoring
+  // keeps one in flight): each cycle waits until the link is idle, so every
+  // one counted is read.
+  for (int i = 0; i < kCycles; ++i) {
+    CCommunicater::ReadWatchElemValue(&buffer, nullptr, 1, 0);
+    link->Flush();
+  }
   const double seconds = Seconds(Clock::now() - start);
   link->GetTraffic(&sent1, &received1);
   const double perCycle = static_cast<double>((sent1 - sent0) + (received1 - received0)) / kCycles;

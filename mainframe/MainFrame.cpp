@@ -52,6 +52,7 @@
 #include "platform/base/Registry.h"
 #include "platform/datamodel/ErrorCenter.h"
 #include "platform/datamodel/ResourceCenter.h"
+#include "online/firmware/dialog/FirmwareDialogInstall.h"
 #include "platform/datamodel/link/CISBitmap.h"
 #include "platform/link/Communicater.h"
 #include "platform/link/ControllerLink.h"
@@ -62,6 +63,7 @@ using namespace mainframe_detail;
 IMainFrameAccess* g_fCreateMainFrame(wxDocManager* manager) {
   auto* frame = new CMainFrame(manager);
   frame->SetUpLink();
+  g_fInstallFirmwareUpdateDialog();
   return frame;
 }
 

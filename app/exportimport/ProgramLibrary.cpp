@@ -1,12 +1,11 @@
 #include "app/exportimport/ProgramLibrary.h"
 
 #include <wx/filename.h>
-#include <wx/stdpaths.h>
-#include <wx/utils.h>
 
 #include "app/common/ResString.h"
 #include "platform/base/FileRoutines.h"
 #include "platform/base/FileTypes.h"
+#include "platform/base/UserDataFolder.h"
 #include "platform/datamodel/ILData.h"
 #include "platform/datamodel/ResourceCenter.h"
 
@@ -17,18 +16,13 @@ wxString WithSeparator(const wxString& folder) {
   return folder.EndsWith(wxFILE_SEP_PATH) ? folder : folder + wxFILE_SEP_PATH;
 }
 
-wxString UserDataFolder() {
-  wxString base;
-  if (!wxGetEnv("XDG_DATA_HOME", &base) || base.empty()) base = wxGetHomeDir() + "/.local/share";
-  return base + "/varnix-vuvovovir";
-}
 }  // namespace
 
 wxString g_fGetLibraryFolder() {
   wxString folder;
   CResourceCenter::m_pSimpleDatas->Read(kFolderSetting, &folder);
   if (!folder.empty()) return WithSeparator(folder);
-  folder = UserDataFolder() + "/lib/";
+  folder = g_fGetUserDataFolder() + "/lib/";
   wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
   return g_fSetLibraryFolder(folder);
 }

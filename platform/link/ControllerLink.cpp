@@ -106,7 +106,7 @@ long CControllerLink::Reopen(const std::function<void()>& configure) {
     configure();
   }
   CloseProgramPort();
-  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true, {}, JOB_TRANSFER);
+  return Run([](CProgramPortChannel&) { return long{RESULT_OK}; }, true, {}, JOB_OPEN);
 }
 
 long CControllerLink::OpenProgramPort(const tagSerialInfo& info) {
@@ -253,6 +253,8 @@ long CControllerLink::Run(Job job, bool wait, std::function<void(long)> onUnsent
 
 void CControllerLink::NoteReached(EnumLinkJob kind, long result) {
   if (kind == JOB_MODEM) return;
+  // A port that opened proves nothing of the controller behind it.
+  if (kind == JOB_OPEN && result == RESULT_OK) return;
   const int reached = result == RESULT_TIMEOUT || result == RESULT_PORT_FAILED ||
                               result == RESULT_SERVER_CONNECT_FAILED || result == RESULT_USB_FAILED
                           ? 0

@@ -29,6 +29,7 @@ enum EnumLinkJob {
   JOB_COMMAND,   // a user's command: first in line; dropped when it could not start in time
   JOB_TRANSFER,  // a file of a transfer, or the link's own work: first in line, waits its turn
   JOB_MODEM,     // a command to the modem: as a command, but says nothing of the controller
+  JOB_OPEN,      // opening a port: as a transfer; no controller answered, so only a failure is news
   // Monitoring: behind every command, at most one of each kind queued or
   // running (a second is not queued: 1 at once); dropped when monitoring
   // stops. A new watch list replaces a queued one.

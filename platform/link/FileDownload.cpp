@@ -35,9 +35,11 @@ long g_fSendFile(CProgramPortChannel& c, int command, uint32_t size, const FileP
   begin.U8(static_cast<uint8_t>(command)).U32(size);
   const uint32_t chunkBytes = g_fTransferChunkBytes(c);
   const std::size_t chunks = (std::size_t{size} + chunkBytes - 1) / chunkBytes;
-  // The begin request leads the chunks without waiting for its answer (the
-  // controller takes them in order; a refused begin is the first answer
-  // and ends the transfer). At most `ahead` requests are unanswered. The
+  // The begin request leads the chunks and the end request follows them,
+  // neither waiting for the answers before it (the controller takes them in
+  // order; a refused begin is the first answer and ends the transfer; an
+  // end that comes while a chunk is missing is refused and the chunk and
+  // the end are sent again). At most `ahead` requests are unanswered. The
   // file is read a batch of chunks at a time into a ring of batches: a
   // batch is read when its first chunk goes out into the place of one whose
   // chunks were all answered, while the chunks still unanswered stay where
@@ -52,9 +54,14 @@ long g_fSendFile(CProgramPortChannel& c, int command, uint32_t size, const FileP
   std::array<std::size_t, kTransferWindow / kBatchChunks + 1> batchInSlot;
   batchInSlot.fill(SIZE_MAX);
   std::array<uint8_t, 4> offsetFields[kTransferWindow + kBatchChunks];
+  const std::size_t end = 1 + chunks;
   auto requestOf = [&](std::size_t i, CProgramPortChannel::tagRequest* r) {
     if (i == 0) {
       *r = {PORT_FILE_BEGIN, begin.Data(), {}};
+      return true;
+    }
+    if (i == end) {
+      *r = {PORT_FILE_END, {}, {}};
       return true;
     }
     const std::size_t chunk = i - 1, b = chunk / batch, slot = b % slots;
@@ -73,12 +80,9 @@ long g_fSendFile(CProgramPortChannel& c, int command, uint32_t size, const FileP
           {batchStart + (chunk % batch) * chunkBytes, std::min<uint32_t>(chunkBytes, size - offset)}};
     return true;
   };
-  long result = c.ExchangePipelined(1 + chunks, requestOf, ahead, batch, [&](std::size_t i) {
-    if (i == 0) return;
+  return c.ExchangePipelined(end + 1, requestOf, ahead, batch, [&](std::size_t i) {
+    if (i == 0 || i == end) return;
     const uint32_t done = std::min<uint32_t>(size, static_cast<uint32_t>(i * chunkBytes));
     g_fPostWindowMessage(window, WM_COMM_PROGRESS, static_cast<int>(size), static_cast<long>(done));
   });
-  if (result != RESULT_OK) return result;
-  tagPortFrame answer;
-  return c.Exchange(PORT_FILE_END, {}, &answer);
 }

@@ -21,7 +21,8 @@ long CProgramPortChannel::Exchange(uint8_t command, const std::vector<uint8_t>& 
     if (attempt > 0) DropUnframedInput();
     if (!m_transport->Send(request.data(), request.size())) return Failed();
     m_sent += request.size();
-    if (AwaitAnswer(sequence, command, request.size(), answer, extraWaitMs)) return answer->nStatus;
+    const auto ours = [sequence, command](uint8_t s, uint8_t c) { return s == sequence && c == command; };
+    if (AwaitAnswer(ours, request.size(), answer, extraWaitMs)) return answer->nStatus;
     if (m_broken) return Failed();
   }
   return RESULT_TIMEOUT;
@@ -76,12 +77,23 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
       if (!pieces.empty() && !m_transport->SendPieces(pieces)) return Failed();
       if (next < count && next - base < window) continue;
     }
+    // An answer to any request in flight counts: the receiver takes them
+    // in order and refuses one whose predecessor it never got, so one it
+    // accepted stands for those before it, whose answers were lost. A later
+    // refusal may be such a one and waits for the first request's own answer.
+    const auto sent = [&](uint8_t s, uint8_t c) {
+      const std::size_t ahead = static_cast<uint8_t>(s - sequenceOf(base));
+      return ahead < next - base && commands[(base + ahead) % window] == c;
+    };
     tagPortFrame answer;
-    if (AwaitAnswer(sequenceOf(base), commands[base % window], inFlight, &answer)) {
+    if (AwaitAnswer(sent, inFlight, &answer)) {
       inFlight = 0;
-      if (answer.nStatus != RESULT_OK) return answer.nStatus;
-      onAnswer(base);
-      ++base;
+      const std::size_t answered = base + static_cast<uint8_t>(answer.nSequence - sequenceOf(base));
+      if (answer.nStatus != RESULT_OK) {
+        if (answered == base) return answer.nStatus;
+        continue;
+      }
+      for (; base <= answered; ++base) onAnswer(base);
       attempts = 0;
       continue;
     }
@@ -124,8 +136,8 @@ bool CProgramPortChannel::AnswerBuffered() const {
                          &consumed) != FRAME_INCOMPLETE;
 }
 
-bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes,
-                                      tagPortFrame* answer, int extraWaitMs) {
+bool CProgramPortChannel::AwaitAnswer(const AnswerFilter& wanted, std::size_t requestBytes, tagPortFrame* answer,
+                                      int extraWaitMs) {
   using Clock = std::chrono::steady_clock;
   const int bytesPerSecond = m_transport->LineBytesPerSecond();
   const long onTheLine = bytesPerSecond > 0 ? static_cast<long>(requestBytes) * 1000 / bytesPerSecond : 0;
@@ -146,7 +158,7 @@ bool CProgramPortChannel::AwaitAnswer(uint8_t sequence, uint8_t command, std::si
                                             true, &frame, &consumed);
     if (scan != FRAME_INCOMPLETE) {
       TakePending(consumed);
-      if (scan == FRAME_COMPLETE && frame.nSequence == sequence && frame.nCommand == command) {
+      if (scan == FRAME_COMPLETE && wanted(frame.nSequence, frame.nCommand)) {
         *answer = std::move(frame);
         return true;
       }

@@ -37,10 +37,13 @@ class CProgramPortChannel {
   // unanswered, up to `gather` of those that fit the window in one write;
   // answers come in order. `requestOf(i, &r)` makes request i
   // when it is first sent and again for a resend (it must give the same
-  // bytes then); false (its source failed) ends it with RESULT_ERROR. After
-  // a lost answer it goes back to the first unanswered request (the
-  // receiver must take a repeated one as done). `onAnswer` runs per
-  // accepted answer. The first status other than 1 ends it.
+  // bytes then); false (its source failed) ends it with RESULT_ERROR. The
+  // receiver must take the requests in order, refuse one whose predecessor
+  // it never got and take a repeated one as done: an accepted answer then
+  // answers the requests before it too, whose answers were lost. When the
+  // first unanswered request's answer does not come, it goes back to that
+  // request. `onAnswer` runs per answered request, in order. The first
+  // unanswered request's status other than 1 ends it.
   using RequestMaker = std::function<bool(std::size_t, tagRequest*)>;
   long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window, std::size_t gather,
                          const std::function<void(std::size_t)>& onAnswer);
@@ -66,8 +69,9 @@ class CProgramPortChannel {
   void DropUnframedInput();
   // The result of a failed send or receive: a refusal leaves the line usable.
   long Failed();
-  bool AwaitAnswer(uint8_t sequence, uint8_t command, std::size_t requestBytes, tagPortFrame* answer,
-                   int extraWaitMs = 0);
+  // Which answer is awaited, by its sequence number and command.
+  using AnswerFilter = std::function<bool(uint8_t sequence, uint8_t command)>;
+  bool AwaitAnswer(const AnswerFilter& wanted, std::size_t requestBytes, tagPortFrame* answer, int extraWaitMs = 0);
   // True when the buffer holds a whole frame (or bytes to drop) to take
   // before reading the line again.
   bool AnswerBuffered() const;

@@ -7,7 +7,7 @@
 
 int g_fTwipsToPixels(int twips) { return twips * wxScreenDC().GetPPI().x / 1440; }
 
-void g_fSizeGridColumns(wxGrid& grid, std::initializer_list<int> widths) {
+void g_fSizeGridColumns(wxGrid& grid, const std::vector<int>& widths) {
   const wxFont font = grid.GetLabelFont();
   int column = 0;
   for (int width : widths) {

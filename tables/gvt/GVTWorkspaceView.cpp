@@ -5,6 +5,7 @@
 
 #include "app/common/ResString.h"
 #include "app/common/UserInteraction.h"
+#include "app/docbase/GlobalListChangedHint.h"
 #include "app/docbase/MDIDocBase.h"
 #include "app/services/AppServices.h"
 #include "platform/datamodel/DataManageCenter.h"
@@ -97,6 +98,15 @@ void CGVTWorkspaceView::OnActivateView(bool activate, wxView* activeView, wxView
     Refill();
   }
   CTableWorkspaceView::OnActivateView(activate, activeView, deactiveView);
+}
+
+void CGVTWorkspaceView::OnUpdate(wxView* sender, wxObject* hint) {
+  if (!m_table || !dynamic_cast<CGlobalListChangedHint*>(hint)) {
+    CTableWorkspaceView::OnUpdate(sender, hint);
+    return;
+  }
+  Refill();
+  m_table->GetHistory().ClearAll();
 }
 
 void CGVTWorkspaceView::SetMonitorState(bool on) {

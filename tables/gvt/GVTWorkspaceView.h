@@ -20,6 +20,8 @@ class CGVTWorkspaceView : public CTableWorkspaceView {
   CGVTView* GetGVTTable() { return m_table.get(); }
   CTableGridWindow* GetGridWindow() const { return m_grid; }
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+  // A CGlobalListChangedHint: the list changed outside the window.
+  void OnUpdate(wxView* sender, wxObject* hint) override;
   void SetMonitorState(bool on);
   void SetOnlineEditState(int mode);
   // Builds the grid inside `parent` (the child frame, or a test window).

@@ -13,6 +13,8 @@
 #include "tables/base/TableGridWindow.h"
 #include "tables/gvt/GVTDoc.h"
 #include "tables/gvt/GVTWorkspaceView.h"
+#include "sysblock/logic/canopen/CanOpenSymbolLogic.h"
+#include "sysblock/sheet/commmodules/CanOpenGlobalTable.h"
 
 class GVTFrameTest : public ProjectWorkspace {
  protected:
@@ -47,6 +49,13 @@ class GVTFrameTest : public ProjectWorkspace {
     CGVTList* list = app_.GetDataManageCenter()->GetGVTList();
     return list && list->GetSize() > 0 ? list->GetAt(0)->GetName() : wxString("(none)");
   }
+  // The table as its file holds it.
+  void ReadSavedTable(CGVTTable& saved) {
+    std::vector<uint8_t> bytes;
+    wxString error;
+    ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error)) << error;
+    ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  }
   void Command(int id) {
     wxCommandEvent event(wxEVT_MENU, id);
     frame_->ProcessWindowEvent(event);
@@ -63,11 +72,8 @@ TEST_F(GVTFrameTest, AnOpenCellEditIsCommittedBeforeSaveCompileAndClose) {
   Command(ID_FILE_SAVE_DOC);
   EXPECT_EQ(FirstName(), "Start");
   EXPECT_FALSE(view->GetGridWindow()->IsCellEditControlShown());
-  std::vector<uint8_t> bytes;
-  wxString error;
-  ASSERT_TRUE(g_fReadFileBytes(TableRecord().strPath, &bytes, &error));
   CGVTTable saved;
-  ASSERT_TRUE(saved.LoadFromBytes(bytes));
+  ReadSavedTable(saved);
   ASSERT_EQ(saved.GetList().GetSize(), 1);
   EXPECT_EQ(saved.GetList().GetAt(0)->GetName(), "Start");
   // Compile.
@@ -136,4 +142,47 @@ TEST_F(GVTFrameTest, TheGridWindowMapsHeaderClicksKeysAndEditsOntoTheTable) {
   EXPECT_EQ(grid->GetGridCursorRow(), 3);
   EXPECT_EQ(grid->GetGridCursorCol(), GVT_COL_NAME - 1);
   EXPECT_EQ(app_.GetDataManageCenter()->GetGVTList()->GetSize(), 4);
+}
+
+// The CANopen symbol page enters its objects through the project's list
+// while the table is open: the table shows them, forgets the undo steps
+// whose rows moved, and its next save keeps them.
+TEST_F(GVTFrameTest, ObjectsEnteredFromTheCanOpenSheetStayThroughTheOpenTablesSave) {
+  CGVTWorkspaceView* view = OpenTable();
+  ASSERT_NE(view, nullptr);
+  view->GetGVTTable()->AppendRowCommand();
+  TypeWithoutEnter(view, "Pump");
+  view->GetGridWindow()->DisableCellEditControl();
+  ASSERT_TRUE(view->GetGVTTable()->CanUndo());
+
+  canopen::EdsCatalogue catalogue;
+  CCommCanOpen module;
+  CCanOpenSheetLogic sheet(module, catalogue);
+  auto slave = std::make_unique<tagSLAVEINFO>();
+  slave->byTPdoCount = 1;
+  slave->tpdos[0].byObjectCount = 1;
+  slave->tpdos[0].dwMapped[0] = 0x10010008;
+  canopen::InsertSlave(sheet.Working(), std::move(slave));
+  sheet.Working().m_wBFMStart = 300;
+  ASSERT_TRUE(sheet.AssignDAddresses(false));
+  CCanOpenSymbolLogic symbols(sheet);
+  ICanOpenGlobalTable& table = g_fProjectGlobalTable();
+  ASSERT_EQ(table.List(), app_.GetDataManageCenter()->GetGVTList());
+  for (int press = 0; press < 2; ++press) {
+    symbols.GenerateGlobals(*table.List());
+    wxString error;
+    ASSERT_TRUE(table.Save(&error)) << error;
+  }
+
+  CTableGridWindow* grid = view->GetGridWindow();
+  ASSERT_EQ(grid->GetRowCount(), 3);
+  EXPECT_EQ(grid->GetCellValue(0, GVT_COL_ADDRESS - 1), "D300");
+  EXPECT_EQ(grid->GetCellValue(1, GVT_COL_NAME - 1), "Pump");
+  EXPECT_FALSE(view->GetGVTTable()->CanUndo()) << "its steps name rows that moved";
+  Command(ID_FILE_SAVE_DOC);
+  CGVTTable saved;
+  ReadSavedTable(saved);
+  ASSERT_EQ(saved.GetList().GetSize(), 2);
+  EXPECT_EQ(saved.GetList().GetAt(0)->GetAddress(), "D300");
+  EXPECT_EQ(saved.GetList().GetAt(1)->GetName(), "Pump");
 }

@@ -63,7 +63,7 @@ struct tagSLAVEINFO {
   uint8_t byTPdoCount = 0;
   uint8_t byRPdoCount = 0;
   wxString strProductName;
-  uint16_t wHeartbeatTime = 0;  // producer time, ms
+  uint16_t wHeartbeatTime = 1000;  // producer time, ms (a new slave starts within the dialog's 100..65534)
   uint8_t bySlaveNoCopy = 0;
   uint8_t byHeartbeatNo = 0;
   std::array<tagPDOINFO, kMaxPdoPerSlave> rpdos;

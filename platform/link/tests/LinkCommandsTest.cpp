@@ -33,6 +33,22 @@ TEST_F(LinkCommands, TheLinkReportsWhenTheControllerIsReachedOrLostOnceEach) {
   EXPECT_EQ(collector.seen[1].lParam, 162);  // "Unconnected"
 }
 
+TEST_F(LinkCommands, AnOpenedPortIsNotYetConnectedAndOneThatFailsIsUnconnected) {
+  collector.linkStatus = true;
+  tagSocketInfo socket;
+  socket.nPort = server.GetTcpPort();
+  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 1);
+  Drain();
+  EXPECT_TRUE(collector.seen.empty());  // nothing answered yet
+  EXPECT_EQ(CCommunicater::SingleCommand(CMD_RUN, nullptr, 1, 0), 1);
+  socket.nPort = 1;  // nothing listens there
+  EXPECT_EQ(CCommunicater::OpenCPPCommunicatPort(&socket), 12);
+  Drain();
+  ASSERT_EQ(collector.seen.size(), 2u);
+  EXPECT_EQ(collector.seen[0].lParam, 161);  // "Connected" after the answered command
+  EXPECT_EQ(collector.seen[1].lParam, 162);  // "Unconnected"
+}
+
 TEST_F(LinkCommands, EverySingleCommandReachesTheControllerOperation) {
   const struct {
     int command;

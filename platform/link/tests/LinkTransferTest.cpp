@@ -116,6 +116,49 @@ TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
   }
 }
 
+// The controller takes a download's requests in order and refuses a chunk
+// whose predecessor it lacks, so an accepted answer after a lost one
+// answers the lost one too: nothing is sent again (no time-out waited
+// out), and the progress still counts every chunk. Only the end request's
+// own answer, which nothing follows, is asked for again.
+TEST_F(LinkTransfers, AnAnswerLostBeforeAnAcceptedOneIsNeitherWaitedForNorSentAgain) {
+  TempFolder folder;
+  std::string image(20 * kFileChunkBytes + 123, '\0');  // 21 chunks
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 239);
+  const auto file = folder.Write("PLCAPP.UCD", image);
+  // Frames of 7 bytes around their payloads: the begin (command, size),
+  // 21 chunks (offset, bytes), the end.
+  constexpr std::size_t kCleanBytes = (7 + 5) + 21 * (7 + 4) + (20 * kFileChunkBytes + 123) + 7;
+  const struct {
+    int n;  // the lost answer, counted from the begin's: 2 is the first chunk's, 22 the last chunk's, 23 the end's
+    std::size_t sent;
+  } cases[] = {{0, kCleanBytes}, {1, kCleanBytes}, {2, kCleanBytes}, {12, kCleanBytes}, {22, kCleanBytes},
+               {23, kCleanBytes + 7}};
+  for (const auto& c : cases) {
+    controller.files.clear();
+    controller.calls.clear();
+    collector.seen.clear();
+    faults.nDropAnswer = c.n;
+    std::size_t sent0 = 0, received0 = 0, sent1 = 0, received1 = 0;
+    link->GetTraffic(&sent0, &received0);
+    EXPECT_EQ(CCommunicater::Download(wxString::FromUTF8(file.string()), CMD_DOWNLOAD, &collector, 1, 0), 1)
+        << c.n;
+    link->GetTraffic(&sent1, &received1);
+    EXPECT_EQ(sent1 - sent0, c.sent) << c.n;
+    const auto& stored = controller.files[SIM_FILE_UCD];
+    EXPECT_TRUE(std::string(stored.begin(), stored.end()) == image) << c.n;
+    EXPECT_EQ(std::count(controller.calls.begin(), controller.calls.end(), "DownloadFile"), 1) << c.n;
+    Drain();
+    std::vector<long> progress;
+    for (const auto& m : collector.seen)
+      if (m.message == WM_COMM_PROGRESS) progress.push_back(m.lParam);
+    ASSERT_EQ(progress.size(), 21u) << c.n;
+    EXPECT_EQ(progress[0], static_cast<long>(kFileChunkBytes)) << c.n;
+    EXPECT_EQ(progress[11], static_cast<long>(12 * kFileChunkBytes)) << c.n;
+    EXPECT_EQ(progress[20], static_cast<long>(image.size())) << c.n;
+  }
+}
+
 // A file that cannot be read to its end, or changes length while it is
 // sent, fails the download: the end request never goes, so the controller
 // keeps its previous file, and the link works on.

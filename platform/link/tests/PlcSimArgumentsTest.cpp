@@ -28,6 +28,17 @@ TEST(PlcSimArguments, WellFormedValuesAreTakenAsTyped) {
   EXPECT_TRUE(a.server.strPtyLink.empty());
   EXPECT_EQ(a.server.strUsbSocket, "/tmp/u");
   EXPECT_FALSE(a.bHelp);
+  EXPECT_FALSE(a.server.bootLoader.bModeSwitchTM);
+  EXPECT_EQ(a.server.bootLoader.nModelBits, 0x01);  // the series' bit in the firmware identification
+}
+
+TEST(PlcSimArguments, TheModeSwitchStandsAtTMOnlyWhenAsked) {
+  tagPlcSimArguments a;
+  wxString error;
+  ASSERT_TRUE(g_fParsePlcSimArguments({"--switch-tm"}, &a, &error)) << error;
+  EXPECT_TRUE(a.server.bootLoader.bModeSwitchTM);
+  EXPECT_EQ(a.server.bootLoader.nModelBits, 0x02);  // HX5E, the default series
+  EXPECT_NE(std::string(g_kPlcSimUsage).find("--switch-tm"), std::string::npos);
 }
 
 TEST(PlcSimArguments, BadValuesAreRefusedWithTheOptionNamed) {

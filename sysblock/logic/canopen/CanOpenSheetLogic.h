@@ -2,6 +2,7 @@
 // pages change only the copy; OK writes it back once the mapped objects'
 // D registers are sound.
 #pragma once
+#include "sysblock/logic/SysBlockModel.h"
 #include "sysblock/logic/canopen/CanOpenSlaves.h"
 
 constexpr int kCanOpenSheetCaption = 63343;   // "CANopen Config"
@@ -14,10 +15,21 @@ class CCanOpenSheetLogic {
  public:
   // Every described slave's change flags are recomputed on opening (files
   // of before kept them for four PDOs per direction only).
-  CCanOpenSheetLogic(CCommCanOpen& module, const canopen::EdsCatalogue& catalogue);
+  // `descriptionFolder`: the project's copies of the descriptions, where
+  // Import writes.
+  CCanOpenSheetLogic(CCommCanOpen& module, canopen::EdsCatalogue& catalogue, const tagSysBlockModel& model = {},
+                     wxString descriptionFolder = {});
 
   CCommCanOpen& Working() { return m_working; }
+  canopen::EdsCatalogue& Catalogue() { return m_catalogue; }
   const canopen::EdsCatalogue& Catalogue() const { return m_catalogue; }
+  const tagSysBlockModel& Model() const { return m_model; }
+  const wxString& DescriptionFolder() const { return m_descriptionFolder; }
+  // Whether the model has register D`d`; without a model any 16-bit number.
+  bool IsValidD(int d) const;
+  // The working copy's objects laid into D registers (CanOpenSlaves.h);
+  // false when the area ran past the model's registers.
+  bool AssignDAddresses(bool keep);
   // OK: 0 when the copy was written back; else the symbol grid's row of the
   // first object without a register or with one already used, and nothing
   // is written.
@@ -25,6 +37,8 @@ class CCanOpenSheetLogic {
 
  private:
   CCommCanOpen& m_module;
-  const canopen::EdsCatalogue& m_catalogue;
+  canopen::EdsCatalogue& m_catalogue;
+  tagSysBlockModel m_model;
+  wxString m_descriptionFolder;
   CCommCanOpen m_working;
 };

@@ -16,7 +16,7 @@ constexpr int kMsgRmsHighEmpty = 63312;
 constexpr int kFrequencyLow = 40, kFrequencyHigh = 65;
 constexpr int kRmsLow = 149, kRmsHigh = 313;
 
-const std::vector<int> kChannelFields = {ID_ZERO, ID_UPPER, ID_FREQ_LOW, ID_FREQ_HIGH,
+const std::vector<int> kFreqVoltChannelFields = {ID_ZERO, ID_UPPER, ID_FREQ_LOW, ID_FREQ_HIGH,
                                          ID_RMS_LOW, ID_RMS_HIGH, ID_FREQ_REG, ID_RMS_REG};
 }  // namespace
 
@@ -58,7 +58,7 @@ PageCheck CFreqVoltDialogLogic::Init() {
 }
 
 void CFreqVoltDialogLogic::OnModeChange(int) {
-  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kChannelFields)) return;
+  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kFreqVoltChannelFields)) return;
   SetNumber(ID_ZERO, m_modes.low);
   SetNumber(ID_UPPER, m_modes.high);
   SetNumber(ID_FREQ_LOW, kFrequencyLow);

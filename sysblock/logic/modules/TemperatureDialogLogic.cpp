@@ -20,7 +20,7 @@ constexpr int kMsgMeasured1Empty = 62890;
 constexpr int kMsgMeasured2Empty = 62891;
 constexpr int kCorrectionSpan = 2000;
 
-const std::vector<int> kChannelFields = {ID_AVERAGING, ID_AVERAGE_REG, ID_CURRENT_REG, ID_STANDARD1,
+const std::vector<int> kTemperatureChannelFields = {ID_AVERAGING, ID_AVERAGE_REG, ID_CURRENT_REG, ID_STANDARD1,
                                          ID_STANDARD2, ID_MEASURED1, ID_MEASURED2};
 
 // The control loop's registers and the channel items they fill.
@@ -73,7 +73,7 @@ PageCheck CTemperatureDialogLogic::Init() {
 }
 
 void CTemperatureDialogLogic::OnModeChange(int) {
-  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kChannelFields)) return;
+  if (!TakeNewMode(ID_MODE, m_lastMode, m_modes.closedIn, kTemperatureChannelFields)) return;
   SetNumber(ID_STANDARD1, m_modes.low);
   SetNumber(ID_MEASURED1, m_modes.low);
   SetNumber(ID_STANDARD2, UpperProposal());

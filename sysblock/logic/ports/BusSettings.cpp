@@ -1,7 +1,7 @@
 #include "sysblock/logic/ports/BusSettings.h"
 
 namespace {
-constexpr int kStationWord = 0, kRetriesWord = 2, kRefreshWord = 3, kDelayWord = 4, kStationsWord = 5;
+constexpr int kBusStationWord = 0, kBusRetriesWord = 2, kRefreshWord = 3, kDelayWord = 4, kStationsWord = 5;
 constexpr int kStationCount = 32;
 constexpr int kDefaultRefresh = 3;
 constexpr int kLimits[19] = {0, 32, 16, 8, 4, 2, 16, 8, 4, 2, 16, 8, 4, 2, 32, 16, 8, 4, 2};
@@ -46,9 +46,9 @@ tagBusForm CVostbusSettings::Load(const tagProtocolBlock& block) {
   m_flags = block.byFlags;
   tagBusForm form;
   form.line = g_fReadLineByte(m_line, g_fBusBaudTexts());
-  const int station = block.wValues[kStationWord];
+  const int station = block.wValues[kBusStationWord];
   form.nStation = station < kStationCount ? station : -1;
-  form.retries = block.wValues[kRetriesWord];
+  form.retries = block.wValues[kBusRetriesWord];
   const auto [layer, entry] = EntryOfCode(block.wValues[kRefreshWord]);
   form.nLayer = layer;
   form.refresh[layer] = entry;
@@ -97,8 +97,8 @@ PageCheck CVostbusSettings::Apply(const tagBusForm& form, tagProtocolBlock& bloc
 
   block.byLine = g_fLineByte(form.line, m_line);
   block.byFlags = m_flags & kProtocolMarkMask;
-  if (form.nStation >= 0) block.wValues[kStationWord] = static_cast<uint16_t>(form.nStation);
-  block.wValues[kRetriesWord] = static_cast<uint16_t>(*form.retries);
+  if (form.nStation >= 0) block.wValues[kBusStationWord] = static_cast<uint16_t>(form.nStation);
+  block.wValues[kBusRetriesWord] = static_cast<uint16_t>(*form.retries);
   // A slave without a refresh entry keeps the stored code.
   if (code != 0) block.wValues[kRefreshWord] = static_cast<uint16_t>(code);
   block.wValues[kDelayWord] = static_cast<uint16_t>(*form.delay);

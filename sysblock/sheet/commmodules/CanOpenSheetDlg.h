@@ -8,17 +8,30 @@
 
 #include "sysblock/logic/canopen/CanOpenSheetLogic.h"
 
+class CCanOpenNetworkPage;
+class CCanOpenMappingPage;
+class CCanOpenSymbolPage;
+
 class CCanOpenSheetDlg : public wxPropertySheetDialog {
  public:
-  enum { kSymbolPage = 2 };
-  // `markModified` runs when OK has written the module back.
-  CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, const canopen::EdsCatalogue& catalogue,
-                   std::function<void()> markModified);
+  enum { kNetworkPage = 0, kSymbolPage = 2 };
+  // `markModified` runs when OK has written the module back; Import writes
+  // into `descriptionFolder` (none: Import is not offered).
+  CCanOpenSheetDlg(wxWindow* parent, CCommCanOpen& module, canopen::EdsCatalogue& catalogue,
+                   std::function<void()> markModified, const tagSysBlockModel& model = {},
+                   const wxString& descriptionFolder = {});
   CCommCanOpen& Working() { return m_logic.Working(); }
+  CCanOpenNetworkPage* NetworkPage() const { return m_networkPage; }
+  CCanOpenSheetLogic& Logic() { return m_logic; }
+  CCanOpenMappingPage* MappingPage() const { return m_mappingPage; }
+  CCanOpenSymbolPage* SymbolPage() const { return m_symbolPage; }
 
  private:
   void OnOK(wxCommandEvent& event);
 
   CCanOpenSheetLogic m_logic;
+  CCanOpenNetworkPage* m_networkPage;
   std::function<void()> m_markModified;
+  CCanOpenMappingPage* m_mappingPage = nullptr;
+  CCanOpenSymbolPage* m_symbolPage = nullptr;
 };

@@ -129,10 +129,11 @@ void CCommModulesPage::OpenSettings(int row) {
     }
     case COMM_MODAL_CANOPEN: {
       CDataManageCenter* data = CommModulesProjectData();
+      wxString tempDir;
       if (data && !data->GetProjectPath().empty()) {
         wxFileName temp = wxFileName::DirName(data->GetProjectPath());
         temp.AppendDir(kTempFolder);
-        const wxString tempDir = temp.GetPath();
+        tempDir = temp.GetPath();
         wxString error;
         if (!canopen::SeedProjectDescriptions(g_fGetConfigPath(), tempDir, &error))
           g_fMessageBox(error, MB_ICONWARNING, this);
@@ -140,7 +141,7 @@ void CCommModulesPage::OpenSettings(int row) {
       }
       CCanOpenSheetDlg sheet(nullptr, static_cast<CCommCanOpen&>(*module), m_catalogue, [data] {
         if (data) data->SetModifyFlag(true);
-      });
+      }, model, tempDir);
       g_fUserInteraction().RunModal(sheet);
       break;
     }

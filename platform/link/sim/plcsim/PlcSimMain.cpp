@@ -1,6 +1,7 @@
 // plcsim: the simulated controller as a program of its own. It serves the
 // programming-port protocol on a loopback TCP port and on a pseudo-terminal
-// with a stable name, prints what it serves and runs until interrupted.
+// with a stable name (and the firmware update protocol beside it), prints
+// what it serves and runs until interrupted.
 #include <wx/init.h>
 
 #include <csignal>
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     std::printf("Modbus RTU over UDP: 127.0.0.1:%d\n", server.GetModbusRtuUdpPort());
   for (const wxString& line : g_fPlcSimPlaceLines(options, server.GetSearchPort(), server.GetPtyPath()))
     std::printf("%s\n", line.utf8_str().data());
+  std::printf(options.bootLoader.bModeSwitchTM ? "mode switch at TM: the boot loader takes firmware updates\n"
+                                                : "mode switch not at TM: no firmware updates (--switch-tm)\n");
   std::fflush(stdout);
 
   // The controller scans on its own clock while the servers answer.

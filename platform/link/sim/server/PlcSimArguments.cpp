@@ -27,6 +27,8 @@ const char* const g_kPlcSimUsage =
     "                           else /tmp/plcsim-tty; \"\" none); removed at exit\n"
     "  --pty-modbus             the terminal speaks Modbus RTU (station 1)\n"
     "  --modem                  the terminal is a modem: AT commands, the protocol after ATD connects\n"
+    "  --switch-tm              the mode switch stands at TM: the boot loader takes firmware updates\n"
+    "                           (without it the identification reports another state)\n"
     "  --baud N                 the controller's serial speed: 1200, 2400, 4800, 9600 (default), 19200,\n"
     "                           38400, 57600, 76800 or 115200\n"
     "  --drop N                 swallow the N-th answer (1 the first; 0 none)\n"
@@ -103,6 +105,7 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
     else if (o == "--pty") ok = TakeText(args, &i, &a.server.strPtyLink, error);
     else if (o == "--pty-modbus") a.server.bPtyModbus = true;
     else if (o == "--modem") a.server.bPtyModem = true;
+    else if (o == "--switch-tm") a.server.bootLoader.bModeSwitchTM = true;
     else if (o == "--baud") {
       // The speeds a controller's port has; the terminal could be set to
       // others, but no controller would answer there.
@@ -129,6 +132,7 @@ bool g_fParsePlcSimArguments(const std::vector<std::string>& args, tagPlcSimArgu
     }
     if (!ok) return false;
   }
+  a.server.bootLoader.nModelBits = g_fSimModelBits(a.strSeries);
   return true;
 }
 

@@ -23,16 +23,20 @@
 #include <utility>
 
 #include "platform/link/DeviceSearch.h"
+#include "platform/link/FirmwareUpdateFrames.h"
 #include "platform/link/SerialLine.h"
 #include "platform/link/sim/server/ModbusService.h"
 #include "platform/link/sim/server/ProgramPortService.h"
 #include "platform/link/sim/server/SimServerAnswerQueue.h"
 
 namespace {
-// How many more bytes the incomplete rest of a read (a request frame or a
-// device search request begun) needs before it can be answered or dropped.
-std::size_t BytesToCompleteRequest(const std::vector<uint8_t>& rest) {
+// How many more bytes the incomplete rest of a read (a request frame, a
+// firmware update frame or a device search request begun) needs before it
+// can be answered or dropped.
+std::size_t BytesToCompleteRequest(const std::vector<uint8_t>& rest, uint8_t bootStation) {
   static const std::size_t searchBytes = g_fMakeSearchRequest().size();
+  if (const tagFwRequest update = g_fFwScanRequest(rest, bootStation); update.kind == FW_REQUEST_INCOMPLETE)
+    return update.needed;
   constexpr std::size_t kHeader = kRequestOverhead - 2;  // start, seq, cmd, length(2)
   if (rest.empty() || rest[0] != kRequestStart)
     return rest.size() < searchBytes ? searchBytes - rest.size() : 1;
@@ -104,7 +108,8 @@ bool IsListeningSocket(const char* path, const sockaddr_un& address) {
 
 }  // namespace
 
-CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults) : m_target(target), m_faults(faults) {}
+CPlcSimServer::CPlcSimServer(ISimTarget& target, tagFaultPlan& faults)
+    : m_target(target), m_faults(faults), m_bootLoader(faults) {}
 
 CPlcSimServer::~CPlcSimServer() { Stop(); }
 
@@ -114,6 +119,7 @@ bool CPlcSimServer::Start(const tagSimServerOptions& options, wxString* error) {
     return false;
   }
   m_options = options;
+  m_bootLoader.Configure(options.bootLoader);
   m_ptyBaud = options.nPtyBaud;
   if (pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) < 0) {
     *error = "cannot create the wake-up pipe";
@@ -276,11 +282,20 @@ int CPlcSimServer::OpenUdp(int port, int* chosen, wxString* error) {
 }
 
 void CPlcSimServer::AnswerModbusDatagram(int fd, bool rtu) {
-  uint8_t buffer[512];
+  uint8_t buffer[1024];  // a Modbus datagram, or an image piece of the firmware update (518 bytes)
   sockaddr_in from{};
   socklen_t length = sizeof from;
   const ssize_t n = recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
   if (n <= 0) return;
+  // A datagram that is one request of the firmware update protocol.
+  const tagFwRequest update = g_fFwScanRequest({buffer, static_cast<std::size_t>(n)}, m_bootLoader.Station());
+  if (update.kind != FW_REQUEST_NONE && update.kind != FW_REQUEST_INCOMPLETE &&
+      update.nBytes == static_cast<std::size_t>(n)) {
+    const tagSimBootAnswer answer = m_bootLoader.Answer(update, false);
+    if (!answer.bytes.empty())
+      sendto(fd, answer.bytes.data(), answer.bytes.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+    return;
+  }
   std::vector<uint8_t> out;
   CModbusService& peer = UdpPeer(fd, from);
   if (rtu) {
@@ -447,7 +462,7 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   // that complete it join it.
   if (!c.bModem && !c.modbus) {
     while (!c.pending.empty() && size > 0 && !c.bMoreToServe) {
-      const std::size_t take = std::min(size, BytesToCompleteRequest(c.pending));
+      const std::size_t take = std::min(size, BytesToCompleteRequest(c.pending, m_bootLoader.Station()));
       c.pending.insert(c.pending.end(), bytes, bytes + take);
       bytes += take;
       size -= take;
@@ -514,6 +529,20 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     c.bMoreToServe = false;
     if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
       return flush();  // the rest of a search request is on its way
+    // The firmware update protocol; its handshake belongs to the terminal.
+    const tagFwRequest update = g_fFwScanRequest({at, left}, m_bootLoader.Station());
+    if (update.kind == FW_REQUEST_INCOMPLETE) return flush();
+    if (update.kind != FW_REQUEST_NONE) {
+      *used += update.nBytes;
+      const bool terminal = c.fd == m_ptyMaster;
+      const tagSimBootAnswer answer = m_bootLoader.Answer(update, terminal);
+      out.insert(out.end(), answer.bytes.begin(), answer.bytes.end());
+      if (answer.nNewBaud != 0 && terminal) {
+        if (!flush()) return false;  // the answer goes out at the old speed
+        ServeAtSpeed(answer.nNewBaud);
+      }
+      continue;
+    }
     tagPortFrameView request;
     std::size_t consumed = 0;
     const EnumFrameScan scan = g_fScanFrameView(at, left, false, &request, &consumed);
@@ -531,6 +560,15 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
       ServeAtSpeed(static_cast<int>(baud));
     }
   }
+}
+
+void CPlcSimServer::ServeOffSpeed(tagConnection& t, const uint8_t* bytes, std::size_t size) {
+  t.pending.clear();
+  const std::size_t switchBytes = m_bootLoader.TakeSwitchFrame({bytes, size});
+  if (switchBytes == 0) return;
+  ServeAtSpeed(kFwUpdateBaud);
+  if (size > switchBytes && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
+    Serve(t, bytes + switchBytes, size - switchBytes);
 }
 
 bool CPlcSimServer::ServePending(tagConnection& c) {
@@ -691,7 +729,7 @@ void CPlcSimServer::Loop() {
         if (n > 0 && g_fGetSerialSpeed(m_ptySlave) == m_ptyBaud)
           Serve(t, buffer, static_cast<std::size_t>(n));
         else if (n > 0)
-          t.pending.clear();
+          ServeOffSpeed(t, buffer, static_cast<std::size_t>(n));
       }
       // The terminal stays; answers nobody takes are given up.
       if (t.answers.StalledFor(after) > stallLimit) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/link/sim/server/FaultPlan.h"
+#include "platform/link/sim/server/SimBootLoader.h"
 #include "platform/link/sim/server/SimTarget.h"
 
 struct tagSimServerOptions {
@@ -37,6 +38,9 @@ struct tagSimServerOptions {
   int nPtyBaud = 9600;   // the controller's own speed on the terminal
   bool bPtyModem = false;  // the terminal is a modem: AT commands until a dial connects
   bool bPtyModbus = false;  // the terminal speaks Modbus RTU instead of the programming-port protocol
+  // The boot loader that the programming ports (TCP, USB socket, terminal)
+  // and the UDP ports answer the firmware update protocol with.
+  tagSimBootLoaderOptions bootLoader;
   // Computers connected at once over the stream ports; one more is refused.
   int nMostConnections = 64;
   // A computer that takes none of its waiting answers for this long is
@@ -66,6 +70,7 @@ class CPlcSimServer {
   // Serialises calls into the controller; hold it to step the controller
   // while the server runs.
   std::mutex& ControllerLock() { return m_controllerLock; }
+  const CSimBootLoader& BootLoader() const { return m_bootLoader; }
 
  private:
   struct tagConnection;
@@ -92,10 +97,13 @@ class CPlcSimServer {
   // The terminal's speed from now on.
   void ServeAtSpeed(int baud);
   void AnswerModbusDatagram(int fd, bool rtu);
+  // Terminal bytes that came at another speed than the controller's.
+  void ServeOffSpeed(tagConnection& terminal, const uint8_t* bytes, std::size_t size);
   int Listen(int port, int* chosen, wxString* error);
 
   ISimTarget& m_target;
   tagFaultPlan& m_faults;
+  CSimBootLoader m_bootLoader;
   std::mutex m_controllerLock;
   tagSimServerOptions m_options;
   int m_listen = -1;

@@ -464,13 +464,13 @@ long CProgramPortService::FileChunk(std::span<const uint8_t> in) {
 }
 
 long CProgramPortService::FileEnd() {
+  // A chunk is missing (lost on the way, the end came right behind it):
+  // refused, and the download goes on for the chunk sent again.
+  if (m_downloadFile >= 0 && m_download.size() != m_downloadSize) return RESULT_ERROR;
   const int file = m_downloadFile;
   m_downloadFile = -1;
   m_target.DownloadSlot().Release(this);
-  if (file < 0 || m_download.size() != m_downloadSize) {
-    m_download = {};
-    return RESULT_ERROR;
-  }
+  if (file < 0) return RESULT_ERROR;
   const long r = m_target.DownloadFile(static_cast<EnumSimFile>(file), std::move(m_download));
   m_download = {};  // moved from: empty it for the next file
   return r;
