@@ -7,7 +7,10 @@
 // same number of steps and their ratio shows only what grows with the
 // chart's length. Thread time of the user-interface thread, median of
 // interleaved rounds. Run under a display from the program folder:
-// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds [240|1000]]
+// xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds [240|1000 [0|1]]]
+// Instructions of the steady ticks: valgrind --tool=callgrind with
+// --toggle-collect for CSFCDoc::FillWatchBuffer, CSFCDoc::ReadWatchBuffer,
+// CSFCDoc::RedrawMonitorValues and CSFCMonitorBenchApp::PaintTick.
 #include <time.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -67,6 +70,7 @@ class CSFCMonitorBenchApp : public wxApp {
     // what an instruction count under callgrind needs.
     if (argc > 1) m_rounds = std::max(1, static_cast<int>(std::strtol(argv[1].c_str(), nullptr, 10)));
     if (argc > 2) m_only = static_cast<int>(std::strtol(argv[2].c_str(), nullptr, 10));
+    if (argc > 3) m_onlyMode = static_cast<int>(std::strtol(argv[3].c_str(), nullptr, 10));
     g_fInstallCommandIdAssertFilter();  // as the program: its command ids pass 0x7FFF
     m_ok = Run();
     return true;
@@ -98,6 +102,7 @@ class CSFCMonitorBenchApp : public wxApp {
     m_frame->SetMonitoring(true);
     m_frame->BroadcastMonitorMode(1);
     for (bool everyStep : {false, true}) {
+      if (m_onlyMode >= 0 && m_onlyMode != static_cast<int>(everyStep)) continue;
       m_everyStep = everyStep;
       std::vector<double> small, large, watchList;
       int shownSmall = 0, shownLarge = 0;
@@ -133,6 +138,10 @@ class CSFCMonitorBenchApp : public wxApp {
     ProcessPendingEvents();
   }
 
+  // A tick's frame on its own, so that an instruction count can take the
+  // steady ticks apart from the chart's set-up (--toggle-collect).
+  [[gnu::noinline]] void PaintTick() { Frame(); }
+
   // Milliseconds of one tick on a chart of `steps` steps; the milliseconds
   // of each tick's fill and read are added to `watchList`.
   double Measure(int steps, int& shown, std::vector<double>& watchList) {
@@ -165,7 +174,7 @@ class CSFCMonitorBenchApp : public wxApp {
       m_doc->ReadWatchBuffer(buffer);
       const double read = ThreadMilliseconds();
       m_doc->RedrawMonitorValues();
-      Frame();
+      PaintTick();
       ticks.push_back((filled - start) + (ThreadMilliseconds() - answered));
       watchList.push_back((filled - start) + (read - answered));
     }
@@ -185,6 +194,7 @@ class CSFCMonitorBenchApp : public wxApp {
   bool m_ok = false;
   int m_rounds = 7;
   int m_only = 0;  // both charts
+  int m_onlyMode = -1;  // 0: the active steps move, 1: every step changes; -1: both
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CSFCMonitorBenchApp);
