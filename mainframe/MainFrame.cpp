@@ -143,6 +143,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
       m_docManager(manager) {
   g_fSetDocumentHost(this);
   g_fSetChildFrameHost(this);
+  // The docking manager paints the frame under every repaint of a chart.
+  g_fHoldDefaultLooks(this);
   if (m_docManager) {
     g_fInstallPlaceholderUnits(m_docManager);
     g_fInstallLDEditor(m_docManager);
@@ -414,6 +416,7 @@ void CMainFrame::CreatePanes() {
   m_notebook = new CChildNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                       wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+  g_fHoldDefaultLooks(m_notebook);
   m_aui.AddPane(m_notebook, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnNotebookPageChanged, this);
   m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnNotebookPageClose, this);

@@ -32,15 +32,23 @@ void g_fSetDataCentreSource(std::function<CDataManageCenter*()> source) {
   g_dataCentreSource = std::move(source);
 }
 
+void g_fHoldDefaultLooks(wxWindow* window) {
+  window->SetOwnFont(window->GetFont());
+  window->SetOwnBackgroundColour(window->GetBackgroundColour());
+  window->SetOwnForegroundColour(window->GetForegroundColour());
+}
+
 bool g_fIsProgramViewKind(int kind) { return kind == 0 || kind == 1 || kind == 2; }
 
 CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
     : wxPanel(parent, wxID_ANY), m_view(view) {
+  g_fHoldDefaultLooks(this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   if (programLayout) {
     m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(20);
+    g_fHoldDefaultLooks(m_splitter);
     m_lvtView = g_fMakeLVTPane(m_splitter, GetActiveDocument());
     if (m_lvtView) {
       m_lvtPane = m_lvtView->GetWindow();

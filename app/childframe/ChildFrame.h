@@ -22,6 +22,11 @@ constexpr int kLVTPaneHeight = 80;
 // current local variable table; the application installs the source.
 void g_fSetDataCentreSource(std::function<CDataManageCenter*()> source);
 
+// Makes `window` hold the toolkit's default font and colours as its own.
+// Without them every paint of the window (and the main frame's paint under
+// every monitoring tick) looks them up in the desktop theme again.
+void g_fHoldDefaultLooks(wxWindow* window);
+
 // IL, LD and SFC views (file types 0, 1, 2) have a local variable table.
 bool g_fIsProgramViewKind(int kind);
 
