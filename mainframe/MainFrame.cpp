@@ -9,6 +9,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -165,6 +166,16 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     if (m_services) m_services->RunInstructionWizard();
   }, ID_INSTRUCTION_WIZARD);
   m_aui.SetManagedWindow(this);
+  // A repaint inside the document notebook (a chart's monitoring tick)
+  // would make the docking manager draw every dock and caption again,
+  // all of it under the notebook.
+  m_aui.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    if (m_notebook && m_notebook->IsShown() && m_notebook->GetRect().Contains(GetUpdateRegion().GetBox())) {
+      wxPaintDC dc(this);
+      return;
+    }
+    event.Skip();
+  });
   CreateMenuAndBars();
   g_fRegisterDefaultSettings(*CResourceCenter::m_pSimpleDatas);
   g_fApplyDrawingSettings(*CResourceCenter::m_pSimpleDatas, m_gdiItems);

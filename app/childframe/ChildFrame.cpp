@@ -1,5 +1,6 @@
 #include "app/childframe/ChildFrame.h"
 
+#include <wx/dcclient.h>
 #include <wx/docview.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -49,6 +50,17 @@ CChildFrame::CChildFrame(wxWindow* parent, wxView* view, bool programLayout)
                                       wxSP_LIVE_UPDATE | wxSP_3DSASH);
     m_splitter->SetMinimumPaneSize(20);
     g_fHoldDefaultLooks(m_splitter);
+    // The splitter draws only its sash; a repaint of the view (a chart's
+    // monitoring tick) leaves it as it is.
+    m_splitter->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      const int sash = m_splitter->GetSashPosition(), size = m_splitter->GetSashSize();
+      const wxRect band(0, sash - 1, m_splitter->GetClientSize().x, size + 2);
+      if (m_splitter->IsSplit() && !band.Intersects(m_splitter->GetUpdateRegion().GetBox())) {
+        wxPaintDC dc(m_splitter);
+        return;
+      }
+      event.Skip();
+    });
     m_lvtView = g_fMakeLVTPane(m_splitter, GetActiveDocument());
     if (m_lvtView) {
       m_lvtPane = m_lvtView->GetWindow();
