@@ -62,8 +62,7 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
       AddStepToWatchMap(step, map);
   });
   buffer->m_nMode = 0;
-  // Unwritten, the list stays dirty so that the next tick tries again.
-  if (!buffer->WriteMonitBuf(&map, 0)) return false;
+  buffer->TakeWatchList(std::move(map));
   SetWatchListDirty(false);
   return true;
 }
@@ -71,19 +70,18 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
 bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
   if (!buffer) return true;
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
-  CSoftAddrMap map;
-  buffer->ReadMonitBuf(&map);
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
     const tagSoftAddr record = GetStepRecord(step);
     const wxString oldValue = step.GetDebugValue();
     const bool wasForced = step.IsForced();
     wxString value;
+    bool valid = false;
     if (IsSFCStepForcedIn(forced, record, &value)) {
       step.SetForceProperty(true);
       step.SetDebugValue(value);
-    } else if (const tagSoftAddr* entry = map.Lookup(MakeWatchKey(record.strElemName))) {
-      if (entry->nValueValid) {
-        step.SetDebugValue(entry->strValue);
+    } else if (buffer->ReadValue(MakeWatchKey(record.strElemName), &value, &valid)) {
+      if (valid) {
+        step.SetDebugValue(value);
         step.SetForceProperty(false);
       }
     } else {

@@ -23,6 +23,15 @@ bool CMonitElemBuffer::WriteMonitBuf(const CSoftAddrMap* map, int keepValues) {
   return true;
 }
 
+void CMonitElemBuffer::TakeWatchList(CSoftAddrMap&& map) {
+  for (const auto& [key, entry] : map) {
+    entry->strValue.clear();
+    entry->nValueValid = 0;
+  }
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_watched = std::move(map);
+}
+
 bool CMonitElemBuffer::AddMap(const CSoftAddrMap* map) {
   if (!map) return false;
   std::lock_guard<std::mutex> guard(m_lock);
@@ -40,6 +49,15 @@ bool CMonitElemBuffer::ReadMonitBuf(CSoftAddrMap* map) const {
   if (!map) return false;
   std::lock_guard<std::mutex> guard(m_lock);
   for (const auto& [key, entry] : m_watched) map->SetAt(key, *entry);
+  return true;
+}
+
+bool CMonitElemBuffer::ReadValue(const wxString& key, wxString* value, bool* valid) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  const tagSoftAddr* entry = m_watched.Lookup(key);
+  if (!entry) return false;
+  *valid = entry->nValueValid != 0;
+  if (*valid) *value = entry->strValue;
   return true;
 }
 

@@ -22,10 +22,16 @@ class CMonitElemBuffer {
   // `keepValues` an element watched before keeps its last value. FALSE
   // (nothing changed) without a map.
   bool WriteMonitBuf(const CSoftAddrMap* map, int keepValues = 0);
+  // Replaces the watched set with the map's entries themselves, without
+  // their values (a document's fresh watch list, not copied again).
+  void TakeWatchList(CSoftAddrMap&& map);
   // Adds the map's entries that are not watched yet (the pane's elements).
   bool AddMap(const CSoftAddrMap* map);
   // Copies every watched entry with its latest value into the map.
   bool ReadMonitBuf(CSoftAddrMap* map) const;
+  // The latest value of one watched key, without copying the rest: false
+  // when the key is not watched; `valid` false while no value came yet.
+  bool ReadValue(const wxString& key, wxString* value, bool* valid) const;
   void ClearBuffer();
   int GetCount() const;
 

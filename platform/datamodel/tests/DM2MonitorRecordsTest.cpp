@@ -202,3 +202,22 @@ TEST(MonitorTableFile, RowsRoundTripAndDamageIsRefused) {
   EXPECT_FALSE(loaded.LoadFromBytes(image));
   EXPECT_EQ(0, loaded.GetElemMonArray()->GetSize());
 }
+
+TEST(MonitorBuffer, ATakenWatchListStartsWithoutValuesAndOneKeyReadsAlone) {
+  CSoftAddrMap watch;
+  watch.SetAt("\x01" "S0", tagSoftAddr{"S0", "ON", kBool});  // a value the document still shows
+  watch.SetAt("\x01" "S20", tagSoftAddr{"S20", "", kBool});
+  CMonitElemBuffer buffer;
+  buffer.TakeWatchList(std::move(watch));
+  EXPECT_EQ(2, buffer.GetCount());
+  wxString value = "unchanged";
+  bool valid = true;
+  ASSERT_TRUE(buffer.ReadValue("\x01" "S0", &value, &valid));
+  EXPECT_FALSE(valid);
+  EXPECT_EQ("unchanged", value);
+  ASSERT_TRUE(buffer.StoreWords("\x01" "S20", {1}));
+  ASSERT_TRUE(buffer.ReadValue("\x01" "S20", &value, &valid));
+  EXPECT_TRUE(valid);
+  EXPECT_EQ("ON", value);
+  EXPECT_FALSE(buffer.ReadValue("\x01" "S21", &value, &valid));  // not watched
+}
