@@ -12,14 +12,17 @@
 #include "platform/link/ProgramPortCommands.h"
 
 namespace {
-// Chunks sent ahead of their answers on a fast link: 512 KiB in flight.
-constexpr std::size_t kTransferWindow = 16;
+// Requests sent ahead of their answers on a fast link: the largest program
+// image (1 MiB, 33 chunks) with its begin and end requests leaves in one
+// write, as a raw copy would send it. Measured side by side in one process,
+// 40 ahead beat 16 by 3-16% (1 MiB and 4 MiB images); 64 gained less.
+constexpr std::size_t kTransferWindow = 40;
 // Chunks read from the file and sent in one write at the most. Measured
 // side by side on a busy machine, fewer and larger writes beat smaller
 // ones that let both sides work at once (whole windows 0.44-0.51 of a raw
 // copy, eight chunks 0.42-0.48, four 0.39-0.42): every write and every
 // answer read is a wake-up, and on a shared machine each waits its turn.
-constexpr std::size_t kBatchChunks = 16;
+constexpr std::size_t kBatchChunks = kTransferWindow;
 }  // namespace
 
 uint32_t g_fTransferChunkBytes(const CProgramPortChannel& c) {
