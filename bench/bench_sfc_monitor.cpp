@@ -99,11 +99,11 @@ class CSFCMonitorBenchApp : public wxApp {
     m_frame->BroadcastMonitorMode(1);
     for (bool everyStep : {false, true}) {
       m_everyStep = everyStep;
-      std::vector<double> small, large;
+      std::vector<double> small, large, watchList;
       int shownSmall = 0, shownLarge = 0;
       for (int round = 0; round < m_rounds; ++round) {
-        if (m_only != kLongChartSteps) small.push_back(Measure(kScreenfulSteps, shownSmall));
-        if (m_only != kScreenfulSteps) large.push_back(Measure(kLongChartSteps, shownLarge));
+        if (m_only != kLongChartSteps) small.push_back(Measure(kScreenfulSteps, shownSmall, watchList));
+        if (m_only != kScreenfulSteps) large.push_back(Measure(kLongChartSteps, shownLarge, watchList));
       }
       const double s = Median(small), l = Median(large);
       std::printf("%s\n", everyStep ? "every shown step changes each tick:" : "the active step of each column moves each tick:");
@@ -113,6 +113,8 @@ class CSFCMonitorBenchApp : public wxApp {
                   kTickAimMs);
       if (s > 0 && l > 0)
         std::printf("  ratio %d / %d steps: %.2f (aim <= %.2f)\n", kLongChartSteps, kScreenfulSteps, l / s, kRatioAim);
+      // The rest of a tick is the paint: the chart's and its parent windows'.
+      std::printf("  of a tick, the watch list (fill and read): %.3f ms\n", Median(watchList));
     }
     m_frame->SetMonitoring(false);
     m_frame->BroadcastMonitorMode(0);
@@ -131,8 +133,9 @@ class CSFCMonitorBenchApp : public wxApp {
     ProcessPendingEvents();
   }
 
-  // Milliseconds of one tick on a chart of `steps` steps.
-  double Measure(int steps, int& shown) {
+  // Milliseconds of one tick on a chart of `steps` steps; the milliseconds
+  // of each tick's fill and read are added to `watchList`.
+  double Measure(int steps, int& shown, std::vector<double>& watchList) {
     CSFCElemList all;
     for (const auto& [key, element] : *m_doc->GetSFCMap()) all.push_back(element);
     if (!all.empty()) m_doc->DeleteElements(all);
@@ -160,9 +163,11 @@ class CSFCMonitorBenchApp : public wxApp {
       }
       const double answered = ThreadMilliseconds();
       m_doc->ReadWatchBuffer(buffer);
+      const double read = ThreadMilliseconds();
       m_doc->RedrawMonitorValues();
       Frame();
       ticks.push_back((filled - start) + (ThreadMilliseconds() - answered));
+      watchList.push_back((filled - start) + (read - answered));
     }
     shown = 0;
     for (const auto& [key, element] : m_view->GetVisibleElems()) shown += element->IsStep();

@@ -17,7 +17,9 @@ void ForVisibleSFCSteps(CSFCElemMap* visible, Fn fn) {
 }
 
 bool IsSFCStepForcedIn(const CForceTable* forced, const tagSoftAddr& record, wxString* value) {
-  return forced && forced->GetForcedResult(record.strElemName, record.nDataType, value) != FORCE_NONE;
+  // Asking an empty table still parses the address: most of a tick's time.
+  return forced && !forced->Entries().empty() &&
+         forced->GetForcedResult(record.strElemName, record.nDataType, value) != FORCE_NONE;
 }
 }  // namespace
 
@@ -56,7 +58,8 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
   CSoftAddrMap map;
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
-    if (!IsSFCStepForcedIn(forced, GetStepRecord(step), nullptr)) AddStepToWatchMap(step, map);
+    if (!forced || forced->Entries().empty() || !IsSFCStepForcedIn(forced, GetStepRecord(step), nullptr))
+      AddStepToWatchMap(step, map);
   });
   buffer->m_nMode = 0;
   // Unwritten, the list stays dirty so that the next tick tries again.

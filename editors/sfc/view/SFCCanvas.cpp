@@ -7,6 +7,7 @@
 #include "app/docbase/DocumentHost.h"
 #include "app/services/EditorContextMenu.h"
 #include "editors/sfc/SFCDoc.h"
+#include "editors/sfc/view/SFCPaintParts.h"
 #include "editors/sfc/view/SFCView.h"
 #include "editors/sfc/view/SFCViewPaint.h"
 
@@ -36,14 +37,14 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   CSFCDoc* doc = m_view ? m_view->GetSFCDoc() : nullptr;
   CSFCViewLogic* logic = m_view ? m_view->GetLogic() : nullptr;
   if (!doc || !logic) return;
-  // A monitoring tick invalidates only the steps that changed: each part
-  // is drawn alone, not the box around all of them.
-  std::vector<wxRect> parts;
-  for (wxRegionIterator part(GetUpdateRegion()); part && parts.size() < 64; ++part) parts.push_back(part.GetRect());
-  if (parts.empty() || parts.size() == 64) parts.assign(1, GetUpdateRegion().GetBox());
+  // A monitoring tick invalidates only the steps that changed: what lies
+  // between them is not drawn.
+  constexpr size_t kMostParts = 64;
+  std::vector<wxRect> parts = g_fSFCPaintParts(dc, kMostParts);
+  if (parts.empty()) parts.assign(1, GetUpdateRegion().GetBox());
   g_fPaintChartViewParts(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
                          doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
-                         m_view->GetVisibleElems());
+                         m_view->GetVisibleElems(), &m_textExtents);
 }
 
 void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {

@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include "editors/ld/view/BigScrollView.h"
+#include "editors/sfc/view/SFCTextExtents.h"
 
 class CSFCView;
 
@@ -13,6 +14,8 @@ class CSFCCanvas : public CBigScrollView {
   void Detach() { m_view = nullptr; }
   // Draws the visible part (client pixels) into any DC set up by the base.
   void OnDraw(wxDC& dc) override;
+  // The sizes of the texts painted so far.
+  const CSFCTextExtents& GetTextExtents() const { return m_textExtents; }
 
  protected:
   void OnWheel(wxMouseEvent& event) override;
@@ -33,4 +36,5 @@ class CSFCCanvas : public CBigScrollView {
   // Keeps a drag going while the pointer rests outside the window.
   wxTimer m_scrollTimer;
   wxPoint m_lastTipPoint;
+  CSFCTextExtents m_textExtents;
 };

@@ -1,6 +1,9 @@
 #include "editors/sfc/view/SFCPainter.h"
 
+#include <wx/graphics.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "app/common/GDIObjects.h"
 #include "platform/datamodel/ResourceCenter.h"
@@ -12,7 +15,113 @@ constexpr int kFocusSolid = 14, kSolid = 15, kShadow = 16, kWatchSolid = 18, kLi
 constexpr int kFontSlot = 20;
 constexpr int kWatchPen = 2;  // "clrLDWatchElem"
 
+// The box of a step, initial step or ladder block inside its cell.
+wxRect SFCPaintBoxOf(const tagSFCRect& cell) {
+  const int inset = std::max(2, (cell.right - cell.left) / 10);
+  return wxRect(cell.left + inset, cell.top + 3, cell.right - cell.left - 2 * inset, cell.bottom - cell.top - 6);
+}
+int SFCPaintBarHalf(const tagSFCRect& cell) { return std::max(4, (cell.right - cell.left) / 6); }
+int SFCPaintArrowHead(const tagSFCRect& cell) { return std::max(3, (cell.bottom - cell.top) / 5); }
+
+// An element's text and the box it starts in: centred in a step's box, or
+// from the left after a transition's bar or an arrow, running on as far as
+// it is long.
+struct tagSFCPaintText {
+  wxString text;
+  wxRect box;
+  bool centred = false;
+};
+
+tagSFCPaintText SFCPaintTextOf(const CSFCElemBase& element, const tagSFCRect& cell) {
+  const int cx = (cell.left + cell.right) / 2, height = cell.bottom - cell.top;
+  switch (element.GetType()) {
+    case SFC_ELEM_INITIAL_STEP:
+    case SFC_ELEM_STEP:
+    case SFC_ELEM_LADDER_BLOCK: return {element.GetSoftAddr(false, nullptr), SFCPaintBoxOf(cell), true};
+    case SFC_ELEM_TRANSITION: {
+      const int start = cx + SFCPaintBarHalf(cell) + 4;
+      return {element.GetSoftAddr(false, nullptr), wxRect(start, cell.top, cell.right - start, height), false};
+    }
+    case SFC_ELEM_JUMP:
+    case SFC_ELEM_RESET: {
+      const wxString target = element.GetSoftAddr(false, nullptr);
+      const int start = cx + SFCPaintArrowHead(cell) + 3;
+      return {element.GetType() == SFC_ELEM_RESET ? "R " + target : target,
+              wxRect(start, cell.top, cell.right - start, height), false};
+    }
+    default: return {};
+  }
+}
+
+wxRect SFCPaintTextRect(const wxRect& box, const wxSize& extent, bool centred) {
+  const int x = centred ? box.x + (box.width - extent.x) / 2 : box.x;
+  return wxRect(std::max(box.x, x), box.y + (box.height - extent.y) / 2, extent.x, extent.y);
+}
+
+// One device pixel in chart units, rounded up: how far anti-aliasing reaches.
+int SFCPaintPixel(int zoomPercent) { return (100 + std::max(1, zoomPercent) - 1) / std::max(1, zoomPercent); }
+
+// What an element's lines and boxes cover, its text aside. Round line ends
+// reach one unit past a line's end, anti-aliasing a pixel more. A step's or
+// a transition's shapes keep clear of the cell's corners and sides, so a
+// changed step's repaint leaves the grid dots and the cells beside alone.
+tagSFCRect SFCPaintShapesInk(const CSFCElemBase& element, const tagSFCRect& cell, int zoomPercent) {
+  const int m = 1 + SFCPaintPixel(zoomPercent);
+  const int cx = (cell.left + cell.right) / 2;
+  tagSFCRect shapes = cell;
+  switch (element.GetType()) {
+    case SFC_ELEM_INITIAL_STEP:
+    case SFC_ELEM_STEP:
+    case SFC_ELEM_LADDER_BLOCK: {
+      const wxRect box = SFCPaintBoxOf(cell);
+      shapes = {box.x, box.y, box.GetRight() + 3, box.GetBottom() + 3};  // the shadow included
+      if (element.GetType() != SFC_ELEM_LADDER_BLOCK) {
+        // The lines to the branch above and below.
+        shapes = {std::min(shapes.left, cx), cell.top, std::max(shapes.right, cx + 1), cell.bottom + 1};
+      }
+      break;
+    }
+    case SFC_ELEM_TRANSITION: {
+      const int half = SFCPaintBarHalf(cell);
+      shapes = {cx - half, cell.top, cx + half + 2, cell.bottom + 1};
+      break;
+    }
+    default: break;
+  }
+  return {shapes.left - m, shapes.top - m, shapes.right + m, shapes.bottom + m};
+}
+
+// A selected comment's highlight is a unit wider than its text each side.
+tagSFCRect SFCPaintTextInk(const wxRect& text, int zoomPercent) {
+  const int px = SFCPaintPixel(zoomPercent);
+  return {text.x - 1 - px, text.y - px, text.x + text.width + 1 + px, text.y + text.height + px};
+}
+
+tagSFCRect SFCPaintUnion(const tagSFCRect& a, const tagSFCRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+int SFCPaintZoomOf(const wxDC& dc) {
+  double x = 1, y = 1;
+  dc.GetUserScale(&x, &y);
+  return std::max(1, static_cast<int>(std::lround(x * 100)));
+}
 }  // namespace
+
+tagSFCRect g_fSFCPaintedBounds(const CSFCElemBase& element, const tagSFCGrid& grid, int zoomPercent,
+                               const CSFCTextExtents* extents) {
+  const tagSFCRect cell = g_fSFCCellToRect(grid, element.GetRow(), element.GetCol());
+  tagSFCRect bounds = SFCPaintShapesInk(element, cell, zoomPercent);
+  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
+  if (text.text.empty()) return bounds;
+  wxSize extent;
+  if (!extents || !extents->Find(text.text, &extent)) {
+    // Not measured yet: as far as it may run.
+    bounds.right = std::max(bounds.right, CSFCElemBase::GetMaxCols() * grid.nWidth + 2 * CSFCElemBase::kGridOrigin);
+    return bounds;
+  }
+  return SFCPaintUnion(bounds, SFCPaintTextInk(SFCPaintTextRect(text.box, extent, text.centred), zoomPercent));
+}
 
 tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale) {
   tagSFCPaintStyle style;
@@ -44,19 +153,54 @@ tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale) {
   return style;
 }
 
-CSFCPainter::CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style)
-    : m_dc(dc), m_grid(grid), m_style(style) {
+CSFCPainter::CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style, CSFCTextExtents* extents)
+    : m_dc(dc), m_grid(grid), m_style(style), m_extents(extents ? *extents : m_ownExtents) {
   m_dc.SetFont(m_style.font);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  m_extents.BeginPaint(m_dc);
+  m_nZoomPercent = SFCPaintZoomOf(m_dc);
 }
 
-void CSFCPainter::DrawGridDots(const tagSFCRect& area) {
+bool CSFCPainter::Shows(int left, int top, int right, int bottom) const {
+  // Round line ends and thick pens reach past a shape's corners.
+  const int m = 1 + SFCPaintPixel(m_nZoomPercent);
+  return InAreas({left - m, top - m, right + 1 + m, bottom + 1 + m});
+}
+
+bool CSFCPainter::InAreas(const tagSFCRect& rect) const {
+  if (m_areas.empty()) return true;
+  return std::any_of(m_areas.begin(), m_areas.end(), [&rect](const tagSFCRect& area) { return area.Overlaps(rect); });
+}
+
+bool CSFCPainter::Reaches(const CSFCElemBase& element) {
+  if (m_areas.empty()) return true;
+  const tagSFCRect cell = g_fSFCCellToRect(m_grid, element.GetRow(), element.GetCol());
+  if (InAreas(SFCPaintShapesInk(element, cell, m_nZoomPercent))) return true;
+  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
+  return !text.text.empty() &&
+         InAreas(SFCPaintTextInk(SFCPaintTextRect(text.box, m_extents.Get(m_dc, text.text), text.centred), m_nZoomPercent));
+}
+
+void CSFCPainter::DrawGridDots() {
   const int W = m_grid.nWidth, H = m_grid.nHeight, o = CSFCElemBase::kGridOrigin;
-  const int firstCol = std::max(0, (area.left - o) / W), lastCol = std::min(m_grid.nCols, (area.right - o) / W + 1);
-  const int firstRow = std::max(0, (area.top - o) / H), lastRow = std::min(m_grid.nRows, (area.bottom - o) / H + 1);
+  // A dot covers a pixel or two beside its corner.
+  const int m = 1 + SFCPaintPixel(m_nZoomPercent);
+  std::vector<tagSFCRect> reach;
+  for (const tagSFCRect& a : m_areas) reach.push_back({a.left - m, a.top - m, a.right + m, a.bottom + m});
+  if (reach.empty()) reach.push_back({o, o, m_grid.nCols * W + o + 1, m_grid.nRows * H + o + 1});
   m_dc.SetPen(*wxBLACK_PEN);
-  for (int i = firstRow; i <= lastRow; ++i)
-    for (int j = firstCol; j <= lastCol; ++j) m_dc.DrawPoint(j * W + o, i * H + o);
+  for (size_t k = 0; k < reach.size(); ++k) {
+    const tagSFCRect& area = reach[k];
+    const int firstCol = std::max(0, (area.left - o + W - 1) / W), lastCol = std::min(m_grid.nCols, (area.right - o - 1) / W);
+    const int firstRow = std::max(0, (area.top - o + H - 1) / H), lastRow = std::min(m_grid.nRows, (area.bottom - o - 1) / H);
+    for (int i = firstRow; i <= lastRow; ++i)
+      for (int j = firstCol; j <= lastCol; ++j) {
+        const int x = j * W + o, y = i * H + o;
+        // Once only: drawn twice, a dot's softened edge would darken.
+        const auto drawn = [x, y](const tagSFCRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+        if (std::none_of(reach.begin(), reach.begin() + k, drawn)) m_dc.DrawPoint(x, y);
+      }
+  }
 }
 
 void CSFCPainter::DrawSelection(const tagSFCRect& s) {
@@ -74,13 +218,17 @@ void CSFCPainter::DrawEncryptedNotice(const wxString& notice) {
   m_dc.DrawLabel(notice, box, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
 }
 
-void CSFCPainter::DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, int align) {
+void CSFCPainter::DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, bool centred) {
   if (text.empty()) return;
+  const wxRect place = SFCPaintTextRect(box, m_extents.Get(m_dc, text), centred);
+  // Laying a text out costs more than all the lines of a cell.
+  if (!InAreas(SFCPaintTextInk(place, m_nZoomPercent))) return;
   m_dc.SetTextForeground(colour);
-  const wxSize extent = m_dc.GetTextExtent(text);
-  int x = box.x;
-  if (align & wxALIGN_CENTER_HORIZONTAL) x = box.x + (box.width - extent.x) / 2;
-  m_dc.DrawText(text, std::max(box.x, x), box.y + (box.height - extent.y) / 2);
+  // The DC would measure the text once more for a bounding box no one reads.
+  if (wxGraphicsContext* context = m_dc.GetGraphicsContext(); context && text.find('\n') == wxString::npos)
+    context->DrawText(text, place.x, place.y);
+  else
+    m_dc.DrawText(text, place.x, place.y);
 }
 
 void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState& state) {
@@ -108,67 +256,69 @@ void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState
 void CSFCPainter::DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state,
                           int kind) {
   const bool selected = !m_bPlain && element.IsSelected();
+  const bool lit = state.monitored && state.active;
   const int cx = (cell.left + cell.right) / 2;
-  const int inset = std::max(2, (cell.right - cell.left) / 10);
-  wxRect box(cell.left + inset, cell.top + 3, cell.right - cell.left - 2 * inset, cell.bottom - cell.top - 6);
+  wxRect box = SFCPaintBoxOf(cell);
   // Steps join the branch above and below.
-  const wxPen& outline = state.monitored && state.active ? m_style.watchLine : selected ? m_style.focusLine
-                                                                                        : m_style.line;
-  m_dc.SetPen(outline);
+  const wxPen& outline = lit ? m_style.watchLine : selected ? m_style.focusLine : m_style.line;
   if (kind != SFC_ELEM_LADDER_BLOCK) {
-    m_dc.DrawLine(cx, cell.top, cx, box.y);
-    m_dc.DrawLine(cx, box.GetBottom(), cx, cell.bottom);
+    for (const auto& [from, to] : {std::pair{cell.top, box.y}, std::pair{box.GetBottom(), cell.bottom}})
+      if (Shows(cx, from, cx, to)) {
+        m_dc.SetPen(outline);
+        m_dc.DrawLine(cx, from, cx, to);
+      }
   }
-  m_dc.SetPen(*wxTRANSPARENT_PEN);
-  m_dc.SetBrush(m_style.shadow);
-  m_dc.DrawRectangle(box.x + 2, box.y + 2, box.width, box.height);
-  m_dc.SetPen(outline);
-  m_dc.SetBrush(state.monitored && state.active ? m_style.watchSolid : selected ? m_style.focusSolid
-                                                                                 : m_style.solid);
-  m_dc.DrawRectangle(box);
-  m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  if (kind == SFC_ELEM_INITIAL_STEP) m_dc.DrawRectangle(box.Deflate(2));
-  if (kind == SFC_ELEM_LADDER_BLOCK) {
-    // A named ladder: bars inside both ends.
-    m_dc.DrawLine(box.x + 4, box.y, box.x + 4, box.GetBottom());
-    m_dc.DrawLine(box.GetRight() - 4, box.y, box.GetRight() - 4, box.GetBottom());
-  }
-  if (state.forced) {
-    // The mark must stand out on a lit box as well.
+  if (Shows(box.x, box.y, box.GetRight() + 2, box.GetBottom() + 2)) {
     m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(state.monitored && state.active ? wxBrush(m_style.focusText) : m_style.watchSolid);
-    const wxPoint mark[] = {{box.x + 1, box.y + 1}, {box.x + 8, box.y + 1}, {box.x + 1, box.y + 8}};
-    m_dc.DrawPolygon(3, mark);
+    m_dc.SetBrush(m_style.shadow);
+    m_dc.DrawRectangle(box.x + 2, box.y + 2, box.width, box.height);
+    m_dc.SetPen(outline);
+    m_dc.SetBrush(lit ? m_style.watchSolid : selected ? m_style.focusSolid : m_style.solid);
+    m_dc.DrawRectangle(box);
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    if (kind == SFC_ELEM_INITIAL_STEP) m_dc.DrawRectangle(box.Deflate(2));
+    if (kind == SFC_ELEM_LADDER_BLOCK) {
+      // A named ladder: bars inside both ends.
+      m_dc.DrawLine(box.x + 4, box.y, box.x + 4, box.GetBottom());
+      m_dc.DrawLine(box.GetRight() - 4, box.y, box.GetRight() - 4, box.GetBottom());
+    }
+    if (state.forced) {
+      // The mark must stand out on a lit box as well.
+      m_dc.SetPen(*wxTRANSPARENT_PEN);
+      m_dc.SetBrush(lit ? wxBrush(m_style.focusText) : m_style.watchSolid);
+      const wxPoint mark[] = {{box.x + 1, box.y + 1}, {box.x + 8, box.y + 1}, {box.x + 1, box.y + 8}};
+      m_dc.DrawPolygon(3, mark);
+    }
   }
-  const wxColour& colour = state.monitored && state.active ? m_style.focusText
-                           : selected                      ? m_style.focusText
-                                                           : m_style.text;
-  DrawTextIn(element.GetSoftAddr(false, nullptr), box, colour, wxALIGN_CENTER_HORIZONTAL);
+  DrawTextIn(element.GetSoftAddr(false, nullptr), box, lit || selected ? m_style.focusText : m_style.text, true);
 }
 
 void CSFCPainter::DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
-  const int half = std::max(4, (cell.right - cell.left) / 6);
-  m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
-  m_dc.DrawLine(cx, cell.top, cx, cell.bottom);
-  m_dc.SetPen(selected ? m_style.thickFocusLine : m_style.thickLine);
-  m_dc.DrawLine(cx - half, cy, cx + half + 1, cy);
+  const int half = SFCPaintBarHalf(cell);
+  if (Shows(cx, cell.top, cx, cell.bottom)) {
+    m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
+    m_dc.DrawLine(cx, cell.top, cx, cell.bottom);
+  }
+  if (Shows(cx - half, cy, cx + half + 1, cy)) {
+    m_dc.SetPen(selected ? m_style.thickFocusLine : m_style.thickLine);
+    m_dc.DrawLine(cx - half, cy, cx + half + 1, cy);
+  }
   // The comment follows the bar and may run on over empty cells.
-  const wxString text = element.GetSoftAddr(false, nullptr);
-  if (text.empty()) return;
-  const wxRect box(cx + half + 4, cell.top, cell.right - cx - half - 4, cell.bottom - cell.top);
+  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
+  if (text.text.empty()) return;
   if (selected) {
-    const wxSize extent = m_dc.GetTextExtent(text);
+    const wxRect place = SFCPaintTextRect(text.box, m_extents.Get(m_dc, text.text), false);
     m_dc.SetPen(*wxTRANSPARENT_PEN);
     m_dc.SetBrush(m_style.focusSolid);
-    m_dc.DrawRectangle(box.x - 1, box.y + (box.height - extent.y) / 2, extent.x + 2, extent.y);
+    m_dc.DrawRectangle(place.x - 1, place.y, place.width + 2, place.height);
   }
-  DrawTextIn(text, box, selected ? m_style.focusText : m_style.text, wxALIGN_LEFT);
+  DrawTextIn(text.text, text.box, selected ? m_style.focusText : m_style.text, false);
 }
 
 void CSFCPainter::DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
-  const int head = std::max(3, (cell.bottom - cell.top) / 5);
+  const int head = SFCPaintArrowHead(cell);
   const wxPen& pen = selected ? m_style.focusLine : m_style.line;
   m_dc.SetPen(pen);
   m_dc.DrawLine(cx, cell.top, cx, cy);
@@ -177,9 +327,8 @@ void CSFCPainter::DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell,
   m_dc.SetBrush(reset ? *wxTRANSPARENT_BRUSH : selected ? m_style.focusSolid : m_style.arrow);
   m_dc.DrawPolygon(3, triangle);
   if (reset) m_dc.DrawLine(cx - head, cy + head + 1, cx + head + 1, cy + head + 1);
-  const wxString target = element.GetSoftAddr(false, nullptr);
-  const wxRect box(cx + head + 3, cell.top, cell.right - cx - head - 3, cell.bottom - cell.top);
-  DrawTextIn(reset ? "R " + target : target, box, selected ? m_style.watchText : m_style.text, wxALIGN_LEFT);
+  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
+  DrawTextIn(text.text, text.box, selected ? m_style.watchText : m_style.text, false);
 }
 
 void CSFCPainter::DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {

@@ -6,6 +6,9 @@
 #pragma once
 #include <wx/dc.h>
 
+#include <vector>
+
+#include "editors/sfc/view/SFCTextExtents.h"
 #include "editors/sfc/view/SFCViewGeometry.h"
 
 class CGDIItems;
@@ -40,12 +43,29 @@ struct tagSFCElemState {
   bool forced = false;
 };
 
+// What drawing `element` can change, in chart units: its cell and its text
+// (which runs on over the cells to its right when it is longer), widened by
+// what lines and letters cover past their edges at `zoomPercent`. The
+// text's size comes from `extents`; a text they lack is taken to run to
+// the chart's end.
+tagSFCRect g_fSFCPaintedBounds(const CSFCElemBase& element, const tagSFCGrid& grid, int zoomPercent,
+                               const CSFCTextExtents* extents);
+
 class CSFCPainter {
  public:
-  CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style);
+  // `extents` (kept by the window) spares measuring texts again; without
+  // them the painter keeps its own.
+  CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style, CSFCTextExtents* extents = nullptr);
 
-  // One black pixel at every cell corner of the shown grid inside `area`.
-  void DrawGridDots(const tagSFCRect& area);
+  // Drawing shows only inside these areas (chart units), as in a paint of
+  // part of a window: texts that reach none of them are left out. None (the
+  // start): everywhere.
+  void SetPaintAreas(const std::vector<tagSFCRect>& areas) { m_areas = areas; }
+  // Whether drawing the element changes anything inside the areas.
+  bool Reaches(const CSFCElemBase& element);
+  // One black pixel at every cell corner of the shown grid inside the areas
+  // (each corner once, however many areas it lies in).
+  void DrawGridDots();
   void DrawSelection(const tagSFCRect& selection);
   void DrawElement(const CSFCElemBase& element, const tagSFCElemState& state = {});
   void DrawEncryptedNotice(const wxString& notice);
@@ -57,10 +77,20 @@ class CSFCPainter {
   void DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
   void DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset);
   void DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
-  void DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, int align);
+  // The text where it starts in `box`; nothing when it reaches no area.
+  void DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, bool centred);
+  bool InAreas(const tagSFCRect& rect) const;
+  // Whether a shape within these chart units (far edges included) shows in
+  // the areas: a neighbour drawn for the line it shares with a changed step
+  // draws no more than that line.
+  bool Shows(int left, int top, int right, int bottom) const;
 
   wxDC& m_dc;
   tagSFCGrid m_grid;
   const tagSFCPaintStyle& m_style;
+  CSFCTextExtents m_ownExtents;
+  CSFCTextExtents& m_extents;
+  int m_nZoomPercent = 100;
+  std::vector<tagSFCRect> m_areas;
   bool m_bPlain = false;
 };

@@ -14,6 +14,7 @@
 #include "editors/sfc/view/SFCPainterMonitoring.h"
 #include "editors/sfc/view/SFCPrintout.h"
 #include "editors/sfc/view/SFCViewOnline.h"
+#include "editors/sfc/view/SFCViewPaint.h"
 #include "platform/datamodel/ResourceCenter.h"
 #include "platform/datamodel/ladder/LDData.h"
 
@@ -191,12 +192,19 @@ wxString CSFCView::GetTipText(const wxPoint& client) const {
 }
 
 void CSFCView::RepaintCells(const std::vector<tagSFCCoordinate>& cells) {
-  if (!m_canvas || !m_logic) return;
+  CSFCDoc* doc = GetSFCDoc();
+  if (!m_canvas || !m_logic || !doc) return;
   const tagSFCViewport view = GetViewport();
+  const wxRect client(view.client);
   for (const tagSFCCoordinate& cell : cells) {
-    const tagSFCRect r = g_fSFCCellToRect(m_logic->GetGrid(), cell.nRow, cell.nCol);
-    wxRect client(g_fSFCChartToClient(view, wxPoint(r.left, r.top)), g_fSFCChartToClient(view, wxPoint(r.right, r.bottom)));
-    m_canvas->RefreshRect(client.Inflate(2), false);
+    const SmartPtr<CSFCElemBase> element =
+        doc->GetSFCMap()->Find(CSFCElemBase::GetItemKeyByCoordinate(cell, CSFCElemBase::m_lMaxCols));
+    if (!element) continue;
+    // What the element draws, its text included, and no more: the
+    // neighbours' texts are the costly part of a paint.
+    const wxRect part = g_fSFCChartAreaToClient(
+        view, g_fSFCPaintedBounds(*element, m_logic->GetGrid(), view.zoomPercent, &m_canvas->GetTextExtents()));
+    if (part.Intersects(client)) m_canvas->RefreshRect(part.Intersect(client), false);
   }
 }
 

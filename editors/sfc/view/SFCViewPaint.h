@@ -13,30 +13,40 @@
 
 struct tagSFCViewFrame {
   tagSFCGrid grid;
-  tagSFCRect visible;  // the area to draw (client area plus one cell each side)
+  // The areas to draw (chart units): the whole client, or the parts of it
+  // a paint renews. Every element that draws into them is drawn once, in
+  // chart order, so a part shows what a whole frame shows there.
+  std::vector<tagSFCRect> areas;
   tagSFCRect selection;
   bool encrypted = false;
   // The look of an element while monitoring; none while editing.
   std::function<tagSFCElemState(const CSFCElemBase&)> state;
 };
 
-// `visibleElems` (when given) is refilled with the elements drawn.
+// `visibleElems` (when given) is refilled with the elements drawn;
+// `extents` (when given) keeps text sizes for the next frame.
 void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFrame& frame,
-                        const tagSFCPaintStyle& style, CSFCElemMap* visibleElems = nullptr);
+                        const tagSFCPaintStyle& style, CSFCElemMap* visibleElems = nullptr,
+                        CSFCTextExtents* extents = nullptr);
 
 // What the canvas paints: the visible elements of `viewport` are kept in
 // `visibleElems`, the part of the client in `update` (client pixels; empty:
-// all of it) is drawn one unit wider, with the zoom and scroll applied.
+// all of it) is drawn, with the zoom and scroll applied.
 void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                        const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
-                       const tagSFCPaintStyle& style, CSFCElemMap& visibleElems);
+                       const tagSFCPaintStyle& style, CSFCElemMap& visibleElems,
+                       CSFCTextExtents* extents = nullptr);
 
 // The same for several parts of the client (client pixels) at once, as a
-// paint after a monitoring tick invalidates only the steps that changed.
+// paint after a monitoring tick renews only the steps that changed; the DC
+// must show nothing outside them (a paint DC's update region).
 void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                             const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
                             const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
-                            CSFCElemMap& visibleElems);
+                            CSFCElemMap& visibleElems, CSFCTextExtents* extents = nullptr);
+
+// The client pixels (scroll and zoom of `viewport`) that cover `area`.
+wxRect g_fSFCChartAreaToClient(const tagSFCViewport& viewport, const tagSFCRect& area);
 
 // Sets the DC to draw chart units at the zoom with `scroll` (device pixels)
 // at the top-left corner.

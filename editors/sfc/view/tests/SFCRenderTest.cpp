@@ -30,7 +30,7 @@ class SFCRenderTest : public testing::Test {
   }
   tagSFCViewFrame WholeGrid() const {
     tagSFCViewFrame frame;
-    frame.visible = {0, 0, kCanvas.x, kCanvas.y};
+    frame.areas = {{0, 0, kCanvas.x, kCanvas.y}};
     return frame;
   }
   static int Count(const wxImage& image, const wxRect& area, bool (*test)(const unsigned char*)) {
@@ -116,7 +116,7 @@ TEST_F(SFCRenderTest, ZoomedAndScrolledDotsStayOnTheGrid) {
     dc.Clear();
     g_fPrepareChartDC(dc, 200, wxPoint(144, 44));
     tagSFCViewFrame frame;
-    frame.visible = {0, 0, 600, 400};
+    frame.areas = {{0, 0, 600, 400}};
     g_fPaintChartFrame(dc, chart, frame, g_fSFCPaintStyle(nullptr));
   }
   const wxImage image = bitmap.ConvertToImage();
