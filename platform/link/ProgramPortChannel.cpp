@@ -39,7 +39,8 @@ long CProgramPortChannel::Failed() {
 
 long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMaker& requestOf,
                                             std::size_t window, std::size_t gather,
-                                            const std::function<void(std::size_t)>& onAnswer) {
+                                            const std::function<void(std::size_t)>& onAnswer,
+                                            std::size_t firstWrite) {
   constexpr std::size_t kMaxWindow = 64;
   if (m_broken || !m_transport) return m_lostResult;
   if (window == 0 || window > kMaxWindow || gather == 0) return RESULT_ERROR;
@@ -63,7 +64,8 @@ long CProgramPortChannel::ExchangePipelined(std::size_t count, const RequestMake
     // read.
     if (next == base || !AnswerBuffered()) {
       pieces.clear();
-      for (std::size_t k = 0; k < gather && next < count && next - base < window; ++next, ++k) {
+      const std::size_t most = next == 0 && firstWrite > 0 ? firstWrite : gather;
+      for (std::size_t k = 0; k < most && next < count && next - base < window; ++next, ++k) {
         tagRequest r;
         if (!requestOf(next, &r) || r.head.size() + r.body.size() > kMaxFramePayload) return RESULT_ERROR;
         const std::size_t place = next % window;

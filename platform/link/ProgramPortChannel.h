@@ -43,10 +43,12 @@ class CProgramPortChannel {
   // answers the requests before it too, whose answers were lost. When the
   // first unanswered request's answer does not come, it goes back to that
   // request. `onAnswer` runs per answered request, in order. The first
-  // unanswered request's status other than 1 ends it.
+  // unanswered request's status other than 1 ends it. The first write takes
+  // at most `firstWrite` requests (0: `gather`), so the receiver can start
+  // on them while the rest of the window is made.
   using RequestMaker = std::function<bool(std::size_t, tagRequest*)>;
   long ExchangePipelined(std::size_t count, const RequestMaker& requestOf, std::size_t window, std::size_t gather,
-                         const std::function<void(std::size_t)>& onAnswer);
+                         const std::function<void(std::size_t)>& onAnswer, std::size_t firstWrite = 0);
   bool IsBroken() const { return m_broken; }
   // The result of an exchange on a line that broke or is gone: 4 on a
   // serial line, the link kind's own result elsewhere (12 network, 13 USB).

@@ -93,20 +93,25 @@ TEST_F(LinkTransfers, FramesLostOrDamagedInTheMiddleOfADownloadAreRecovered) {
 // ahead, each different, arrive whole whichever of them is resent.
 TEST_F(LinkTransfers, AFileOfManyPiecesArrivesByteIdenticalEvenAfterResends) {
   TempFolder folder;
-  std::string image(20 * kFileChunkBytes + 123, '\0');
+  // 91 chunks: the file is read 8 chunks at a time into a ring of 6 pieces;
+  // the first write holds the begin request and 3 chunks, the second the
+  // rest of the 40 requests that go ahead.
+  std::string image(90 * kFileChunkBytes + 123, '\0');
   for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i / kFileChunkBytes * 37 + i % 241);
   const auto file = folder.Write("PLCAPP.UCD", image);
   const struct {
     std::atomic<int>* fault;
-    int n;  // counted from the begin request: 2 is the first chunk, 22 the last
+    int n;  // counted from the begin request: 2 is the first chunk, 92 the last
   } cases[] = {{nullptr, 0},
-               {&faults.nDropAnswer, 9},  // the last chunk of the first read, when the next read is out
-               {&faults.nCorruptRequest, 10},
-               {&faults.nDropAnswer, 17},  // the last chunk of the first piece read from the file
-               {&faults.nDropAnswer, 18},  // the first of the next
-               {&faults.nDropAnswer, 19},
-               {&faults.nCorruptRequest, 20},
-               {&faults.nDropAnswer, 22}};
+               {&faults.nDropAnswer, 4},  // the last of the first write
+               {&faults.nCorruptRequest, 5},
+               {&faults.nDropAnswer, 9},  // the last chunk of the first piece read from the file
+               {&faults.nDropAnswer, 10},  // the first of the next
+               {&faults.nDropAnswer, 40},  // the last request sent ahead
+               {&faults.nCorruptRequest, 41},
+               {&faults.nDropAnswer, 49},  // the last chunk of the sixth piece
+               {&faults.nCorruptRequest, 50},  // the first of the seventh, read where the first was
+               {&faults.nDropAnswer, 92}};
   for (const auto& c : cases) {
     controller.files.clear();
     if (c.fault) *c.fault = c.n;
@@ -164,7 +169,7 @@ TEST_F(LinkTransfers, AnAnswerLostBeforeAnAcceptedOneIsNeitherWaitedForNorSentAg
 // keeps its previous file, and the link works on.
 TEST_F(LinkTransfers, AFileThatFailsMidwayFailsTheDownloadAndTheControllerKeepsItsFile) {
   TempFolder folder;
-  // Three reads of the file: two full batches of chunks and the rest.
+  // Three reads of the file: two full pieces of 8 chunks and the rest.
   const std::string image(20 * kFileChunkBytes, 'n');
   const auto file = folder.Write("PLCAPP.UCD", image);
   const std::vector<uint8_t> previous{1, 2, 3};
