@@ -151,6 +151,9 @@ class CSFCMonitorBenchApp : public wxApp {
     CSFCElemList chart = MakeChart(steps);
     m_doc->AddElements(chart);
     m_doc->GetHistory().ClearAll();
+    // The new chart painted whole before the first tick, however slowly the
+    // program runs (under callgrind the frame's wait runs out first).
+    m_canvas->Update();
     Frame();
     CMonitElemBuffer* buffer = m_frame->GetMonitorBuffer();
     std::vector<double> ticks;
