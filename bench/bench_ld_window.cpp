@@ -25,6 +25,7 @@
 
 #include "LDBenchProgram.h"
 #include "bench/BenchFrameProject.h"
+#include "bench/BenchTiming.h"
 #include "app/common/CommandIds.h"
 #include "app/services/AppServices.h"
 #include "app/startup/DocTemplates.h"
@@ -42,10 +43,6 @@ constexpr double kFrameAimMs = 16.0;
 constexpr double kRatioAim = 1.2;
 constexpr double kFileAimMs = 250.0;
 constexpr double kMemoryAimKB = 4.0;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 double ThreadMilliseconds() {
   timespec t{};
@@ -110,7 +107,7 @@ class CLadderWindowBenchApp : public wxApp {
   void Frame() {
     const int paints = m_paints;
     ProcessPendingEvents();
-    for (const auto start = Clock::now(); m_canvas && m_paints == paints && Since(start) < 200;)
+    for (const auto start = Clock::now(); m_canvas && m_paints == paints && g_fBenchMilliseconds(start) < 200;)
       m_loop.DispatchTimeout(20);
     ProcessPendingEvents();
     ProcessIdle();
@@ -194,7 +191,7 @@ class CLadderWindowBenchApp : public wxApp {
     wxDocument* opened = m_services.OpenProjectFile(1);
     if (!Attach(opened)) return Fail("the main unit did not open as a ladder");
     Frame();
-    t["open: to the first frame"].push_back(Since(start));
+    t["open: to the first frame"].push_back(g_fBenchMilliseconds(start));
     figures.memoryKBPerNetwork = (HeapKilobytes() - before) / networks;
     timed("open: a frame after", [this] { m_canvas->Refresh(false); });
 
@@ -220,7 +217,7 @@ class CLadderWindowBenchApp : public wxApp {
     start = Clock::now();
     Command(kSaveCommand);
     Frame();
-    t["save: to the first frame"].push_back(Since(start));
+    t["save: to the first frame"].push_back(g_fBenchMilliseconds(start));
     timed("save: a frame after", [this] { m_canvas->Refresh(false); });
     if (m_doc->HasUnsavedChanges()) return Fail("the save did not take");
     // An edit, and the undo back to the saved state.

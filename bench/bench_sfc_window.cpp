@@ -23,6 +23,7 @@
 #include "app/common/Clipboard.h"
 #include "app/common/CommandIds.h"
 #include "bench/BenchFrameProject.h"
+#include "bench/BenchTiming.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
 #include "editors/sfc/view/SFCEditCommands.h"
@@ -37,8 +38,6 @@ constexpr int kBlockElements = 500;
 // commands paint a full window as those on the large chart do; a 10-step
 // chart filled half the window and painted fewer elements per frame.
 constexpr int kSmallSteps = 50;
-
-double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
 double ThreadMilliseconds() {
   timespec t{};
@@ -110,7 +109,7 @@ class CChartWindowBenchApp : public wxApp {
   void Frame(int paints) {
     ProcessPendingEvents();
     const auto start = Clock::now();
-    while (m_canvas && m_paints == paints && Since(start) < 200) m_loop.DispatchTimeout(20);
+    while (m_canvas && m_paints == paints && g_fBenchMilliseconds(start) < 200) m_loop.DispatchTimeout(20);
     if (m_paints == paints) ++m_unpainted;
     ProcessPendingEvents();
     ProcessIdle();
