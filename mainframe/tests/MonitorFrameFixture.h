@@ -12,6 +12,7 @@
 #include "mainframe/tests/LadderTestSupport.h"
 #include "platform/datamodel/DataManageCenter.h"
 #include "platform/link/sim/engine/SimController.h"
+#include "platform/link/sim/engine/testing/SimImageBuilder.h"
 #include "platform/link/sim/server/SimControllerTarget.h"
 #include "platform/query/tests/ModelTestSupport.h"
 
@@ -114,6 +115,12 @@ class MonitorEngine : public MonitorFrame {
   void TearDown() override {
     MonitorFrame::TearDown();
     plc_.Close();
+  }
+  // The controller runs "LD X0, OUT Y0" and its server answers the link.
+  void RunX0ToY0AndServe() {
+    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
+    ASSERT_EQ(plc_.Run(), SIM_OK);
+    StartServer(target_);
   }
   HardwarePtr hardware_;
   CSimController plc_;

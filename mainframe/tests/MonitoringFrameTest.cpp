@@ -264,9 +264,8 @@ class MonitorRunningProgram : public MonitorEngine {
  protected:
   void SetUp() override {
     MonitorEngine::SetUp();
-    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
-    ASSERT_EQ(plc_.Run(), SIM_OK);
-    StartServer(target_);
+    RunX0ToY0AndServe();
+    if (HasFatalFailure()) return;
     frame_->AddToElementMonitor("Y0", 1);
     frame_->AddToElementMonitor("D10", 2);
     Command(ID_MONITOR);

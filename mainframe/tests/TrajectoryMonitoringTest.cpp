@@ -18,9 +18,8 @@ class TrajectoryMonitoring : public MonitorEngine {
  protected:
   void SetUp() override {
     MonitorEngine::SetUp();
-    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
-    ASSERT_EQ(plc_.Run(), SIM_OK);
-    StartServer(target_);
+    RunX0ToY0AndServe();
+    if (HasFatalFailure()) return;
     Command(ID_MONITOR);
     ASSERT_TRUE(frame_->IsMonitoring());
     // Opened as the tree's node opens it.

@@ -16,16 +16,13 @@
 #include "tables/mon/ElemMonDoc.h"
 #include "tables/mon/ElemMonTableView.h"
 
-class ElemMonTableSimTest : public MonitorFrame {
+class ElemMonTableSimTest : public MonitorEngine {
  protected:
   void SetUp() override {
-    MonitorFrame::SetUp();
-    hardware_ = HardwareOf("HX5E");
-    ASSERT_TRUE(hardware_);
-    ASSERT_TRUE(plc_.Open(hardware_.get(), 12, 1, 0x0100));
-    ASSERT_EQ(plc_.DownloadFile(SIM_FILE_UCD, CSimImageBuilder("HX5E").Main({"LD X0", "OUT Y0"}).Build()), SIM_OK);
-    ASSERT_EQ(plc_.Run(), SIM_OK);
-    StartServer(target_);
+    MonitorEngine::SetUp();
+    if (HasFatalFailure()) return;
+    RunX0ToY0AndServe();
+    if (HasFatalFailure()) return;
     for (const tagFileProp& f : *app_.GetFileList())
       if (f.nFileType == FILE_TYPE_MONITOR) {
         wxDocument* doc = app_.OpenProjectFile(f.nId);
@@ -46,8 +43,7 @@ class ElemMonTableSimTest : public MonitorFrame {
       if (frame_->IsMonitoring()) frame_->StopMonitoring();
       view_->GetDocument()->Modify(false);
     }
-    MonitorFrame::TearDown();
-    plc_.Close();
+    MonitorEngine::TearDown();
   }
   // One scan of the controller, then the watch timers' work.
   void Tick() {
@@ -72,9 +68,6 @@ class ElemMonTableSimTest : public MonitorFrame {
     return state;
   }
 
-  HardwarePtr hardware_;
-  CSimController plc_;
-  CSimControllerTarget target_{plc_};
   CElemMonTableView* view_ = nullptr;
 };
 
