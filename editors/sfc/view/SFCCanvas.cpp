@@ -44,7 +44,7 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   if (parts.empty()) parts.assign(1, GetUpdateRegion().GetBox());
   g_fPaintChartViewParts(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
                          doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
-                         m_view->GetVisibleElems(), &m_textExtents);
+                         m_view->GetVisibleElems(), &m_textExtents, &m_elementImages);
 }
 
 void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {

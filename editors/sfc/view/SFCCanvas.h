@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include "editors/ld/view/BigScrollView.h"
+#include "editors/sfc/view/SFCElementImages.h"
 #include "editors/sfc/view/SFCTextExtents.h"
 
 class CSFCView;
@@ -37,4 +38,5 @@ class CSFCCanvas : public CBigScrollView {
   wxTimer m_scrollTimer;
   wxPoint m_lastTipPoint;
   CSFCTextExtents m_textExtents;
+  CSFCElementImages m_elementImages;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/common/GDIObjects.h"
+#include "editors/sfc/view/SFCElementImages.h"
 #include "platform/datamodel/ResourceCenter.h"
 
 namespace {
@@ -237,7 +238,12 @@ void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState
   switch (element.GetType()) {
     case SFC_ELEM_INITIAL_STEP:
     case SFC_ELEM_STEP:
-    case SFC_ELEM_LADDER_BLOCK: DrawBox(element, cell, state, element.GetType()); break;
+    case SFC_ELEM_LADDER_BLOCK:
+      if (!m_images || !CopyBoxImage(element, cell, state)) {
+        DrawBoxShapes(element, cell, state, element.GetType());
+        DrawBoxText(element, cell, state);
+      }
+      break;
     case SFC_ELEM_TRANSITION: DrawTransition(element, cell, selected); break;
     case SFC_ELEM_JUMP:
     case SFC_ELEM_RESET: DrawArrow(element, cell, selected, element.GetType() == SFC_ELEM_RESET); break;
@@ -253,8 +259,38 @@ void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState
   }
 }
 
-void CSFCPainter::DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state,
-                          int kind) {
+void CSFCPainter::SetImages(CSFCElementImages* images) {
+  m_images = images;
+  if (m_images) m_images->BeginPaint(m_dc, m_style, m_grid);
+}
+
+bool CSFCPainter::CopyBoxImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
+  const int kind = element.GetType();
+  const bool withText = m_images->HoldsTexts();
+  CSFCElementImages::tagLook look;
+  look.type = kind;
+  look.selected = !m_bPlain && element.IsSelected();
+  look.lit = state.monitored && state.active;
+  look.forced = state.forced;
+  tagSFCRect bounds = SFCPaintShapesInk(element, cell, m_nZoomPercent);
+  if (withText) {
+    look.text = element.GetSoftAddr(false, nullptr);
+    if (!look.text.empty()) m_extents.Get(m_dc, look.text);  // the image's width follows the name's
+    bounds = g_fSFCPaintedBounds(element, m_grid, m_nZoomPercent, &m_extents);
+  }
+  // A unit to spare around what the element covers.
+  bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
+  const bool copied = m_images->Draw(m_dc, look, bounds, [&](wxDC& dc) {
+    CSFCPainter painter(dc, m_grid, m_style, &m_extents);
+    painter.DrawBoxShapes(element, cell, state, kind);
+    if (withText) painter.DrawBoxText(element, cell, state);
+  });
+  if (copied && !withText) DrawBoxText(element, cell, state);
+  return copied;
+}
+
+void CSFCPainter::DrawBoxShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state,
+                                int kind) {
   const bool selected = !m_bPlain && element.IsSelected();
   const bool lit = state.monitored && state.active;
   const int cx = (cell.left + cell.right) / 2;
@@ -290,7 +326,12 @@ void CSFCPainter::DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, c
       m_dc.DrawPolygon(3, mark);
     }
   }
-  DrawTextIn(element.GetSoftAddr(false, nullptr), box, lit || selected ? m_style.focusText : m_style.text, true);
+}
+
+void CSFCPainter::DrawBoxText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
+  const bool lit = state.monitored && state.active, selected = !m_bPlain && element.IsSelected();
+  DrawTextIn(element.GetSoftAddr(false, nullptr), SFCPaintBoxOf(cell), lit || selected ? m_style.focusText : m_style.text,
+             true);
 }
 
 void CSFCPainter::DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {

@@ -12,6 +12,7 @@
 #include "editors/sfc/view/SFCViewGeometry.h"
 
 class CGDIItems;
+class CSFCElementImages;
 
 struct tagSFCPaintStyle {
   wxFont font;
@@ -29,6 +30,7 @@ struct tagSFCPaintStyle {
   wxColour focusText{255, 255, 255};
   wxColour watchText{0, 128, 255};
   wxColour notice{0, 0, 0};  // "clrLDCommText"
+  bool operator==(const tagSFCPaintStyle&) const = default;
 };
 
 // From the chart slots of the shared GDI items (pens 6-12, brushes 13-19,
@@ -71,9 +73,17 @@ class CSFCPainter {
   void DrawEncryptedNotice(const wxString& notice);
   // Printing: every element in its normal look.
   void SetPlain() { m_bPlain = true; }
+  // Steps, initial steps and ladder blocks are copied from `images` (kept
+  // by the window) where the DC can take them.
+  void SetImages(CSFCElementImages* images);
 
  private:
-  void DrawBox(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state, int kind);
+  // A step's, initial step's or ladder block's lines, shadow, box and marks,
+  // and its name over them.
+  void DrawBoxShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state, int kind);
+  void DrawBoxText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
+  // The same copied from the images; false when the DC cannot take them.
+  bool CopyBoxImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
   void DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
   void DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset);
   void DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
@@ -93,4 +103,5 @@ class CSFCPainter {
   int m_nZoomPercent = 100;
   std::vector<tagSFCRect> m_areas;
   bool m_bPlain = false;
+  CSFCElementImages* m_images = nullptr;
 };

@@ -63,7 +63,8 @@ wxRect g_fSFCChartAreaToClient(const tagSFCViewport& viewport, const tagSFCRect&
 }
 
 void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFrame& frame,
-                        const tagSFCPaintStyle& style, CSFCElemMap* visibleElems, CSFCTextExtents* extents) {
+                        const tagSFCPaintStyle& style, CSFCElemMap* visibleElems, CSFCTextExtents* extents,
+                        CSFCElementImages* images) {
   CSFCPainter painter(dc, frame.grid, style, extents);
   if (visibleElems) visibleElems->RemoveAll();
   if (frame.encrypted) {
@@ -72,6 +73,7 @@ void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFram
   }
   if (frame.areas.empty()) return;
   painter.SetPaintAreas(frame.areas);
+  painter.SetImages(images);
   painter.DrawGridDots();
   painter.DrawSelection(frame.selection);
   for (const SmartPtr<CSFCElemBase>& element : SFCViewElementsReaching(chart, frame.areas, frame.grid, painter)) {
@@ -89,7 +91,7 @@ void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport&
 void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                             const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
                             const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
-                            CSFCElemMap& visibleElems, CSFCTextExtents* extents) {
+                            CSFCElemMap& visibleElems, CSFCTextExtents* extents, CSFCElementImages* images) {
   // The line tools look neighbours up in what the last paint showed.
   chart.GetElemInArea(g_fSFCVisibleArea(viewport, grid), visibleElems);
   tagSFCViewFrame frame;
@@ -100,5 +102,5 @@ void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCView
   for (const wxRect& part : parts)
     frame.areas.push_back(SFCViewPartToChart(viewport, part.IsEmpty() ? wxRect(viewport.client) : part));
   g_fPrepareChartDC(dc, viewport.zoomPercent, viewport.scroll);
-  g_fPaintChartFrame(dc, chart, frame, style, nullptr, extents);
+  g_fPaintChartFrame(dc, chart, frame, style, nullptr, extents, images);
 }

@@ -24,10 +24,11 @@ struct tagSFCViewFrame {
 };
 
 // `visibleElems` (when given) is refilled with the elements drawn;
-// `extents` (when given) keeps text sizes for the next frame.
+// `extents` (when given) keeps text sizes for the next frame, `images`
+// (when given) the images of the steps drawn.
 void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFrame& frame,
                         const tagSFCPaintStyle& style, CSFCElemMap* visibleElems = nullptr,
-                        CSFCTextExtents* extents = nullptr);
+                        CSFCTextExtents* extents = nullptr, CSFCElementImages* images = nullptr);
 
 // What the canvas paints: the visible elements of `viewport` are kept in
 // `visibleElems`, the part of the client in `update` (client pixels; empty:
@@ -43,7 +44,8 @@ void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport&
 void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                             const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
                             const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
-                            CSFCElemMap& visibleElems, CSFCTextExtents* extents = nullptr);
+                            CSFCElemMap& visibleElems, CSFCTextExtents* extents = nullptr,
+                            CSFCElementImages* images = nullptr);
 
 // The client pixels (scroll and zoom of `viewport`) that cover `area`.
 wxRect g_fSFCChartAreaToClient(const tagSFCViewport& viewport, const tagSFCRect& area);

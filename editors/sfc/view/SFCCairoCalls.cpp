@@ -1,0 +1,30 @@
+#include "editors/sfc/view/SFCCairoCalls.h"
+
+#include <dlfcn.h>
+
+namespace {
+template <typename F>
+bool SFCCairoLookUp(F& call, const char* name) {
+  call = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+  return call != nullptr;
+}
+
+bool SFCCairoLookUpAll(tagSFCCairoCalls& c) {
+  return SFCCairoLookUp(c.copy_clip_rectangle_list, "cairo_copy_clip_rectangle_list") &&
+         SFCCairoLookUp(c.rectangle_list_destroy, "cairo_rectangle_list_destroy") &&
+         SFCCairoLookUp(c.get_matrix, "cairo_get_matrix") && SFCCairoLookUp(c.set_matrix, "cairo_set_matrix") &&
+         SFCCairoLookUp(c.get_target, "cairo_get_target") &&
+         SFCCairoLookUp(c.surface_create_similar, "cairo_surface_create_similar") &&
+         SFCCairoLookUp(c.surface_status, "cairo_surface_status") &&
+         SFCCairoLookUp(c.surface_destroy, "cairo_surface_destroy") && SFCCairoLookUp(c.create, "cairo_create") &&
+         SFCCairoLookUp(c.destroy, "cairo_destroy") && SFCCairoLookUp(c.save, "cairo_save") &&
+         SFCCairoLookUp(c.restore, "cairo_restore") && SFCCairoLookUp(c.set_operator, "cairo_set_operator") &&
+         SFCCairoLookUp(c.set_source_surface, "cairo_set_source_surface") && SFCCairoLookUp(c.paint, "cairo_paint");
+}
+}  // namespace
+
+const tagSFCCairoCalls* g_fSFCCairoCalls() {
+  static tagSFCCairoCalls calls{};
+  static const bool found = SFCCairoLookUpAll(calls);
+  return found ? &calls : nullptr;
+}
