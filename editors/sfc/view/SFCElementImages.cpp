@@ -22,8 +22,9 @@ void SFCImageSplit(double position, int* whole, int* phase) {
 
 size_t CSFCElementImages::tagKeyHash::operator()(const tagKey& key) const {
   size_t hash = wxStringHash()(key.look.text);
-  const size_t rest = static_cast<size_t>(key.look.type) | size_t{key.look.selected} << 8 | size_t{key.look.lit} << 9 |
-                      size_t{key.look.forced} << 10 | static_cast<size_t>(key.phaseX) << 12 |
+  const size_t rest = static_cast<size_t>(key.look.type) | static_cast<size_t>(key.look.shape) << 4 |
+                      size_t{key.look.selected} << 9 | size_t{key.look.lit} << 10 |
+                      size_t{key.look.forced} << 11 | static_cast<size_t>(key.phaseX) << 12 |
                       static_cast<size_t>(key.phaseY) << 22;
   return hash ^ (rest + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2));
 }

@@ -20,6 +20,7 @@ class CSFCElementImages {
   // element falls between pixels.
   struct tagLook {
     int type = 0;
+    int shape = 0;  // a line's connections
     bool selected = false;
     bool lit = false;
     bool forced = false;

@@ -234,20 +234,56 @@ void CSFCPainter::DrawTextIn(const wxString& text, const wxRect& box, const wxCo
 
 void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState& state) {
   const tagSFCRect cell = g_fSFCCellToRect(m_grid, element.GetRow(), element.GetCol());
+  if (m_images && CopyImage(element, cell, state)) return;
+  DrawShapes(element, cell, state);
+  DrawText(element, cell, state);
+}
+
+void CSFCPainter::SetImages(CSFCElementImages* images) {
+  m_images = images;
+  if (m_images) m_images->BeginPaint(m_dc, m_style, m_grid);
+}
+
+bool CSFCPainter::CopyImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
+  const bool withText = m_images->HoldsTexts();
+  CSFCElementImages::tagLook look;
+  look.type = element.GetType();
+  if (look.type == SFC_ELEM_LINE) {
+    const auto& line = static_cast<const CSFCLine&>(element);
+    look.shape = line.IsUpConnect() | line.IsDownConnect() << 1 | line.IsLeftConnect() << 2 |
+                 line.IsRightConnect() << 3 | line.IsParallel() << 4;
+  }
+  look.selected = !m_bPlain && element.IsSelected();
+  look.lit = state.monitored && state.active;
+  look.forced = state.forced;
+  tagSFCRect bounds = SFCPaintShapesInk(element, cell, m_nZoomPercent);
+  if (withText) {
+    look.text = SFCPaintTextOf(element, cell).text;
+    if (!look.text.empty()) m_extents.Get(m_dc, look.text);  // the image's width follows the text's
+    bounds = g_fSFCPaintedBounds(element, m_grid, m_nZoomPercent, &m_extents);
+  }
+  // A unit to spare around what the element covers.
+  bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
+  const bool copied = m_images->Draw(m_dc, look, bounds, [&](wxDC& dc) {
+    CSFCPainter painter(dc, m_grid, m_style, &m_extents);
+    painter.m_bPlain = m_bPlain;
+    painter.DrawShapes(element, cell, state);
+    if (withText) painter.DrawText(element, cell, state);
+  });
+  if (copied && !withText) DrawText(element, cell, state);
+  return copied;
+}
+
+void CSFCPainter::DrawShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
   const bool selected = !m_bPlain && element.IsSelected();
   switch (element.GetType()) {
     case SFC_ELEM_INITIAL_STEP:
     case SFC_ELEM_STEP:
-    case SFC_ELEM_LADDER_BLOCK:
-      if (!m_images || !CopyBoxImage(element, cell, state)) {
-        DrawBoxShapes(element, cell, state, element.GetType());
-        DrawBoxText(element, cell, state);
-      }
-      break;
-    case SFC_ELEM_TRANSITION: DrawTransition(element, cell, selected); break;
+    case SFC_ELEM_LADDER_BLOCK: DrawBoxShapes(element, cell, state, element.GetType()); break;
+    case SFC_ELEM_TRANSITION: DrawTransitionShapes(cell, selected); break;
     case SFC_ELEM_JUMP:
-    case SFC_ELEM_RESET: DrawArrow(element, cell, selected, element.GetType() == SFC_ELEM_RESET); break;
-    case SFC_ELEM_LINE: DrawLine(element, cell, selected); break;
+    case SFC_ELEM_RESET: DrawArrowShapes(cell, selected, element.GetType() == SFC_ELEM_RESET); break;
+    case SFC_ELEM_LINE: DrawLine(static_cast<const CSFCLine&>(element), cell, selected); break;
     case SFC_ELEM_CONNECTOR: {
       m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
       m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -259,34 +295,31 @@ void CSFCPainter::DrawElement(const CSFCElemBase& element, const tagSFCElemState
   }
 }
 
-void CSFCPainter::SetImages(CSFCElementImages* images) {
-  m_images = images;
-  if (m_images) m_images->BeginPaint(m_dc, m_style, m_grid);
-}
-
-bool CSFCPainter::CopyBoxImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
-  const int kind = element.GetType();
-  const bool withText = m_images->HoldsTexts();
-  CSFCElementImages::tagLook look;
-  look.type = kind;
-  look.selected = !m_bPlain && element.IsSelected();
-  look.lit = state.monitored && state.active;
-  look.forced = state.forced;
-  tagSFCRect bounds = SFCPaintShapesInk(element, cell, m_nZoomPercent);
-  if (withText) {
-    look.text = element.GetSoftAddr(false, nullptr);
-    if (!look.text.empty()) m_extents.Get(m_dc, look.text);  // the image's width follows the name's
-    bounds = g_fSFCPaintedBounds(element, m_grid, m_nZoomPercent, &m_extents);
+void CSFCPainter::DrawText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
+  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
+  if (text.text.empty()) return;
+  const bool selected = !m_bPlain && element.IsSelected();
+  switch (element.GetType()) {
+    case SFC_ELEM_INITIAL_STEP:
+    case SFC_ELEM_STEP:
+    case SFC_ELEM_LADDER_BLOCK:
+      DrawTextIn(text.text, text.box, (state.monitored && state.active) || selected ? m_style.focusText : m_style.text,
+                 true);
+      break;
+    case SFC_ELEM_TRANSITION:
+      // The comment follows the bar and may run on over empty cells.
+      if (selected) {
+        const wxRect place = SFCPaintTextRect(text.box, m_extents.Get(m_dc, text.text), false);
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(m_style.focusSolid);
+        m_dc.DrawRectangle(place.x - 1, place.y, place.width + 2, place.height);
+      }
+      DrawTextIn(text.text, text.box, selected ? m_style.focusText : m_style.text, false);
+      break;
+    case SFC_ELEM_JUMP:
+    case SFC_ELEM_RESET: DrawTextIn(text.text, text.box, selected ? m_style.watchText : m_style.text, false); break;
+    default: break;
   }
-  // A unit to spare around what the element covers.
-  bounds = {bounds.left - 1, bounds.top - 1, bounds.right + 1, bounds.bottom + 1};
-  const bool copied = m_images->Draw(m_dc, look, bounds, [&](wxDC& dc) {
-    CSFCPainter painter(dc, m_grid, m_style, &m_extents);
-    painter.DrawBoxShapes(element, cell, state, kind);
-    if (withText) painter.DrawBoxText(element, cell, state);
-  });
-  if (copied && !withText) DrawBoxText(element, cell, state);
-  return copied;
 }
 
 void CSFCPainter::DrawBoxShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state,
@@ -328,13 +361,7 @@ void CSFCPainter::DrawBoxShapes(const CSFCElemBase& element, const tagSFCRect& c
   }
 }
 
-void CSFCPainter::DrawBoxText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state) {
-  const bool lit = state.monitored && state.active, selected = !m_bPlain && element.IsSelected();
-  DrawTextIn(element.GetSoftAddr(false, nullptr), SFCPaintBoxOf(cell), lit || selected ? m_style.focusText : m_style.text,
-             true);
-}
-
-void CSFCPainter::DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {
+void CSFCPainter::DrawTransitionShapes(const tagSFCRect& cell, bool selected) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
   const int half = SFCPaintBarHalf(cell);
   if (Shows(cx, cell.top, cx, cell.bottom)) {
@@ -345,19 +372,9 @@ void CSFCPainter::DrawTransition(const CSFCElemBase& element, const tagSFCRect& 
     m_dc.SetPen(selected ? m_style.thickFocusLine : m_style.thickLine);
     m_dc.DrawLine(cx - half, cy, cx + half + 1, cy);
   }
-  // The comment follows the bar and may run on over empty cells.
-  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
-  if (text.text.empty()) return;
-  if (selected) {
-    const wxRect place = SFCPaintTextRect(text.box, m_extents.Get(m_dc, text.text), false);
-    m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(m_style.focusSolid);
-    m_dc.DrawRectangle(place.x - 1, place.y, place.width + 2, place.height);
-  }
-  DrawTextIn(text.text, text.box, selected ? m_style.focusText : m_style.text, false);
 }
 
-void CSFCPainter::DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset) {
+void CSFCPainter::DrawArrowShapes(const tagSFCRect& cell, bool selected, bool reset) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
   const int head = SFCPaintArrowHead(cell);
   const wxPen& pen = selected ? m_style.focusLine : m_style.line;
@@ -368,12 +385,9 @@ void CSFCPainter::DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell,
   m_dc.SetBrush(reset ? *wxTRANSPARENT_BRUSH : selected ? m_style.focusSolid : m_style.arrow);
   m_dc.DrawPolygon(3, triangle);
   if (reset) m_dc.DrawLine(cx - head, cy + head + 1, cx + head + 1, cy + head + 1);
-  const tagSFCPaintText text = SFCPaintTextOf(element, cell);
-  DrawTextIn(text.text, text.box, selected ? m_style.watchText : m_style.text, false);
 }
 
-void CSFCPainter::DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected) {
-  const auto& line = static_cast<const CSFCLine&>(element);
+void CSFCPainter::DrawLine(const CSFCLine& line, const tagSFCRect& cell, bool selected) {
   const int cx = (cell.left + cell.right) / 2, cy = (cell.top + cell.bottom) / 2;
   m_dc.SetPen(selected ? m_style.focusLine : m_style.line);
   if (line.IsUpConnect()) m_dc.DrawLine(cx, cell.top, cx, cy + 1);

@@ -73,20 +73,20 @@ class CSFCPainter {
   void DrawEncryptedNotice(const wxString& notice);
   // Printing: every element in its normal look.
   void SetPlain() { m_bPlain = true; }
-  // Steps, initial steps and ladder blocks are copied from `images` (kept
-  // by the window) where the DC can take them.
+  // Elements are copied from `images` (kept by the window) where the DC
+  // can take them.
   void SetImages(CSFCElementImages* images);
 
  private:
-  // A step's, initial step's or ladder block's lines, shadow, box and marks,
-  // and its name over them.
+  // Everything but the element's text, and its text over that.
+  void DrawShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
+  void DrawText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
+  // The element copied from the images; false when the DC cannot take them.
+  bool CopyImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
   void DrawBoxShapes(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state, int kind);
-  void DrawBoxText(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
-  // The same copied from the images; false when the DC cannot take them.
-  bool CopyBoxImage(const CSFCElemBase& element, const tagSFCRect& cell, const tagSFCElemState& state);
-  void DrawTransition(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
-  void DrawArrow(const CSFCElemBase& element, const tagSFCRect& cell, bool selected, bool reset);
-  void DrawLine(const CSFCElemBase& element, const tagSFCRect& cell, bool selected);
+  void DrawTransitionShapes(const tagSFCRect& cell, bool selected);
+  void DrawArrowShapes(const tagSFCRect& cell, bool selected, bool reset);
+  void DrawLine(const CSFCLine& line, const tagSFCRect& cell, bool selected);
   // The text where it starts in `box`; nothing when it reaches no area.
   void DrawTextIn(const wxString& text, const wxRect& box, const wxColour& colour, bool centred);
   bool InAreas(const tagSFCRect& rect) const;
