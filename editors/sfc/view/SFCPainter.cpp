@@ -206,6 +206,10 @@ void CSFCPainter::DrawGridDots() {
 
 void CSFCPainter::DrawSelection(const tagSFCRect& s) {
   if (s.IsEmpty()) return;
+  // Only the outline shows: nothing to draw when no side reaches the areas.
+  if (!Shows(s.left, s.top, s.right, s.top) && !Shows(s.left, s.bottom, s.right, s.bottom) &&
+      !Shows(s.left, s.top, s.left, s.bottom) && !Shows(s.right, s.top, s.right, s.bottom))
+    return;
   m_dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
   const wxPoint corners[] = {{s.left, s.top}, {s.right, s.top}, {s.right, s.bottom}, {s.left, s.bottom},
                              {s.left, s.top}};
