@@ -42,9 +42,10 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   constexpr size_t kMostParts = 64;
   std::vector<wxRect> parts = g_fSFCPaintParts(dc, kMostParts);
   if (parts.empty()) parts.assign(1, GetUpdateRegion().GetBox());
+  m_view->UpdateVisibleElems();
   g_fPaintChartViewParts(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
-                         doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()),
-                         m_view->GetVisibleElems(), &m_textExtents, &m_elementImages);
+                         doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()), nullptr,
+                         &m_textExtents, &m_elementImages);
 }
 
 void CSFCCanvas::OnLeftDown(wxMouseEvent& event) {

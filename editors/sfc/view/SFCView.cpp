@@ -84,6 +84,7 @@ wxWindow* CSFCView::CreateViewWindow(wxWindow* parent) {
 void CSFCView::OnUpdate(wxView*, wxObject*) { Refresh(); }
 
 void CSFCView::Refresh() {
+  m_bVisibleElemsStale = true;
   CSFCDoc* doc = GetSFCDoc();
   if (!m_logic || !doc) return;
   // The chart may be another one now (a file read after the view was made).
@@ -92,6 +93,16 @@ void CSFCView::Refresh() {
   m_logic->SetSelectionRect(m_logic->GetSelectionRect());
   Repaint();
   doc->SetWatchListDirty(true);
+}
+
+void CSFCView::UpdateVisibleElems() {
+  CSFCDoc* doc = GetSFCDoc();
+  if (!doc || !m_logic) return;
+  const tagSFCRect area = g_fSFCVisibleArea(GetViewport(), m_logic->GetGrid());
+  if (!m_bVisibleElemsStale && area == m_visibleArea) return;
+  doc->GetSFCMap()->GetElemInArea(area, m_visibleElems);
+  m_visibleArea = area;
+  m_bVisibleElemsStale = false;
 }
 
 void CSFCView::OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) {

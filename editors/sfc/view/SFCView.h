@@ -43,6 +43,9 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   void UpdateScrollSizes();
   // The elements of the last paint.
   CSFCElemMap& GetVisibleElems() { return m_visibleElems; }
+  // Looks the elements of the visible area up again when the chart changed
+  // or another area shows; a monitoring tick's paint keeps them.
+  void UpdateVisibleElems();
 
   // ISFCViewLink
   void InsertElementOfKind(int kind) override;
@@ -81,6 +84,8 @@ class CSFCView : public CWorkspaceView, public ISFCViewLink, public ISFCViewSurf
   std::unique_ptr<CSFCEditCommands> m_commands;
   CSFCCanvas* m_canvas = nullptr;
   CSFCElemMap m_visibleElems;
+  tagSFCRect m_visibleArea;
+  bool m_bVisibleElemsStale = true;
   int m_nZoomPercent = 100;
   int m_nMonitorMode = 0;
   std::unique_ptr<CSFCViewOnline> m_online;

@@ -85,15 +85,15 @@ void g_fPaintChartFrame(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewFram
 void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                        const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted, const wxRect& update,
                        const tagSFCPaintStyle& style, CSFCElemMap& visibleElems, CSFCTextExtents* extents) {
-  g_fPaintChartViewParts(dc, chart, viewport, grid, selection, encrypted, {update}, style, visibleElems, extents);
+  g_fPaintChartViewParts(dc, chart, viewport, grid, selection, encrypted, {update}, style, &visibleElems, extents);
 }
 
 void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                             const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
                             const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
-                            CSFCElemMap& visibleElems, CSFCTextExtents* extents, CSFCElementImages* images) {
+                            CSFCElemMap* visibleElems, CSFCTextExtents* extents, CSFCElementImages* images) {
   // The line tools look neighbours up in what the last paint showed.
-  chart.GetElemInArea(g_fSFCVisibleArea(viewport, grid), visibleElems);
+  if (visibleElems) chart.GetElemInArea(g_fSFCVisibleArea(viewport, grid), *visibleElems);
   tagSFCViewFrame frame;
   frame.grid = grid;
   frame.selection = selection;

@@ -40,11 +40,12 @@ void g_fPaintChartView(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport&
 
 // The same for several parts of the client (client pixels) at once, as a
 // paint after a monitoring tick renews only the steps that changed; the DC
-// must show nothing outside them (a paint DC's update region).
+// must show nothing outside them (a paint DC's update region). Without
+// `visibleElems` the caller keeps the visible elements itself.
 void g_fPaintChartViewParts(wxDC& dc, const CSFCElemMap& chart, const tagSFCViewport& viewport,
                             const tagSFCGrid& grid, const tagSFCRect& selection, bool encrypted,
                             const std::vector<wxRect>& parts, const tagSFCPaintStyle& style,
-                            CSFCElemMap& visibleElems, CSFCTextExtents* extents = nullptr,
+                            CSFCElemMap* visibleElems, CSFCTextExtents* extents = nullptr,
                             CSFCElementImages* images = nullptr);
 
 // The client pixels (scroll and zoom of `viewport`) that cover `area`.
