@@ -16,20 +16,36 @@ void ForVisibleSFCSteps(CSFCElemMap* visible, Fn fn) {
     if (element && element->IsStep()) fn(*element);
 }
 
-bool IsSFCStepForcedIn(const CForceTable* forced, const tagSoftAddr& record, wxString* value) {
+bool IsSFCStepForcedIn(const CForceTable* forced, const wxString& name, wxString* value) {
   // Asking an empty table still parses the address: most of a tick's time.
   return forced && !forced->Entries().empty() &&
-         forced->GetForcedResult(record.strElemName, record.nDataType, value) != FORCE_NONE;
+         forced->GetForcedResult(name, kSFCStepWatchType, value) != FORCE_NONE;
+}
+
+// The name a step is watched, forced and shown under: its address (a
+// symbol resolved), in capitals.
+wxString SFCStepWatchName(const CSFCElemBase& step) {
+  wxString name = step.GetSoftAddr(true, nullptr);
+  name.MakeUpper();
+  return name;
+}
+
+// `key` becomes the watch key of `name`, in the room it already has.
+void SFCSetWatchKey(wxString& key, const wxString& name) {
+  key.assign(1, wxUniChar(kSFCStepWatchType));
+  key.append(name);
 }
 }  // namespace
 
 wxString CSFCDoc::MakeWatchKey(const wxString& address) {
-  return wxString(wxUniChar(kSFCStepWatchType)) + address;
+  wxString key;
+  SFCSetWatchKey(key, address);
+  return key;
 }
 
 tagSoftAddr CSFCDoc::GetStepRecord(const CSFCElemBase& step) {
   tagSoftAddr record;
-  record.strElemName = step.GetSoftAddr(true, nullptr).Upper();
+  record.strElemName = SFCStepWatchName(step);
   record.nDataType = kSFCStepWatchType;
   record.strValue = step.GetDebugValue();
   record.nValueValid = !record.strValue.empty();
@@ -38,10 +54,12 @@ tagSoftAddr CSFCDoc::GetStepRecord(const CSFCElemBase& step) {
 
 bool CSFCDoc::AddStepToWatchMap(const CSFCElemBase& element, CSoftAddrMap& map) {
   if (!element.IsStep()) return false;
-  tagSoftAddr record = GetStepRecord(element);
-  record.nForceMark = 0;
-  const wxString key = MakeWatchKey(record.strElemName);
-  if (!map.Lookup(key)) map.SetAt(key, record);
+  auto record = std::make_unique<tagSoftAddr>(GetStepRecord(element));
+  record->nForceMark = 0;
+  const wxString key = MakeWatchKey(record->strElemName);
+  // Two boxes of one step give the same record but for the value, which the
+  // buffer drops: the later one takes the shared key.
+  map.SetAt(key, std::move(record));
   return true;
 }
 
@@ -58,7 +76,7 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
   CSoftAddrMap map;
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
-    if (!forced || forced->Entries().empty() || !IsSFCStepForcedIn(forced, GetStepRecord(step), nullptr))
+    if (!forced || forced->Entries().empty() || !IsSFCStepForcedIn(forced, SFCStepWatchName(step), nullptr))
       AddStepToWatchMap(step, map);
   });
   buffer->m_nMode = 0;
@@ -70,16 +88,18 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
 bool CSFCDoc::ReadWatchBuffer(CMonitElemBuffer* buffer) {
   if (!buffer) return true;
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
+  wxString key;
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](CSFCElemBase& step) {
-    const tagSoftAddr record = GetStepRecord(step);
+    const wxString name = SFCStepWatchName(step);
     const wxString oldValue = step.GetDebugValue();
     const bool wasForced = step.IsForced();
     wxString value;
     bool valid = false;
-    if (IsSFCStepForcedIn(forced, record, &value)) {
+    SFCSetWatchKey(key, name);
+    if (IsSFCStepForcedIn(forced, name, &value)) {
       step.SetForceProperty(true);
       step.SetDebugValue(value);
-    } else if (buffer->ReadValue(MakeWatchKey(record.strElemName), &value, &valid)) {
+    } else if (buffer->ReadValue(key, &value, &valid)) {
       if (valid) {
         step.SetDebugValue(value);
         step.SetForceProperty(false);
