@@ -102,7 +102,7 @@ bool CSFCElementImages::Draw(wxDC& dc, const tagLook& look, const tagSFCRect& bo
     m_images.push_front({key, surface, long{width} * height});
     m_index.emplace(key, m_images.begin());
     m_pixels += long{width} * height;
-    while (m_pixels > kMostPixels && m_images.size() > 1) {
+    while (m_pixels > m_mostPixels && m_images.size() > 1) {
       m_pixels -= m_images.back().pixels;
       cairo->surface_destroy(m_images.back().surface);
       m_index.erase(m_images.back().key);

@@ -28,7 +28,12 @@ class CSFCElementImages {
     bool operator==(const tagLook&) const = default;
   };
 
-  CSFCElementImages() = default;
+  // The display's memory the images may take, in pixels (four bytes each):
+  // the steps of a few screens in both their looks. Past it the images
+  // used least lately are freed.
+  static constexpr long kMostPixels = 3'000'000;
+
+  explicit CSFCElementImages(long mostPixels = kMostPixels) : m_mostPixels(mostPixels) {}
   ~CSFCElementImages();
   CSFCElementImages(const CSFCElementImages&) = delete;
   CSFCElementImages& operator=(const CSFCElementImages&) = delete;
@@ -64,9 +69,7 @@ class CSFCElementImages {
   };
   void Forget();
 
-  // The display's memory the images may take, in pixels (four bytes each):
-  // the steps of a few screens in both their looks.
-  static constexpr long kMostPixels = 3'000'000;
+  const long m_mostPixels;
   std::list<tagImage> m_images;  // the last used first
   std::unordered_map<tagKey, std::list<tagImage>::iterator, tagKeyHash> m_index;
   long m_pixels = 0;
