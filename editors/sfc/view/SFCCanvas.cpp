@@ -44,7 +44,7 @@ void CSFCCanvas::OnDraw(wxDC& dc) {
   if (parts.empty()) parts.assign(1, GetUpdateRegion().GetBox());
   m_view->UpdateVisibleElems();
   g_fPaintChartViewParts(dc, *doc->GetSFCMap(), m_view->GetViewport(), logic->GetGrid(), logic->GetSelectionRect(),
-                         doc->IsEncrypted(), parts, g_fSFCPaintStyle(g_fDocumentHost().GetGDIItems()), nullptr,
+                         doc->IsEncrypted(), parts, m_paintStyle.Get(g_fDocumentHost().GetGDIItems()), nullptr,
                          &m_textExtents, &m_elementImages);
 }
 

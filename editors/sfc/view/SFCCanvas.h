@@ -39,4 +39,5 @@ class CSFCCanvas : public CBigScrollView {
   wxPoint m_lastTipPoint;
   CSFCTextExtents m_textExtents;
   CSFCElementImages m_elementImages;
+  CSFCPaintStyleMemo m_paintStyle;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "app/common/GDIObjects.h"
 #include "editors/sfc/view/SFCElementImages.h"
@@ -152,6 +153,37 @@ tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale) {
   if (CResourceCenter::m_pSimpleDatas && CResourceCenter::m_pSimpleDatas->Read("clrLDCommText", &colour))
     style.notice = g_fMakeColour(static_cast<COLORREF>(colour));
   return style;
+}
+
+const tagSFCPaintStyle& CSFCPaintStyleMemo::Get(const CGDIItems* items) {
+  static_assert(sizeof(tagInputs::pens) / sizeof(uint32_t) == 3 * CGDIItems::kSlotCount &&
+                sizeof(tagInputs::font) == sizeof(tagLOGFONTA));
+  tagInputs inputs;
+  inputs.items = items != nullptr;
+  if (items) {
+    for (int slot = 0; slot < CGDIItems::kSlotCount; ++slot) {
+      const tagGDIPen pen = items->GetPen(slot);
+      const tagGDIBrush brush = items->GetBrush(slot);
+      inputs.pens[3 * slot] = pen.set;
+      inputs.pens[3 * slot + 1] = pen.color;
+      inputs.pens[3 * slot + 2] = static_cast<uint32_t>(pen.width);
+      inputs.brushes[2 * slot] = brush.set;
+      inputs.brushes[2 * slot + 1] = brush.color;
+    }
+    inputs.hasFont = items->HasFont(kFontSlot);
+    const tagLOGFONTA font = items->GetFont(kFontSlot);
+    std::memcpy(inputs.font, &font, sizeof(font));
+  }
+  inputs.commentColour =
+      CResourceCenter::m_pSimpleDatas && CResourceCenter::m_pSimpleDatas->Read("clrLDCommText", &inputs.colour);
+  const wxFont desktopFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  if (!m_made || !(inputs == m_inputs) || !(desktopFont == m_desktopFont)) {
+    m_style = g_fSFCPaintStyle(items);
+    m_inputs = inputs;
+    m_desktopFont = desktopFont;
+    m_made = true;
+  }
+  return m_style;
 }
 
 CSFCPainter::CSFCPainter(wxDC& dc, const tagSFCGrid& grid, const tagSFCPaintStyle& style, CSFCTextExtents* extents)

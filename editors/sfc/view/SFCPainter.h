@@ -38,6 +38,30 @@ struct tagSFCPaintStyle {
 // `fontScale` multiplies the font (printing).
 tagSFCPaintStyle g_fSFCPaintStyle(const CGDIItems* items, double fontScale = 1.0);
 
+// The window's style: made again only when the drawing settings, the
+// comment colour or the desktop's font changed since the last call, since
+// making it makes pens, brushes and a font.
+class CSFCPaintStyleMemo {
+ public:
+  const tagSFCPaintStyle& Get(const CGDIItems* items);
+
+ private:
+  struct tagInputs {
+    bool items = false;
+    uint32_t pens[3 * 25] = {};  // set, colour and width of every slot
+    uint32_t brushes[2 * 25] = {};
+    bool hasFont = false;
+    char font[60] = {};
+    bool commentColour = false;
+    unsigned long colour = 0;
+    bool operator==(const tagInputs&) const = default;
+  };
+  tagInputs m_inputs;
+  wxFont m_desktopFont;
+  tagSFCPaintStyle m_style;
+  bool m_made = false;
+};
+
 // How one element shows while monitored.
 struct tagSFCElemState {
   bool monitored = false;  // draw the value
