@@ -10,7 +10,10 @@
 // xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_sfc_monitor [rounds [240|1000 [0|1]]]
 // Instructions of the steady ticks: valgrind --tool=callgrind with
 // --toggle-collect for CSFCDoc::FillWatchBuffer, CSFCDoc::ReadWatchBuffer,
-// CSFCDoc::RedrawMonitorValues and CSFCMonitorBenchApp::PaintTick.
+// CSFCDoc::RedrawMonitorValues and CSFCMonitorBenchApp::PaintTick, three
+// rounds of one chart and mode, and --dump-before=CSFCMonitorBenchApp::Measure*:
+// the last dump holds the third round. The first round's ticks also make
+// the images the window keeps of the elements, once for each look.
 #include <time.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
