@@ -1,6 +1,7 @@
 #include "platform/link/FirmwareUpdateFrames.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/Crc16.h"
 
@@ -32,6 +33,9 @@ std::vector<uint8_t> FwStationFrame(uint8_t station, uint8_t command, std::span<
 
 bool FwStartsWith(std::span<const uint8_t> bytes, const std::vector<uint8_t>& frame, tagFwRequest* out,
                   EnumFwRequestKind kind) {
+  // The first byte decides for nearly every position of a stream that is
+  // no update frame: it is looked at before the rest.
+  if (bytes.empty() || frame.empty() || bytes[0] != frame[0]) return false;
   const std::size_t n = std::min(bytes.size(), frame.size());
   if (!std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), frame.begin())) return false;
   if (n < frame.size()) {
@@ -127,6 +131,19 @@ std::vector<uint8_t> g_fFwReturnFrame(int baud) {
 }
 
 std::vector<uint8_t> g_fFwClosingFrame() { return FwLetterFrame(0xF3, "DONE"); }
+
+bool g_fFwMayBeginRequest(uint8_t first, uint8_t station) {
+  static const std::array<bool, 256> fixedFirsts = [] {
+    std::array<bool, 256> t{};
+    for (const auto& frame :
+         {g_fFwInfoRequest(), g_fFwBootRequest(), g_fFwProbe(), g_fFwSwitchFrame(), g_fFwClosingFrame()})
+      t[frame[0]] = true;
+    t[0xF2] = true;  // the return frame
+    t[kFwHeaderStation] = true;
+    return t;
+  }();
+  return fixedFirsts[first] || first == station;
+}
 
 tagFwRequest g_fFwScanRequest(std::span<const uint8_t> bytes, uint8_t station) {
   tagFwRequest request;

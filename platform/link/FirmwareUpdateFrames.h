@@ -77,3 +77,6 @@ struct tagFwRequest {
   uint32_t nValue = 0;      // the header's image length; the return frame's speed
 };
 tagFwRequest g_fFwScanRequest(std::span<const uint8_t> bytes, uint8_t station);
+// False when no update request begins with `first`: the controller passes
+// over such bytes without scanning at each of them.
+bool g_fFwMayBeginRequest(uint8_t first, uint8_t station);

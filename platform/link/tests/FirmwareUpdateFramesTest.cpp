@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/link/FirmwareUpdateFrames.h"
+#include "platform/link/ProgramPortFrame.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ TEST(FirmwareUpdateFrames, TheControllerSideTellsRequestsFromOtherBytes) {
   }
   EXPECT_EQ(g_fFwScanRequest(header, 1).nValue, 1000u);
   EXPECT_EQ(g_fFwScanRequest(g_fFwReturnFrame(19200), 1).nValue, 19200u);
+}
+
+// The controller passes over bytes that begin no request without scanning
+// at each; a request whose first byte it passed over would never be answered.
+TEST(FirmwareUpdateFrames, EveryByteThatMayBeginARequestIsLookedAt) {
+  for (const uint8_t station : {uint8_t{1}, uint8_t{9}}) {
+    const std::vector<FwBytes> requests{g_fFwInfoRequest(),          g_fFwBootRequest(),
+                                        g_fFwProbe(),                g_fFwSwitchFrame(),
+                                        g_fFwClosingFrame(),         g_fFwHeaderFrame(1000),
+                                        g_fFwPieceFrame(station, FwBytes(16, 1)),
+                                        g_fFwVerifyRequest(station), g_fFwReturnFrame(19200)};
+    for (int first = 0; first < 256; ++first) {
+      if (g_fFwMayBeginRequest(static_cast<uint8_t>(first), station)) continue;
+      for (FwBytes request : requests) {
+        request[0] = static_cast<uint8_t>(first);
+        EXPECT_EQ(g_fFwScanRequest(request, station).kind, FW_REQUEST_NONE) << "first byte " << first;
+      }
+    }
+    for (const FwBytes& request : requests) {
+      EXPECT_NE(g_fFwScanRequest(request, station).kind, FW_REQUEST_NONE);
+      EXPECT_TRUE(g_fFwMayBeginRequest(request[0], station)) << "first byte " << int{request[0]};
+    }
+    EXPECT_FALSE(g_fFwMayBeginRequest(0x5A, station));
+    EXPECT_FALSE(g_fFwMayBeginRequest(kRequestStart, station));
+  }
 }
 
 }  // namespace

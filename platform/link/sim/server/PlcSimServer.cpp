@@ -63,6 +63,9 @@ struct CPlcSimServer::tagConnection {
   std::unique_ptr<CModbusService> modbus;
   bool bRtu = false;
   std::vector<uint8_t> pending;
+  // Answers made and not yet written: the answers to one read leave in one
+  // write, those that completed the rest of an earlier read too.
+  std::vector<uint8_t> unsent;
   // `pending` holds whole requests left for the computer's next turn.
   bool bMoreToServe = false;
   bool bModem = false;         // a modem line
@@ -471,15 +474,15 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
       c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
       if (!ok) return false;
     }
-    if (size == 0) return true;
+    if (size == 0) return SendUnsent(c);
     if (c.bMoreToServe) {  // the rest waits for the computer's next turn
       c.pending.insert(c.pending.end(), bytes, bytes + size);
-      return true;
+      return SendUnsent(c);
     }
     std::size_t used = 0;
     const bool ok = ServeFrames(c, bytes, size, &used);
     c.pending.assign(bytes + used, bytes + size);
-    return ok;
+    return ok && SendUnsent(c);
   }
   c.pending.insert(c.pending.end(), bytes, bytes + size);
   if (c.bModem && c.bModemCommands) return ServeModemCommands(c);
@@ -501,16 +504,27 @@ bool CPlcSimServer::Serve(tagConnection& c, const uint8_t* bytes, std::size_t si
   std::size_t used = 0;
   const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
   c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
-  return ok;
+  return ok && SendUnsent(c);
+}
+
+bool CPlcSimServer::SendUnsent(tagConnection& c) {
+  if (c.unsent.empty()) return true;
+  const bool sent = Send(c, c.unsent);
+  c.unsent.clear();  // keeps its room for the next read's answers
+  return sent;
 }
 
 bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size_t size, std::size_t* used) {
   // The device search over a programming-port line (USB or serial).
   static const std::vector<uint8_t> search = g_fMakeSearchRequest();
   // The answers to the frames of one read leave together: one write, and one
-  // wake-up of the computer, instead of one per frame.
-  std::vector<uint8_t> out;
-  auto flush = [&] { return out.empty() || Send(c, std::exchange(out, {})); };
+  // wake-up of the computer, instead of one per frame. The caller writes
+  // them once the read is served; a turn's end or a change of speed writes
+  // them at once.
+  std::vector<uint8_t>& out = c.unsent;
+  auto flush = [&] { return SendUnsent(c); };
+  // Read once a call: a stream of garbage is looked at byte by byte.
+  const uint8_t station = m_bootLoader.Station();
   for (;;) {
     // A computer's turn ends after a slice of answers, or once its queue is
     // full: the other computers are served before its further requests.
@@ -520,6 +534,16 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     }
     const uint8_t* at = data + *used;
     const std::size_t left = size - *used;
+    // A run of bytes that begin no request of any protocol is passed over
+    // at once: a stream of garbage costs a comparison a byte, not a scan.
+    std::size_t noStart = 0;
+    while (noStart < left && at[noStart] != kRequestStart && at[noStart] != search[0] &&
+           !g_fFwMayBeginRequest(at[noStart], station))
+      ++noStart;
+    if (noStart > 0) {
+      *used += noStart;
+      continue;
+    }
     if (left >= search.size() && std::equal(search.begin(), search.end(), at)) {
       *used += search.size();
       const std::vector<uint8_t> answer = SearchAnswer();
@@ -528,10 +552,10 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     }
     c.bMoreToServe = false;
     if (left > 0 && left < search.size() && std::equal(at, at + left, search.begin()))
-      return flush();  // the rest of a search request is on its way
+      return true;  // the rest of a search request is on its way
     // The firmware update protocol; its handshake belongs to the terminal.
-    const tagFwRequest update = g_fFwScanRequest({at, left}, m_bootLoader.Station());
-    if (update.kind == FW_REQUEST_INCOMPLETE) return flush();
+    const tagFwRequest update = g_fFwScanRequest({at, left}, station);
+    if (update.kind == FW_REQUEST_INCOMPLETE) return true;
     if (update.kind != FW_REQUEST_NONE) {
       *used += update.nBytes;
       const bool terminal = c.fd == m_ptyMaster;
@@ -546,7 +570,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     tagPortFrameView request;
     std::size_t consumed = 0;
     const EnumFrameScan scan = g_fScanFrameView(at, left, false, &request, &consumed);
-    if (scan == FRAME_INCOMPLETE) return flush();
+    if (scan == FRAME_INCOMPLETE) return true;
     *used += consumed;
     if (scan == FRAME_GARBAGE) continue;
     if (const int n = m_faults.nCorruptRequest.load(); n > 0) {
@@ -579,7 +603,7 @@ bool CPlcSimServer::ServePending(tagConnection& c) {
   std::size_t used = 0;
   const bool ok = ServeFrames(c, c.pending.data(), c.pending.size(), &used);
   c.pending.erase(c.pending.begin(), c.pending.begin() + static_cast<std::ptrdiff_t>(used));
-  return ok;
+  return ok && SendUnsent(c);
 }
 
 void CPlcSimServer::Notice(const std::string& text) {

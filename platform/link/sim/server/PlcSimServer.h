@@ -84,6 +84,8 @@ class CPlcSimServer {
   // Answers the whole frames in `data`; `used` says how many bytes they took.
   bool ServeFrames(tagConnection& connection, const uint8_t* data, std::size_t size, std::size_t* used);
   bool Send(tagConnection& connection, const std::vector<uint8_t>& bytes);
+  // Writes the answers ServeFrames made.
+  bool SendUnsent(tagConnection& connection);
   bool ServeModemCommands(tagConnection& connection);
   void AnswerSearch();
   std::vector<uint8_t> SearchAnswer();  // empty when the controller gives no settings
