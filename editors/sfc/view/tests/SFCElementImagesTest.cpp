@@ -9,6 +9,7 @@
 #include "app/testing/ScopedEnglish.h"
 #include "editors/sfc/view/SFCElementImages.h"
 #include "editors/sfc/view/SFCViewPaint.h"
+#include "editors/sfc/view/tests/SFCChartBuilder.h"
 
 namespace {
 class SFCElementImagesTest : public testing::Test {
@@ -44,10 +45,9 @@ class SFCElementImagesTest : public testing::Test {
       return state;
     };
   }
-  void Put(const SmartPtr<CSFCElemBase>& element) { chart.SetAt(element->GetItemKey(CSFCElemBase::m_lMaxCols), element); }
+  void Put(const SmartPtr<CSFCElemBase>& element) { g_fPutSFCTestElem(chart, element); }
   static SmartPtr<CSFCElemBase> Make(int type, int row, int col, const wxString& text = wxString()) {
-    const tagSFCCoordinate cell{row, col};
-    return CSFCElemBase::CreateElem(type, &cell, text.empty() ? nullptr : &text);
+    return g_fMakeSFCTestElem(type, row, col, text);
   }
   wxImage Render(int zoom, CSFCElementImages* images) {
     const wxSize size(8 * 72 * zoom / 100, 8 * 22 * zoom / 100);

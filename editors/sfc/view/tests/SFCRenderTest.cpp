@@ -3,6 +3,7 @@
 
 #include "app/testing/ScopedEnglish.h"
 #include "editors/sfc/view/SFCViewPaint.h"
+#include "editors/sfc/view/tests/SFCChartBuilder.h"
 
 namespace {
 // The whole default grid (16 × 32 cells of 72 × 22) at zoom 100.
@@ -10,12 +11,9 @@ const wxSize kCanvas(16 * 72 + 20, 32 * 22 + 20);
 
 class SFCRenderTest : public testing::Test {
  protected:
-  void Put(const SmartPtr<CSFCElemBase>& element) {
-    chart.SetAt(element->GetItemKey(CSFCElemBase::m_lMaxCols), element);
-  }
-  SmartPtr<CSFCElemBase> Make(int type, int row, int col, const wxString& text = wxString()) {
-    const tagSFCCoordinate cell{row, col};
-    return CSFCElemBase::CreateElem(type, &cell, text.empty() ? nullptr : &text);
+  void Put(const SmartPtr<CSFCElemBase>& element) { g_fPutSFCTestElem(chart, element); }
+  static SmartPtr<CSFCElemBase> Make(int type, int row, int col, const wxString& text = wxString()) {
+    return g_fMakeSFCTestElem(type, row, col, text);
   }
   wxImage Render(const tagSFCViewFrame& frame) {
     wxBitmap bitmap(kCanvas);
