@@ -4,6 +4,7 @@
 #pragma once
 #include <wx/string.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -16,9 +17,23 @@ struct tagSoftAddr {
   int nValueValid = 0;   // non-zero when the monitor delivered a value
 };
 
+// The order of wxString's own comparison, without its call into the C
+// library for every pair: keys are a few characters, and a monitoring tick
+// compares thousands of them.
+struct tagSoftAddrKeyLess {
+  bool operator()(const wxString& a, const wxString& b) const {
+    const wxStringCharType* x = a.wx_str();
+    const wxStringCharType* y = b.wx_str();
+    const std::size_t n = std::min(a.length(), b.length());
+    for (std::size_t i = 0; i < n; ++i)
+      if (x[i] != y[i]) return x[i] < y[i];
+    return a.length() < b.length();
+  }
+};
+
 class CSoftAddrMap {
  public:
-  using Map = std::map<wxString, std::unique_ptr<tagSoftAddr>>;
+  using Map = std::map<wxString, std::unique_ptr<tagSoftAddr>, tagSoftAddrKeyLess>;
 
   int GetCount() const { return static_cast<int>(m_map.size()); }
   bool IsEmpty() const { return m_map.empty(); }

@@ -221,3 +221,19 @@ TEST(MonitorBuffer, ATakenWatchListStartsWithoutValuesAndOneKeyReadsAlone) {
   EXPECT_EQ("ON", value);
   EXPECT_FALSE(buffer.ReadValue("\x01" "S21", &value, &valid));  // not watched
 }
+
+// Watch lists go to the controller in the map's order: the order of the
+// keys as texts, code by code, shorter first where one begins the other.
+TEST(WatchMapOrder, KeysRunInTheOrderOfTheirTexts) {
+  CSoftAddrMap map;
+  const wxString bool1 = wxString(wxUniChar(1)), word2 = wxString(wxUniChar(2));
+  for (const wxString& key : {word2 + "D0", bool1 + "S20", bool1 + "S3", bool1 + "S2", bool1 + "M0", word2 + "D10",
+                              bool1 + "S200", bool1 + wxString::FromUTF8("步1")})
+    map.SetAt(key, tagSoftAddr{});
+  std::vector<wxString> order;
+  for (const auto& [key, entry] : map) order.push_back(key);
+  const std::vector<wxString> expected{bool1 + "M0",  bool1 + "S2",  bool1 + "S20", bool1 + "S200",
+                                       bool1 + "S3",  bool1 + wxString::FromUTF8("步1"), word2 + "D0",
+                                       word2 + "D10"};
+  EXPECT_EQ(order, expected);
+}
