@@ -111,8 +111,6 @@ class CSFCDoc : public CMDIDocBase, public ILDLadderOwner {
   static wxString MakeWatchKey(const wxString& address);
   // The step's record for the monitor, the force table and the value dialog.
   static tagSoftAddr GetStepRecord(const CSFCElemBase& step);
-  // False for an element that is no step; two boxes of one step share a key.
-  static bool AddStepToWatchMap(const CSFCElemBase& element, CSoftAddrMap& map);
   CSFCElemMap* GetVisibleElemMap() const { return m_pView ? m_pView->GetVisibleElemMap() : nullptr; }
   bool SetMonitorMode(int mode) override;
   bool FillWatchBuffer(CMonitElemBuffer* buffer) override;

@@ -52,17 +52,6 @@ tagSoftAddr CSFCDoc::GetStepRecord(const CSFCElemBase& step) {
   return record;
 }
 
-bool CSFCDoc::AddStepToWatchMap(const CSFCElemBase& element, CSoftAddrMap& map) {
-  if (!element.IsStep()) return false;
-  auto record = std::make_unique<tagSoftAddr>(GetStepRecord(element));
-  record->nForceMark = 0;
-  const wxString key = MakeWatchKey(record->strElemName);
-  // Two boxes of one step give the same record but for the value, which the
-  // buffer drops: the later one takes the shared key.
-  map.SetAt(key, std::move(record));
-  return true;
-}
-
 bool CSFCDoc::SetMonitorMode(int mode) {
   if (ILVTPane* pane = GetLVTView()) pane->SetMonitorState(mode == 1);
   if (!m_pView || m_pView->GetMonitorMode() == mode) return false;
@@ -74,10 +63,24 @@ bool CSFCDoc::SetMonitorMode(int mode) {
 bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
   if (!buffer || !IsWatchListDirty()) return false;
   const CForceTable* forced = g_fDocumentHost().GetForceTable();
+  // The entries of steps still shown move from the last list into the new
+  // one instead of being freed and made again.
+  CSoftAddrMap previous = buffer->ReleaseWatchList();
   CSoftAddrMap map;
+  wxString key;
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
-    if (!forced || forced->Entries().empty() || !IsSFCStepForcedIn(forced, SFCStepWatchName(step), nullptr))
-      AddStepToWatchMap(step, map);
+    if (forced && !forced->Entries().empty() && IsSFCStepForcedIn(forced, SFCStepWatchName(step), nullptr)) return;
+    // Two boxes of one step give the same record but for the value, which
+    // the buffer drops: the later one takes the shared key.
+    tagSoftAddr record = GetStepRecord(step);
+    SFCSetWatchKey(key, record.strElemName);
+    auto entry = previous.Extract(key);
+    if (entry.empty()) {
+      map.SetAt(key, std::make_unique<tagSoftAddr>(std::move(record)));
+      return;
+    }
+    *entry.mapped() = std::move(record);
+    map.Insert(std::move(entry));
   });
   buffer->m_nMode = 0;
   buffer->TakeWatchList(std::move(map));

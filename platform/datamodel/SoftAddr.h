@@ -43,6 +43,11 @@ class CSoftAddrMap {
   // Null when the key is absent; the map keeps ownership.
   tagSoftAddr* Lookup(const wxString& key) const;
   bool RemoveKey(const wxString& key);
+  // Takes the entry out with its key, to be placed into another map by
+  // Insert without making either again; empty when the key is absent.
+  Map::node_type Extract(const wxString& key) { return m_map.extract(key); }
+  // An entry already under the key is freed.
+  void Insert(Map::node_type entry);
   void FreeAllElements() { m_map.clear(); }
 
   // Rewrites the X and Y element numbers of every entry's name from octal to

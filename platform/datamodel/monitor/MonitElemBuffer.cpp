@@ -2,6 +2,7 @@
 #include "platform/datamodel/DataTypeCodes.h"
 
 #include <cstring>
+#include <utility>
 
 bool CMonitElemBuffer::WriteMonitBuf(const CSoftAddrMap* map, int keepValues) {
   if (!map) return false;
@@ -30,6 +31,11 @@ void CMonitElemBuffer::TakeWatchList(CSoftAddrMap&& map) {
   }
   std::lock_guard<std::mutex> guard(m_lock);
   m_watched = std::move(map);
+}
+
+CSoftAddrMap CMonitElemBuffer::ReleaseWatchList() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return std::exchange(m_watched, {});
 }
 
 bool CMonitElemBuffer::AddMap(const CSoftAddrMap* map) {

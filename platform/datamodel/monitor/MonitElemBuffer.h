@@ -25,6 +25,9 @@ class CMonitElemBuffer {
   // Replaces the watched set with the map's entries themselves, without
   // their values (a document's fresh watch list, not copied again).
   void TakeWatchList(CSoftAddrMap&& map);
+  // Empties the watched set and hands it over, so that the next watch list
+  // can reuse its entries.
+  CSoftAddrMap ReleaseWatchList();
   // Adds the map's entries that are not watched yet (the pane's elements).
   bool AddMap(const CSoftAddrMap* map);
   // Copies every watched entry with its latest value into the map.

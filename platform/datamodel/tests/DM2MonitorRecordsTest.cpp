@@ -222,6 +222,34 @@ TEST(MonitorBuffer, ATakenWatchListStartsWithoutValuesAndOneKeyReadsAlone) {
   EXPECT_FALSE(buffer.ReadValue("\x01" "S21", &value, &valid));  // not watched
 }
 
+// A document's next watch list reuses the entries of the last one: they
+// leave the buffer whole, and one moved under a key already taken replaces
+// the entry there (the later box of a step wins).
+TEST(MonitorBuffer, AReleasedWatchListLeavesTheBufferAndItsEntriesMoveWhole) {
+  CSoftAddrMap watch;
+  watch.SetAt("\x01" "S0", tagSoftAddr{"S0", "", kBool});
+  watch.SetAt("\x02" "D5", tagSoftAddr{"D5", "", kWord});
+  CMonitElemBuffer buffer;
+  buffer.TakeWatchList(std::move(watch));
+  ASSERT_TRUE(buffer.StoreWords("\x02" "D5", {7}));
+  CSoftAddrMap previous = buffer.ReleaseWatchList();
+  EXPECT_EQ(0, buffer.GetCount());
+  EXPECT_EQ(2, previous.GetCount());
+  EXPECT_TRUE(previous.Extract("\x01" "S9").empty());
+
+  CSoftAddrMap next;
+  next.SetAt("\x02" "D5", tagSoftAddr{"D5", "old", kInt});
+  next.Insert(previous.Extract("\x02" "D5"));
+  next.Insert(previous.Extract("\x01" "S0"));
+  EXPECT_EQ(0, previous.GetCount());
+  ASSERT_EQ(2, next.GetCount());
+  const tagSoftAddr* moved = next.Lookup("\x02" "D5");
+  ASSERT_NE(nullptr, moved);
+  EXPECT_EQ(kWord, moved->nDataType);
+  EXPECT_EQ("7", moved->strValue);
+  ASSERT_NE(nullptr, next.Lookup("\x01" "S0"));
+}
+
 // Watch lists go to the controller in the map's order: the order of the
 // keys as texts, code by code, shorter first where one begins the other.
 TEST(WatchMapOrder, KeysRunInTheOrderOfTheirTexts) {
