@@ -69,10 +69,10 @@ bool CSFCDoc::FillWatchBuffer(CMonitElemBuffer* buffer) {
   CSoftAddrMap map;
   wxString key;
   ForVisibleSFCSteps(GetVisibleElemMap(), [&](const CSFCElemBase& step) {
-    if (forced && !forced->Entries().empty() && IsSFCStepForcedIn(forced, SFCStepWatchName(step), nullptr)) return;
     // Two boxes of one step give the same record but for the value, which
     // the buffer drops: the later one takes the shared key.
     tagSoftAddr record = GetStepRecord(step);
+    if (IsSFCStepForcedIn(forced, record.strElemName, nullptr)) return;
     SFCSetWatchKey(key, record.strElemName);
     auto entry = previous.Extract(key);
     if (entry.empty()) {

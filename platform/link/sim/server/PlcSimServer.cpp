@@ -522,7 +522,6 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
   // them once the read is served; a turn's end or a change of speed writes
   // them at once.
   std::vector<uint8_t>& out = c.unsent;
-  auto flush = [&] { return SendUnsent(c); };
   // Read once a call: a stream of garbage is looked at byte by byte.
   const uint8_t station = m_bootLoader.Station();
   for (;;) {
@@ -530,7 +529,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     // full: the other computers are served before its further requests.
     if (out.size() >= kTurnBytes || c.answers.Full()) {
       c.bMoreToServe = true;
-      return flush();
+      return SendUnsent(c);
     }
     const uint8_t* at = data + *used;
     const std::size_t left = size - *used;
@@ -562,7 +561,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
       const tagSimBootAnswer answer = m_bootLoader.Answer(update, terminal);
       out.insert(out.end(), answer.bytes.begin(), answer.bytes.end());
       if (answer.nNewBaud != 0 && terminal) {
-        if (!flush()) return false;  // the answer goes out at the old speed
+        if (!SendUnsent(c)) return false;  // the answer goes out at the old speed
         ServeAtSpeed(answer.nNewBaud);
       }
       continue;
@@ -580,7 +579,7 @@ bool CPlcSimServer::ServeFrames(tagConnection& c, const uint8_t* data, std::size
     const std::vector<uint8_t> answer = c.service->Answer(request);
     out.insert(out.end(), answer.begin(), answer.end());
     if (const uint32_t baud = c.service->TakeAcceptedBaud(); baud != 0 && c.fd == m_ptyMaster) {
-      if (!flush()) return false;  // the answer goes out at the old speed
+      if (!SendUnsent(c)) return false;  // the answer goes out at the old speed
       ServeAtSpeed(static_cast<int>(baud));
     }
   }

@@ -81,7 +81,8 @@ class CPlcSimServer {
   bool ServePending(tagConnection& connection);
   void Notice(const std::string& text);
   bool Serve(tagConnection& connection, const uint8_t* bytes, std::size_t size);
-  // Answers the whole frames in `data`; `used` says how many bytes they took.
+  // Answers the whole frames in `data` into the connection's unsent answers;
+  // `used` says how many bytes they took.
   bool ServeFrames(tagConnection& connection, const uint8_t* data, std::size_t size, std::size_t* used);
   bool Send(tagConnection& connection, const std::vector<uint8_t>& bytes);
   // Writes the answers ServeFrames made.
