@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "app/common/GDIObjects.h"
 #include "editors/sfc/view/SFCElementImages.h"
@@ -221,19 +222,40 @@ void CSFCPainter::DrawGridDots() {
   std::vector<tagSFCRect> reach;
   for (const tagSFCRect& a : m_areas) reach.push_back({a.left - m, a.top - m, a.right + m, a.bottom + m});
   if (reach.empty()) reach.push_back({o, o, m_grid.nCols * W + o + 1, m_grid.nRows * H + o + 1});
-  m_dc.SetPen(*wxBLACK_PEN);
-  for (size_t k = 0; k < reach.size(); ++k) {
-    const tagSFCRect& area = reach[k];
+  // Each corner once, however many areas it lies in: put twice into the
+  // one fill below, it would cancel out.
+  std::vector<std::pair<int, int>> corners;  // row, column
+  for (const tagSFCRect& area : reach) {
     const int firstCol = std::max(0, (area.left - o + W - 1) / W), lastCol = std::min(m_grid.nCols, (area.right - o - 1) / W);
     const int firstRow = std::max(0, (area.top - o + H - 1) / H), lastRow = std::min(m_grid.nRows, (area.bottom - o - 1) / H);
     for (int i = firstRow; i <= lastRow; ++i)
-      for (int j = firstCol; j <= lastCol; ++j) {
-        const int x = j * W + o, y = i * H + o;
-        // Once only: drawn twice, a dot's softened edge would darken.
-        const auto drawn = [x, y](const tagSFCRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
-        if (std::none_of(reach.begin(), reach.begin() + k, drawn)) m_dc.DrawPoint(x, y);
-      }
+      for (int j = firstCol; j <= lastCol; ++j) corners.emplace_back(i, j);
   }
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  m_dc.SetPen(*wxBLACK_PEN);
+  wxGraphicsContext* const context = m_dc.GetGraphicsContext();
+  if (!context) {
+    for (const auto& [i, j] : corners) m_dc.DrawPoint(j * W + o, i * H + o);
+    return;
+  }
+  // One fill for all dots instead of a fill per dot (a tick repainting the
+  // whole screen spent a third of its time on dots), each dot the one-pixel
+  // square the toolkit's own point is, filled with the pen's colour and no
+  // outline. The dots never touch: at whole pixels they come out as before,
+  // between them a softened edge rounds up to two steps of 255 apart.
+  double userX = 1, userY = 1, logicalX = 1, logicalY = 1;
+  m_dc.GetUserScale(&userX, &userY);
+  m_dc.GetLogicalScale(&logicalX, &logicalY);
+  const double pixelX = 1 / (userX * logicalX), pixelY = 1 / (userY * logicalY);
+  wxGraphicsPath dots = context->CreatePath();
+  for (const auto& [i, j] : corners) dots.AddRectangle(j * W + o, i * H + o, pixelX, pixelY);
+  const wxBrush brush = m_dc.GetBrush();
+  m_dc.SetPen(*wxTRANSPARENT_PEN);
+  m_dc.SetBrush(*wxBLACK_BRUSH);
+  context->FillPath(dots);
+  m_dc.SetBrush(brush);
+  m_dc.SetPen(*wxBLACK_PEN);
 }
 
 void CSFCPainter::DrawSelection(const tagSFCRect& s) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/testing/ScopedEnglish.h"
 #include "editors/sfc/view/SFCViewPaint.h"
 #include "editors/sfc/view/tests/SFCChartBuilder.h"
@@ -120,5 +123,48 @@ TEST_F(SFCRenderTest, ZoomedAndScrolledDotsStayOnTheGrid) {
   const wxImage image = bitmap.ConvertToImage();
   EXPECT_TRUE(Black(image.GetData() + 3 * (54 * image.GetWidth() + 154)));
   EXPECT_FALSE(NotWhite(image.GetData() + 3 * (60 * image.GetWidth() + 160)));
+}
+
+TEST_F(SFCRenderTest, GridDotsAreTheToolkitsOwnPointsAtEveryZoomAndEachIsDrawnOnce) {
+  // Two overlapping areas cover the whole grid, so that many corners lie
+  // in both.
+  for (const int zoom : {50, 75, 90, 100, 125, 133, 150, 200}) {
+    const wxPoint scroll(zoom % 3 * 7, zoom % 2 * 5);
+    auto render = [&](bool painter) {
+      wxBitmap bitmap(kCanvas.x * 2, kCanvas.y * 2);
+      {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        g_fPrepareChartDC(dc, zoom, scroll);
+        if (painter) {
+          tagSFCViewFrame frame;
+          frame.areas = {{0, 0, 700, kCanvas.y}, {500, 0, kCanvas.x, kCanvas.y}};
+          g_fPaintChartFrame(dc, chart, frame, g_fSFCPaintStyle(nullptr));
+        } else {
+          dc.SetPen(*wxBLACK_PEN);
+          for (int row = 0; row <= 32; ++row)
+            for (int col = 0; col <= 16; ++col) dc.DrawPoint(5 + col * 72, 5 + row * 22);
+        }
+      }
+      return bitmap.ConvertToImage();
+    };
+    const wxImage painted = render(true), points = render(false);
+    ASSERT_EQ(painted.GetSize(), points.GetSize());
+    // One fill of all dots rounds a softened edge up to two steps of 255
+    // apart from a fill per dot; where dots fall on whole pixels, not at all.
+    // A corner put twice into the one fill would cancel out: the ink stays.
+    int most = 0;
+    long inkPainted = 0, inkPoints = 0;
+    const std::size_t bytes = 3u * static_cast<std::size_t>(points.GetWidth() * points.GetHeight());
+    for (std::size_t b = 0; b < bytes; ++b) {
+      most = std::max(most, std::abs(painted.GetData()[b] - points.GetData()[b]));
+      inkPainted += 255 - painted.GetData()[b];
+      inkPoints += 255 - points.GetData()[b];
+    }
+    EXPECT_LE(most, zoom % 100 == 0 ? 0 : 2) << "zoom " << zoom;
+    EXPECT_NEAR(static_cast<double>(inkPainted) / inkPoints, 1.0, 0.01) << "zoom " << zoom;
+    EXPECT_GT(Count(points, wxRect(points.GetSize()), NotWhite), 33 * 17 / 2) << "zoom " << zoom;
+  }
 }
 }  // namespace
