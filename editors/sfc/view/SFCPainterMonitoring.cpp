@@ -24,7 +24,9 @@ tagSFCElemState g_fSFCMonitorState(const CSFCElemBase& element) {
   if (!s_bSFCMonitoringLook || !element.IsStep()) return state;
   const wxString& value = element.GetDebugValue();
   state.monitored = true;
-  state.active = value.IsSameAs("ON", false) || value == "1";
+  // Wide literals: asked for every shown step on every paint, a narrow one
+  // would be converted from the locale's encoding each time.
+  state.active = value.IsSameAs(wxS("ON"), false) || value == wxS("1");
   state.forced = element.IsForced();
   return state;
 }
