@@ -110,8 +110,10 @@ class LinkHostilePeer : public ::testing::Test {
 TEST_F(LinkHostilePeer, AnEndlessStreamEndsEveryOperationInTimeoutWithinTwiceItsBudget) {
   constexpr auto kBudget = std::chrono::milliseconds(2 * 300 * 2);
 
-  // Answers of another request, whole and well formed, again and again.
-  const std::vector<uint8_t> stale = g_fEncodeAnswer(0xEE, CMD_RUN, 1, {});
+  // Answers of another request, whole and well formed, again and again: of
+  // a command none of the operations sends, since the link starts at a
+  // random sequence number and one in 256 runs would give RUN this one.
+  const std::vector<uint8_t> stale = g_fEncodeAnswer(0xEE, CMD_STOP, 1, {});
   const struct {
     const char* name;
     std::vector<uint8_t> pattern;
