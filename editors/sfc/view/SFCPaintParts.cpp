@@ -27,3 +27,10 @@ std::vector<wxRect> g_fSFCPaintParts(wxDC& dc, size_t limit) {
   if (list) cairo->rectangle_list_destroy(list);
   return parts;
 }
+
+std::vector<wxRect> g_fSFCRepaintRects(const std::vector<wxRect>& parts, size_t most) {
+  if (parts.size() <= most) return parts;
+  wxRect all = parts.front();
+  for (const wxRect& part : parts) all.Union(part);
+  return {all};
+}

@@ -11,6 +11,7 @@
 #include "platform/base/WindowMessageEvent.h"
 #include "editors/sfc/SFCDoc.h"
 #include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPaintParts.h"
 #include "editors/sfc/view/SFCPainterMonitoring.h"
 #include "editors/sfc/view/SFCPrintout.h"
 #include "editors/sfc/view/SFCViewOnline.h"
@@ -25,6 +26,8 @@ constexpr int kPrintPreview = 57609;
 constexpr int kRowColumnPane = 59139;
 constexpr int kContextMenu = 206;
 constexpr size_t kMaxTipLength = 79;
+// Changed elements a monitoring tick repaints one by one at the most.
+constexpr size_t kMostRepaintedParts = 48;
 
 // A network that does more than a new element's: a transition's holds its
 // "TRANS" box from the start.
@@ -207,6 +210,8 @@ void CSFCView::RepaintCells(const std::vector<tagSFCCoordinate>& cells) {
   if (!m_canvas || !m_logic || !doc) return;
   const tagSFCViewport view = GetViewport();
   const wxRect client(view.client);
+  std::vector<wxRect> parts;
+  parts.reserve(cells.size());
   for (const tagSFCCoordinate& cell : cells) {
     const SmartPtr<CSFCElemBase> element =
         doc->GetSFCMap()->Find(CSFCElemBase::GetItemKeyByCoordinate(cell, CSFCElemBase::m_lMaxCols));
@@ -215,8 +220,9 @@ void CSFCView::RepaintCells(const std::vector<tagSFCCoordinate>& cells) {
     // neighbours' texts are the costly part of a paint.
     const wxRect part = g_fSFCChartAreaToClient(
         view, g_fSFCPaintedBounds(*element, m_logic->GetGrid(), view.zoomPercent, &m_canvas->GetTextExtents()));
-    if (part.Intersects(client)) m_canvas->RefreshRect(part.Intersect(client), false);
+    if (part.Intersects(client)) parts.push_back(part.Intersect(client));
   }
+  for (const wxRect& rect : g_fSFCRepaintRects(parts, kMostRepaintedParts)) m_canvas->RefreshRect(rect, false);
 }
 
 void CSFCView::InsertElementOfKind(int kind) {

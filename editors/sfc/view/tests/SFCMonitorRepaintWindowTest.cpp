@@ -1,9 +1,11 @@
-// A monitoring tick repaints only the steps that changed; what the window
-// then shows must be what a whole repaint of the same chart shows.
+// A monitoring tick repaints only the steps that changed (past a few dozen,
+// one rectangle around them); what the window then shows must be what a
+// whole repaint of the same chart shows.
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
 #include "editors/sfc/view/SFCCanvas.h"
+#include "editors/sfc/view/SFCPaintParts.h"
 #include "editors/sfc/view/tests/SFCWindowFixture.h"
 #include "mainframe/CommandIdsFrame.h"
 #include "mainframe/MainFrame.h"
@@ -139,4 +141,32 @@ TEST_F(SFCMonitorRepaintTest, AfterEachTickThePartlyRepaintedChartLooksAsIfRepai
   EXPECT_EQ(doc_->GetSFCMap()->At(0, 0)->GetDebugValue(), "OFF");
 }
 
+TEST_F(SFCMonitorRepaintTest, ATickWhereManyStepsChangeLooksAsIfRepaintedWhole) {
+  // Sixty steps beside the others, all lit in one tick: repainted through
+  // one rectangle around them, and then a few again one by one.
+  std::vector<std::pair<wxString, uint16_t>> lit;
+  for (int row = 0; row < 12; ++row)
+    for (int col = 5; col < 10; ++col) {
+      const wxString name = wxString::Format("S%d", 100 + row * 10 + col);
+      Add(SFC_ELEM_STEP, row, col, name);
+      lit.emplace_back(name, 1);
+    }
+  Shown();
+  Tick({});  // the new steps join the watch list, with no value yet
+  Tick(lit);
+  EXPECT_EQ(doc_->GetSFCMap()->At(11, 9)->GetDebugValue(), "ON");
+  EXPECT_EQ(DifferenceFromAWholeRepaint("sfc_ticks_many"), "");
+  Tick({{"S105", 0}, {"S219", 0}, {"S0", 1}});
+  EXPECT_EQ(doc_->GetSFCMap()->At(0, 5)->GetDebugValue(), "OFF");
+  EXPECT_EQ(DifferenceFromAWholeRepaint("sfc_ticks_few_after_many"), "");
+}
+
+TEST(SFCRepaintRects, AFewChangedPartsStayApartAndManyBecomeOneRectangleAroundThem) {
+  const std::vector<wxRect> few = {{10, 10, 50, 20}, {300, 200, 40, 20}};
+  EXPECT_EQ(g_fSFCRepaintRects(few, 2), few);
+  EXPECT_EQ(g_fSFCRepaintRects({}, 2), std::vector<wxRect>{});
+  const std::vector<wxRect> three = {{10, 10, 50, 20}, {300, 200, 40, 20}, {100, 5, 10, 10}};
+  // From (10, 5) to (339, 219).
+  EXPECT_EQ(g_fSFCRepaintRects(three, 2), std::vector<wxRect>{wxRect(10, 5, 330, 215)});
+}
 }  // namespace
