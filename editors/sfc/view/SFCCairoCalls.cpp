@@ -19,7 +19,9 @@ bool SFCCairoLookUpAll(tagSFCCairoCalls& c) {
          SFCCairoLookUp(c.surface_destroy, "cairo_surface_destroy") && SFCCairoLookUp(c.create, "cairo_create") &&
          SFCCairoLookUp(c.destroy, "cairo_destroy") && SFCCairoLookUp(c.save, "cairo_save") &&
          SFCCairoLookUp(c.restore, "cairo_restore") && SFCCairoLookUp(c.set_operator, "cairo_set_operator") &&
-         SFCCairoLookUp(c.set_source_surface, "cairo_set_source_surface") && SFCCairoLookUp(c.paint, "cairo_paint");
+         SFCCairoLookUp(c.set_source_surface, "cairo_set_source_surface") && SFCCairoLookUp(c.paint, "cairo_paint") &&
+         SFCCairoLookUp(c.set_source_rgba, "cairo_set_source_rgba") && SFCCairoLookUp(c.rectangle, "cairo_rectangle") &&
+         SFCCairoLookUp(c.set_fill_rule, "cairo_set_fill_rule") && SFCCairoLookUp(c.fill, "cairo_fill");
 }
 }  // namespace
 

@@ -20,6 +20,7 @@ struct tagSFCCairoClipList {
 struct tagSFCCairoCalls {
   static constexpr int kContentColourAlpha = 0x3000;
   static constexpr int kOperatorOver = 2;
+  static constexpr int kFillRuleEvenOdd = 1;
 
   tagSFCCairoClipList* (*copy_clip_rectangle_list)(void* cr);
   void (*rectangle_list_destroy)(tagSFCCairoClipList* list);
@@ -36,6 +37,10 @@ struct tagSFCCairoCalls {
   void (*set_operator)(void* cr, int op);
   void (*set_source_surface)(void* cr, void* surface, double x, double y);
   void (*paint)(void* cr);
+  void (*set_source_rgba)(void* cr, double red, double green, double blue, double alpha);
+  void (*rectangle)(void* cr, double x, double y, double width, double height);
+  void (*set_fill_rule)(void* cr, int rule);
+  void (*fill)(void* cr);
 };
 
 // The calls, looked up once; null when any is missing.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/common/GDIObjects.h"
+#include "editors/sfc/view/SFCCairoCalls.h"
 #include "editors/sfc/view/SFCElementImages.h"
 #include "platform/datamodel/ResourceCenter.h"
 
@@ -235,27 +236,31 @@ void CSFCPainter::DrawGridDots() {
   corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
   m_dc.SetPen(*wxBLACK_PEN);
   wxGraphicsContext* const context = m_dc.GetGraphicsContext();
-  if (!context) {
+  const tagSFCCairoCalls* const cairo = g_fSFCCairoCalls();
+  void* const cr = context && cairo && context->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()
+                       ? context->GetNativeContext()
+                       : nullptr;
+  if (!cr) {
     for (const auto& [i, j] : corners) m_dc.DrawPoint(j * W + o, i * H + o);
     return;
   }
-  // One fill for all dots instead of a fill per dot (a tick repainting the
-  // whole screen spent a third of its time on dots), each dot the one-pixel
-  // square the toolkit's own point is, filled with the pen's colour and no
-  // outline. The dots never touch: at whole pixels they come out as before,
-  // between them a softened edge rounds up to two steps of 255 apart.
+  // One fill for all dots instead of a fill per dot (a tick that repaints
+  // the whole screen spent a third of its time on dots), each dot the
+  // one-pixel square the toolkit's own point is, filled with the pen's
+  // colour and no outline, in the drawing library's own calls (the
+  // toolkit's path costs several times as much per rectangle). The dots
+  // never touch: at whole pixels they come out as before, between them a
+  // softened edge rounds up to two steps of 255 apart.
   double userX = 1, userY = 1, logicalX = 1, logicalY = 1;
   m_dc.GetUserScale(&userX, &userY);
   m_dc.GetLogicalScale(&logicalX, &logicalY);
   const double pixelX = 1 / (userX * logicalX), pixelY = 1 / (userY * logicalY);
-  wxGraphicsPath dots = context->CreatePath();
-  for (const auto& [i, j] : corners) dots.AddRectangle(j * W + o, i * H + o, pixelX, pixelY);
-  const wxBrush brush = m_dc.GetBrush();
-  m_dc.SetPen(*wxTRANSPARENT_PEN);
-  m_dc.SetBrush(*wxBLACK_BRUSH);
-  context->FillPath(dots);
-  m_dc.SetBrush(brush);
-  m_dc.SetPen(*wxBLACK_PEN);
+  cairo->save(cr);
+  for (const auto& [i, j] : corners) cairo->rectangle(cr, j * W + o, i * H + o, pixelX, pixelY);
+  cairo->set_source_rgba(cr, 0, 0, 0, 1);
+  cairo->set_fill_rule(cr, tagSFCCairoCalls::kFillRuleEvenOdd);
+  cairo->fill(cr);
+  cairo->restore(cr);
 }
 
 void CSFCPainter::DrawSelection(const tagSFCRect& s) {
