@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include <wx/fontenum.h>
 #include <wx/settings.h>
 
 wxColour g_fMakeColour(COLORREF colour) {
@@ -34,12 +35,16 @@ struct tagFontKey {
 };
 
 wxFont MakeFont(const tagFontKey& key, const wxFont& normal) {
+  // A face the system does not know takes the normal face. Left to the
+  // toolkit, each drawing surface would pick its own stand-in: a chart's
+  // names came out in a serif face where they were drawn into images and
+  // in a sans face where they were drawn on the window.
+  const bool known = !key.face.empty() && wxFontEnumerator::IsValidFacename(key.face);
   wxFontInfo info{wxSize(0, key.pixels)};
-  if (!key.face.empty()) info.FaceName(key.face);
+  info.FaceName(known ? key.face : normal.GetFaceName());
   info.Bold(key.bold).Italic(key.italic).Underlined(key.underlined).Strikethrough(key.struckOut);
   wxFont made(info);
   if (made.IsOk()) return made;
-  // A face the system does not know: the normal face at that size.
   wxFont fallback = normal;
   fallback.SetPixelSize(wxSize(0, key.pixels));
   return fallback;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <wx/settings.h>
+
 #include "app/common/GDIObjects.h"
 
 TEST(GDIObjects, ColoursKeepTheirRedGreenBlueOrder) {
@@ -26,11 +28,13 @@ TEST(GDIObjects, AStoredFontGivesItsPixelHeightAndStyle) {
   EXPECT_EQ(made.GetStyle(), wxFONTSTYLE_ITALIC);
   EXPECT_NEAR(g_fMakeFont(font, 3.0).GetPixelSize().y, 36, 1);
 
-  // A face the system lacks still gives a usable font of that size.
+  // A face the system lacks gives the normal face at that size, not a
+  // stand-in each drawing surface would choose for itself.
   std::strcpy(font.lfFaceName, "No Such Face 123");
   const wxFont fallback = g_fMakeFont(font);
   ASSERT_TRUE(fallback.IsOk());
   EXPECT_NEAR(fallback.GetPixelSize().y, 12, 1);
+  EXPECT_EQ(fallback.GetFaceName(), wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetFaceName());
 }
 
 // Fonts are made once per description: each description asked for again,
