@@ -1,6 +1,8 @@
 #include "editors/sfc/view/SFCCairoCalls.h"
 
 #include <dlfcn.h>
+#include <wx/dc.h>
+#include <wx/graphics.h>
 
 namespace {
 template <typename F>
@@ -29,4 +31,11 @@ const tagSFCCairoCalls* g_fSFCCairoCalls() {
   static tagSFCCairoCalls calls{};
   static const bool found = SFCCairoLookUpAll(calls);
   return found ? &calls : nullptr;
+}
+
+void* g_fSFCCairoContextOf(wxDC& dc) {
+  wxGraphicsContext* const context = dc.GetGraphicsContext();
+  if (!context || context->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !g_fSFCCairoCalls())
+    return nullptr;
+  return context->GetNativeContext();
 }

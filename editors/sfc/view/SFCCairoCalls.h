@@ -5,6 +5,8 @@
 // The types and the calls are those of its stable interface (1.4 on).
 #pragma once
 
+class wxDC;
+
 struct tagSFCCairoMatrix {
   double xx, yx, xy, yy, x0, y0;
 };
@@ -45,3 +47,7 @@ struct tagSFCCairoCalls {
 
 // The calls, looked up once; null when any is missing.
 const tagSFCCairoCalls* g_fSFCCairoCalls();
+
+// The drawing library's context behind `dc`, when `dc` draws through it and
+// the calls were found; else null.
+void* g_fSFCCairoContextOf(wxDC& dc);

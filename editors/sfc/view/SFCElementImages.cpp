@@ -56,11 +56,10 @@ void CSFCElementImages::BeginPaint(const wxDC& dc, const tagSFCPaintStyle& style
 
 bool CSFCElementImages::Draw(wxDC& dc, const tagLook& look, const tagSFCRect& bounds,
                              const std::function<void(wxDC&)>& draw) {
+  void* const cr = g_fSFCCairoContextOf(dc);
+  if (!cr) return false;
   wxGraphicsContext* context = dc.GetGraphicsContext();
   const tagSFCCairoCalls* cairo = g_fSFCCairoCalls();
-  if (!context || context->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !cairo) return false;
-  void* cr = context->GetNativeContext();
-  if (!cr) return false;
   // The image is drawn through a DC set as `dc`, moved by whole pixels: only
   // the DC's own scale and a shift by whole pixels can be drawn alike.
   tagSFCCairoMatrix m{};

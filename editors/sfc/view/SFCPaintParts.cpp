@@ -1,17 +1,14 @@
 #include "editors/sfc/view/SFCPaintParts.h"
 
-#include <wx/graphics.h>
-
 #include <cmath>
 
 #include "editors/sfc/view/SFCCairoCalls.h"
 
 std::vector<wxRect> g_fSFCPaintParts(wxDC& dc, size_t limit) {
-  wxGraphicsContext* context = dc.GetGraphicsContext();
-  if (!context || context->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) return {};
+  void* const cr = g_fSFCCairoContextOf(dc);
+  if (!cr) return {};
   const tagSFCCairoCalls* cairo = g_fSFCCairoCalls();
-  if (!cairo || !context->GetNativeContext()) return {};
-  tagSFCCairoClipList* list = cairo->copy_clip_rectangle_list(context->GetNativeContext());
+  tagSFCCairoClipList* list = cairo->copy_clip_rectangle_list(cr);
   std::vector<wxRect> parts;
   if (list && list->status == 0 && list->count > 0 && static_cast<size_t>(list->count) <= limit) {
     double sx = 1, sy = 1;

@@ -235,11 +235,7 @@ void CSFCPainter::DrawGridDots() {
   std::sort(corners.begin(), corners.end());
   corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
   m_dc.SetPen(*wxBLACK_PEN);
-  wxGraphicsContext* const context = m_dc.GetGraphicsContext();
-  const tagSFCCairoCalls* const cairo = g_fSFCCairoCalls();
-  void* const cr = context && cairo && context->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()
-                       ? context->GetNativeContext()
-                       : nullptr;
+  void* const cr = g_fSFCCairoContextOf(m_dc);
   if (!cr) {
     for (const auto& [i, j] : corners) m_dc.DrawPoint(j * W + o, i * H + o);
     return;
@@ -255,6 +251,7 @@ void CSFCPainter::DrawGridDots() {
   m_dc.GetUserScale(&userX, &userY);
   m_dc.GetLogicalScale(&logicalX, &logicalY);
   const double pixelX = 1 / (userX * logicalX), pixelY = 1 / (userY * logicalY);
+  const tagSFCCairoCalls* const cairo = g_fSFCCairoCalls();
   cairo->save(cr);
   for (const auto& [i, j] : corners) cairo->rectangle(cr, j * W + o, i * H + o, pixelX, pixelY);
   cairo->set_source_rgba(cr, 0, 0, 0, 1);
